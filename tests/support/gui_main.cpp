@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "support/test_env.h"
+
+int main(int argc, char** argv) {
+  // Before QApplication, so that test discovery also runs without a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  zelk::test::install_test_environment();
+  return RUN_ALL_TESTS();
+}
