@@ -1,0 +1,36 @@
+// Draws every registered sample widget offscreen into <output folder>/<name>.png.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+
+#include "render_sample.h"
+
+namespace zelk::render {
+std::vector<Sample>& samples() {
+  static std::vector<Sample> list;
+  return list;
+}
+}  // namespace zelk::render
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("render");
+  QDir().mkpath(out);
+  int failures = 0;
+  for (const auto& sample : zelk::render::samples()) {
+    std::unique_ptr<QWidget> widget = sample.make();
+    widget->show();
+    QApplication::processEvents();
+    const QString file = out + "/" + QString::fromStdString(sample.name) + ".png";
+    if (!widget->grab().save(file)) {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+      ++failures;
+    } else {
+      std::printf("%s\n", qPrintable(file));
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
