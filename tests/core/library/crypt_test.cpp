@@ -1,0 +1,90 @@
+#include "core/library/crypt.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace zelk {
+namespace {
+
+struct CryptCase {
+  const char* name;
+  std::string text;
+  std::string key;
+};
+
+class CryptProperties : public ::testing::TestWithParam<CryptCase> {};
+
+TEST_P(CryptProperties, IsItsOwnInverseAndKeepsTheLength) {
+  const auto& c = GetParam();
+  const std::string once = Crypt(c.text, c.key);
+  EXPECT_EQ(once.size(), c.text.size());
+  EXPECT_EQ(Crypt(once, c.key), c.text);
+}
+
+TEST_P(CryptProperties, PrintableTextBecomesHighBytesOnly) {
+  const auto& c = GetParam();
+  const std::string once = Crypt(c.text, c.key);
+  if (is_blank_text(c.text)) {
+    EXPECT_EQ(once, c.text) << "a blank text is stored as it is";
+    return;
+  }
+  EXPECT_FALSE(is_blank_text(once));
+  for (std::size_t i = 0; i < c.text.size(); ++i) {
+    const auto plain = static_cast<unsigned char>(c.text[i]);
+    if (plain < 0x20 || plain > 0x7E) continue;
+    const auto stored = static_cast<unsigned char>(once[i]);
+    EXPECT_GE(stored, 0x80) << "position " << i;
+    EXPECT_NE(stored, 0xA0);
+    EXPECT_NE(stored, 0xAD);
+    for (unsigned char undefined : {0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E}) EXPECT_NE(stored, undefined);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CryptProperties,
+    ::testing::Values(CryptCase{"NumberCell", "      12.50", "KWPB"},
+                      CryptCase{"NegativeCell", "     -0.045", "QELB"},
+                      CryptCase{"AllBlanksButOne", "          1", "TURVO"},
+                      CryptCase{"LeftAligned", "abc        ", "PLIZ"},
+                      CryptCase{"EmptyKey", "   1234.567", ""},
+                      CryptCase{"Blank", "           ", "KWPB"},
+                      CryptCase{"Empty", "", "KWPB"},
+                      CryptCase{"TurkishBytes", "\xDE\xFE\xD0\xF0\xDD\xFD ok", "KDW"},
+                      CryptCase{"LongText", std::string(300, '7'), "KWPB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Crypt, EnciphersNumberCellsIntoSomethingThatIsNoNumber) {
+  for (const char* cell : {"      12.50", "     -3.200", "          0", "0.45       "}) {
+    const std::string stored = Crypt(cell, "KWPB");
+    EXPECT_EQ(stored.find_first_of("0123456789-. \0", 0, 14), std::string::npos) << cell;
+    EXPECT_NE(stored, cell);
+  }
+}
+
+TEST(Crypt, DependsOnTheKey) {
+  const std::string cell = "      12.50";
+  EXPECT_NE(Crypt(cell, "KWPB"), Crypt(cell, "PLIZ"));
+  EXPECT_NE(Crypt(Crypt(cell, "KWPB"), "PLIZ"), cell);
+}
+
+// Every byte string, not only the ones the program writes, must come back: a random sweep over all
+// 256 byte values and several keys.
+TEST(Crypt, RandomByteStringsComeBackAndNeverTurnBlank) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> length(1, 40);
+  for (const char* key : {"KWPB", "PLIZ", "QELB", "TURVO", "KDW", ""}) {
+    for (int round = 0; round < 2000; ++round) {
+      std::string text(static_cast<std::size_t>(length(random)), '\0');
+      for (auto& ch : text) ch = static_cast<char>(byte(random));
+      const std::string once = Crypt(text, key);
+      ASSERT_EQ(Crypt(once, key), text);
+      ASSERT_EQ(is_blank_text(once), is_blank_text(text));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelk
