@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "support/gui_modal_script.h"
 #include "support/test_env.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   zelk::test::install_test_environment();
+  zelk::test::install_modal_script_listener();
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,75 @@
+#include "platform/gui/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <cstdlib>
+
+namespace zelk {
+namespace {
+
+// MulDiv: the product is exact and the quotient rounds half away from zero, as Windows converts.
+int mul_div(int number, int numerator, int denominator) {
+  const long long product = static_cast<long long>(number) * numerator;
+  const long long half = denominator / 2;
+  const long long magnitude = (std::llabs(product) + half) / denominator;
+  return static_cast<int>(product < 0 ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+void register_font_substitutions() {
+  static const bool registered = [] {
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Shell Dlg"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    return true;
+  }();
+  (void)registered;
+}
+
+QFont resource_font(const char* face, int point_size, bool bold) {
+  register_font_substitutions();
+  QFont font(QString::fromUtf8(face), point_size, bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+QFont dialog_font() { return resource_font("MS Shell Dlg", 8); }
+
+DialogBaseUnits dialog_base_units(const QFont& font) {
+  const QFontMetrics metrics(font);
+  // The average width over the 52 letters, rounded to whole pixels the way Windows does it.
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect dialog_units_to_pixels(const DialogUnitRect& rect, DialogBaseUnits base) {
+  const int left = mul_div(rect.x, base.x, 4);
+  const int top = mul_div(rect.y, base.y, 8);
+  const int right = mul_div(rect.x + rect.cx, base.x, 4);
+  const int bottom = mul_div(rect.y + rect.cy, base.y, 8);
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QRect dialog_units_to_pixels(const DialogUnitRect& rect, const QFont& font) {
+  return dialog_units_to_pixels(rect, dialog_base_units(font));
+}
+
+QSize dialog_size_to_pixels(int cx, int cy, const QFont& font) {
+  return dialog_units_to_pixels(DialogUnitRect{0, 0, cx, cy}, font).size();
+}
+
+void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect) {
+  // The units belong to the dialog's font, not to the control's own (a bold title keeps its place).
+  const QWidget* dialog = control.window();
+  control.setGeometry(dialog_units_to_pixels(rect, dialog->font()));
+}
+
+void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font) {
+  dialog.setFont(font);
+  dialog.setFixedSize(dialog_size_to_pixels(cx, cy, font));
+}
+
+}  // namespace zelk

@@ -1,0 +1,48 @@
+// Dialogs are laid out from their resource sizes in dialog units, converted with the Windows rule, so
+// every dialog keeps the proportions it was drawn with: one horizontal unit is a quarter of the dialog
+// font's average character width, one vertical unit an eighth of its height.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace zelk {
+
+// A rectangle of a dialog resource: position and size in dialog units.
+struct DialogUnitRect {
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+};
+
+// Pixels per 4 horizontal and per 8 vertical dialog units.
+struct DialogBaseUnits {
+  int x = 0;
+  int y = 0;
+};
+
+// Registers the free, metric-compatible faces for the Windows fonts the program names. Idempotent.
+void register_font_substitutions();
+
+// The dialog font of the resources, "MS Shell Dlg" 8 (Liberation Sans 8 once substitutions are in).
+QFont dialog_font();
+// A font as the resources name it: face, point size and weight.
+QFont resource_font(const char* face, int point_size, bool bold = false);
+
+DialogBaseUnits dialog_base_units(const QFont& font);
+
+// Edges are converted, not sizes, so that controls that touch in dialog units touch in pixels too.
+QRect dialog_units_to_pixels(const DialogUnitRect& rect, DialogBaseUnits base);
+QRect dialog_units_to_pixels(const DialogUnitRect& rect, const QFont& font = dialog_font());
+QSize dialog_size_to_pixels(int cx, int cy, const QFont& font = dialog_font());
+
+// Places a control of a dialog at its resource rectangle, measured in the dialog's own font.
+void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect);
+// Gives a dialog its resource font and a fixed client size of cx by cy dialog units.
+void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font = dialog_font());
+
+}  // namespace zelk
