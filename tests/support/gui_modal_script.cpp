@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <cstdlib>
 #include <memory>
 
 namespace zelk::test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -121,6 +122,17 @@ TEST_F(QtUserChannelTest, NoticeWindowWithAndWithoutOwner) {
     EXPECT_EQ(notice->text(), "Prices are being saved...");
     notice->hide();
   }
+}
+
+// The notice callers' pause and single event pass both let waiting events (painting, clicks) run.
+TEST_F(QtUserChannelTest, PauseAndEventPassRunWaitingEvents) {
+  int ran = 0;
+  QTimer::singleShot(0, &owner, [&ran] { ++ran; });
+  channel.process_events();
+  EXPECT_EQ(ran, 1);
+  QTimer::singleShot(0, &owner, [&ran] { ++ran; });
+  channel.pause_ms(20);
+  EXPECT_EQ(ran, 2);
 }
 
 }  // namespace
