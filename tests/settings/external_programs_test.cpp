@@ -1,0 +1,103 @@
+#include "settings/external_programs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "settings/tk_task.h"
+#include "support/test_env.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points PATH at a folder of the test's own for the life of the scope.
+class ScopedPath {
+ public:
+  explicit ScopedPath(const fs::path& folder) {
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", folder.c_str(), 1);
+  }
+  ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+fs::path fake_program(const fs::path& folder, const std::string& name) {
+  fs::create_directories(folder);
+  const fs::path file = folder / name;
+  std::ofstream(file) << "#!/bin/sh\nexit 0\n";
+  fs::permissions(file, fs::perms::owner_all);
+  return file;
+}
+
+struct MappingCase {
+  const char* name;
+  const char* command_line;   // what a window assigns to the launcher
+  std::vector<std::string> installed;
+  std::vector<std::string> expected;  // program names; the first is looked up in the fake PATH
+};
+
+class ExternalPrograms : public ::testing::TestWithParam<MappingCase> {};
+
+TEST_P(ExternalPrograms, WindowsProgramStartsTheFirstInstalledEquivalent) {
+  const fs::path bin = test::home_dir() / "bin";
+  fs::create_directories(bin);
+  for (const std::string& name : GetParam().installed) fake_program(bin, name);
+  ScopedPath path(bin);
+  TKTASK task;
+  task.COMMANDLINE(GetParam().command_line);
+  std::vector<std::string> expected = GetParam().expected;
+  if (fs::exists(bin / expected.front())) expected.front() = (bin / expected.front()).string();
+  EXPECT_EQ(task.launch_argv(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ExternalPrograms,
+    ::testing::Values(
+        MappingCase{"calculator", "C:\\WINDOWS\\system32\\calc.exe", {"xcalc", "kcalc"}, {"kcalc"}},
+        MappingCase{"notepad_alone", "C:\\WINDOWS\\NOTEPAD.EXE", {"mousepad", "gedit"}, {"gedit"}},
+        MappingCase{"notepad_with_words", "C:\\WINDOWS\\NOTEPAD.EXE a b", {"kwrite"}, {"kwrite", "a", "b"}},
+        MappingCase{"wordpad_needs_option", "C:\\WINDOWS\\WRITE.EXE x", {"libreoffice"},
+                    {"libreoffice", "--writer", "x"}},
+        MappingCase{"nothing_installed_opens_the_file", "C:\\WINDOWS\\WRITE.EXE x", {"xdg-open"},
+                    {"xdg-open", "x"}},
+        MappingCase{"other_program_unchanged", "/usr/bin/env X", {"kcalc"}, {"/usr/bin/env", "X"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExternalProgramsCommand, FallsBackToXdgOpenWithoutAnyCandidate) {
+  const fs::path bin = test::home_dir() / "empty";
+  fs::create_directories(bin);
+  ScopedPath path(bin);
+  EXPECT_EQ(external_program_command(ExternalProgram::Calculator), std::vector<std::string>{"xdg-open"});
+  EXPECT_FALSE(find_executable("sh").has_value());
+}
+
+TEST(ExternalProgramsCommand, NotepadPathIsOneArgument) {
+  const fs::path bin = test::home_dir() / "bin";
+  fake_program(bin, "gedit");
+  const fs::path report = test::home_dir() / "My Reports" / "Sonuç raporu.txt";
+  fs::create_directories(report.parent_path());
+  std::ofstream(report) << "x";
+  ScopedPath path(bin);
+  TKTASK task;
+  task.COMMANDLINE("C:\\WINDOWS\\NOTEPAD.EXE " + report.string());
+  EXPECT_EQ(task.launch_argv(), (std::vector<std::string>{(bin / "gedit").string(), report.string()}));
+  EXPECT_TRUE(launch_external(ExternalProgram::TextEditor, report.string()));
+}
+
+TEST(ExternalProgramsCommand, WindowsNamesAreRecognisedInAnyForm) {
+  EXPECT_EQ(windows_program_kind("calc"), ExternalProgram::Calculator);
+  EXPECT_EQ(windows_program_kind("C:/Windows/System32/CALC.EXE"), ExternalProgram::Calculator);
+  EXPECT_EQ(windows_program_kind("c:\\windows\\wordpad.exe"), ExternalProgram::WordProcessor);
+  EXPECT_EQ(windows_program_kind("Notepad.Exe"), ExternalProgram::TextEditor);
+  EXPECT_FALSE(windows_program_kind("notepad++.exe").has_value());
+  EXPECT_FALSE(windows_program_kind(".exe").has_value());
+}
+
+}  // namespace
+}  // namespace zelk
