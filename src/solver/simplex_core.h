@@ -1,0 +1,135 @@
+// The one simplex engine beneath the three least-cost optimisers.
+//
+// A revised two-phase simplex with an explicit dense basis inverse, updated by one eta step per
+// exchange and never refactorised. Every quantity of an iteration is rounded to a fixed number of
+// decimals and cleaned of tiny values by the rules of the calling optimiser (simplex_tolerances.h):
+// the reports show the figures this arithmetic gives, so the steps keep it exactly.
+//
+// The engine owns its working copy of the programme, the basis and the status; the optimisers only
+// translate their problem into an LpProblem and the SimplexResult back. It builds the standard form
+// itself, in the column order every optimiser uses: the caller's columns, one surplus column per
+// lower-limit row (row order), then one starting basic column per row (row order): an artificial
+// column for a fixed or lower-limit row, a slack column for an upper-limit row.
+//
+// Rules kept from the program: the entering column has the most negative reduced cost, the lowest
+// column on ties; the leaving row has the smallest ratio and, among equal ratios, the lowest basic
+// column; artificial columns never enter. Mended where the old loop went wrong:
+//  - a row whose limit is negative is multiplied by -1 first (its kind turns round): a negative
+//    starting value of an artificial or slack column was never repaired by the ratio test, so a
+//    feasible programme with, say, a negative lower limit ended "unbounded";
+//  - optimality is decided by the reduced costs alone, never by looking for a basic cost of 1.0,
+//    which matched a feed priced exactly 1.0;
+//  - an artificial column still basic at 0.0 in phase 2 leaves as soon as the entering column would
+//    move it, instead of growing and quietly breaking its row;
+//  - after a long run of degenerate exchanges the entering column is the lowest one with a negative
+//    reduced cost (Bland's rule), so a cycling programme still ends; an iteration cap ends the rest;
+//  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures.
+//
+// No exception leaves the engine. It polls for Stop at the start of every iteration.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "solver/lp_problem.h"
+#include "solver/simplex_result.h"
+#include "solver/simplex_rounding.h"
+#include "solver/simplex_tolerances.h"
+
+namespace zelk {
+
+class ProgressWindow;
+
+// How a solve is watched: the progress window with its Stop button, or a plain stop callback, or
+// both. The window's stop_requested() is read at the start of every iteration and its counter()
+// called every second one (the count runs on across solves for the whole program run).
+struct SimplexControl {
+  ProgressWindow* progress = nullptr;
+  std::function<bool()> stop_requested;
+};
+
+class SimplexCore {
+ public:
+  SimplexCore(const LpProblem& lp, const SimplexTolerances& tolerances);
+
+  // Runs the iterations to their end. Never throws.
+  SimplexResult solve(const SimplexControl& control = {}) noexcept;
+
+  // The iteration cap of this programme (passes of the loop).
+  std::size_t iteration_cap() const { return iteration_cap_; }
+
+ private:
+  enum class End { None, Optimal, Infeasible, Unbounded };
+
+  // Set-up of the standard form and the unit starting basis.
+  bool build_columns(const LpProblem& lp);
+  void build_starting_basis();
+
+  // One iteration, in the order the driver calls them.
+  bool DOCOUNT(const SimplexControl& control);
+  void CALC_SPROD();    // pricing: multipliers, candidate columns, reduced costs
+  bool GIR_VEKTOR();    // entering column, or the end of a phase
+  bool CIKAN_VEKTOR();  // FTRAN of the entering column, ratio test, eta column, basis exchange
+  void CALC_BRINV();    // rank-one update of the basis inverse
+  void CALC_NEW_ABI();  // new basic values
+
+  bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
+  void SETARTIAITOZERO();   // phase switch: the artificial columns drop out of the matrix
+  double CLEANZERO(double value) const;
+  double apply(QuantityRule rule, double value) const;
+
+  SimplexResult make_result(SimplexStatus status) const;
+
+  SimplexTolerances tol_;
+  QuantityRounder rounder_;
+  double eps_;          // tol_.zero_tolerance
+  std::size_t m_ = 0;   // rows
+  std::size_t n_ = 0;   // the caller's columns
+  std::size_t N_ = 0;   // all columns
+  bool valid_ = false;
+
+  // The programme in standard form, column-wise: only non-zero coefficients are stored, in row order.
+  std::vector<std::size_t> col_start_;
+  std::vector<std::size_t> col_row_;
+  std::vector<double> col_value_;
+  std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
+  std::vector<double> rhs_;             // right-hand sides after turning
+  std::vector<bool> is_artificial_;
+  std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
+
+  std::vector<double> ACOSTS;           // costs of the current phase
+  std::vector<double> APRICES;          // phase-2 costs
+  std::vector<std::size_t> ABASIS;      // basic column per position
+  std::vector<double> ACB;              // cost of each basic column
+  std::vector<double> AXB;              // value of each basic column
+  std::vector<double> ABINV;            // m x m, row-major
+  std::vector<double> API;              // multipliers π = -c_B·B^-1
+  std::vector<std::size_t> ACANDIDATES; // non-basic, non-artificial columns, ascending
+  std::vector<double> AREDCOSTS;        // parallel to ACANDIDATES
+  std::size_t candidate_count_ = 0;
+  std::vector<double> alpha_;           // entering column in basis terms
+  std::vector<double> eta_;             // eta column of the exchange
+  std::vector<double> old_row_;         // row r of the inverse before the exchange
+  std::vector<std::size_t> old_row_nz_; // its entries above the zero tolerance
+  std::size_t old_row_nz_count_ = 0;
+  std::size_t NENTERCOL = 0;
+  std::size_t NLEAVEROW = 0;
+  double NPIVOT = 0.0;
+
+  bool LPHASE1 = true;
+  bool LPHASECHANGED = false;
+  bool LFIRSTITER = true;
+  End end_ = End::None;
+
+  bool bland_ = false;
+  std::size_t degenerate_run_ = 0;
+  std::size_t degenerate_run_limit_ = 0;
+  std::size_t iteration_cap_ = 0;
+};
+
+// One solve in one call.
+SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
+                       const SimplexControl& control = {}) noexcept;
+
+}  // namespace zelk

@@ -1,0 +1,116 @@
+// The numbers that steer the simplex iterations, named once per optimiser.
+//
+// The three least-cost optimisers (compound feed, NRC ration, INRA ration) share one iteration engine
+// but not its arithmetic: each rounds every quantity of an iteration to a fixed number of decimals and
+// cleans tiny values to 0.0 by its own rule, and the figures their reports show depend on it. So the
+// engine never writes a tolerance itself; it reads the variant's row below.
+#pragma once
+
+namespace zelk {
+
+// How a quantity is rounded to `decimals`.
+enum class SimplexRounding {
+  HalfAwayFromZero,  // MROUND2: symmetric
+  HalfUpCutNegative, // MROUND: half up with a 1e-10 window, negative values cut toward zero
+};
+
+// The rounding of one quantity and whether magnitudes below the zero tolerance then become 0.0.
+struct QuantityRule {
+  SimplexRounding rounding;
+  bool clean_zero;
+};
+
+struct SimplexTolerances {
+  // Magnitudes not above this are skipped as factors of every product and never pivot; values
+  // strictly below it are stored as 0.0 by the cleaning step.
+  double zero_tolerance;
+  // Decimals of every rounding inside an iteration.
+  int decimals;
+  // Two reals closer than this count as equal: ratio-test ties, the zero test of basic artificials.
+  double equal_tolerance;
+
+  QuantityRule multiplier;      // simplex multipliers
+  QuantityRule reduced_cost;    // reduced costs of the candidate columns
+  QuantityRule alpha;           // entering column in basis terms (from the second ratio test on)
+  QuantityRule ratio;           // ratio-test values
+  QuantityRule eta;             // eta column of the exchange
+  QuantityRule inverse_update;  // entries of the rank-one update of the basis inverse
+  QuantityRule basic_value;     // new basic values
+
+  // Smallest entry of the entering column that may pivot. Sums rounded to 10 decimals leave noise
+  // well above 1e-9 where the true entry is 0.0 (twin rows, long runs of updates); pivoting on it blew
+  // the basis up and gave negative amounts.
+  double pivot_tolerance;
+  // Degenerate exchanges in a row after which the entering column is chosen by the lowest index
+  // (Bland's rule) until a step moves again; the Dantzig choice alone may cycle for ever. The run
+  // allowed grows with the programme: rows + columns, but never fewer than this.
+  int min_degenerate_run;
+  // Iterations allowed per row and column of the programme, plus a fixed allowance; past the cap the
+  // solve ends as not solved instead of running until the user gives up.
+  int iterations_per_dimension;
+  int iteration_allowance;
+};
+
+// The artificial column's phase-1 cost.
+inline constexpr double kArtificialCost = 1.0;
+
+// Compound feed (KY_OPTIMIZER): every quantity MROUND2 to 10 decimals, then cleaned below 1e-9.
+inline constexpr SimplexTolerances kMixFeedTolerances{
+    .zero_tolerance = 1e-9,
+    .decimals = 10,
+    .equal_tolerance = 1e-15,
+    .multiplier = {SimplexRounding::HalfAwayFromZero, true},
+    .reduced_cost = {SimplexRounding::HalfAwayFromZero, true},
+    .alpha = {SimplexRounding::HalfAwayFromZero, true},
+    .ratio = {SimplexRounding::HalfAwayFromZero, true},
+    .eta = {SimplexRounding::HalfAwayFromZero, true},
+    .inverse_update = {SimplexRounding::HalfAwayFromZero, true},
+    .basic_value = {SimplexRounding::HalfAwayFromZero, true},
+    .pivot_tolerance = 1e-6,
+    .min_degenerate_run = 50,
+    .iterations_per_dimension = 50,
+    .iteration_allowance = 1000,
+};
+
+// NRC ration (GR_OPTIMIZER): reduced costs, eta column and update rounded with MROUND, the last two
+// left uncleaned.
+inline constexpr SimplexTolerances kRationTolerances{
+    .zero_tolerance = 1e-9,
+    .decimals = 10,
+    .equal_tolerance = 1e-15,
+    .multiplier = {SimplexRounding::HalfAwayFromZero, true},
+    .reduced_cost = {SimplexRounding::HalfUpCutNegative, true},
+    .alpha = {SimplexRounding::HalfAwayFromZero, true},
+    .ratio = {SimplexRounding::HalfAwayFromZero, true},
+    .eta = {SimplexRounding::HalfUpCutNegative, false},
+    .inverse_update = {SimplexRounding::HalfUpCutNegative, false},
+    .basic_value = {SimplexRounding::HalfAwayFromZero, true},
+    .pivot_tolerance = 1e-6,
+    .min_degenerate_run = 50,
+    .iterations_per_dimension = 50,
+    .iteration_allowance = 1000,
+};
+
+// INRA ration (ZTMR_OPTIMIZER_INR): the same rules as the NRC ration, kept as its own row.
+inline constexpr SimplexTolerances kInraRationTolerances{
+    .zero_tolerance = 1e-9,
+    .decimals = 10,
+    .equal_tolerance = 1e-15,
+    .multiplier = {SimplexRounding::HalfAwayFromZero, true},
+    .reduced_cost = {SimplexRounding::HalfUpCutNegative, true},
+    .alpha = {SimplexRounding::HalfAwayFromZero, true},
+    .ratio = {SimplexRounding::HalfAwayFromZero, true},
+    .eta = {SimplexRounding::HalfUpCutNegative, false},
+    .inverse_update = {SimplexRounding::HalfUpCutNegative, false},
+    .basic_value = {SimplexRounding::HalfAwayFromZero, true},
+    .pivot_tolerance = 1e-6,
+    .min_degenerate_run = 50,
+    .iterations_per_dimension = 50,
+    .iteration_allowance = 1000,
+};
+
+// A ratio row's coefficient a_A - r·a_B smaller than this in magnitude is written as 0.0 when the
+// compound-feed programme is built.
+inline constexpr double kMixRatioCoefficientZero = 1e-8;
+
+}  // namespace zelk

@@ -1,0 +1,200 @@
+#include "solver/simplex_core.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/number_cells.h"
+#include "solver/lp_rows_fixture.h"
+#include "solver/simplex_check.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+struct Variant {
+  const char* name;
+  const SimplexTolerances* tolerances;
+};
+const Variant kVariants[] = {
+    {"mix feed", &kMixFeedTolerances},
+    {"ration", &kRationTolerances},
+    {"INRA ration", &kInraRationTolerances},
+};
+
+constexpr double kCheckTolerance = 1e-7;
+
+struct KnownAnswer {
+  std::string name;
+  LpProblem lp;
+  SimplexStatus status;
+  double objective = 0.0;
+  std::vector<double> x = {};
+  std::vector<double> shadow = {};  // empty: not pinned (a degenerate optimum)
+};
+
+void PrintTo(const KnownAnswer& k, std::ostream* os) { *os << k.name; }
+
+std::vector<KnownAnswer> known_answers() {
+  return {
+      {"LowerAndUpperBind",
+       make_lp({1, 2}, {{{1, 1}, kGe, 2}, {{1, 0}, kLe, 1}}),
+       SimplexStatus::Optimal, 3.0, {1, 1}, {-2, 1}},
+      // The old end-of-phase-2 test took a basic cost of 1.0 for a leftover artificial column.
+      {"FeedPricedExactlyOne",
+       make_lp({1.0, 3.0}, {{{1, 1}, kEq, 1}, {{1, 0}, kLe, 0.6}}),
+       SimplexStatus::Optimal, 1.8, {0.6, 0.4}, {-3, 2}},
+      // A negative lower limit (a cation-anion balance, say) once ended "unbounded".
+      {"NegativeLowerLimit",
+       make_lp({2, 1}, {{{1, 1}, kEq, 1}, {{1, -3}, kGe, -1}}),
+       SimplexStatus::Optimal, 1.5, {0.5, 0.5}, {-1.75, -0.25}},
+      {"NegativeFixedAndUpperLimits",
+       make_lp({1, 1, 0.5}, {{{1, 1, 1}, kEq, 1}, {{1, -1, 0}, kEq, -0.2}, {{0, -1, 1}, kLe, -0.1}}),
+       SimplexStatus::Optimal, 5.0 / 6.0, {7.0 / 30.0, 13.0 / 30.0, 1.0 / 3.0}, {}},
+      {"OnlyUpperLimitsNoArtificial",
+       make_lp({-1, -1}, {{{1, 0}, kLe, 1}, {{0, 1}, kLe, 2}}),
+       SimplexStatus::Optimal, -3.0, {1, 2}, {1, 1}},
+      {"DuplicateFixedRowStaysBasicAtZero",
+       make_lp({2, 1}, {{{1, 1}, kEq, 1}, {{1, 1}, kEq, 1}, {{1, 0}, kGe, 0.3}}),
+       SimplexStatus::Optimal, 1.3, {0.3, 0.7}, {}},
+      {"Infeasible",
+       make_lp({1, 1}, {{{1, 1}, kEq, 1}, {{1, 0}, kGe, 2}}),
+       SimplexStatus::Infeasible},
+      {"Unbounded",
+       make_lp({-1, 0}, {{{1, -1}, kGe, 0}, {{0, 1}, kGe, 1}}),
+       SimplexStatus::Unbounded},
+      {"ZeroPriceFeedCostsNothing",
+       make_lp({0.0, 2.0}, {{{1, 1}, kEq, 1}, {{1, 0}, kLe, 0.25}}),
+       SimplexStatus::Optimal, 1.5, {0.25, 0.75}, {-2, 2}},
+  };
+}
+
+class SimplexKnownAnswer : public ::testing::TestWithParam<KnownAnswer> {};
+
+TEST_P(SimplexKnownAnswer, EveryVariantFindsTheAnswer) {
+  const KnownAnswer& k = GetParam();
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    const SimplexResult r = solve_lp(k.lp, *v.tolerances);
+    ASSERT_EQ(r.status, k.status);
+    const SimplexCheckReport check = check_result(k.lp, r, kCheckTolerance);
+    EXPECT_TRUE(check.ok()) << check.text();
+    if (k.status != SimplexStatus::Optimal) continue;
+    EXPECT_NEAR(r.solution->objective, k.objective, 1e-9);
+    for (std::size_t j = 0; j < k.x.size(); ++j) EXPECT_NEAR(r.solution->x[j], k.x[j], 1e-9) << "column " << j;
+    for (std::size_t i = 0; i < k.shadow.size(); ++i) {
+      EXPECT_NEAR(r.solution->shadow_price[i], k.shadow[i], 1e-9) << "row " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lps, SimplexKnownAnswer, ::testing::ValuesIn(known_answers()),
+                         [](const auto& info) { return info.param.name; });
+
+// Beale's programme cycles under the largest-coefficient rule: its optimum is -1/20 at x1 = 1/25, x3 = 1.
+LpProblem beale() {
+  return make_lp({-0.75, 150, -0.02, 6},
+                 {{{0.25, -60, -0.04, 9}, kLe, 0}, {{0.5, -90, -0.02, 3}, kLe, 0}, {{0, 0, 1, 0}, kLe, 1}});
+}
+
+TEST(SimplexCore, CyclingProgrammeEndsWithinTheCap) {
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    SimplexCore core(beale(), *v.tolerances);
+    const SimplexResult r = core.solve();
+    ASSERT_EQ(r.status, SimplexStatus::Optimal);
+    EXPECT_LT(r.iterations, core.iteration_cap());
+    // The ration roundings cut toward zero and drift by a few 1e-9 over the cycled exchanges.
+    EXPECT_NEAR(r.solution->objective, -0.05, 1e-7);
+    EXPECT_NEAR(r.solution->x[0], 0.04, 1e-7);
+    EXPECT_NEAR(r.solution->x[2], 1.0, 1e-7);
+    EXPECT_TRUE(check_result(beale(), r, kCheckTolerance).ok());
+  }
+}
+
+TEST(SimplexCore, WithoutTheDegenerateRuleACyclingProgrammeHitsTheCap) {
+  SimplexTolerances never_bland = kMixFeedTolerances;
+  never_bland.min_degenerate_run = 1 << 30;
+  never_bland.iterations_per_dimension = 0;
+  never_bland.iteration_allowance = 500;
+  const SimplexResult r = solve_lp(beale(), never_bland);
+  EXPECT_EQ(r.status, SimplexStatus::IterationLimit);
+  EXPECT_EQ(r.iterations, 500u);
+  EXPECT_FALSE(r.solution.has_value());
+  EXPECT_FALSE(r.unsolved_point.has_value());
+}
+
+TEST(SimplexCore, StopCallbackIsPolledEveryIteration) {
+  SimplexTolerances never_bland = kMixFeedTolerances;
+  never_bland.min_degenerate_run = 1 << 30;
+  int polls = 0;
+  SimplexControl control;
+  control.stop_requested = [&] { return ++polls > 7; };
+  const SimplexResult r = solve_lp(beale(), never_bland, control);
+  EXPECT_EQ(r.status, SimplexStatus::Stopped);
+  EXPECT_EQ(r.iterations, 7u);
+  EXPECT_EQ(polls, 8);
+  EXPECT_FALSE(r.solution.has_value());
+  EXPECT_FALSE(r.unsolved_point.has_value());
+}
+
+TEST(SimplexCore, StopButtonOfTheProgressWindowEndsTheSolve) {
+  SimplexTolerances never_bland = kMixFeedTolerances;
+  never_bland.min_degenerate_run = 1 << 30;
+  recorder().press_stop_after(3);
+  auto window = user_channel().open_progress(WindowHandle{});
+  window->show();
+  SimplexControl control;
+  control.progress = window.get();
+  const SimplexResult r = solve_lp(beale(), never_bland, control);
+  EXPECT_EQ(r.status, SimplexStatus::Stopped);
+  EXPECT_EQ(window->count(), 3u);
+  // The counter moves every second iteration (the tick runs on across solves, so allow one more).
+  EXPECT_GE(r.iterations, 5u);
+  EXPECT_LE(r.iterations, 6u);
+}
+
+TEST(SimplexCore, InfeasibleEndExposesNoPhaseOneFigures) {
+  const LpProblem lp = make_lp({5, 7}, {{{1, 1}, kEq, 1}, {{1, 0}, kGe, 2}});
+  const SimplexResult r = solve_lp(lp, kMixFeedTolerances);
+  ASSERT_EQ(r.status, SimplexStatus::Infeasible);
+  EXPECT_FALSE(r.solution.has_value());
+  ASSERT_TRUE(r.unsolved_point.has_value());
+  EXPECT_FALSE(check_primal_feasible(lp, r.unsolved_point->x, 1e-9).ok());
+}
+
+TEST(SimplexCore, MalformedProgrammeFailsWithoutThrowing) {
+  LpProblem lp = make_lp({1, 1}, {{{1, 1}, kGe, 1}});
+  lp.matrix.pop_back();
+  EXPECT_EQ(solve_lp(lp, kMixFeedTolerances).status, SimplexStatus::Failed);
+  LpProblem nan_cost = make_lp({std::nan(""), 1}, {{{1, 1}, kGe, 1}});
+  EXPECT_EQ(solve_lp(nan_cost, kMixFeedTolerances).status, SimplexStatus::Failed);
+}
+
+TEST(SimplexCore, EmptyProgrammeIsOptimalAtZero) {
+  const LpProblem lp = make_lp({1, 2}, {});
+  const SimplexResult r = solve_lp(lp, kMixFeedTolerances);
+  ASSERT_EQ(r.status, SimplexStatus::Optimal);
+  EXPECT_EQ(r.solution->objective, 0.0);
+}
+
+// The iteration's roundings are the program's MROUND2 and MROUND, only faster.
+TEST(QuantityRounder, AgreesWithTheProgramRoundings) {
+  const QuantityRounder rounder(kMixFeedTolerances);
+  const double samples[] = {0.0, 1e-9, -1e-9, 5e-11, -5e-11, 0.12345678905, -0.12345678905, 2.675,
+                            1.00000000005, -1.00000000005, 123456.7890123456, -3.3333333333333, 1e-10,
+                            0.99999999995, -0.99999999995, 7.0 / 3.0, -7.0 / 3.0, 1e6 / 7.0};
+  for (double v : samples) {
+    for (double scale : {1.0, 1e-3, 1e3}) {
+      const double x = v * scale;
+      EXPECT_EQ(rounder.round(SimplexRounding::HalfAwayFromZero, x), MROUND2(x, 10)) << x;
+      EXPECT_EQ(rounder.round(SimplexRounding::HalfUpCutNegative, x), MROUND(x, 10)) << x;
+    }
+  }
+  EXPECT_EQ(rounder.clean(1e-9), 1e-9);  // only magnitudes strictly below the tolerance vanish
+  EXPECT_EQ(rounder.clean(-9.99e-10), 0.0);
+}
+
+}  // namespace
+}  // namespace zelk::test
