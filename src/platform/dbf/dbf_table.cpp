@@ -235,6 +235,7 @@ bool DbfTable::close() {
       if (auto s = file_->sync(); !s.ok()) ok = fail_io("Close", s);
     }
   }
+  pending_append_ = false;
   unlock(0);
   file_.reset();
   orders_.clear();
@@ -286,6 +287,19 @@ bool DbfTable::write_at(const std::string& caption, std::uint64_t offset, std::s
   return true;
 }
 
+bool DbfTable::write_in_place(const std::string& caption, std::uint64_t offset, std::string_view bytes) {
+  if (broken_) return fail(caption, kBrokenText);
+  // Bytes that readers count on: keep what they held, so a write cut short (a full disk) can be
+  // undone rather than leave a torn record or count behind.
+  std::string old(bytes.size(), '\0');
+  auto r = file_->read(offset, old.data(), old.size());
+  if (!r.ok()) return fail_io(caption, r);
+  old.resize(r.bytes);
+  if (write_at(caption, offset, bytes)) return true;
+  file_->write(offset, old.data(), old.size());
+  return false;
+}
+
 std::string_view DbfTable::record_bytes(std::uint32_t recno) {
   const std::size_t len = layout_.record_length();
   if (recno < 1 || recno > count_) return {};
@@ -315,11 +329,22 @@ bool DbfTable::read_record(std::uint32_t recno, std::string& out) {
 }
 
 bool DbfTable::flush_record() {
+  if (pending_append_) {
+    pending_append_ = false;
+    rec_dirty_ = false;
+    const std::uint32_t n = count_;
+    count_ -= 1;  // on disk the table does not hold it yet
+    if (!write_new_record(n, rec_)) {
+      set_eof();
+      return false;
+    }
+    return true;
+  }
   if (!rec_dirty_) return true;
   rec_dirty_ = false;
   if (recno_ < 1 || recno_ > count_) return true;
   orders_stale_ = true;
-  return write_at("Write", record_offset(recno_), rec_);
+  return write_in_place("Write", record_offset(recno_), rec_);
 }
 
 void DbfTable::refresh_count() {
@@ -580,31 +605,48 @@ bool DbfTable::put_raw(int pos, std::string_view bytes) {
 bool DbfTable::append(bool release_locks) {
   if (!check_writable("Append")) return false;
   if (!flush_record()) return false;
-  if (options_.shared) {
-    if (auto l = file_->lock_range(kAppendLockOffset, 1); !l.ok()) {
-      return fail("Append", lock_error_text(l.error));
-    }
-    refresh_count();
+  if (!options_.shared) {
+    // Alone on the table: the new record reaches the disk with its values when it is flushed, so
+    // a crash never leaves a counted blank record in place of the one being written.
+    count_ += 1;
+    pending_append_ = true;
+    rec_.assign(layout_.record_length(), ' ');
+    recno_ = count_;
+    rec_dirty_ = true;
+    eof_ = bof_ = false;
+    found_ = false;
+    orders_stale_ = true;
+    return true;
   }
+  if (auto l = file_->lock_range(kAppendLockOffset, 1); !l.ok()) {
+    return fail("Append", lock_error_text(l.error));
+  }
+  refresh_count();
   const std::uint32_t n = count_ + 1;
   std::string bytes(layout_.record_length(), ' ');
-  bytes.push_back(kDbfEndOfFile);
-  // The record goes to disk before the count that includes it (invariant 1).
-  bool ok = write_at("Append", record_offset(n), bytes) && write_at("Append", 1, encode_count_and_date(n));
-  if (options_.shared) file_->unlock_range(kAppendLockOffset, 1);
+  const bool ok = write_new_record(n, bytes);
+  file_->unlock_range(kAppendLockOffset, 1);
   if (!ok) return false;
-  count_ = n;
-  block_records_ = 0;
-  orders_stale_ = true;
-  rec_.assign(layout_.record_length(), ' ');
+  rec_ = std::move(bytes);
   recno_ = n;
   rec_dirty_ = false;
   eof_ = bof_ = false;
   found_ = false;
-  if (options_.shared) {
-    if (release_locks) unlock(0);
-    lock_record(n);
+  if (release_locks) unlock(0);
+  lock_record(n);
+  return true;
+}
+
+bool DbfTable::write_new_record(std::uint32_t n, std::string_view record) {
+  std::string bytes(record);
+  bytes.push_back(kDbfEndOfFile);
+  // The record goes to disk before the count that includes it (invariant 1).
+  if (!write_at("Append", record_offset(n), bytes) || !write_in_place("Append", 1, encode_count_and_date(n))) {
+    return false;
   }
+  count_ = n;
+  block_records_ = 0;
+  orders_stale_ = true;
   return true;
 }
 

@@ -126,8 +126,9 @@ class DbfTable {
   bool put_raw(int pos, std::string_view bytes);
 
   // --- Records ------------------------------------------------------------------------------
-  // Appends a blank record and makes it current. In shared mode it also locks the new record,
-  // first releasing the other record locks when `release_locks`.
+  // Appends a blank record and makes it current. In shared mode the record is written at once and
+  // locked, first releasing the other record locks when `release_locks`. In exclusive mode it is
+  // written, with what was put into it, when it is left, committed or closed.
   bool append(bool release_locks = true);
   bool delete_record();
   bool recall();
@@ -175,7 +176,9 @@ class DbfTable {
   bool fail_io(const std::string& caption, IoResult r);
   bool check_writable(const std::string& caption);
   bool write_at(const std::string& caption, std::uint64_t offset, std::string_view bytes);
+  bool write_in_place(const std::string& caption, std::uint64_t offset, std::string_view bytes);
   bool flush_record();
+  bool write_new_record(std::uint32_t recno, std::string_view record);
   bool read_record(std::uint32_t recno, std::string& out);
   std::string_view record_bytes(std::uint32_t recno);
   bool is_hidden(std::uint32_t recno);
@@ -200,6 +203,7 @@ class DbfTable {
   std::string rec_;  // current record, or blanks at end of file
   std::uint32_t recno_ = 0;
   bool rec_dirty_ = false;
+  bool pending_append_ = false;  // exclusive append not yet on disk: count_ already includes it
   bool eof_ = true;
   bool bof_ = true;
   bool found_ = false;
