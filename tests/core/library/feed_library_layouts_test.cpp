@@ -1,0 +1,106 @@
+#include "core/library/feed_library_layouts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelk {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  FieldList (*layout)();
+  FeedLibrary library;
+  int columns;
+  int key_columns;
+  std::vector<std::string> keys;
+};
+
+class FeedLibraryLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+int position_of(const FieldList& fields, const std::string& name) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].name.size() == name.size() &&
+        std::equal(name.begin(), name.end(), fields[i].name.begin(),
+                   [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+TEST_P(FeedLibraryLayout, HasItsKeyColumnsThenElevenWideNutrients) {
+  const auto& c = GetParam();
+  const FieldList fields = c.layout();
+  ASSERT_EQ(static_cast<int>(fields.size()), c.columns);
+  const auto& info = feed_library_info(c.library);
+  EXPECT_EQ(position_of(fields, info.dry_matter_column), c.key_columns + 1);
+  for (int i = 0; i < c.key_columns; ++i) EXPECT_EQ(fields[static_cast<std::size_t>(i)].name, c.keys[static_cast<std::size_t>(i)]);
+  for (std::size_t i = static_cast<std::size_t>(c.key_columns); i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i].type, 'C') << fields[i].name;
+    EXPECT_EQ(fields[i].width, 11) << fields[i].name;
+    EXPECT_EQ(fields[i].decimals, 0) << fields[i].name;
+    EXPECT_LE(fields[i].name.size(), 10u) << fields[i].name;
+  }
+  // The record-number column of the starter record is numeric and a key column.
+  const int code = position_of(fields, info.record_number_column);
+  ASSERT_GT(code, 0);
+  EXPECT_LE(code, c.key_columns);
+  EXPECT_EQ(fields[static_cast<std::size_t>(code - 1)].type, 'N');
+}
+
+TEST_P(FeedLibraryLayout, PlainColumnsAreKeyColumns) {
+  const auto& c = GetParam();
+  const FieldList fields = c.layout();
+  for (const auto& plain : feed_library_plain_columns(c.library)) {
+    const int pos = position_of(fields, plain);
+    EXPECT_GT(pos, 0) << plain;
+    EXPECT_LE(pos, c.key_columns) << plain;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, FeedLibraryLayout,
+    ::testing::Values(
+        LayoutCase{"DryMatter", KMM_STRCREATE, FeedLibrary::DryMatter, 38, 4, {"KOD", "YM_ADI", "FIATI", "GRUBU"}},
+        LayoutCase{"AirDry", HKM_STRCREATE, FeedLibrary::AirDry, 89, 6,
+                   {"KOD", "YM_ADI", "FIATI", "STOKDA", "GRUBU", "WEIGHT"}},
+        LayoutCase{"Nrc2001", NRCMAT_STRUCTCREATE, FeedLibrary::Nrc2001, 95, 5,
+                   {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC"}},
+        LayoutCase{"Inra2018", INMAT_STRCREATE, FeedLibrary::Inra2018, 112, 8,
+                   {"KOD", "INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "GS_DETAI", "FIATI"}},
+        LayoutCase{"Nasem21", NASMAT_STRUCTCREATE, FeedLibrary::Nasem21, 86, 7,
+                   {"UID", "FD_INDEX", "FD_NAME", "FD_CATEGRY", "FD_TYPE", "FD_CONC", "FD_PRICE"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FeedLibraryLayout, InraDigestibleAminoAcidsStandTwiceAndTheFirstIsFoundByName) {
+  const FieldList fields = INMAT_STRCREATE();
+  for (const char* name : {"LysDI", "MetDI", "HisDI"}) {
+    int count = 0;
+    for (const auto& f : fields) count += f.name == name ? 1 : 0;
+    EXPECT_EQ(count, 2) << name;
+  }
+  // Seventh nutrient column (eight key columns before it), not the seventy-fifth.
+  EXPECT_EQ(position_of(fields, "LysDI"), 8 + 7);
+  EXPECT_EQ(fields[8 + 75 - 1].name, "LysDI");
+}
+
+TEST(FeedLibraryLayout, OtherNamesAreUniquePerTable) {
+  for (FeedLibrary library : kAllFeedLibraries) {
+    std::set<std::string> seen;
+    for (const auto& f : feed_library_fields(library)) {
+      if (f.name == "LysDI" || f.name == "MetDI" || f.name == "HisDI") continue;
+      EXPECT_TRUE(seen.insert(f.name).second) << f.name;
+    }
+  }
+}
+
+TEST(FeedLibraryLayout, TablesAreKnownByTheirExactFileName) {
+  ASSERT_NE(feed_library_by_file("MATKUMAD7.DBF"), nullptr);
+  EXPECT_EQ(feed_library_by_file("MATKUMAD7.DBF")->library, FeedLibrary::DryMatter);
+  EXPECT_EQ(feed_library_by_file("matkumad7.dbf"), nullptr);
+  EXPECT_EQ(feed_library_by_file("OTHER.DBF"), nullptr);
+}
+
+}  // namespace
+}  // namespace zelk
