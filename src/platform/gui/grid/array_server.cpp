@@ -84,7 +84,11 @@ ArrayServer::ArrayServer(std::vector<GridField> fields, std::unique_ptr<RowAdapt
   GOTOP();
 }
 
-ArrayServer::~ArrayServer() = default;
+ArrayServer::~ArrayServer() {
+  const auto clients = clients_;
+  clients_.clear();
+  for (GridClient* client : clients) client->server_closed(this);
+}
 
 int ArrayServer::FIELDPOS(const std::string& name) const {
   for (std::size_t i = 0; i < fields_.size(); ++i) {

@@ -64,10 +64,14 @@ class ValueRowsAdapter final : public RowAdapter {
   std::vector<std::vector<QVariant>>* rows_;
 };
 
+class ArrayServer;
+
 class GridClient {
  public:
   virtual ~GridClient() = default;
   virtual bool NOTIFY(GridNotice code, const std::string& description) = 0;
+  // The server is going away (its window closed it): the client must drop it.
+  virtual void server_closed(ArrayServer* server) {}
 };
 
 class ArrayServer {

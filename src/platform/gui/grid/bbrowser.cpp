@@ -25,8 +25,7 @@ class GridDelegate final : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    QObject::connect(editor, &QLineEdit::textChanged, editor, [grid = grid_, editor] { grid->editor_text_changed(editor); });
-    QObject::connect(editor, &QObject::destroyed, grid_, [grid = grid_, editor] { grid->editor_closed(editor); });
+    QObject::connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, editor] { grid->editor_text_changed(editor); });
     return editor;
   }
 
@@ -86,7 +85,7 @@ class FrozenView final : public QTableView {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(ScrollPerPixel);
-    setVerticalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);  // as the grid, so one scroll value means one row in both
     setShowGrid(false);
     setFrameShape(QFrame::NoFrame);
     setHorizontalHeader(new GridHeader(grid, this));
@@ -141,6 +140,8 @@ BBrowser::BBrowser(QWidget* parent, GridOwner* owner) : QTableView(parent), owne
   }();
   caption_style_.alignment = Qt::AlignCenter;
 
+  footer_ = new GridFooter(this);
+  footer_->hide();
   frozen_ = new FrozenView(this);
   frozen_->setModel(model_);
   frozen_->setSelectionModel(selectionModel());
@@ -159,13 +160,13 @@ BBrowser::BBrowser(QWidget* parent, GridOwner* owner) : QTableView(parent), owne
   });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { footer_->update(); });
 
-  footer_ = new GridFooter(this);
-  footer_->hide();
   set_caption_height(2 * QFontMetrics(*caption_style_.font).height() + 6);
   set_edit_mode(GridEditMode::Excel);
 }
 
 BBrowser::~BBrowser() {
+  // An open editor dies with the children, after this part of the grid is gone: it must not call back.
+  for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>()) disconnect(editor, nullptr, this, nullptr);
   if (server_) server_->unregister_client(this);
 }
 
@@ -188,6 +189,14 @@ void BBrowser::USE(ArrayServer* server) {
       ++position;
     }
   }
+  reset_model();
+}
+
+void BBrowser::server_closed(ArrayServer* server) {
+  if (server != server_) return;
+  // A closed server leaves an empty, unbound grid; the columns would point at nothing.
+  server_ = nullptr;
+  columns_.clear();
   reset_model();
 }
 
@@ -326,7 +335,7 @@ void BBrowser::apply_frozen() {
 
 void BBrowser::updateGeometries() {
   QTableView::updateGeometries();
-  if (placing_) return;
+  if (placing_ || !footer_ || !frozen_) return;
   placing_ = true;
   // The footer takes a strip below the data area; the base call has just reset the margins.
   const QMargins m = viewportMargins();
@@ -336,6 +345,7 @@ void BBrowser::updateGeometries() {
 }
 
 void BBrowser::place_parts() {
+  if (!footer_ || !frozen_) return;
   const QRect area = viewport()->geometry();
   if (footer_visible_) {
     footer_->setGeometry(area.left(), area.bottom() + 1, area.width(), footer_height_);
@@ -352,6 +362,7 @@ void BBrowser::place_parts() {
 
 void BBrowser::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  if (!frozen_) return;
   place_parts();
 }
 
@@ -544,7 +555,6 @@ bool BBrowser::end_edit(bool accept) {
   if (!editor) return false;
   if (accept) commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
-  editor_ = nullptr;
   return true;
 }
 
@@ -553,8 +563,9 @@ void BBrowser::editor_opened(QLineEdit* editor, const QString& original) {
   editor_original_ = original;
 }
 
-void BBrowser::editor_closed(QLineEdit* editor) {
-  if (editor_ == editor) editor_ = nullptr;
+void BBrowser::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (editor == editor_) editor_ = nullptr;
+  QTableView::closeEditor(editor, hint);
 }
 
 void BBrowser::editor_text_changed(QLineEdit* editor) {

@@ -9,6 +9,8 @@
 // of Qt's frozen-column example); the footer is a strip below the data area.
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -18,8 +20,6 @@
 #include "platform/gui/grid/grid_column.h"
 #include "platform/gui/grid/grid_owner.h"
 #include "platform/gui/grid/grid_types.h"
-
-class QLineEdit;
 
 namespace zelk {
 
@@ -123,6 +123,7 @@ class BBrowser : public QTableView, public GridClient {
   // Hooks of the grid families: notices of the server, and mouse presses (the base moves the current
   // cell to the pressed one). A null event is a press without an event object.
   bool NOTIFY(GridNotice code, const std::string& description) override;
+  void server_closed(ArrayServer* server) override;
   virtual bool MOUSEBUTTONDOWN(GridMouseEvent* event);
 
   // Parts, for tests and for painting.
@@ -135,7 +136,6 @@ class BBrowser : public QTableView, public GridClient {
   void editor_opened(QLineEdit* editor, const QString& original);
   void editor_text_changed(QLineEdit* editor);
   void finish_edit(QLineEdit* editor, const QModelIndex& index);
-  void editor_closed(QLineEdit* editor);
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -148,6 +148,7 @@ class BBrowser : public QTableView, public GridClient {
   void updateGeometries() override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class FrozenView;
@@ -186,14 +187,15 @@ class BBrowser : public QTableView, public GridClient {
   bool placing_ = false;
   QMouseEvent* pending_press_ = nullptr;
   QTableView* pending_view_ = nullptr;
-  QLineEdit* editor_ = nullptr;
+  QPointer<QLineEdit> editor_;
   QString editor_original_;
 
-  GridModel* model_;
-  GridDelegate* delegate_;
-  GridHeader* header_;
-  GridFooter* footer_;
-  FrozenView* frozen_;
+  // Null until the constructor has made them: the base view lays itself out while they are made.
+  GridModel* model_ = nullptr;
+  GridDelegate* delegate_ = nullptr;
+  GridHeader* header_ = nullptr;
+  GridFooter* footer_ = nullptr;
+  FrozenView* frozen_ = nullptr;
 };
 
 }  // namespace zelk
