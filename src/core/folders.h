@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zelk {
 
@@ -14,5 +15,22 @@ inline std::string CISLKODU;    // code of the current operation; "Base" for the
 inline std::string CISLPATH;    // folder of the current operation (libraries, its own registry)
 inline std::string CDATAPATH;   // formula folder of the current operation
 inline std::string CTEMPPATH;   // the data root's Temp_Data folder
+
+inline constexpr std::string_view kDataRootName = "ZELK_Did27I SysData";
+
+// The folder of the running executable; empty when the system cannot tell.
+std::string executable_folder();
+
+// Sets the start-up folders. CPROGDIR is the folder where the program keeps the files it writes next
+// to itself (settings, INI files): the executable's folder (or `program_folder` when given) when the
+// program may write there, else the per-user folder XDG_CONFIG_HOME/ZELK, created on the way; an
+// installed program's folder is normally not writable, and each user keeps settings of their own.
+// CPROGDRIVE is empty; CDATAROOT is "ZELK_Did27I SysData" in the documents folder; CTEMPPATH its
+// "Temp_Data". Creates no folder but the per-user one.
+void set_start_folders(const std::string& program_folder = {});
+
+// The Linux folder for a fixed Windows folder: the drive is dropped and the rest is taken under the
+// home folder ("C:\ZELK_PData\RMD_YedE" -> "$HOME/ZELK_PData/RMD_YedE"). Other text is only normalised.
+std::string linux_folder_for(std::string_view windows_folder);
 
 }  // namespace zelk

@@ -1,0 +1,118 @@
+#include "core/system_helpers.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "core/messages.h"
+#include "platform/sys/special_folders.h"
+
+namespace zelk {
+namespace {
+
+std::string runtime_folder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/') return runtime;
+  // Not /tmp: another user could take the name there first.
+  return user_program_folder();
+}
+
+// A name may hold anything; only characters safe in a file name reach the disk.
+std::string lock_file_name(const std::string& name) {
+  std::string safe;
+  for (char c : name) safe += (c == '/' || c == '\\' || c == '\0') ? '_' : c;
+  return "zelk-" + safe + ".lock";
+}
+
+std::map<std::string, int>& held_locks() {
+  static std::map<std::string, int> locks;
+  return locks;
+}
+
+int floor_half(int value) { return static_cast<int>(std::floor(value / 2.0)); }
+
+int clamped(std::optional<int> offset, int limit) {
+  return offset ? std::min(std::abs(*offset), limit) : 0;
+}
+
+}  // namespace
+
+bool ISAPPRUNNING(const std::string& name) {
+  if (held_locks().count(name) != 0) return true;
+  const std::string folder = runtime_folder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = folder + "/" + lock_file_name(name);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return true;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return true;
+  }
+  held_locks().emplace(name, fd);  // kept open until the process ends
+  return false;
+}
+
+bool SYSCONFIG(WindowHandle owner) {
+  std::string language;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') {
+      language = value;
+      break;
+    }
+  }
+  if (language.rfind("tr", 0) == 0) return true;
+  ERRMESS(owner, std::string("Sistem Ayarı"),
+          "Bu programda normal görüntü sağlamak için; Kontrol Paneli'nin\rBölgesel Ayarlar sekmesinde, dil "
+          "olarak Türkçe'yi seçiniz!");
+  return false;
+}
+
+bool IS64BITOS() {
+  if (sizeof(void*) == 8) return true;
+  utsname info{};
+  if (uname(&info) != 0) return false;
+  const std::string machine = info.machine;
+  return machine.find("64") != std::string::npos || machine == "s390x";
+}
+
+WindowOrigin qv_move_origin(int window_width, int window_height, int area_width, int area_height,
+                            std::optional<int> placement, std::optional<int> horizontal_offset,
+                            std::optional<int> vertical_offset) {
+  const int dx = area_width - window_width;
+  const int dy = area_height - window_height;
+  const int h = floor_half(dx);
+  const int v = floor_half(dy);
+  const int cx = clamped(horizontal_offset, dx);
+  const int cy = clamped(vertical_offset, dy);
+  WindowOrigin o;
+  switch (placement.value_or(0)) {
+    case 1: o.x = cx; o.y = dy - cy; break;
+    case 2: o.x = dx - cx; o.y = dy - cy; break;
+    case 3:
+      o.x = h + clamped(horizontal_offset, h);
+      o.y = v + clamped(vertical_offset, v);
+      break;
+    case 4: o.x = dx - cx; o.y = cy; break;
+    case 5: o.x = cx; o.y = cy; break;
+    default:
+      o.x = h + cx;
+      o.y = 6 * dy / 7 + (vertical_offset && *vertical_offset < 0 ? *vertical_offset : 0);
+      break;
+  }
+  o.top_left_x = o.x;
+  o.top_left_y = dy - o.y;
+  return o;
+}
+
+}  // namespace zelk
