@@ -1,0 +1,18 @@
+// State the shell owns and the work code reads: the open problem file and the setting that makes a
+// problem's matrix come from the feed library. The shell opens and closes OAKTSERVER; start-up sets
+// LRMATRIS from the settings store (an empty setting means TRUE).
+#pragma once
+
+#include <memory>
+
+#include "platform/dbf/dbf_table.h"
+
+namespace zelk {
+
+// The open problem file; null while no problem is open.
+inline std::unique_ptr<DbfTable> OAKTSERVER;
+
+// TRUE when loading a problem takes its matrix and prices from the operation's feed library.
+inline bool LRMATRIS = false;
+
+}  // namespace zelk
