@@ -22,11 +22,26 @@ static_assert(kSpMediaPlay == QStyle::SP_MediaPlay);
 
 namespace {
 
+// The icon folders of the XDG data directories; some platforms (offscreen among them) give Qt none.
+QStringList xdg_icon_folders() {
+  QStringList folders;
+  const QByteArray data_dirs = qgetenv("XDG_DATA_DIRS");
+  const QString dirs = data_dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share")
+                                           : QString::fromLocal8Bit(data_dirs);
+  for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) folders << dir + QStringLiteral("/icons");
+  return folders;
+}
+
 // The program's pictures come from one theme whatever the desktop uses, so every machine shows the
 // same icons; Breeze first, Papirus when only that is installed.
 void use_program_theme() {
   static std::once_flag once;
   std::call_once(once, [] {
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& folder : xdg_icon_folders()) {
+      if (!paths.contains(folder)) paths << folder;
+    }
+    QIcon::setThemeSearchPaths(paths);
     for (const char* theme : {"breeze", "Papirus"}) {
       for (const QString& dir : QIcon::themeSearchPaths()) {
         if (QFileInfo::exists(dir + "/" + theme + "/index.theme")) {
