@@ -159,7 +159,7 @@ bool move_to_trash(const std::string& path) {
 
 bool erase_named(const std::string& folder, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    const std::string file = resolve_path(folder + "/" + GETFILENAME(normalize_path(name)));
+    const std::string file = sys::resolve_path(folder + "/" + GETFILENAME(normalize_path(name)));
     if (!is_regular(file) || unlink(file.c_str()) != 0) return false;
   }
   return true;
@@ -202,19 +202,19 @@ bool ISSAMEFILE(std::string_view a, std::string_view b) {
 bool FACLEARRO(const std::string& path) { return FILEATTRIBUTES(path).CLEARRO(); }
 
 bool SFDELETE(const std::string& path) {
-  const std::string file = resolve_path(path);
+  const std::string file = sys::resolve_path(path);
   if (!exists(file)) return true;
   return delete_table_file(file);
 }
 
 bool SFDELETEX(const std::string& path) {
-  const std::string file = resolve_path(path);
+  const std::string file = sys::resolve_path(path);
   if (!exists(file)) return false;
   return delete_table_file(file);
 }
 
 bool FABERASEFILE(const std::string& path, bool to_recycle_bin) {
-  const std::string file = resolve_path(path);
+  const std::string file = sys::resolve_path(path);
   struct stat st {};
   if (file.empty() || lstat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return to_recycle_bin ? move_to_trash(file) : unlink(file.c_str()) == 0;
@@ -222,7 +222,7 @@ bool FABERASEFILE(const std::string& path, bool to_recycle_bin) {
 
 bool is_protected_folder(const std::string& folder) {
   if (trim(folder).empty() || is_drive(trim(folder))) return true;
-  const std::string path = canonical(resolve_path(folder));
+  const std::string path = canonical(sys::resolve_path(folder));
   if (path == "/" || path == canonical(home_folder())) return true;
   struct stat self {};
   struct stat parent {};
@@ -233,7 +233,7 @@ bool is_protected_folder(const std::string& folder) {
 
 bool DELETEFILES(const std::string& folder, const std::string& mask) {
   if (is_protected_folder(folder) || !ISDIR(folder)) return false;
-  const std::string dir = resolve_path(folder);
+  const std::string dir = sys::resolve_path(folder);
   const std::string pattern = mask == "*.*" ? "*" : normalize_path(mask);
   std::vector<std::string> names;
   std::error_code ec;
@@ -249,25 +249,25 @@ bool DELETEFILES(const std::string& folder, const std::string& mask) {
 
 bool DELETEFILES(const std::string& folder, const std::vector<std::string>& names) {
   if (is_protected_folder(folder) || !ISDIR(folder)) return false;
-  return erase_named(resolve_path(folder), names);
+  return erase_named(sys::resolve_path(folder), names);
 }
 
 bool SFCOPY(const std::string& source, const std::string& target) {
-  const std::string from = resolve_path(source);
+  const std::string from = sys::resolve_path(source);
   std::string bytes;
   if (!is_regular(from) || !read_whole_file(from, bytes)) return false;
-  return replace_file(resolve_path(target), bytes);
+  return replace_file(sys::resolve_path(target), bytes);
 }
 
 bool WRITETEXT(const std::string& path, std::string_view text) {
-  const std::string file = resolve_path(path);
+  const std::string file = sys::resolve_path(path);
   if (file.empty() || is_read_only(file)) return false;
   return replace_file(file, text);
 }
 
 bool ISDIR(const std::string& path) {
   if (trim(path).empty()) return false;
-  const std::string dir = resolve_path(path);
+  const std::string dir = sys::resolve_path(path);
   struct stat st {};
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(dir.c_str(), X_OK) == 0;
 }
@@ -276,7 +276,7 @@ bool ISDRIVEREADY(const std::string& path) {
   const std::string_view text = trim(path);
   if (text.empty() || (text.size() >= 2 && text[1] == ':' && is_drive(text.substr(0, 1)))) return false;
   if (ISDIR(path)) return true;
-  std::string normal = resolve_path(path);
+  std::string normal = sys::resolve_path(path);
   while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
   return ISDIR(parent_of(normal));
 }

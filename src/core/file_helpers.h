@@ -3,7 +3,7 @@
 // None of these shows a message: failures come back as FALSE (or an empty text) and the caller says
 // what went wrong in its own words. Paths may hold "\" separators (stored Windows names) and any letter
 // case: every function that touches the disk normalises the path and looks it up without regard to
-// case when the exact name is missing (resolve_path).
+// case when the exact name is missing (sys::resolve_path).
 //
 // Name rules, kept from the stored files: an extension is recognised only as the last four
 // characters of the trimmed name when they begin with "." (".ZVD"); "rapor.html" has none.

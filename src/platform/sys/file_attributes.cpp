@@ -53,7 +53,7 @@ std::uint32_t read_attributes(const std::string& path) {
 }  // namespace
 
 void FILEATTRIBUTES::INIT(const std::string& file) {
-  CFILE = resolve_path(file);
+  CFILE = sys::resolve_path(file);
   DWATTRIBUTES = read_attributes(CFILE);
   CATTRIBUTES = DW2STRING(DWATTRIBUTES);
 }

@@ -56,6 +56,8 @@ std::string normalize_path(std::string_view path) {
   return out;
 }
 
+namespace sys {
+
 std::string resolve_path(std::string_view path) {
   const std::string normal = normalize_path(path);
   if (normal.empty() || entry_exists(normal)) return normal;
@@ -81,5 +83,7 @@ std::string resolve_path(std::string_view path) {
   if (normal.back() == '/' && (out.empty() || out.back() != '/')) out += '/';
   return out;
 }
+
+}  // namespace sys
 
 }  // namespace zelk
