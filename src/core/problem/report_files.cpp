@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "app_core/shell_state.h"
 #include "core/messages.h"
 #include "core/problem/atomic_file.h"
 
@@ -74,5 +75,9 @@ std::string problem_file_dir(std::string_view path) {
   const auto slash = slashed.rfind('/');
   return slash == std::string::npos ? std::string() : slashed.substr(0, slash);
 }
+
+std::string PROBFILENAME() { return OAKTSERVER ? problem_file_name(OAKTSERVER->path()) : std::string(); }
+
+std::string PROBFILEDIR() { return OAKTSERVER ? problem_file_dir(OAKTSERVER->path()) : std::string(); }
 
 }  // namespace zelk

@@ -40,5 +40,8 @@ bool RFILEANDTEXT(WindowHandle owner, const std::string& path, const std::string
 // separator. A "\" in a stored name counts as "/".
 std::string problem_file_name(std::string_view path);
 std::string problem_file_dir(std::string_view path);
+// The same for the open problem file (OAKTSERVER); empty while none is open.
+std::string PROBFILENAME();
+std::string PROBFILEDIR();
 
 }  // namespace zelk
