@@ -238,7 +238,9 @@ bool SimplexCore::CIKAN_VEKTOR() {
   auto ratio_of = [&](std::size_t i, double& ratio) {
     const double a = alpha_[i];
     if (a > pivot_min) {
-      ratio = std::fabs(AXB[i]) <= eps_ ? 0.0 : apply(tol_.ratio, AXB[i] / a);
+      // A basic value below zero can only be rounding noise (no row starts negative): it counts as
+      // 0.0, else the step would drive it further below.
+      ratio = AXB[i] <= eps_ ? 0.0 : apply(tol_.ratio, AXB[i] / a);
       return ratio >= 0.0;
     }
     // A basic artificial at 0.0 must leave before phase 2 can move it off its row.

@@ -9,6 +9,21 @@
 
 namespace zelk {
 
+// floor, ceil and trunc through the integer conversion: without SSE4.1 the library calls cost more
+// than the rest of the rounding. Same results (up to the sign of a zero) wherever |y| < 2^62; any
+// larger double is a whole number already.
+inline double whole_part(double y) {
+  return std::fabs(y) < 4.0e18 ? static_cast<double>(static_cast<long long>(y)) : y;
+}
+inline double floor_of(double y) {
+  const double t = whole_part(y);
+  return t > y ? t - 1.0 : t;
+}
+inline double ceil_of(double y) {
+  const double t = whole_part(y);
+  return t < y ? t + 1.0 : t;
+}
+
 class QuantityRounder {
  public:
   explicit QuantityRounder(const SimplexTolerances& tolerances)
@@ -18,9 +33,9 @@ class QuantityRounder {
     if (value == 0.0) return 0.0;
     const double x = value * scale_;
     if (rounding == SimplexRounding::HalfAwayFromZero) {
-      return (x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5)) / scale_;
+      return (x >= 0.0 ? floor_of(x + 0.5) : ceil_of(x - 0.5)) / scale_;
     }
-    const double whole = std::trunc(x);
+    const double whole = whole_part(x);
     const double fraction = x - whole;
     double rounded = whole;
     if (fraction - 0.5 > 0.0 || std::fabs(fraction - 0.5) < 1e-10) rounded += 1.0;

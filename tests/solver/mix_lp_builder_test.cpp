@@ -52,7 +52,9 @@ TEST(MixLpBuilder, RowsFollowTheBlockOrder) {
   EXPECT_FALSE(p.rows[2].lp_row.has_value());
   std::size_t expected = 0;
   for (const MixReportRow& r : p.rows) {
-    if (r.kind != MixRowKind::None) EXPECT_EQ(r.lp_row, expected++) << r.name;
+    if (r.kind != MixRowKind::None) {
+      EXPECT_EQ(r.lp_row, expected++) << r.name;
+    }
   }
   ASSERT_EQ(p.lp.num_rows(), 10u);
   EXPECT_EQ(p.lp.rhs[3], 1.2);                        // CA's upper half

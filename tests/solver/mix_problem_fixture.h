@@ -40,6 +40,7 @@ struct MixShape {
   int nutrients = 6;  // besides WEIGHT
   int ratios = 1;
   int groups = 1;
+  bool all_usable = false;  // no feed out of stock or unpriced
 };
 
 inline double level_of(const std::vector<double>& row, const std::vector<double>& x) {
@@ -64,7 +65,9 @@ inline MixInputs generate_mix_problem(std::uint64_t seed, MixShape shape, MixCas
     MixFeed f;
     f.name = "Feed " + std::to_string(j + 1);
     f.price = rnd.chance(0.1) ? 1.0 : rnd.uniform(0.1, 2.0);
-    if (j >= 3 && rnd.chance(0.08)) {
+    if (shape.all_usable) {
+      // every feed goes into the programme
+    } else if (j >= 3 && rnd.chance(0.08)) {
       f.in_stock = false;
       usable[j] = false;
     } else if (j >= 3 && rnd.chance(0.06)) {
@@ -197,6 +200,7 @@ inline MixInputs generate_mix_problem(std::uint64_t seed, MixShape shape, MixCas
 
 // A typical problem of the given size: feasible, every nutrient limited.
 inline MixInputs typical_mix_problem(std::uint64_t seed, MixShape shape) {
+  shape.all_usable = true;
   MixInputs in = generate_mix_problem(seed, shape, MixCase::Feasible);
   FixtureRandom rnd(seed + 99);
   // Nutrients the generator left free get an upper limit, so every nutrient has a row.
