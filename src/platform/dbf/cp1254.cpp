@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zelk {
 namespace {
@@ -82,10 +83,17 @@ long decode_one(std::string_view s, std::size_t& i) {
 }  // namespace
 
 bool is_ascii(std::string_view bytes) {
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  // Eight bytes at a time: the library scans test every field of every record.
+  const char* p = bytes.data();
+  std::size_t n = bytes.size();
+  std::uint64_t seen = 0;
+  for (; n >= 8; n -= 8, p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    seen |= word;
   }
-  return true;
+  for (; n > 0; --n, ++p) seen |= static_cast<unsigned char>(*p);
+  return (seen & 0x8080808080808080ull) == 0;
 }
 
 std::string cp1254_to_utf8(std::string_view bytes) {

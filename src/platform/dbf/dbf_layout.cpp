@@ -82,14 +82,6 @@ int DbfLayout::field_pos(std::string_view name) const {
 
 std::string DbfLayout::field_name(int pos) const { return valid_pos(pos) ? field(pos).name : std::string(); }
 
-std::string_view DbfRecordView::raw(int pos) const {
-  if (!layout_->valid_pos(pos)) return {};
-  const std::size_t off = layout_->offset(pos);
-  const auto width = static_cast<std::size_t>(layout_->field(pos).width);
-  if (off + width > bytes_.size()) return {};
-  return bytes_.substr(off, width);
-}
-
 std::string DbfRecordView::get_string(int pos) const { return cp1254_to_utf8(raw(pos)); }
 
 std::string DbfRecordView::get_string(std::string_view name) const {

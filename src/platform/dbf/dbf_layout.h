@@ -42,7 +42,13 @@ class DbfRecordView {
 
   bool deleted() const { return !bytes_.empty() && bytes_[0] == '*'; }
   // The stored bytes of a field, exactly as on disk (enciphered columns are read this way).
-  std::string_view raw(int pos) const;
+  std::string_view raw(int pos) const {
+    if (!layout_->valid_pos(pos)) return {};
+    const std::size_t off = layout_->offset(pos);
+    const auto width = static_cast<std::size_t>(layout_->field(pos).width);
+    if (off + width > bytes_.size()) return {};
+    return bytes_.substr(off, width);
+  }
   // Text as stored, trailing blanks included, in UTF-8; numbers, dates and logicals as their text.
   std::string get_string(int pos) const;
   std::string get_string(std::string_view name) const;
