@@ -23,7 +23,10 @@
 //    move it, instead of growing and quietly breaking its row;
 //  - after a long run of degenerate exchanges the entering column is the lowest one with a negative
 //    reduced cost (Bland's rule), so a cycling programme still ends; an iteration cap ends the rest;
-//  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures.
+//  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures;
+//  - a basic value a hair below zero (rounding noise) counts as 0.0 in the ratio test instead of
+//    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot.
+// The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
 #pragma once
