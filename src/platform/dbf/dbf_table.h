@@ -16,7 +16,8 @@
 // table lacks reads as no value and writes nothing, without an error. Writes go into the current
 // record and reach the file when the record is left, at commit() or at close().
 //
-// A failed operation returns false and leaves status() {caption, description}. After a failed
+// A failed operation returns false and leaves status() {caption, description}, kept until the
+// next failure or open(). After a failed
 // write the table refuses every further write until it is reopened: the file may hold a partial
 // change that only a fresh open judges. Reads still work.
 //
