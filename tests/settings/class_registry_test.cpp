@@ -1,6 +1,8 @@
 #include "settings/class_registry.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -234,18 +236,27 @@ TEST(ClassRegistry, EmptyStoreFileIsAnEmptyStore) {
   EXPECT_EQ(reg.GETSTRING("K", "V"), "x");
 }
 
-TEST(ClassRegistry, UnwritableFolderGivesWriteFaultAndKeepsTheOldStore) {
-  const fs::path file = test::home_dir() / "locked" / "registry.reg";
+// A write cut short (here by a file-size limit, which binds every user) leaves the old store whole.
+TEST(ClassRegistry, FailedWriteGivesWriteFaultAndKeepsTheOldStore) {
+  const fs::path file = test::home_dir() / "store" / "registry.reg";
   CLASS_HKCU reg(file);
   ASSERT_EQ(reg.WRITESTRING("K", "V", "old"), kRegSuccess);
   const std::string before = read_file(file);
-  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (access(file.parent_path().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
-  EXPECT_EQ(reg.WRITESTRING("K", "V", "new"), kRegWriteFault);
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = before.size() + 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::int32_t code = reg.WRITESTRING("K", "V", std::string(500, 'n'));
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(code, kRegWriteFault);
   EXPECT_EQ(reg.LASTERROR(), kRegWriteFault);
-  fs::permissions(file.parent_path(), fs::perms::owner_all);
   EXPECT_EQ(read_file(file), before);
   EXPECT_EQ(reg.GETSTRING("K", "V"), "old");
+  // No temp file is left beside the store.
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace
