@@ -40,13 +40,14 @@ inline std::string expected_fields(const std::vector<DbfField>& fields) {
   return out;
 }
 
-// Every record as dbfread gives it: one string per field (str() of the value; None for no value).
+// Every record as dbfread gives it: one string per field, duplicate names included (str() of the
+// value; "None" for no value).
 inline std::vector<std::vector<std::string>> dbfread_records(const std::string& path) {
   const auto result = run_python(
       "import sys, dbfread\n"
-      "t = dbfread.DBF(sys.argv[1], encoding='cp1254')\n"
+      "t = dbfread.DBF(sys.argv[1], encoding='cp1254', recfactory=list)\n"
       "for r in t:\n"
-      "    print('\\x1f'.join(str(v).replace('\\n', ' ') for v in r.values()))\n",
+      "    print('\\x1f'.join(str(v).replace('\\n', ' ') for _, v in r))\n",
       {path});
   EXPECT_EQ(result.exit_code, 0) << result.output;
   std::vector<std::vector<std::string>> rows;
