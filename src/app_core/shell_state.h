@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "platform/dbf/dbf_table.h"
+#include "core/data/db_server_r.h"
 
 namespace zelk {
 
 // The open problem file; null while no problem is open.
-inline std::unique_ptr<DbfTable> OAKTSERVER;
+inline DbServerPtr OAKTSERVER;
 
 // TRUE when loading a problem takes its matrix and prices from the operation's feed library.
 inline bool LRMATRIS = false;

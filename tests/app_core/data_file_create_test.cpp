@@ -23,7 +23,7 @@ class Datafilecreate : public ::testing::TestWithParam<KindCase> {};
 TEST_P(Datafilecreate, CreatesAnEmptyTableOfTheKind) {
   const std::string path = (home_dir() / GetParam().file).string();
   ASSERT_TRUE(DATAFILECREATE(path, GetParam().kind));
-  OAKTSERVER = std::make_unique<DbfTable>();
+  OAKTSERVER = std::make_shared<DBSERVERR>();
   ASSERT_TRUE(OAKTSERVER->open(path));
   EXPECT_EQ(OAKTSERVER->record_count(), 0u);
   EXPECT_EQ(OAKTSERVER->field_count(), 28);

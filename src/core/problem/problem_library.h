@@ -43,8 +43,8 @@ class ProblemLibraryOpener {
   virtual std::unique_ptr<OpenProblemLibrary> open(ProblemLibrary which) = 0;
 };
 
-// The installed opener. Start-up installs the one over the operation's library files; with none
-// installed every open fails with the library's "file not found" message.
+// The installed opener; with none installed, the libraries of the current operation (CISLPATH)
+// through the openers and the enciphering server.
 ProblemLibraryOpener& problem_library_opener();
 ProblemLibraryOpener* install_problem_library_opener(ProblemLibraryOpener* opener);
 
