@@ -16,11 +16,9 @@ std::optional<bool> problem_stock_at(int recno) {
   return static_cast<bool>(stock[static_cast<std::size_t>(recno - 1)]);
 }
 
-// The note is only a status-bar text: the click itself goes on as the grid handles it.
-bool stock_note_click(BBrowser& grid, const StockNote& note, GridMouseEvent* event,
-                      bool (BBrowser::*base)(GridMouseEvent*)) {
-  const int button = event ? event->BUTTONID : 0;
-  (grid.*base)(event);
+// Runs after the grid has handled the press (and moved its server to the pressed row). The note is
+// only a status-bar text: the click itself is not affected.
+bool stock_note_after_press(BBrowser& grid, const StockNote& note, int button) {
   if (note.marks_active_pane) {
     NAKTIFALAN = 1;
     if (!grid.ISACTIVE()) grid.setFocus();
@@ -58,20 +56,26 @@ bool FlagBrowser::NOTIFY(GridNotice code, const std::string& description) {
 YM_BBROWSER::YM_BBROWSER(QWidget* parent, GridOwner* owner) : FlagBrowser(parent, owner, GridFlag::GIRDEG) {}
 
 bool YM_BBROWSER::MOUSEBUTTONDOWN(GridMouseEvent* event) {
-  return stock_note_click(*this, kFeedEntryNote, event, &BBrowser::MOUSEBUTTONDOWN);
+  const int button = event ? event->BUTTONID : 0;
+  BBrowser::MOUSEBUTTONDOWN(event);
+  return stock_note_after_press(*this, kFeedEntryNote, button);
 }
 
 SUB_YM_BBROWSER::SUB_YM_BBROWSER(QWidget* parent, GridOwner* owner)
     : FlagBrowser(parent, owner, GridFlag::GIRDEG) {}
 
 bool SUB_YM_BBROWSER::MOUSEBUTTONDOWN(GridMouseEvent* event) {
-  return stock_note_click(*this, kFeedPaneNote, event, &BBrowser::MOUSEBUTTONDOWN);
+  const int button = event ? event->BUTTONID : 0;
+  BBrowser::MOUSEBUTTONDOWN(event);
+  return stock_note_after_press(*this, kFeedPaneNote, button);
 }
 
 MAN_BBROWSER::MAN_BBROWSER(QWidget* parent, GridOwner* owner) : FlagBrowser(parent, owner, GridFlag::GIRDEG) {}
 
 bool MAN_BBROWSER::MOUSEBUTTONDOWN(GridMouseEvent* event) {
-  return stock_note_click(*this, kManualNote, event, &BBrowser::MOUSEBUTTONDOWN);
+  const int button = event ? event->BUTTONID : 0;
+  BBrowser::MOUSEBUTTONDOWN(event);
+  return stock_note_after_press(*this, kManualNote, button);
 }
 
 bool MAN_BBROWSER::sets_flag(GridNotice code) const { return is_data_notice(code) && CURRENTCOLUMN() == 2; }
