@@ -149,7 +149,7 @@ std::string format_number(double value, int width, int decimals) {
 void encode_raw(const DbfField& field, std::string_view bytes, char* out) {
   const auto width = static_cast<std::size_t>(field.width);
   const std::size_t n = bytes.size() < width ? bytes.size() : width;
-  std::memcpy(out, bytes.data(), n);
+  if (n > 0) std::memcpy(out, bytes.data(), n);  // an empty view may carry a null pointer
   std::memset(out + n, ' ', width - n);
 }
 
