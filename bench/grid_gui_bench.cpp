@@ -28,7 +28,9 @@ struct BenchGrid {
       for (int c = 1; c < 20; ++c) {
         char cell[16];
         std::snprintf(cell, sizeof cell, "%11.3f", (r * 20 + c) * 0.125);
-        rows[r].push_back(r % 7 == 0 && c == 5 ? "    *" + std::string(cell).substr(5) : cell);
+        std::string text(cell);
+        if (r % 7 == 0 && c == 5) text[2] = '*';  // a marked solution, drawn red
+        rows[r].push_back(std::move(text));
       }
     }
     server = std::make_unique<zelk::ArrayServer>(fields, std::make_unique<zelk::TextRowsAdapter>(rows, fields));
