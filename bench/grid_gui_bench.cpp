@@ -21,10 +21,12 @@ struct BenchGrid {
 
   BenchGrid() {
     fields.push_back({"YMNAME", 'C', 30, 0});
-    for (int c = 1; c < 20; ++c) fields.push_back({"F" + std::to_string(c), 'C', 11, 0});
+    for (int c = 1; c < 20; ++c) fields.push_back({std::string("F").append(std::to_string(c)), 'C', 11, 0});
     rows.resize(1000);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      rows[r].push_back("Yem maddesi " + std::to_string(r) + " (buğday)");
+      char name[48];
+      std::snprintf(name, sizeof name, "Yem maddesi %zu (buğday)", r);
+      rows[r].push_back(name);
       for (int c = 1; c < 20; ++c) {
         char cell[16];
         std::snprintf(cell, sizeof cell, "%11.3f", (r * 20 + c) * 0.125);
