@@ -4,6 +4,7 @@
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/messages.h"
+#include "core/turkish_text.h"
 #include "platform/dbf/dbf_file_io.h"
 #include "platform/dbf/dbf_table.h"
 
@@ -19,45 +20,6 @@ std::string trim(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-// Turkish upper case of UTF-8 text: i -> İ, ı -> I, and the Windows-1254 letters to their capitals.
-std::string turkish_upper(std::string_view text) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c == 'i') {
-        out += "\xC4\xB0";
-      } else {
-        out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-      }
-      ++i;
-      continue;
-    }
-    std::size_t len = (c >= 0xF0) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC0) ? 2 : 1;
-    if (i + len > text.size()) len = text.size() - i;
-    std::string_view seq = text.substr(i, len);
-    if (len == 2) {
-      const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-      unsigned up = cp;
-      if (cp == 0x131) up = 'I';
-      else if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) up = cp - 0x20;
-      else if (cp == 0x11F || cp == 0x15F || cp == 0x153 || cp == 0x161) up = cp - 1;
-      else if (cp == 0xFF) up = 0x178;
-      if (up < 0x80) {
-        out += static_cast<char>(up);
-      } else {
-        out += static_cast<char>(0xC0 | (up >> 6));
-        out += static_cast<char>(0x80 | (up & 0x3F));
-      }
-    } else {
-      out += seq;
-    }
-    i += len;
-  }
-  return out;
 }
 
 void close_registry() {
@@ -196,9 +158,9 @@ std::vector<std::pair<std::string, std::string>> GETRASCFILE() {
 }
 
 bool ISRFKAYITLI(const std::string& file_name) {
-  const std::string wanted = turkish_upper(file_name);
+  const std::string wanted = TRUPPERQV(file_name);
   for (const auto& [code, file] : GETRASCFILE()) {
-    if (turkish_upper(file) == wanted) return true;
+    if (TRUPPERQV(file) == wanted) return true;
   }
   return false;
 }
