@@ -131,6 +131,23 @@ TEST(SettingsStore, FolderThatCannotHoldTheFileFails) {
   EXPECT_EQ(store.RESULT(), 0);
 }
 
+TEST(SettingsStore, RebuildThatCannotBeWrittenLeavesTheOldFile) {
+  FieldList old_fields = REGFREECONTROL::GETDBFSTRUCT();
+  old_fields.pop_back();
+  ASSERT_FALSE(DbfTable::create(settings_file(), old_fields));
+  { DbfTable t; ASSERT_TRUE(t.open(settings_file())); ASSERT_TRUE(t.append()); t.put("ZParBir", std::string("TL")); }
+  fs::create_directories(settings_file() + ".rebuild");  // stands where the new file would go
+  recorder().expect("ZELK_Did27I.ZSF file could not be created...");
+  {
+    REGFREECONTROL store(CPROGDIR, kRecord, settings_store_key());
+    EXPECT_EQ(store.RESULT(), 0);
+  }
+  DbfTable t;
+  ASSERT_TRUE(t.open(settings_file()));
+  EXPECT_EQ(t.field_count(), 9);
+  EXPECT_EQ(t.get_string("ZParBir").substr(0, 2), "TL");
+}
+
 TEST(SettingsStore, AccessKeyIsASettingWithItsBuiltInDefault) {
   EXPECT_EQ(settings_store_key().size(), 7u);
 }
