@@ -3,10 +3,15 @@
 // table's start-up check and the new-operation command set the flag below.
 #pragma once
 
+#include <string>
+
 namespace zelk {
 
 // TRUE when the operations table holds more than one operation (rows with an empty code dropped).
 // Only then does an operation other than "Base" keep a formula registry of its own.
 inline bool LCOKISLETME = false;
+
+// The logged-on user's name as stored (KULL_ID, 20 characters), set once after the log-on.
+inline std::string CKULLANICI;
 
 }  // namespace zelk

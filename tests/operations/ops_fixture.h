@@ -1,0 +1,113 @@
+// Shared helpers of the operation, user and registry tests: cheap password hashing, an independent
+// reader for the tables, small problem files, and a search of everything the program wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "platform/dbf/dbf_table.h"
+#include "operations/formula_codes.h"
+#include "operations/operation_globals.h"
+#include "operations/password_hash.h"
+#include "support/test_env.h"
+
+namespace zelk::test {
+
+// Argon2id at its lowest cost, so the sanitizer build stays fast; real installations keep the
+// interactive default.
+inline void write_cheap_hash_settings() {
+  const auto file = logon_settings_file();
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "[Logon]\r\nHashOpsLimit=1\r\nHashMemLimit=8192\r\n";
+}
+
+class OperationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_cheap_hash_settings();
+    // Globals outlive a test case; every case starts from a fresh start-up.
+    LCOKISLETME = false;
+    CKULLANICI.clear();
+    AFKODLIST.clear();
+  }
+};
+
+inline std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Files under the test's HOME and program folder whose bytes hold `needle`.
+inline std::vector<std::string> files_containing(const std::string& needle) {
+  std::vector<std::string> hits;
+  for (const auto& root : {home_dir(), program_dir()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.is_regular_file() && read_bytes(entry.path()).find(needle) != std::string::npos) {
+        hits.push_back(entry.path().string());
+      }
+    }
+  }
+  return hits;
+}
+
+// "NAME:T:width" per field, ";"-joined, as dbfread sees the file.
+inline std::string dbfread_layout(const std::string& path) {
+  const auto result = run_python(
+      "import sys, dbfread\n"
+      "t = dbfread.DBF(sys.argv[1], encoding='cp1254', load=False)\n"
+      "print(';'.join(f'{f.name.upper()}:{f.type}:{f.length}' for f in t.fields), end='')\n",
+      {path});
+  EXPECT_EQ(result.exit_code, 0) << result.output;
+  return result.output;
+}
+
+inline std::string layout_text(const std::vector<DbfField>& fields) {
+  std::string out;
+  for (const auto& f : fields) {
+    if (!out.empty()) out += ';';
+    std::string name = f.name;
+    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    out += name + ":" + f.type + ":" + std::to_string(f.width);
+  }
+  return out;
+}
+
+// Every live record as dbfread gives it, fields trimmed and joined by "|".
+inline std::vector<std::string> dbfread_rows(const std::string& path) {
+  const auto result = run_python(
+      "import sys, dbfread\n"
+      "for r in dbfread.DBF(sys.argv[1], encoding='cp1254', recfactory=list):\n"
+      "    print('|'.join(str(v).strip() for _, v in r))\n",
+      {path});
+  EXPECT_EQ(result.exit_code, 0) << result.output;
+  std::vector<std::string> rows;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
+}
+
+// A problem file with its parameter record: type "K" or "G", requirement system digit (empty: a
+// line of fewer than eight items).
+inline void write_problem_file(const std::string& path, const std::string& type, const std::string& system) {
+  ASSERT_FALSE(DbfTable::create(path, {{"YMBMAT", 'C', 1024, 0}}));
+  DbfTable t;
+  ASSERT_TRUE(t.open(path));
+  std::string line = type + ",1000.00,TL,Kg,,,,";
+  if (!system.empty()) line = type + ",1000.00,TL,Kg,x,y,1," + system + ",";
+  for (const std::string& text : {std::string("first"), std::string("Prm_Bilgileri_Kaydi"), line}) {
+    ASSERT_TRUE(t.append());
+    ASSERT_TRUE(t.put("YMBMAT", text));
+  }
+  ASSERT_TRUE(t.close());
+}
+
+}  // namespace zelk::test

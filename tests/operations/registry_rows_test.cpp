@@ -1,0 +1,111 @@
+#include "operations/registry_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/folders.h"
+#include "operations/formula_codes.h"
+#include "operations/operations_start.h"
+#include "operations/ops_fixture.h"
+#include "operations/ops_text.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RegistryRows : public OperationsTest {
+ protected:
+  void SetUp() override {
+    OperationsTest::SetUp();
+    operations_start_checks();
+    GETFKODLIST();  // drops the examples, whose files do not exist
+  }
+  static std::string data(const std::string& name) { return CDATAPATH + "/" + name; }
+  static std::vector<std::string> registry() { return dbfread_rows(CDATAROOT + "/ZEKFEEDKOD.DBF"); }
+};
+
+TEST_F(RegistryRows, EntryModeListsUnregisteredFilesWithTheirKind) {
+  write_problem_file(data("MIX.ZVD"), "K", "");
+  write_problem_file(data("COW.ZVD"), "G", "2");
+  std::ofstream(data("NOTES.TXT")) << "not a problem file";
+  const auto rows = load_registry_rows(false, {});
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[0], (RegistryRow{1, "Ration", "INRA", std::string(20, ' '), std::string(25, ' '), "COW.ZVD"}));
+  EXPECT_EQ((*rows)[1].KYR_TYPE, "Mixed feed");
+  EXPECT_EQ((*rows)[1].KYR_VTYPE, "INRA");  // fewer than eight items
+}
+
+TEST_F(RegistryRows, RegisterListAndDeleteKeepRegistryAndFolderConsistent) {
+  write_problem_file(data("MIX.ZVD"), "K", "1");
+  write_problem_file(data("COW.ZVD"), "G", "1");
+  auto rows = *load_registry_rows(false, {});
+  ASSERT_EQ(rows.size(), 2u);
+  rows[0].KYR_KNAME = "cow1";
+  rows[0].KYR_NAME = "Dairy cow";
+  rows[1].KYR_KNAME = "mix1";
+  rows[1].KYR_NAME = "Layer mix";
+  ASSERT_TRUE(save_registry_rows(rows, {}));
+  EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|NRC|Dairy cow|COW.ZVD",
+                                                  "Mixed feed|MİX1|NRC|Layer mix|MIX.ZVD"}));
+  EXPECT_TRUE(load_registry_rows(false, {})->empty());
+  EXPECT_TRUE(CHECKDUPLICATEA("COW"));   // begins a registered code
+  EXPECT_FALSE(CHECKDUPLICATEA("COW2"));
+
+  // Saving the same rows again replaces their records instead of doubling them.
+  ASSERT_TRUE(save_registry_rows(rows, {}));
+  EXPECT_EQ(registry().size(), 2u);
+
+  auto listed = *load_registry_rows(true, {});
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(ops_trim(listed[0].KYR_KNAME), "COW1");
+  const std::string deleted = ops_trim(listed[0].KYR_FNAME);
+  listed.erase(listed.begin());
+  ASSERT_TRUE(save_registry_rows(listed, {deleted}));
+  EXPECT_EQ(registry(), (std::vector<std::string>{"Mixed feed|MİX1|NRC|Layer mix|MIX.ZVD"}));
+  EXPECT_FALSE(fs::exists(data("COW.ZVD")));
+  EXPECT_TRUE(fs::exists(data("MIX.ZVD")));
+  EXPECT_EQ(GETFKODLIST().size(), 2u);
+}
+
+TEST_F(RegistryRows, DeletionNeverReachesOutsideTheFormulaFolder) {
+  std::ofstream(CDATAROOT + "/keep.ZVD") << "x";
+  ASSERT_TRUE(save_registry_rows({}, {"../keep.ZVD"}));
+  EXPECT_TRUE(fs::exists(CDATAROOT + "/keep.ZVD"));
+}
+
+TEST_F(RegistryRows, MissingAndUnreadableFilesAreReported) {
+  recorder().expect("GONE.ZVD not found...");
+  EXPECT_EQ(GETVTYPE("GONE.ZVD", {}).type, "");
+  std::ofstream(data("BAD.ZVD")) << "not a table";
+  recorder().expect("BAD.ZVD file could not opened");
+  EXPECT_EQ(GETVTYPE("BAD.ZVD", {}).system, "");
+}
+
+TEST_F(RegistryRows, OtherRowsCodesCountAsTaken) {
+  std::vector<RegistryRow> rows{{1, "", "", "ABC", "", "A.ZVD"}, {2, "", "", "", "", "B.ZVD"}};
+  EXPECT_TRUE(code_taken_by_rows(rows, 1, "ab"));
+  EXPECT_FALSE(code_taken_by_rows(rows, 0, "ab"));
+  EXPECT_FALSE(code_taken_by_rows(rows, 1, "ABD"));
+}
+
+struct ParameterCase {
+  const char* name;
+  std::vector<std::string> items;
+  int system;
+};
+class Prmsadesc : public ::testing::TestWithParam<ParameterCase> {};
+TEST_P(Prmsadesc, ReadsItemEight) { EXPECT_EQ(GETPRMSADESC(GetParam().items), GetParam().system); }
+INSTANTIATE_TEST_SUITE_P(
+    Items, Prmsadesc,
+    ::testing::Values(ParameterCase{"Nrc", {"G", "", "", "", "", "", "", "1"}, 1},
+                      ParameterCase{"Inra", {"G", "", "", "", "", "", "", "2"}, 2},
+                      ParameterCase{"Other", {"G", "", "", "", "", "", "", "9"}, 1},
+                      ParameterCase{"Seven", {"G", "", "", "", "", "", ""}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelk::test
