@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "platform/dbf/dbf_layout.h"
+
 namespace zelk {
 namespace {
 
@@ -18,16 +20,8 @@ struct LayoutCase {
 
 class FeedLibraryLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-int position_of(const FieldList& fields, const std::string& name) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].name.size() == name.size() &&
-        std::equal(name.begin(), name.end(), fields[i].name.begin(),
-                   [](char a, char b) { return std::toupper(a) == std::toupper(b); })) {
-      return static_cast<int>(i) + 1;
-    }
-  }
-  return 0;
-}
+// Lookups by name go through the table layer's own rule (first of that name, case ignored).
+int position_of(const FieldList& fields, const std::string& name) { return DbfLayout(fields).field_pos(name); }
 
 TEST_P(FeedLibraryLayout, HasItsKeyColumnsThenElevenWideNutrients) {
   const auto& c = GetParam();
@@ -82,6 +76,7 @@ TEST(FeedLibraryLayout, InraDigestibleAminoAcidsStandTwiceAndTheFirstIsFoundByNa
   }
   // Seventh nutrient column (eight key columns before it), not the seventy-fifth.
   EXPECT_EQ(position_of(fields, "LysDI"), 8 + 7);
+  EXPECT_EQ(position_of(fields, "lysdi"), 8 + 7);
   EXPECT_EQ(fields[8 + 75 - 1].name, "LysDI");
 }
 
