@@ -151,6 +151,8 @@ TEST_F(ActAlertTest, LaidOutFromItsResource) {
   EXPECT_EQ(window.stop_button()->text(), "");
   EXPECT_EQ(window.stop_button()->toolTip(), "Stop");
   EXPECT_FALSE(window.stop_button()->icon().isNull());
+  EXPECT_EQ(window.stop_button()->icon().name(), "RUNSTOP");
+  EXPECT_EQ(window.windowIcon().name(), "ZEKMAIN");
 }
 
 }  // namespace
