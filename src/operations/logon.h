@@ -24,7 +24,6 @@ enum class LogonAttempt {
   Failed,         // wrong name or password; "Invalid password!" was shown, another try is left
   Exhausted,      // the fifth wrong try: the log-on ends without a message
   Succeeded,
-  UnusableOperation,  // the operation's code cannot name its folder (message shown; not a try)
 };
 
 class LogonCheck {
