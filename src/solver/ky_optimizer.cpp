@@ -1,0 +1,245 @@
+#include "solver/ky_optimizer.h"
+
+#include <algorithm>
+
+#include "app_core/shell_state.h"
+#include "core/file_helpers.h"
+#include "core/folders.h"
+#include "core/messages.h"
+#include "core/problem/active_problem.h"
+#include "core/problem/problem_text.h"
+#include "core/producer_detail.h"
+#include "solver/ky_optimizer_text.h"
+#include "solver/report_parameters.h"
+#include "solver/simplex_core.h"
+
+namespace zelk {
+namespace {
+
+using problem_text::is_blank;
+
+std::optional<double> cell_number(const CellRow& row, std::size_t column) {
+  if (column >= row.size() || is_blank(row[column])) return std::nullopt;
+  return problem_text::val(row[column]);
+}
+
+MixLimits limits_at(const CellRow& row, std::size_t first) {
+  return {cell_number(row, first), cell_number(row, first + 1), cell_number(row, first + 2)};
+}
+
+std::string at_or_empty(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+
+std::string joined(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* line : lines) {
+    if (!text.empty()) text += "\n";
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+KY_OPTIMIZER::KY_OPTIMIZER(WindowHandle oOwner, bool lToGrid, KyOptions options)
+    : OOWNER(oOwner), options_(std::move(options)) {
+  programme_ = build_mix_programme(SINDIZOLUSUMU());
+  if (!checks_passed(programme_.status)) {
+    FALSEDON();
+    return;
+  }
+  if (!iterate()) return;
+  take_point();
+
+  if (lToGrid) {
+    AUTOSOLUTION();
+    GETGLOBARRAYS();
+    NRETCODE = 1;
+    return;
+  }
+  if (!PARMGIR()) return;
+  AUTOSOLUTION();
+  AHEADER = options_.report.producer_detail ? options_.report.producer_detail() : URETICIDETAYI();
+  const bool written = NREPTYPE == 1 ? SONUCOZET() : SONUCDOSYA();
+  if (written) NRETCODE = 1;
+}
+
+// Only rows with a name take part; the maps keep where each came from, so that the results go
+// back to their own rows.
+MixInputs KY_OPTIMIZER::SINDIZOLUSUMU() {
+  const ActiveProblem& p = active_problem();
+  MixInputs in;
+  feed_rows_.clear();
+  nutrient_rows_.clear();
+  ratio_rows_.clear();
+  group_rows_.clear();
+  for (std::size_t i = 0; i < p.AAKTYM.size(); ++i) {
+    const CellRow& row = p.AAKTYM[i];
+    if (row.empty() || is_blank(row[feed_col::YMNAME])) continue;
+    MixFeed f;
+    f.name = at_or_empty(p.AAKTYMADI, i);
+    f.price = cell_number(row, feed_col::YMPRICE);
+    f.limits = limits_at(row, feed_col::YMFIX);
+    f.in_stock = i < p.AAKTYMSTOK.size() ? p.AAKTYMSTOK[i] : true;
+    in.feeds.push_back(f);
+    feed_rows_.push_back(i);
+  }
+  for (std::size_t i = 0; i < p.AAKTBM.size(); ++i) {
+    const CellRow& row = p.AAKTBM[i];
+    if (row.empty() || is_blank(row[nutrient_col::BMNAME])) continue;
+    in.nutrients.push_back({problem_text::trim(at_or_empty(p.AAKTBMADI, i)), limits_at(row, nutrient_col::BMFIX)});
+    std::vector<double> values;
+    if (i < p.AAKTMAT.size()) {
+      for (std::size_t j : feed_rows_) {
+        values.push_back(j < p.AAKTMAT[i].size() ? problem_text::val(p.AAKTMAT[i][j]) : 0.0);
+      }
+    }
+    in.matrix.push_back(std::move(values));
+    nutrient_rows_.push_back(i);
+  }
+  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
+    const CellRow& row = p.AAKTBMO[i];
+    if (row.size() < 2 || is_blank(row[ratio_col::BMONAME1]) || is_blank(row[ratio_col::BMONAME2])) continue;
+    in.ratios.push_back({row[ratio_col::BMONAME1], row[ratio_col::BMONAME2], limits_at(row, ratio_col::BMOFIX)});
+    ratio_rows_.push_back(i);
+  }
+  // Without a membership matrix the groups have nothing to limit.
+  if (!p.AAKTGMAT.empty()) {
+    for (std::size_t g = 0; g < p.AAKTGRP.size(); ++g) {
+      const CellRow& row = p.AAKTGRP[g];
+      if (row.empty() || is_blank(row[group_col::YMGNAME])) continue;
+      MixGroup group;
+      group.name = at_or_empty(p.AAKTGRPADI, g);
+      group.limits = limits_at(row, group_col::YMGFIX);
+      if (g < p.AAKTGMAT.size()) {
+        for (std::size_t j : feed_rows_) {
+          group.membership.push_back(j < p.AAKTGMAT[g].size() ? problem_text::val(p.AAKTGMAT[g][j]) : 0.0);
+        }
+      }
+      in.groups.push_back(std::move(group));
+      group_rows_.push_back(g);
+    }
+  }
+  return in;
+}
+
+bool KY_OPTIMIZER::checks_passed(MixBuildStatus status) {
+  switch (status) {
+    case MixBuildStatus::Ok:
+      return true;
+    case MixBuildStatus::FewerThanTwoInStock:
+      MESS2("At least two feed items must be in stock for the solution!");
+      return false;
+    case MixBuildStatus::FewerThanTwoPriced:
+      ERRBEEP();
+      ERRMESS(OOWNER, joined({"No prices were given for feed ingredients...", "",
+                              "NOTE: ZELK_Did 2.7I runs the solutions at Least Cost.",
+                              "To obtain a solution, at least two feed items must be priced.",
+                              "Other feed ingredients for which prices are not given are not included",
+                              "in the calculation and are not included in the final report."}));
+      return false;
+    case MixBuildStatus::NoConstraintRow:
+      ERRBEEP();
+      ERRMESS(OOWNER, joined({"No food limit is given...", "",
+                              "NOTE: In order to run a calculation, a limit of at least two nutrients must",
+                              "be given. Other nutrients that are not limited are not taken into account in",
+                              "the calculation, even though they are included in the report."}));
+      return false;
+  }
+  return false;
+}
+
+// The iterations under the progress window. FALSE when the solve produces nothing.
+bool KY_OPTIMIZER::iterate() {
+  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(OOWNER);
+  alert->show();
+  SimplexControl control;
+  control.progress = alert.get();
+  result_ = solve_lp(programme_.lp, options_.tolerances, control);
+  alert->hide();
+  alert.reset();
+
+  switch (result_.status) {
+    case SimplexStatus::Optimal:
+      LOPTI = true;
+      return true;
+    case SimplexStatus::Infeasible:
+      LOPTI = false;
+      return true;
+    case SimplexStatus::Unbounded:
+      MESS("Unbounded solution...");
+      LOPTI = false;
+      return true;
+    case SimplexStatus::Stopped:
+      break;
+    case SimplexStatus::IterationLimit:
+      ERRBEEP();
+      ERRMESS(OOWNER, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
+                      "Check the limits and possibilities...");
+      break;
+    case SimplexStatus::Failed:
+      ERRBEEP();
+      ERRMESS(OOWNER, "The solution could not be calculated...\r\n\r\nCheck the limits and possibilities...");
+      break;
+  }
+  FALSEDON();
+  return false;
+}
+
+void KY_OPTIMIZER::take_point() {
+  const std::size_t n = programme_.feed_names.size();
+  x_.assign(n, 0.0);
+  basic_.assign(n, false);
+  const std::vector<double>* x = nullptr;
+  const std::vector<bool>* basic = nullptr;
+  if (result_.solution) {
+    x = &result_.solution->x;
+    basic = &result_.solution->basic;
+  } else if (result_.unsolved_point) {
+    x = &result_.unsolved_point->x;
+    basic = &result_.unsolved_point->basic;
+  }
+  if (x == nullptr) return;
+  for (std::size_t j = 0; j < n && j < x->size() && j < basic->size(); ++j) {
+    basic_[j] = (*basic)[j];
+    x_[j] = basic_[j] ? (*x)[j] : 0.0;
+  }
+}
+
+bool KY_OPTIMIZER::PARMGIR() {
+  const std::optional<KyReportParameters> v = report_parameter_dialogs().KYPARMGIR_WIN(OOWNER);
+  if (!v) return false;
+  CCAPACITY = v->CMCAPAX;
+  CWEIGHTUNIT = v->CABIRIX;
+  CCURRENCY = v->CPBIRIX;
+  CCOMPANY = v->CSKADIX;
+  CMIXNAME = v->CKYADIX;
+  CPREPARED = v->CHAZIRX;
+  NREPTYPE = v->NRTIPI;
+  return true;
+}
+
+void KY_OPTIMIZER::FALSEDON() {
+  LOPTI = false;
+  G_COZUM_DURUM = "H";
+}
+
+std::string KY_OPTIMIZER::problem_path() const {
+  if (!options_.report.problem_path.empty()) return options_.report.problem_path;
+  return OAKTSERVER ? OAKTSERVER->path() : std::string();
+}
+
+std::string KY_OPTIMIZER::report_path() const {
+  const std::string path = problem_path();
+  const std::string base = path.empty() ? PROBFILEBASE() : SFILEBASE(path);
+  std::string file = base + ".TXT";
+  if (LVIEWWORDPAD) {
+    std::string name = GETFILENAME(file);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    file = linux_folder_for("C:\\ZELK_PData") + "/" + name;
+  }
+  return file;
+}
+
+}  // namespace zelk
