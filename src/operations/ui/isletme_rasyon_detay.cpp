@@ -13,7 +13,6 @@ namespace zelk {
 ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::string& open_problem_path)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(false);
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Producer Detail"));
   setWindowIcon(resource_icon("ZEKTOD"));
   size_dialog_in_dialog_units(*this, 304, 171);

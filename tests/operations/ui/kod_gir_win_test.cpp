@@ -1,0 +1,146 @@
+#include "operations/ui/kod_gir_win.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/yeni_dosya_window.h"
+#include "core/folders.h"
+#include "formulation/ui/grid_subclasses.h"
+#include "operations/formula_codes.h"
+#include "operations/operations_start.h"
+#include "operations/ops_fixture.h"
+#include "operations/ops_text.h"
+#include "operations/ui/operation_commands.h"
+#include "platform/gui/grid/array_server.h"
+#include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeCombo final : public FormulaCodeCombo {
+ public:
+  void fill(const FormulaCodeList& list) override { items = list; }
+  int current_item() const override { return current; }
+  void select_item(int item) override { current = item; }
+  void repaint() override {}
+  FormulaCodeList items;
+  int current = 0;
+};
+
+class KodGirWin : public OperationsTest {
+ protected:
+  void SetUp() override {
+    OperationsTest::SetUp();
+    operations_start_checks();
+    GETFKODLIST();  // the examples have no files and go
+    write_problem_file(CDATAPATH + "/COW.ZVD", "G", "2");
+    write_problem_file(CDATAPATH + "/MIX.ZVD", "K", "1");
+  }
+  // The "Add Formula Information" dialog, answered with a code and a name.
+  static ModalHandler give(const QString& code, const QString& name) {
+    return [code, name](QDialog& d) {
+      auto& dialog = dynamic_cast<YENIDOSYAWINDOW&>(d);
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Formula Information"));
+      EXPECT_FALSE(dialog.DOSYAADILINE->isEnabled());
+      dialog.SLE_KR_KOD->setText(code);
+      dialog.SLE_KR_ADI->setText(name);
+      dialog.PBTAMAM();
+    };
+  }
+  static void press(QDialog& window, const char* name) { window.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+  static std::vector<std::string> registry() { return dbfread_rows(CDATAROOT + "/ZEKFEEDKOD.DBF"); }
+};
+
+TEST_F(KodGirWin, EntryModeRegistersTheFilesGivenACodeAndName) {
+  modal_script()
+      .then(
+          [](QDialog& d) {
+            auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+            ASSERT_EQ(window.rows().size(), 2u);
+            EXPECT_FALSE(window.save_button()->isEnabled());
+            EXPECT_FALSE(window.delete_button()->isEnabled());
+            window.grid()->go_to(1, 2);
+            window.FORMDAEKLE();
+            window.grid()->go_to(2, 2);
+            window.FORMDAEKLE();  // the code another row took now is refused
+            window.FORMDAEKLE();
+            EXPECT_TRUE(window.save_button()->isEnabled());
+            press(window, "PBKAYDET");
+          },
+          "registry window")
+      .then(give(QStringLiteral("cow1"), QStringLiteral("Dairy cow")), "first row")
+      .then(give(QStringLiteral("COW"), QStringLiteral("Clash")), "taken code")
+      .then(give(QStringLiteral("mix1"), QStringLiteral("Layer mix")), "second row");
+  recorder().expect("This compound feed/ration code is available!");
+  FakeCombo combo;
+  combo.current = 0;
+  EXDOKODEKLE(nullptr, &combo);
+  EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|INRA|Dairy cow|COW.ZVD",
+                                                  "Mixed feed|MİX1|NRC|Layer mix|MIX.ZVD"}));
+  ASSERT_EQ(combo.items.size(), 3u);
+  EXPECT_EQ(combo.items[1].value, "COW.ZVD");
+}
+
+TEST_F(KodGirWin, StatusModeDeletesRegistrationsAndFilesOnlyWhenSaved) {
+  ASSERT_TRUE(save_registry_rows({{1, "Ration", "INRA", "COW1", "Cow", "COW.ZVD"},
+                                  {2, "Mixed feed", "NRC", "MIX1", "Mix", "MIX.ZVD"},
+                                  {3, "Mixed feed", "NRC", "ZZZ", "Z", "ZZZ.ZVD"}},
+                                 {}));
+  std::ofstream(CDATAPATH + "/ZZZ.ZVD") << "x";
+  recorder().expect("Selected formula record is being deleted!", BoxAnswer::Yes);
+  recorder().expect("There is a change in mixed feed/ration data.", BoxAnswer::No);
+  modal_script().then(
+      [](QDialog& d) {
+        auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+        ASSERT_EQ(window.rows().size(), 3u);
+        window.grid()->go_to(2, 2);
+        window.PB_DELETE();
+        const auto rows = window.rows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].KYR_NO, 2);
+        EXPECT_EQ(ops_trim(rows[1].KYR_KNAME), "ZZZ");
+        press(window, "PBIPTAL");
+      },
+      "registry window");
+  KYR_KAYDI_GOR(nullptr, nullptr);
+  EXPECT_TRUE(fs::exists(CDATAPATH + "/MIX.ZVD"));  // cancelled: nothing happened
+  EXPECT_EQ(registry().size(), 3u);
+
+  recorder().expect("Selected formula record is being deleted!", BoxAnswer::Yes);
+  modal_script().then(
+      [](QDialog& d) {
+        auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+        window.grid()->go_to(2, 2);
+        window.PB_DELETE();
+        press(window, "PBKAYDET");
+      },
+      "registry window");
+  KYR_KAYDI_GOR(nullptr, nullptr);
+  EXPECT_FALSE(fs::exists(CDATAPATH + "/MIX.ZVD"));
+  EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|INRA|Cow|COW.ZVD", "Mixed feed|ZZZ|NRC|Z|ZZZ.ZVD"}));
+  EXPECT_EQ(GETFKODLIST().size(), 3u);
+}
+
+TEST_F(KodGirWin, SaveWithoutChangesSaysSo) {
+  recorder().expect("No changes have been made...");
+  modal_script().then(
+      [](QDialog& d) {
+        auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+        EXPECT_FALSE(window.save_button()->isEnabled());
+        window.PBKAYDET();
+        EXPECT_TRUE(d.isVisible());
+        press(d, "PBIPTAL");
+      },
+      "registry window");
+  KYR_KAYDI_GOR(nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace zelk::test
