@@ -25,10 +25,13 @@ struct UserRow {
   bool deleted = false;
 };
 
-// Reads every row; nothing when the table cannot be opened.
-std::optional<std::vector<UserRow>> read_rows(const std::string& path, bool& needs_migration) {
+// Reads every row; nothing (and the reason in `error`) when the table cannot be opened.
+std::optional<std::vector<UserRow>> read_rows(const std::string& path, bool& needs_migration, std::string& error) {
   DbfTable table;
-  if (!table.open(path, {.shared = true, .read_only = true})) return std::nullopt;
+  if (!table.open(path, {.shared = true, .read_only = true})) {
+    error = table.status().description;
+    return std::nullopt;
+  }
   const int pos = table.field_pos("PASSWORD");
   needs_migration = pos == 0 || table.fields()[pos - 1].width < kPasswordWidth;
   std::vector<UserRow> rows;
@@ -90,9 +93,10 @@ bool migrate_clear_passwords() {
   const auto found = existing_data_file(user_table_path());
   if (!found) return true;
   bool needed = false;
-  const auto rows = read_rows(*found, needed);
+  std::string error;
+  const auto rows = read_rows(*found, needed, error);
   if (!rows) {
-    user_table_warning("Cannot open autentication file: ");
+    user_table_warning("Cannot open autentication file: " + error);
     return false;
   }
   if (!needed) return true;
@@ -120,7 +124,8 @@ bool migrate_clear_passwords() {
   if (ok) ok = posix_file_system().rename(temp, *found).ok();
   if (!ok) {
     posix_file_system().remove(temp);
-    user_table_warning("Autentication file could not be protected: the passwords stay unusable until it is.");
+    user_table_warning(std::string(kUserTableFile) +
+                       " passwords could not be protected; nobody can log on until the file can be rewritten.");
     return false;
   }
   // The old index named rows of the old file; build it anew from the rewritten one.

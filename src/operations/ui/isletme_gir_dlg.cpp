@@ -151,9 +151,11 @@ bool ISLETMEGIRDLG::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool user_left = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                            reason == Qt::MouseFocusReason;
-    // Leaving for OK or Cancel is judged by those buttons themselves.
+    // Leaving for OK or Cancel is judged by those buttons themselves, and going to choose another
+    // user or operation confirms nothing.
     QWidget* next = QApplication::focusWidget();
-    if (user_left && next != ok_ && next != cancel_) confirm_on_leaving();
+    const bool elsewhere = next != ok_ && next != cancel_ && next != CB_UNAME && next != CB_ISLSEC;
+    if (user_left && elsewhere) confirm_on_leaving();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "operations/ui/new_password_dialog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -130,7 +131,11 @@ bool NEWPASSWORDDIALOG::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::FocusOut && edit == CURRENTPASSWORDSLE) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !CURRENTPASSWORDSLE->text().isEmpty()) {
+    const bool user_left = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::MouseFocusReason;
+    QWidget* next = QApplication::focusWidget();
+    const bool to_cancel = next != nullptr && next->objectName() == QLatin1String("PBIPTAL");
+    if (user_left && !to_cancel && !CURRENTPASSWORDSLE->text().isEmpty()) {
       confirm_current();
     }
   } else if (event->type() == QEvent::FocusIn) {
