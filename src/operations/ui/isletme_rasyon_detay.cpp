@@ -22,6 +22,9 @@ ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::string& op
   LV_ISLRDETAY->setRootIsDecorated(false);
   LV_ISLRDETAY->setSortingEnabled(false);
   LV_ISLRDETAY->header()->setSectionsClickable(false);
+  QPalette palette = LV_ISLRDETAY->viewport()->palette();
+  palette.setBrush(QPalette::Base, QBrush(resource_bitmap("BMPBACK")));
+  LV_ISLRDETAY->viewport()->setPalette(palette);
   auto* ok = new OKPUSHBUTTON(this, 101, QStringLiteral("&Ok"));
   ops_place_button(*ok, "PBTAMAM", QStringLiteral("Okey"), {130, 147, 44, 15});
   ok->setDefault(true);
