@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/folders.h"
+#include "core/problem/report_files.h"
+#include "core/turkish_text.h"
+#include "ky_test_problem.h"
+#include "solver/ky_optimizer.h"
+#include "solver/report_parameters.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report-parameter dialog as a script: fill the session, then OK (TRUE) or Cancel (FALSE).
+class ScriptedParameters final : public ReportParameterDialogs {
+ public:
+  std::function<bool(KyParmSession&)> ky = [](KyParmSession&) { return true; };
+  int shown = 0;
+  std::optional<KyReportParameters> KYPARMGIR_WIN(WindowHandle) override {
+    ++shown;
+    KyParmSession session;
+    if (!ky(session)) {
+      session.PBIPTAL();
+      return std::nullopt;
+    }
+    return session.PBTAMAM();
+  }
+  std::optional<GrReportParameters> GRPARMGIR_WIN(WindowHandle) override { return std::nullopt; }
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string producer_line(const std::string& left, const std::string& right) {
+  return problem_text::pad_right(left, 35) + " " + problem_text::pad_right(right, 45);
+}
+
+std::vector<std::string> producer_lines() {
+  return {producer_line("Operation code: Base           ", "Mixed feed code: SY-19"),
+          producer_line("Producer: Çiftlik Yem A.Ş.", "Mixed feed name: Süt yemi 19"),
+          producer_line("Adress-1: Atatürk Cad. No 12", "File name: compound_feed.ZVD"),
+          producer_line("GSM: 0532 111 22 33", "")};
+}
+
+class KyReports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = install_report_parameter_dialogs(&dialogs_);
+    LRAPFOR1 = LRAPFOR2 = LRAPFOR3 = LRAPFOR4 = LRAPFOR5 = LRAPFOR6 = true;
+    LVIEWWORDPAD = false;
+    CMIXCAPA = CPARABIR = CAGRBIR = "";
+    path_ = load_compound_feed();
+    options_.report = {path_.string(), "05/03/2024", "14:07:09", producer_lines};
+  }
+  void TearDown() override { install_report_parameter_dialogs(previous_); }
+
+  fs::path report() const { return fs::path(path_).replace_extension(".TXT"); }
+
+  ScriptedParameters dialogs_;
+  ReportParameterDialogs* previous_ = nullptr;
+  fs::path path_;
+  KyOptions options_;
+};
+
+// --- Golden reports, checked by hand against the layouts ------------------------------------------
+
+struct GoldenCase {
+  const char* label;
+  const char* file;
+  bool solvable;
+  bool summary;
+  bool producer;
+};
+
+class KyGoldenReports : public KyReports, public ::testing::WithParamInterface<GoldenCase> {};
+
+// With ZELK_WRITE_GOLDEN set the reports are written into tests/fixtures/reports (to be checked by
+// hand before they are committed); otherwise they must match those files byte for byte, the test's
+// HOME written as "$HOME".
+TEST_P(KyGoldenReports, MatchTheCheckedFiles) {
+  const GoldenCase& c = GetParam();
+  if (c.solvable) make_solvable();
+  if (!c.producer) options_.report.producer_detail = [] { return std::vector<std::string>{}; };
+  dialogs_.ky = [&](KyParmSession& s) {
+    s.summary = c.summary;
+    s.SLE_HAZIR = "Gül Şahin, Ziraat Müh.";
+    return true;
+  };
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_EQ(opt.report_file(), report().string());
+  const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
+
+  // Every line: 100 characters, then CR LF.
+  std::size_t start = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    const std::string line = text.substr(start, end - start);
+    if (line.find("$HOME") == std::string::npos) EXPECT_EQ(utf8_length(line), 100u) << line;
+    start = end + 2;
+  }
+  EXPECT_EQ(start, text.size()) << "the text ends with CR LF";
+
+  const fs::path golden = fixture("reports") / c.file;
+  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) {
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, read_file(golden)) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KyGoldenReports,
+    ::testing::Values(GoldenCase{"Detailed", "ky_detailed.TXT", true, false, true},
+                      GoldenCase{"Summary", "ky_summary.TXT", true, true, true},
+                      GoldenCase{"DetailedInfeasibleWithFileBlock", "ky_detailed_infeasible.TXT", false, false, false},
+                      GoldenCase{"SummaryInfeasible", "ky_summary_infeasible.TXT", false, true, true}),
+    [](const auto& info) { return info.param.label; });
+
+// --- Report tables and globals ------------------------------------------------------------------
+
+TEST_F(KyReports, DetailedReportFillsTablesOneToSix) {
+  make_solvable();
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_FALSE(LOZETKISA);
+  ASSERT_TRUE(AOZETBAS1 && AOZETSAT1 && AOZETSAT2 && AOZETSAT3 && AOZETSAT4 && AOZETSAT5 && AOZETSAT6);
+  EXPECT_EQ(AOZETBAS1->size(), 2u);
+  std::size_t used = 0;
+  for (const auto& r : opt.feed_results()) used += problem_text::val(r[0]) > 0.0 ? 1 : 0;
+  ASSERT_EQ(AOZETSAT1->size(), used + 1) << "one row per feed in the mix and the total";
+  for (const auto& row : *AOZETSAT1) EXPECT_EQ(row.size(), 4u);
+  EXPECT_EQ(AOZETSAT1->back()[0], "TOTAL:                   ");
+  EXPECT_EQ(problem_text::val(AOZETSAT1->back()[2]), 100.0);
+  EXPECT_EQ(AOZETSAT2->size(), 5u - static_cast<std::size_t>(NRAPCOZYM));
+  EXPECT_EQ(AOZETSAT3->size(), 4u) << "WEIGHT, CP, CALCIUM and CP's upper half";
+  EXPECT_EQ((*AOZETSAT3)[0][0].substr(0, 7), " WEIGHT") << "unmarked nutrient cells start with a blank";
+  EXPECT_EQ((*AOZETSAT4)[0][0].substr(0, 10), "CALCIUM/CP") << "ratio cells start with the label";
+  EXPECT_EQ((*AOZETSAT5)[0][0].size(), 25u);
+  EXPECT_EQ(AOZETSAT6->size(), 2u);
+  EXPECT_EQ((*AOZETSAT6)[1][2], "       -   ") << "a group without a limit";
+  EXPECT_TRUE(AOZETSAT7 && AOZETSAT7->empty());
+  EXPECT_EQ(NRAPTOPYM, 5);
+  EXPECT_EQ(G_RAPOR_DOSYA.rfind("The unit cost = ", 0), 0u);
+  EXPECT_NE(G_RAPOR_DOSYA.find(" TL/Kg"), std::string::npos);
+  ASSERT_EQ(opt.AKMM_DATA.size(), 3u);
+}
+
+TEST_F(KyReports, SummaryLeavesOnlyTableOne) {
+  make_solvable();
+  dialogs_.ky = [](KyParmSession& s) {
+    s.summary = true;
+    return true;
+  };
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_TRUE(LOZETKISA);
+  ASSERT_TRUE(AOZETSAT1.has_value());
+  EXPECT_FALSE(AOZETSAT2.has_value()) << "no value at all, not an empty list";
+  EXPECT_EQ(AOZETBAS1->front().size(), 3u);
+  EXPECT_EQ(G_RAPOR_DOSYA.rfind("Cost = ", 0), 0u);
+}
+
+TEST_F(KyReports, CancelProducesNothingAndKeepsTheChangedFlag) {
+  make_solvable();
+  active_problem().LPARMCHG = true;  // set by an edit before Solve
+  dialogs_.ky = [](KyParmSession& s) {
+    s.SLE_SKADI = "Başka Firma";
+    s.EDITCHANGE();
+    return false;
+  };
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  EXPECT_EQ(opt.RESULT(), 0);
+  EXPECT_TRUE(opt.LOPTI) << "the solve itself ran to its end";
+  EXPECT_FALSE(fs::exists(report()));
+  EXPECT_TRUE(active_problem().LPARMCHG);
+  EXPECT_EQ(problem_text::trim(active_problem().AAKTPARM[parm::kCompany]), "Çiftlik Yem A.Ş.");
+}
+
+TEST_F(KyReports, RatioBlockAloneShowsItsOwnRowPrices) {
+  make_solvable();
+  LRAPFOR1 = LRAPFOR2 = LRAPFOR3 = LRAPFOR5 = LRAPFOR6 = false;
+  ASSERT_EQ(KY_OPTIMIZER(WindowHandle{}, true).RESULT(), 1);
+  const std::string grid_price = active_problem().AAKTBMO[0][ratio_col::BMOSPRICE];
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  const std::string text = read_file(report());
+  EXPECT_NE(text.find("§ LIMITATIONS:"), std::string::npos);
+  EXPECT_EQ(text.find("Requested"), std::string::npos) << "the column headings belong to the nutrient block";
+  const std::size_t at = text.find("       CALCIUM/CP");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.substr(at + 71, 11), grid_price);
+  EXPECT_EQ(text.find("Feed Ingredient(s):"), std::string::npos);
+}
+
+TEST_F(KyReports, WordPadReportsGoToTheFixedFolderWithoutBlanks) {
+  const fs::path named = home_dir() / "my feed.ZVD";
+  fs::copy_file(path_, named);
+  options_.report.problem_path = named.string();
+  options_.report.producer_detail = [] { return std::vector<std::string>{}; };
+  LVIEWWORDPAD = true;
+  fs::create_directories(home_dir() / "ZELK_PData");
+  make_solvable();
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  const fs::path expected = home_dir() / "ZELK_PData" / "my_feed.TXT";
+  EXPECT_EQ(opt.report_file(), expected.string());
+  EXPECT_NE(read_file(expected).find("Repoer File: my feed.TXT"), std::string::npos);
+  LVIEWWORDPAD = false;
+}
+
+TEST_F(KyReports, UnwritableReportIsNoResult) {
+  make_solvable();
+  options_.report.problem_path = (home_dir() / "missing folder" / "x.ZVD").string();
+  recorder().expect("Report file creation failed...");
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  EXPECT_EQ(opt.RESULT(), 0);
+  EXPECT_TRUE(AOZETSAT1.has_value()) << "the tables are filled all the same";
+}
+
+}  // namespace
+}  // namespace zelk::test
