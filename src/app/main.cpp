@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "app/problem_questions.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/qt_user_channel.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   zelk::register_font_substitutions();
   zelk::QtUserChannel channel;
   zelk::ScopedUserChannel installed(channel);
+  zelk::install_problem_questions();
 
   QMainWindow shell;
   shell.setWindowTitle("ZELK_Did 2.7I");
