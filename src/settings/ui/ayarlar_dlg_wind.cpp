@@ -17,6 +17,7 @@
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
+#include "platform/gui/qt_user_channel.h"
 #include "platform/sys/word_processor.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
@@ -311,7 +312,7 @@ void AYARLAR_DLG_WIND::PBTAMAM() {
   }
   // Checked before anything is written, so a refused Save leaves the record as it was.
   if (utf8_length(capacity_for_save()) > kMixCapaWidth) {
-    UYARI(WindowHandle{this}, "Mixer Capacity can have at most 8 characters..!");
+    UYARI(window_handle(this), "Mixer Capacity can have at most 8 characters..!");
     CBE_MIXCAPA->setFocus();
     save_refused_ = true;
     return;
@@ -347,7 +348,7 @@ void AYARLAR_DLG_WIND::PBIPTAL() { done(0); }
 void AYARLAR_DLG_WIND::SONKONT() {
   if (!LDEGISTI) return;
   MessageBoxSpec box;
-  box.owner = WindowHandle{this};
+  box.owner = window_handle(this);
   box.caption = "Warning...";
   box.text = "The selection has been made..!\n\nDo you want to save?";
   box.icon = BoxIcon::Question;
