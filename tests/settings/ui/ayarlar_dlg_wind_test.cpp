@@ -70,6 +70,33 @@ void choose(QComboBox& box, const QString& entry) {
   emit box.activated(index);
 }
 
+// The settings globals as a test found them, put back when it ends: other suites rely on their
+// start values.
+class SettingsSnapshot {
+ public:
+  SettingsSnapshot()
+      : rmatris_(LRMATRIS), prgupd_(LPRGUPD), ebsakla_(LEBSAKLA), viewer_(viewer_from_flags()),
+        sections_(report_section_flags()), units_{CPARABIR, CAGRBIR, CMIXCAPA} {}
+  ~SettingsSnapshot() {
+    LRMATRIS = rmatris_;
+    LPRGUPD = prgupd_;
+    LEBSAKLA = ebsakla_;
+    set_viewer_flags(viewer_);
+    set_report_section_flags(sections_);
+    CPARABIR = units_[0];
+    CAGRBIR = units_[1];
+    CMIXCAPA = units_[2];
+  }
+  SettingsSnapshot(const SettingsSnapshot&) = delete;
+  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+
+ private:
+  bool rmatris_, prgupd_, ebsakla_;
+  int viewer_;
+  std::array<bool, 6> sections_;
+  std::array<std::string, 3> units_;
+};
+
 class AyarlarDlgWind : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,7 +109,6 @@ class AyarlarDlgWind : public ::testing::Test {
   }
   void TearDown() override {
     setenv("PATH", saved_path_.c_str(), 1);
-    reset_globals();
   }
 
   static void reset_globals() {
@@ -107,6 +133,7 @@ class AyarlarDlgWind : public ::testing::Test {
   }
   void remove_word_processor() { fs::remove(bin_ / "lowriter"); }
 
+  SettingsSnapshot saved_;
   std::string saved_path_;
   fs::path bin_;
 };
