@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/channel/user_channel.h"
+#include "solver/simplex_lanes.h"
 
 namespace zelk {
 namespace {
@@ -64,7 +65,7 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
 
   col_start_.assign(1, 0);
   col_start_.reserve(N_ + 1);
-  is_artificial_.assign(N_, false);
+  is_artificial_.assign(N_, 0);
   APRICES.assign(N_, 0.0);
   ACOSTS.assign(N_, 0.0);
   for (std::size_t j = 0; j < n_; ++j) {
@@ -78,7 +79,9 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
     col_start_.push_back(col_row_.size());
     APRICES[j] = lp.cost[j];
   }
+  unit_sign_.assign(N_ - n_, 0.0);
   auto unit_column = [&](std::size_t row, double value) {
+    unit_sign_[col_start_.size() - 1 - n_] = value;
     col_row_.push_back(row);
     col_value_.push_back(value);
     col_start_.push_back(col_row_.size());
@@ -92,10 +95,12 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
     unit_column(i, 1.0);
     ABASIS[i] = column;
     if (kind[i] != LpRowKind::Upper) {
-      is_artificial_[column] = true;
+      is_artificial_[column] = 1;
       ACOSTS[column] = kArtificialCost;
     }
   }
+  col_masked_.resize(col_value_.size());
+  for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
   return true;
 }
 
@@ -110,13 +115,26 @@ void SimplexCore::build_starting_basis() {
     ACB[i] = ACOSTS[ABASIS[i]];
     AXB[i] = rhs_[i];
   }
+  // Every work array is sized here: the iterations allocate nothing.
   API.assign(m_, 0.0);
+  pi_masked_.assign(m_, 0.0);
+  priced_positions_.reserve(m_);
   ACANDIDATES.assign(N_, 0);
   AREDCOSTS.assign(N_, 0.0);
   alpha_.assign(m_, 0.0);
+  column_row_.reserve(m_);
+  column_value_.reserve(m_);
   eta_.assign(m_, 0.0);
-  old_row_.assign(m_, 0.0);
+  eta_nz_.assign(m_, 0);
   old_row_nz_.assign(m_, 0);
+  old_row_value_.assign(m_, 0.0);
+  update_.assign(m_, 0.0);
+  structural_.reserve(m_);
+  free_rows_.reserve(m_);
+  free_index_.assign(m_, -1);
+  unit_position_.assign(m_, -1);
+  block_.assign(m_ * m_, 0.0);
+  block_inverse_.assign(m_ * m_, 0.0);
   const std::size_t dimension = m_ + N_;
   degenerate_run_limit_ = std::max<std::size_t>(static_cast<std::size_t>(tol_.min_degenerate_run), dimension);
   iteration_cap_ = static_cast<std::size_t>(tol_.iterations_per_dimension) * dimension +
@@ -136,32 +154,48 @@ bool SimplexCore::DOCOUNT(const SimplexControl& control) {
 }
 
 void SimplexCore::CALC_SPROD() {
-  // π = -c_B·B^-1, walked by rows of the inverse: each π_j still sums its terms in row order.
-  std::fill(API.begin(), API.end(), 0.0);
+  // π = -c_B·B^-1, walked by the rows of the inverse whose cost counts: each π_j still sums its
+  // terms in position order, and a masked entry subtracts nothing.
+  priced_positions_.clear();
   for (std::size_t i = 0; i < m_; ++i) {
-    const double cb = ACB[i];
-    if (std::fabs(cb) <= eps_) continue;
-    const double* row = &ABINV[i * m_];
-    for (std::size_t j = 0; j < m_; ++j) {
-      if (std::fabs(row[j]) > eps_) API[j] -= cb * row[j];
-    }
+    if (std::fabs(ACB[i]) > eps_) priced_positions_.push_back(i);
   }
-  for (double& pi : API) pi = apply(tol_.multiplier, pi);
+  std::fill(API.begin(), API.end(), 0.0);
+  double* const pi = API.data();
+  const double eps = eps_;
+  const lanes::Vec eps_lanes = lanes::splat(eps);
+  for (const std::size_t i : priced_positions_) {
+    const double cb = ACB[i];
+    const lanes::Vec cb_lanes = lanes::splat(cb);
+    const double* const row = &ABINV[i * m_];
+    std::size_t j = 0;
+    for (; j + lanes::kWidth <= m_; j += lanes::kWidth) {
+      const lanes::Vec b = lanes::load(row + j);
+      lanes::store(pi + j, lanes::load(pi + j) - lanes::keep(lanes::abs(b) > eps_lanes, cb_lanes * b));
+    }
+    for (; j < m_; ++j) pi[j] -= lanes::keep_if(std::fabs(row[j]) > eps, cb * row[j]);
+  }
+  rounder_.round_all(tol_.multiplier, pi, m_);
+  for (std::size_t j = 0; j < m_; ++j) pi_masked_[j] = masked(pi[j]);
 
   // d_j = c_j + π·a_j for every column that is neither basic nor artificial, ascending.
   candidate_count_ = 0;
   for (std::size_t j = 0; j < N_; ++j) {
     if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
     double d = ACOSTS[j];
-    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
-      const double pi = API[col_row_[k]];
-      const double a = col_value_[k];
-      if (std::fabs(pi) > eps_ && std::fabs(a) > eps_) d += a * pi;
-    }
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) d += col_masked_[k] * pi_masked_[col_row_[k]];
     ACANDIDATES[candidate_count_] = j;
-    AREDCOSTS[candidate_count_] = apply(tol_.reduced_cost, d);
+    AREDCOSTS[candidate_count_] = d;
     ++candidate_count_;
   }
+  rounder_.round_all(tol_.reduced_cost, AREDCOSTS.data(), candidate_count_);
+}
+
+bool SimplexCore::entering_column_priced() const {
+  for (std::size_t k = 0; k < candidate_count_; ++k) {
+    if (AREDCOSTS[k] < -eps_) return true;
+  }
+  return false;
 }
 
 bool SimplexCore::GIR_VEKTOR() {
@@ -206,7 +240,10 @@ bool SimplexCore::ZEROVALUE() const {
 void SimplexCore::SETARTIAITOZERO() {
   for (std::size_t j = 0; j < N_; ++j) {
     if (!is_artificial_[j]) continue;
-    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) col_value_[k] = 0.0;
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+      col_value_[k] = 0.0;
+      col_masked_[k] = 0.0;
+    }
   }
 }
 
@@ -218,16 +255,29 @@ bool SimplexCore::CIKAN_VEKTOR() {
     for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) alpha_[col_row_[k]] = col_value_[k];
     LFIRSTITER = false;
   } else {
-    for (std::size_t i = 0; i < m_; ++i) {
-      const double* row = &ABINV[i * m_];
-      double s = 0.0;
-      for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
-        const double a = col_value_[k];
-        const double b = row[col_row_[k]];
-        if (std::fabs(b) > eps_ && std::fabs(a) > eps_) s += b * a;
-      }
-      alpha_[i] = apply(tol_.alpha, s);
+    // alpha_i sums B^-1[i, row]·a over the column's entries in row order; a masked inverse entry adds
+    // nothing.
+    column_row_.clear();
+    column_value_.clear();
+    for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
+      if (col_masked_[k] == 0.0) continue;
+      column_row_.push_back(col_row_[k]);
+      column_value_.push_back(col_masked_[k]);
     }
+    const std::size_t count = column_row_.size();
+    const std::size_t* const rows = column_row_.data();
+    const double* const values = column_value_.data();
+    const double eps = eps_;
+    for (std::size_t i = 0; i < m_; ++i) {
+      const double* const row = &ABINV[i * m_];
+      double s = 0.0;
+      for (std::size_t k = 0; k < count; ++k) {
+        const double b = row[rows[k]];
+        s += lanes::keep_if(std::fabs(b) > eps, b) * values[k];
+      }
+      alpha_[i] = s;
+    }
+    rounder_.round_all(tol_.alpha, alpha_.data(), m_);
   }
 
   // Ratio test: the smallest ratio leaves; among equal ratios the lowest basic column.
@@ -272,17 +322,26 @@ bool SimplexCore::CIKAN_VEKTOR() {
   NLEAVEROW = leave;
   NPIVOT = alpha_[leave];
   assert(std::fabs(NPIVOT) > pivot_min);
+  const double pivot = NPIVOT;
+  for (std::size_t i = 0; i < m_; ++i) eta_[i] = -(alpha_[i] / pivot);
+  eta_[leave] = 1.0 / pivot;
+  rounder_.round_all(tol_.eta, eta_.data(), m_);
+  std::size_t eta_count = 0;
   for (std::size_t i = 0; i < m_; ++i) {
-    eta_[i] = apply(tol_.eta, i == leave ? 1.0 / NPIVOT : -(alpha_[i] / NPIVOT));
+    eta_nz_[eta_count] = i;
+    eta_count += std::fabs(eta_[i]) > eps_ ? 1 : 0;
   }
+  eta_nz_count_ = eta_count;
 
-  // Keep the old pivot row and clear it: the update rebuilds it as old / pivot.
+  // Keep the old pivot row's entries above the tolerance and clear the row: the update rebuilds it
+  // as old / pivot.
   double* pivot_row = &ABINV[leave * m_];
   std::size_t nz = 0;
   for (std::size_t j = 0; j < m_; ++j) {
-    old_row_[j] = pivot_row[j];
+    old_row_nz_[nz] = j;
+    old_row_value_[nz] = pivot_row[j];
+    nz += std::fabs(pivot_row[j]) > eps_ ? 1 : 0;
     pivot_row[j] = 0.0;
-    if (std::fabs(old_row_[j]) > eps_) old_row_nz_[nz++] = j;
   }
   old_row_nz_count_ = nz;
 
@@ -294,16 +353,24 @@ bool SimplexCore::CIKAN_VEKTOR() {
 }
 
 void SimplexCore::CALC_BRINV() {
-  for (std::size_t i = 0; i < m_; ++i) {
+  // Only rows with an eta entry and columns of the old pivot row above the tolerance change. Each
+  // row's products are rounded together, then added; an update not above the tolerance is skipped,
+  // and no stored entry is ever below the tolerance but 0.0, so adding 0.0 in its place is the same.
+  const std::size_t count = old_row_nz_count_;
+  const double* const old_value = old_row_value_.data();
+  const std::size_t* const old_index = old_row_nz_.data();
+  double* const update = update_.data();
+  const double eps = eps_;
+  for (std::size_t k = 0; k < eta_nz_count_; ++k) {
+    const std::size_t i = eta_nz_[k];
     const double e = eta_[i];
-    if (std::fabs(e) <= eps_) continue;
-    double* row = &ABINV[i * m_];
-    for (std::size_t k = 0; k < old_row_nz_count_; ++k) {
-      const std::size_t j = old_row_nz_[k];
-      const double update = apply(tol_.inverse_update, e * old_row_[j]);
-      if (std::fabs(update) <= eps_) continue;
-      row[j] += update;
-      if (std::fabs(row[j]) < eps_) row[j] = 0.0;
+    for (std::size_t c = 0; c < count; ++c) update[c] = e * old_value[c];
+    rounder_.round_all(tol_.inverse_update, update, count);
+    double* const row = &ABINV[i * m_];
+    for (std::size_t c = 0; c < count; ++c) {
+      const std::size_t j = old_index[c];
+      const double sum = row[j] + lanes::keep_if(std::fabs(update[c]) > eps, update[c]);
+      row[j] = lanes::keep_if(!(std::fabs(sum) < eps), sum);
     }
   }
 }
@@ -312,18 +379,147 @@ void SimplexCore::CALC_NEW_ABI() {
   // x := E·x with E the unit matrix whose column r is the eta column: x_r becomes e_r·x_r and every
   // other x_i becomes x_i + e_i·x_r, each from the old values.
   const std::size_t r = NLEAVEROW;
-  const double xr = AXB[r];
-  const bool xr_counts = std::fabs(xr) > eps_;
+  const double xr = masked(AXB[r]);
+  double* const x = AXB.data();
+  const double* const eta = eta_.data();
+  const double eps = eps_;
+  const double new_r = lanes::keep_if(std::fabs(eta[r]) > eps, eta[r]) * xr;
   for (std::size_t i = 0; i < m_; ++i) {
-    if (i == r) continue;
-    double s = 0.0;
-    if (std::fabs(AXB[i]) > eps_) s += AXB[i];
-    if (xr_counts && std::fabs(eta_[i]) > eps_) s += eta_[i] * xr;
-    AXB[i] = apply(tol_.basic_value, s);
+    x[i] = (0.0 + lanes::keep_if(std::fabs(x[i]) > eps, x[i])) + lanes::keep_if(std::fabs(eta[i]) > eps, eta[i]) * xr;
   }
-  double s = 0.0;
-  if (xr_counts && std::fabs(eta_[r]) > eps_) s = eta_[r] * xr;
-  AXB[r] = apply(tol_.basic_value, s);
+  x[r] = new_r;
+  rounder_.round_all(tol_.basic_value, x, m_);
+}
+
+// ---- rebuilding the inverse ----------------------------------------------------------------------
+
+// Gaussian elimination on the basis matrix B, in two steps. The surplus, artificial and slack columns
+// are signed unit columns, each on its own row, so they eliminate without arithmetic; what remains is
+// the square block of the basic caller columns on the rows no unit column covers (C), inverted with
+// partial pivoting. With the unit columns' coefficients D (±1) and the caller columns' entries on the
+// covered rows S:
+//   row of a caller column's position:  C^-1 on the free rows, 0.0 on the covered ones;
+//   row of a unit column on row r:       D_r on r, and -D_r·(S·C^-1)[r] on the free rows.
+// Artificial columns keep their unit coefficient here even after the phase switch zeroed them: the
+// inverse is that of the basis as the exchanges built it. When the block turns out singular the
+// updated inverse is kept.
+void SimplexCore::rebuild_inverse() {
+  exchanges_since_rebuild_ = 0;
+  if (!invert_structural_block()) return;
+  const std::size_t k = structural_.size();
+  std::fill(ABINV.begin(), ABINV.end(), 0.0);
+  for (std::size_t f = 0; f < k; ++f) {
+    double* const row = &ABINV[structural_[f] * m_];
+    const double* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = inverse_row[g];
+  }
+  // S·C^-1, accumulated per covered row in block_ (no longer needed), then signed into place.
+  std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(m_ * k), 0.0);
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
+    const double* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      const std::size_t r = col_row_[e];
+      if (unit_position_[r] < 0) continue;
+      const double a = col_value_[e];
+      double* const acc = &block_[r * k];
+      for (std::size_t g = 0; g < k; ++g) acc[g] += a * inverse_row[g];
+    }
+  }
+  for (std::size_t r = 0; r < m_; ++r) {
+    if (unit_position_[r] < 0) continue;
+    const std::size_t p = static_cast<std::size_t>(unit_position_[r]);
+    const double d = unit_sign_[ABASIS[p] - n_];
+    double* const row = &ABINV[p * m_];
+    row[r] = d;
+    const double* const acc = &block_[r * k];
+    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
+  }
+  // The basic values from the exact inverse: rounded to 10 decimals its entries would carry an error
+  // of up to 1e-10 times every right-hand side into each value, enough to lift an artificial column
+  // standing at 0.0 off zero. Then the inverse is rounded as the updates round, and cleaned as every
+  // stored entry is.
+  recompute_basic_values();
+  rounder_.round_all(QuantityRule{tol_.inverse_update.rounding, true}, ABINV.data(), ABINV.size());
+}
+
+bool SimplexCore::invert_structural_block() {
+  structural_.clear();
+  free_rows_.clear();
+  std::fill(unit_position_.begin(), unit_position_.end(), -1);
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    if (column < n_) {
+      structural_.push_back(p);
+      continue;
+    }
+    const std::size_t r = col_row_[col_start_[column]];
+    if (unit_position_[r] >= 0) return false;  // two unit columns on one row: singular
+    unit_position_[r] = static_cast<long>(p);
+  }
+  for (std::size_t r = 0; r < m_; ++r) {
+    free_index_[r] = -1;
+    if (unit_position_[r] >= 0) continue;
+    free_index_[r] = static_cast<long>(free_rows_.size());
+    free_rows_.push_back(r);
+  }
+  const std::size_t k = structural_.size();
+  if (free_rows_.size() != k) return false;
+
+  // C (free row g, structural position f) and the unit matrix beside it, then Gauss-Jordan.
+  double* const c = block_.data();
+  double* const inv = block_inverse_.data();
+  std::fill(c, c + k * k, 0.0);
+  std::fill(inv, inv + k * k, 0.0);
+  double largest = 0.0;
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      const long g = free_index_[col_row_[e]];
+      if (g < 0) continue;
+      c[static_cast<std::size_t>(g) * k + f] = col_value_[e];
+      largest = std::max(largest, std::fabs(col_value_[e]));
+    }
+  }
+  for (std::size_t g = 0; g < k; ++g) inv[g * k + g] = 1.0;
+  const double singular = largest * 1e-13;
+  for (std::size_t col = 0; col < k; ++col) {
+    std::size_t best = col;
+    for (std::size_t g = col + 1; g < k; ++g) {
+      if (std::fabs(c[g * k + col]) > std::fabs(c[best * k + col])) best = g;
+    }
+    if (!(std::fabs(c[best * k + col]) > singular)) return false;
+    if (best != col) {
+      std::swap_ranges(c + best * k, c + best * k + k, c + col * k);
+      std::swap_ranges(inv + best * k, inv + best * k + k, inv + col * k);
+    }
+    const double pivot = c[col * k + col];
+    for (std::size_t j = 0; j < k; ++j) {
+      c[col * k + j] /= pivot;
+      inv[col * k + j] /= pivot;
+    }
+    for (std::size_t g = 0; g < k; ++g) {
+      const double factor = c[g * k + col];
+      if (g == col || factor == 0.0) continue;
+      for (std::size_t j = 0; j < k; ++j) {
+        c[g * k + j] -= factor * c[col * k + j];
+        inv[g * k + j] -= factor * inv[col * k + j];
+      }
+    }
+  }
+  // inv now holds C^-1: its row f belongs to structural position f, its column g to free row g.
+  return true;
+}
+
+void SimplexCore::recompute_basic_values() {
+  // x_B = B^-1·b with the sums of every other product of the iteration: masked factors, one rounding.
+  for (std::size_t p = 0; p < m_; ++p) {
+    const double* const row = &ABINV[p * m_];
+    double s = 0.0;
+    for (std::size_t i = 0; i < m_; ++i) s += masked(row[i]) * masked(rhs_[i]);
+    AXB[p] = s;
+  }
+  rounder_.round_all(tol_.basic_value, AXB.data(), m_);
 }
 
 // ---- driver --------------------------------------------------------------------------------------
@@ -345,14 +541,34 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       }
       ++passes;
       CALC_SPROD();
-      if (!GIR_VEKTOR()) break;
+      // A phase ends on fresh basic values: the artificial ones decide between the switch and an
+      // infeasible end, and the others are the results. The end itself stands: reduced costs are
+      // rounded to 10 decimals from an inverse rounded the same way, so the last digits of a fresh
+      // pricing differ from the updated one, and going on from them only chased rounding noise.
+      bool rebuilt = false;
+      if (!entering_column_priced() && inverse_is_stale()) {
+        rebuild_inverse();
+        rebuilt = true;
+      }
+      if (!GIR_VEKTOR()) {
+        if (rebuilt && end_ == End::Optimal) CALC_SPROD();  // multipliers of the fresh inverse
+        break;
+      }
       if (LPHASECHANGED) {
         LPHASECHANGED = false;
         continue;
       }
-      if (!CIKAN_VEKTOR()) break;
+      if (!CIKAN_VEKTOR()) {
+        if (inverse_is_stale()) rebuild_inverse();
+        break;
+      }
       CALC_BRINV();
       CALC_NEW_ABI();
+      ++exchanges_since_rebuild_;
+      if (tol_.reinvert_interval > 0 &&
+          exchanges_since_rebuild_ >= static_cast<std::size_t>(tol_.reinvert_interval)) {
+        rebuild_inverse();
+      }
     }
     SimplexStatus status = SimplexStatus::Optimal;
     if (end_ == End::Infeasible) status = SimplexStatus::Infeasible;

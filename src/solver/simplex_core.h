@@ -1,9 +1,9 @@
 // The one simplex engine beneath the three least-cost optimisers.
 //
 // A revised two-phase simplex with an explicit dense basis inverse, updated by one eta step per
-// exchange and never refactorised. Every quantity of an iteration is rounded to a fixed number of
-// decimals and cleaned of tiny values by the rules of the calling optimiser (simplex_tolerances.h):
-// the reports show the figures this arithmetic gives, so the steps keep it exactly.
+// exchange. Every quantity of an iteration is rounded to a fixed number of decimals and cleaned of
+// tiny values by the rules of the calling optimiser (simplex_tolerances.h): the reports show the
+// figures this arithmetic gives, so the steps keep it exactly.
 //
 // The engine owns its working copy of the programme, the basis and the status; the optimisers only
 // translate their problem into an LpProblem and the SimplexResult back. It builds the standard form
@@ -25,12 +25,16 @@
 //    reduced cost (Bland's rule), so a cycling programme still ends; an iteration cap ends the rest;
 //  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures;
 //  - a basic value a hair below zero (rounding noise) counts as 0.0 in the ratio test instead of
-//    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot.
+//    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot;
+//  - the inverse is rebuilt from the basis columns every few dozen exchanges and before any end is
+//    accepted, and the basic values with it: updated for ever, its rounding errors piled up until
+//    large programmes broke their rows and the ration rules never settled.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -82,7 +86,18 @@ class SimplexCore {
   double CLEANZERO(double value) const;
   double apply(QuantityRule rule, double value) const;
 
+  // A fresh inverse and fresh basic values from the basis columns, rounded as the updates round.
+  bool entering_column_priced() const;  // some reduced cost is below the zero tolerance
+  bool inverse_is_stale() const { return tol_.reinvert_interval > 0 && exchanges_since_rebuild_ > 0; }
+  void rebuild_inverse();
+  bool invert_structural_block();
+  void recompute_basic_values();
+
   SimplexResult make_result(SimplexStatus status) const;
+
+  // |v| > tolerance: v, else 0.0. A product with a masked factor adds nothing to a sum, as a skipped
+  // term would, and needs no branch.
+  double masked(double v) const { return lanes::keep_if(std::fabs(v) > eps_, v); }
 
   SimplexTolerances tol_;
   QuantityRounder rounder_;
@@ -93,12 +108,15 @@ class SimplexCore {
   bool valid_ = false;
 
   // The programme in standard form, column-wise: only non-zero coefficients are stored, in row order.
+  // col_masked_ holds the same values with those not above the zero tolerance as 0.0, for products.
   std::vector<std::size_t> col_start_;
   std::vector<std::size_t> col_row_;
   std::vector<double> col_value_;
+  std::vector<double> col_masked_;
+  std::vector<double> unit_sign_;       // per added column: its one coefficient before any zeroing
   std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
   std::vector<double> rhs_;             // right-hand sides after turning
-  std::vector<bool> is_artificial_;
+  std::vector<unsigned char> is_artificial_;
   std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
 
   std::vector<double> ACOSTS;           // costs of the current phase
@@ -108,14 +126,21 @@ class SimplexCore {
   std::vector<double> AXB;              // value of each basic column
   std::vector<double> ABINV;            // m x m, row-major
   std::vector<double> API;              // multipliers π = -c_B·B^-1
+  std::vector<double> pi_masked_;       // API with the entries not above the tolerance as 0.0
+  std::vector<std::size_t> priced_positions_;  // positions whose |c_B| is above the tolerance
   std::vector<std::size_t> ACANDIDATES; // non-basic, non-artificial columns, ascending
   std::vector<double> AREDCOSTS;        // parallel to ACANDIDATES
   std::size_t candidate_count_ = 0;
   std::vector<double> alpha_;           // entering column in basis terms
+  std::vector<std::size_t> column_row_; // the entering column's entries above the tolerance: rows
+  std::vector<double> column_value_;    // and values
   std::vector<double> eta_;             // eta column of the exchange
-  std::vector<double> old_row_;         // row r of the inverse before the exchange
-  std::vector<std::size_t> old_row_nz_; // its entries above the zero tolerance
+  std::vector<std::size_t> eta_nz_;     // positions whose eta entry is above the tolerance
+  std::size_t eta_nz_count_ = 0;
+  std::vector<std::size_t> old_row_nz_; // row r of the inverse before the exchange: its entries
+  std::vector<double> old_row_value_;   // above the tolerance, and their values
   std::size_t old_row_nz_count_ = 0;
+  std::vector<double> update_;          // one row's rank-one update, before it is added
   std::size_t NENTERCOL = 0;
   std::size_t NLEAVEROW = 0;
   double NPIVOT = 0.0;
@@ -129,6 +154,16 @@ class SimplexCore {
   std::size_t degenerate_run_ = 0;
   std::size_t degenerate_run_limit_ = 0;
   std::size_t iteration_cap_ = 0;
+  std::size_t exchanges_since_rebuild_ = 0;
+
+  // Work space of the rebuild, sized once: the basis positions of caller columns, the rows no unit
+  // column covers, and the square block of the one by the other with its inverse.
+  std::vector<std::size_t> structural_;
+  std::vector<std::size_t> free_rows_;
+  std::vector<long> free_index_;        // per row: its place among free_rows_, -1 when covered
+  std::vector<long> unit_position_;     // per row: the position of the unit column on it, -1 if none
+  std::vector<double> block_;
+  std::vector<double> block_inverse_;
 };
 
 // One solve in one call.

@@ -49,6 +49,11 @@ struct SimplexTolerances {
   // solve ends as not solved instead of running until the user gives up.
   int iterations_per_dimension;
   int iteration_allowance;
+  // Exchanges after which the basis inverse is computed afresh from the basis columns. Each eta step
+  // adds its rounding error to the inverse; left alone over hundreds of exchanges it broke rows of a
+  // 300-row programme by more than 0.5. The inverse is also rebuilt before any end is accepted. 0
+  // never rebuilds.
+  int reinvert_interval;
 };
 
 // The artificial column's phase-1 cost.
@@ -70,6 +75,7 @@ inline constexpr SimplexTolerances kMixFeedTolerances{
     .min_degenerate_run = 50,
     .iterations_per_dimension = 50,
     .iteration_allowance = 1000,
+    .reinvert_interval = 50,
 };
 
 // NRC ration (GR_OPTIMIZER): reduced costs, eta column and update rounded with MROUND, the last two
@@ -89,6 +95,7 @@ inline constexpr SimplexTolerances kRationTolerances{
     .min_degenerate_run = 50,
     .iterations_per_dimension = 50,
     .iteration_allowance = 1000,
+    .reinvert_interval = 50,
 };
 
 // INRA ration (ZTMR_OPTIMIZER_INR): the same rules as the NRC ration, kept as its own row.
@@ -107,6 +114,7 @@ inline constexpr SimplexTolerances kInraRationTolerances{
     .min_degenerate_run = 50,
     .iterations_per_dimension = 50,
     .iteration_allowance = 1000,
+    .reinvert_interval = 50,
 };
 
 // A ratio row's coefficient a_A - r·a_B smaller than this in magnitude is written as 0.0 when the

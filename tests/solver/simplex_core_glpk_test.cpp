@@ -177,5 +177,66 @@ INSTANTIATE_TEST_SUITE_P(Variants, SimplexAgainstGlpk,
                                            VariantRow{"InraRation", &kInraRationTolerances, 2e-5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Large programmes (200 feeds, 80 nutrients, over 300 rows). An inverse only ever updated piled up
+// its rounding errors here: rows broke by more than 0.5, and the ration rules ran into the cap.
+struct LargeRow {
+  const char* name;
+  std::uint64_t seed;
+  const SimplexTolerances* tolerances;
+};
+
+// Relative agreement with the peer on the large programmes, for every variant: the values come from
+// a freshly rebuilt inverse, whatever the rounding of the updates.
+constexpr double kLargeAgree = 1e-6;
+
+void PrintTo(const LargeRow& row, std::ostream* os) { *os << row.name; }
+
+// How far a row's activity lies on the wrong side of its limit (0.0 when the row holds).
+double row_breach(const LpProblem& lp, std::size_t i, const std::vector<double>& x) {
+  const double gap = activity(lp, i, x) - lp.rhs[i];
+  if (lp.kind[i] == LpRowKind::Fixed) return std::fabs(gap);
+  return lp.kind[i] == LpRowKind::Lower ? std::max(0.0, -gap) : std::max(0.0, gap);
+}
+
+class SimplexLargeAgainstGlpk : public ::testing::TestWithParam<LargeRow> {};
+
+TEST_P(SimplexLargeAgainstGlpk, FinishesOptimalWithTheCostAndRowsOfThePeer) {
+  const LargeRow& row = GetParam();
+  const MixProgramme programme = build_mix_programme(typical_mix_problem(row.seed, MixShape{200, 80, 3, 3}));
+  ASSERT_EQ(programme.status, MixBuildStatus::Ok);
+  const LpProblem& lp = programme.lp;
+  ASSERT_GT(lp.num_rows(), 300u);
+  const GlpkOutcome peer = solve_with_glpk(lp);
+  ASSERT_EQ(peer.status, GLP_OPT);
+
+  SimplexCore core(lp, *row.tolerances);
+  const SimplexResult ours = core.solve();
+  ASSERT_EQ(ours.status, SimplexStatus::Optimal) << "after " << ours.iterations << " of " << core.iteration_cap();
+  const SimplexSolution& s = *ours.solution;
+  const double relative = std::fabs(s.objective - peer.objective) / std::max(1.0, std::fabs(peer.objective));
+  EXPECT_LE(relative, kLargeAgree) << s.objective << " vs " << peer.objective;
+  double worst = 0.0;
+  std::size_t worst_row = 0;
+  for (std::size_t i = 0; i < lp.num_rows(); ++i) {
+    const double breach = row_breach(lp, i, s.x) / std::max(1.0, std::fabs(lp.rhs[i]));
+    if (breach > worst) {
+      worst = breach;
+      worst_row = i;
+    }
+  }
+  EXPECT_LE(worst, kLargeAgree) << "row " << worst_row;
+  for (std::size_t j = 0; j < lp.num_columns; ++j) EXPECT_GE(s.x[j], -kLargeAgree) << "feed " << j;
+  const SimplexCheckReport check = check_optimal(lp, s, kLargeAgree);
+  EXPECT_TRUE(check.ok()) << check.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SimplexLargeAgainstGlpk,
+    ::testing::Values(LargeRow{"MixFeed11", 11, &kMixFeedTolerances}, LargeRow{"MixFeed12", 12, &kMixFeedTolerances},
+                      LargeRow{"MixFeed13", 13, &kMixFeedTolerances}, LargeRow{"Ration11", 11, &kRationTolerances},
+                      LargeRow{"Ration13", 13, &kRationTolerances},
+                      LargeRow{"InraRation12", 12, &kInraRationTolerances}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zelk::test

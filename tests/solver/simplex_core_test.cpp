@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/number_cells.h"
 #include "solver/lp_rows_fixture.h"
@@ -184,12 +185,28 @@ TEST(QuantityRounder, AgreesWithTheProgramRoundings) {
   const QuantityRounder rounder(kMixFeedTolerances);
   const double samples[] = {0.0, 1e-9, -1e-9, 5e-11, -5e-11, 0.12345678905, -0.12345678905, 2.675,
                             1.00000000005, -1.00000000005, 123456.7890123456, -3.3333333333333, 1e-10,
-                            0.99999999995, -0.99999999995, 7.0 / 3.0, -7.0 / 3.0, 1e6 / 7.0};
+                            0.99999999995, -0.99999999995, 7.0 / 3.0, -7.0 / 3.0, 1e6 / 7.0,
+                            // around 2^52 / 10^10, where the scaled value stops having a fraction
+                            450359.96273704955, -450359.96273704965, 450359.9627370497, 3.0e7 / 7.0};
+  std::vector<double> all;
   for (double v : samples) {
     for (double scale : {1.0, 1e-3, 1e3}) {
       const double x = v * scale;
+      all.push_back(x);
       EXPECT_EQ(rounder.round(SimplexRounding::HalfAwayFromZero, x), MROUND2(x, 10)) << x;
       EXPECT_EQ(rounder.round(SimplexRounding::HalfUpCutNegative, x), MROUND(x, 10)) << x;
+    }
+  }
+  // Whole arrays are rounded two at a time: every lane and the odd one at the end agree too.
+  all.push_back(-2.675);
+  ASSERT_EQ(all.size() % 2, 1u);
+  for (const QuantityRule rule : {kRationTolerances.eta, kRationTolerances.reduced_cost, kMixFeedTolerances.eta}) {
+    std::vector<double> rounded = all;
+    rounder.round_all(rule, rounded.data(), rounded.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const double one = rule.rounding == SimplexRounding::HalfAwayFromZero ? MROUND2(all[i], 10) : MROUND(all[i], 10);
+      EXPECT_EQ(rounded[i], rule.clean_zero && std::fabs(one) < 1e-9 ? 0.0 : one) << all[i];
+      EXPECT_FALSE(std::signbit(rounded[i]) && rounded[i] == 0.0) << all[i];
     }
   }
   EXPECT_EQ(rounder.clean(1e-9), 1e-9);  // only magnitudes strictly below the tolerance vanish

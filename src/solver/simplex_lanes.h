@@ -1,0 +1,46 @@
+// Two doubles at a time for the hot loops of the simplex core, through the GCC/Clang vector
+// extension (SSE2 on x86-64, NEON on ARM, plain code elsewhere).
+//
+// Why not leave it to the compiler: the loops choose by comparisons (skip a factor not above the
+// tolerance, clean a value below it, the steps of a rounding), and under the default
+// -ftrapping-math GCC neither if-converts nor vectorises a floating comparison. Written as scalar
+// code those choices become branches on data as random as a coin, mispredicted half the time.
+//
+// Every lane does exactly the IEEE operations of the scalar code beside it, in the same order, so
+// the results are the same bit for bit; masks select whole values, never change one.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace zelk::lanes {
+
+using Vec = double __attribute__((vector_size(16)));
+using Mask = std::int64_t __attribute__((vector_size(16)));
+inline constexpr std::size_t kWidth = 2;
+
+inline Vec load(const double* p) {
+  Vec v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store(double* p, Vec v) { std::memcpy(p, &v, sizeof v); }
+inline Vec splat(double x) { return Vec{x, x}; }
+
+inline constexpr std::int64_t kSignBit = std::int64_t{1} << 63;
+
+inline Vec abs(Vec x) { return reinterpret_cast<Vec>(reinterpret_cast<Mask>(x) & ~kSignBit); }
+inline Mask sign_of(Vec x) { return reinterpret_cast<Mask>(x) & kSignBit; }
+// a where the mask is set, else +0.0.
+inline Vec keep(Mask m, Vec a) { return reinterpret_cast<Vec>(reinterpret_cast<Mask>(a) & m); }
+inline Vec select(Mask m, Vec a, Vec b) {
+  return reinterpret_cast<Vec>((reinterpret_cast<Mask>(a) & m) | (reinterpret_cast<Mask>(b) & ~m));
+}
+
+// Scalar twin of keep(): v when the condition holds, else +0.0, without a branch.
+inline double keep_if(bool condition, double v) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) & (std::uint64_t{0} - condition));
+}
+
+}  // namespace zelk::lanes
