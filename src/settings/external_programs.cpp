@@ -44,7 +44,7 @@ bool is_executable_file(const std::string& path) {
 }
 
 template <std::size_t N>
-std::vector<std::string> first_installed(const std::array<Candidate, N>& candidates) {
+std::optional<std::vector<std::string>> first_installed(const std::array<Candidate, N>& candidates) {
   for (const Candidate& c : candidates) {
     if (auto path = find_executable(c.program)) {
       std::vector<std::string> command{*path};
@@ -52,7 +52,7 @@ std::vector<std::string> first_installed(const std::array<Candidate, N>& candida
       return command;
     }
   }
-  return {find_executable("xdg-open").value_or("xdg-open")};
+  return std::nullopt;
 }
 
 std::string lower_ascii(std::string_view text) {
@@ -86,7 +86,7 @@ std::optional<std::string> find_executable(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<std::string> external_program_command(ExternalProgram kind) {
+std::optional<std::vector<std::string>> installed_program_command(ExternalProgram kind) {
   switch (kind) {
     case ExternalProgram::TextEditor:
       return first_installed(kTextEditors);
@@ -95,7 +95,12 @@ std::vector<std::string> external_program_command(ExternalProgram kind) {
     case ExternalProgram::Calculator:
       return first_installed(kCalculators);
   }
-  return {"xdg-open"};
+  return std::nullopt;
+}
+
+std::vector<std::string> external_program_command(ExternalProgram kind) {
+  if (auto command = installed_program_command(kind)) return *command;
+  return {find_executable("xdg-open").value_or("xdg-open")};
 }
 
 std::optional<ExternalProgram> windows_program_kind(std::string_view program) {

@@ -14,6 +14,10 @@ enum class ExternalProgram { TextEditor, WordProcessor, Calculator };
 // The full path of an executable found on PATH (a name with "/" is checked as it stands).
 std::optional<std::string> find_executable(std::string_view name);
 
+// The program and its leading options for that kind: the first installed candidate, none when no
+// candidate is installed.
+std::optional<std::vector<std::string>> installed_program_command(ExternalProgram kind);
+
 // The program and its leading options for that kind: the first installed candidate, else xdg-open.
 std::vector<std::string> external_program_command(ExternalProgram kind);
 

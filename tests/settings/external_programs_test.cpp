@@ -74,6 +74,7 @@ TEST(ExternalProgramsCommand, FallsBackToXdgOpenWithoutAnyCandidate) {
   fs::create_directories(bin);
   ScopedPath path(bin);
   EXPECT_EQ(external_program_command(ExternalProgram::Calculator), std::vector<std::string>{"xdg-open"});
+  EXPECT_FALSE(installed_program_command(ExternalProgram::WordProcessor).has_value());
   EXPECT_FALSE(find_executable("sh").has_value());
 }
 

@@ -21,6 +21,7 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, boo
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       add_mode_(add_mode) {
   setModal(true);
+  setWindowTitle(QStringLiteral("Username and Password Change"));
   setWindowTitle(caption);
   setWindowIcon(resource_icon("ZEKMAIN"));
   size_dialog_in_dialog_units(*this, 276, 103);
@@ -34,6 +35,20 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, boo
   SLENEWUSER = ops_edit(*this, "SLENEWUSER", {96, 73, 111, 11});
   ops_fixed_text(*this, "FIXEDTEXT3", QStringLiteral("Enter new username:"), {16, 73, 76, 11});
   for (QLineEdit* edit : {CURRENTPASSWORDSLE, NEWPASSWORDSLE, RETYPEPASSWORDSLE}) edit->setEchoMode(QLineEdit::Password);
+  // Each edit says what it wants in the status line while it is pointed at.
+  const struct {
+    QLineEdit* edit;
+    const char* caption;
+    const char* description;
+  } kEditLabels[] = {{CURRENTPASSWORDSLE, "", "Aktif parolayı gir"},
+                     {NEWPASSWORDSLE, "Password:", "Yeni kullanıcı parolasını gir"},
+                     {RETYPEPASSWORDSLE, "Password:", "Yeni kullanıcı parolasını tekrar gir"},
+                     {SLENEWUSER, "", "Yeni kullanıcı adını gir"}};
+  for (const auto& label : kEditLabels) {
+    if (*label.caption != '\0') label.edit->setAccessibleName(QString::fromUtf8(label.caption));
+    label.edit->setStatusTip(QString::fromUtf8(label.description));
+    label.edit->setAccessibleDescription(QString::fromUtf8(label.description));
+  }
   ops_upper_case_typing(*NEWPASSWORDSLE);
   ops_upper_case_typing(*RETYPEPASSWORDSLE);
   for (QLineEdit* edit : {CURRENTPASSWORDSLE, NEWPASSWORDSLE, RETYPEPASSWORDSLE, SLENEWUSER}) edit->installEventFilter(this);

@@ -1,5 +1,6 @@
-// The word processor that stands in for WordPad: the first of LibreOffice Writer ("lowriter",
-// "libreoffice --writer") and AbiWord found on PATH.
+// The word processor that stands in for WordPad: the word-processor candidates of the external
+// programs (external_programs.h), started through the same launcher, so WordPad has one list and one
+// way to start everywhere in the program.
 #pragma once
 
 #include <string>

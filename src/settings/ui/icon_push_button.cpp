@@ -12,24 +12,57 @@ ICONPUSHBUTTON::ICONPUSHBUTTON(QWidget* owner, int id, QPoint origin, QSize size
   if (!size.isEmpty()) setGeometry(QRect(origin, size));
 }
 
+void ICONPUSHBUTTON::ask_repaint() {
+  ++repaint_requests_;
+  update();
+}
+
 const QIcon& ICONPUSHBUTTON::ICONUP(const QIcon& icon) {
   up_ = icon;
   if (down_.isNull()) down_ = icon;
-  update();
+  if (!not_yet_painted_ && !isDown() && !disabled_flag_) ask_repaint();
   return up_;
 }
 
 const QIcon& ICONPUSHBUTTON::ICONDOWN(const QIcon& icon) {
   down_ = icon;
   if (up_.isNull()) up_ = icon;
-  update();
+  if (!not_yet_painted_ && isDown() && !disabled_flag_) ask_repaint();
   return down_;
 }
 
 const QIcon& ICONPUSHBUTTON::ICONDISABLED(const QIcon& icon) {
   disabled_ = icon;
-  update();
+  if (!not_yet_painted_ && disabled_flag_) ask_repaint();
   return disabled_;
+}
+
+void ICONPUSHBUTTON::ENABLE() {
+  if (disabled_flag_) {
+    disabled_flag_ = false;
+    ask_repaint();
+  }
+  setEnabled(true);
+}
+
+void ICONPUSHBUTTON::DISABLE() {
+  if (!disabled_flag_) {
+    disabled_flag_ = true;
+    ask_repaint();
+  }
+  setEnabled(false);
+}
+
+void ICONPUSHBUTTON::FOCUSCHANGE(bool) { ask_repaint(); }
+
+void ICONPUSHBUTTON::focusInEvent(QFocusEvent* event) {
+  QPushButton::focusInEvent(event);
+  FOCUSCHANGE(true);
+}
+
+void ICONPUSHBUTTON::focusOutEvent(QFocusEvent* event) {
+  QPushButton::focusOutEvent(event);
+  FOCUSCHANGE(false);
 }
 
 const QIcon& ICONPUSHBUTTON::state_icon() const {
@@ -60,6 +93,13 @@ QRect ICONPUSHBUTTON::text_rect() const {
 
 void ICONPUSHBUTTON::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  EXPOSE(painter);
+}
+
+void ICONPUSHBUTTON::EXPOSE(QPainter& painter) { DRAWTHEBUTTON(painter); }
+
+void ICONPUSHBUTTON::DRAWTHEBUTTON(QPainter& painter) {
+  not_yet_painted_ = false;
   const QPalette& pal = palette();
 
   // Frame: a focused or pressed button has a dark line along its top and left and its frame one pixel in.

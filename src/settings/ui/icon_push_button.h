@@ -5,9 +5,14 @@
 // Layout, in pixels from the button's corner (W x H the button): the icon is a square of side H - 4 at
 // (left icon border, 2); the caption box is (S+5, 3) to (W-4, H-3) when focused or pressed and (S+4, 2)
 // to (W-3, H-2) otherwise; a pressed caption moves one pixel right and down.
+//
+// Repaints are asked for only where they change what shows: a state change (press, focus, enable,
+// disable) always; an icon change only after the first paint and only in the state the icon serves.
+// The press itself is Qt's down state, which repaints the button by itself.
 #pragma once
 
 #include <QIcon>
+#include <QPainter>
 #include <QPushButton>
 #include <QRect>
 #include <cstdint>
@@ -35,8 +40,19 @@ class ICONPUSHBUTTON : public QPushButton {
   void BUTTONTEXTCOLOR(std::uint32_t colorref) { text_colour_ = colorref; }
   std::uint32_t BUTTONTEXTCOLOR() const { return text_colour_; }
 
-  void ENABLE() { setEnabled(true); }
-  void DISABLE() { setEnabled(false); }
+  // Repaint only when the state really changes; the widget's own enabling runs in any case.
+  void ENABLE();
+  void DISABLE();
+  // The focus flag follows the event; the frame and focus rectangle are redrawn.
+  void FOCUSCHANGE(bool got_focus);
+  // A paint request: draws the whole button.
+  void EXPOSE(QPainter& painter);
+  // Frame, icon, caption and focus rectangle, for the present state.
+  void DRAWTHEBUTTON(QPainter& painter);
+
+  // Repaints this button asked for (tests count them); none before the first paint for icon changes.
+  int repaint_requests() const { return repaint_requests_; }
+  bool painted() const { return !not_yet_painted_; }
 
   int id() const { return id_; }
 
@@ -47,8 +63,12 @@ class ICONPUSHBUTTON : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void ask_repaint();
+
   bool drawn_as_pressed() const { return isDown(); }
   bool framed_as_focused() const { return isDown() || hasFocus(); }
 
@@ -58,6 +78,9 @@ class ICONPUSHBUTTON : public QPushButton {
   std::uint32_t left_border_ = 4;
   std::uint32_t text_colour_ = 0;
   int id_ = 0;
+  bool disabled_flag_ = false;
+  bool not_yet_painted_ = true;
+  int repaint_requests_ = 0;
 };
 
 }  // namespace zelk

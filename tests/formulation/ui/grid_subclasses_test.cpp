@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
 
 #include "core/problem/active_problem.h"
 #include "formulation/grid_globals.h"
@@ -229,6 +231,35 @@ TEST(CheckToggleBrowser, PressWithoutAnEventTogglesNothing) {
   test::click_cell(*rig.grid, 2, 4);
   EXPECT_TRUE(rig.checked(4));
 }
+
+// The check-box grids and the single-choice grid: a press on the caption row marks nothing, whether it
+// lands on the header or reaches the grid's handler with a point above the first row.
+class CheckGridCaption : public ::testing::TestWithParam<FamilyRow> {};
+
+TEST_P(CheckGridCaption, PressOnTheCaptionRowChangesNoCheckMark) {
+  GridRig rig(GetParam().make);
+  QHeaderView* header = rig.grid->horizontalHeader();
+  const QPointF on_header(header->sectionPosition(0) + 5.0, header->height() / 2.0);
+  const QPointF global = header->viewport()->mapToGlobal(on_header);
+  QMouseEvent press(QEvent::MouseButtonPress, on_header, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(header->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, on_header, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(header->viewport(), &release);
+  GridMouseEvent above_rows;
+  above_rows.BUTTONID = 1;
+  above_rows.position = QPoint(20, -5);
+  rig.grid->MOUSEBUTTONDOWN(&above_rows);
+  for (int r = 1; r <= 5; ++r) EXPECT_FALSE(rig.checked(r)) << "row " << r;
+  EXPECT_FALSE(rig.owner.has_flag(GridFlag::CHKDEG));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, CheckGridCaption,
+                         ::testing::Values(FamilyRow{"SEARCH", &make<SEARCH_BBROWSER>, GridFlag::CHKDEG},
+                                           FamilyRow{"GRPBELIRLE", &make<GRPBELIRLE_BBROWSER>, GridFlag::CHKDEG},
+                                           FamilyRow{"BMEKLE", &make<BMEKLE_BBROWSER>, GridFlag::CHKDEG},
+                                           FamilyRow{"MTBOT", &make<MTBOT_BBROWSER>, std::nullopt},
+                                           FamilyRow{"CHOICE", &make<CHOICE_BBROWSER>, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChoiceBrowser, KeepsAtMostOneRowChecked) {
   GridRig rig(&make<CHOICE_BBROWSER>);

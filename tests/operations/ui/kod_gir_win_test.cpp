@@ -16,6 +16,7 @@
 #include "operations/ops_text.h"
 #include "operations/ui/operation_commands.h"
 #include "platform/gui/grid/array_server.h"
+#include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 
@@ -126,6 +127,38 @@ TEST_F(KodGirWin, StatusModeDeletesRegistrationsAndFilesOnlyWhenSaved) {
   EXPECT_FALSE(fs::exists(CDATAPATH + "/MIX.ZVD"));
   EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|INRA|Cow|COW.ZVD", "Mixed feed|ZZZ|NRC|Z|ZZZ.ZVD"}));
   EXPECT_EQ(GETFKODLIST().size(), 3u);
+}
+
+TEST_F(KodGirWin, StatusModeKeysDeletionsToTheEndAndAnEmptyRegistry) {
+  ASSERT_TRUE(save_registry_rows({{1, "Ration", "INRA", "COW1", "Cow", "COW.ZVD"},
+                                  {2, "Mixed feed", "NRC", "MIX1", "Mix", "MIX.ZVD"},
+                                  {3, "Mixed feed", "NRC", "ZZZ", "Z", "ZZZ.ZVD"}},
+                                 {}));
+  std::ofstream(CDATAPATH + "/ZZZ.ZVD") << "x";
+  for (int i = 0; i < 3; ++i) recorder().expect("Selected formula record is being deleted!", BoxAnswer::Yes);
+  modal_script()
+      .then(
+          [](QDialog& d) {
+            auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+            window.grid()->go_to(3, 2);
+            double_click_cell(*window.grid(), 2, 3);  // status mode: a double click opens nothing
+            key(window.grid(), Qt::Key_Space, QStringLiteral(" "));  // Space still asks; cancelled
+            EXPECT_FALSE(window.changed());
+            EXPECT_FALSE(window.save_button()->isEnabled());
+            EXPECT_EQ(ops_trim(window.rows()[2].KYR_KNAME), "ZZZ");
+            window.PB_DELETE();  // the last row: the grid stands on the new last row
+            ASSERT_EQ(window.rows().size(), 2u);
+            EXPECT_EQ(window.grid()->SERVER()->RECNO(), 2);
+            window.PB_DELETE();
+            window.PB_DELETE();
+            EXPECT_TRUE(window.rows().empty());
+            press(window, "PBKAYDET");
+          },
+          "registry window")
+      .then([](QDialog& d) { dynamic_cast<YENIDOSYAWINDOW&>(d).PBIPTAL(); }, "add dialog cancelled");
+  KYR_KAYDI_GOR(nullptr, nullptr);
+  EXPECT_TRUE(registry().empty());
+  for (const char* file : {"COW.ZVD", "MIX.ZVD", "ZZZ.ZVD"}) EXPECT_FALSE(fs::exists(CDATAPATH + "/" + file)) << file;
 }
 
 TEST_F(KodGirWin, SaveWithoutChangesSaysSo) {

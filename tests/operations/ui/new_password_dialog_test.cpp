@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ TEST_F(Newpassworddialog, NewFieldsOpenOnlyAfterTheCurrentPasswordIsConfirmed) {
   NEWPASSWORDDIALOG dialog(nullptr, QStringLiteral("Change Name and Password"), false);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change Name and Password"));
+  EXPECT_EQ(dialog.CURRENTPASSWORDSLE->statusTip(), QStringLiteral("Aktif parolayı gir"));
+  EXPECT_EQ(dialog.RETYPEPASSWORDSLE->statusTip(), QStringLiteral("Yeni kullanıcı parolasını tekrar gir"));
   EXPECT_FALSE(dialog.NEWPASSWORDSLE->isEnabled());
   dialog.CURRENTPASSWORDSLE->setText(QStringLiteral("km57"));
   EXPECT_FALSE(dialog.NEWPASSWORDSLE->isEnabled());  // typing alone tells nothing
@@ -47,6 +50,14 @@ TEST_F(Newpassworddialog, NewFieldsOpenOnlyAfterTheCurrentPasswordIsConfirmed) {
   press_enter(*dialog.CURRENTPASSWORDSLE);
   EXPECT_TRUE(dialog.NEWPASSWORDSLE->isEnabled());
   EXPECT_TRUE(dialog.UNLOCKEDBMP->isVisibleTo(&dialog));
+  // Clicking back into the current password starts the entry over.
+  dialog.NEWPASSWORDSLE->setText(QStringLiteral("NEW1"));
+  QFocusEvent click_in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QApplication::sendEvent(dialog.CURRENTPASSWORDSLE, &click_in);
+  EXPECT_TRUE(dialog.CURRENTPASSWORDSLE->text().isEmpty());
+  EXPECT_TRUE(dialog.NEWPASSWORDSLE->text().isEmpty());
+  EXPECT_TRUE(dialog.LOCKEDBMP->isVisibleTo(&dialog));
+  EXPECT_FALSE(dialog.NEWPASSWORDSLE->isEnabled());
   dialog.CURRENTPASSWORDSLE->setText(QStringLiteral("wrong"));
   press_enter(*dialog.CURRENTPASSWORDSLE);
   EXPECT_FALSE(dialog.NEWPASSWORDSLE->isEnabled());

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "settings/external_programs.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -72,6 +73,17 @@ TEST_F(WordProcessor, WriterComesFirst) {
   install_fake("abiword");
   const fs::path writer = install_fake("lowriter");
   EXPECT_EQ(word_processor_command(), std::vector<std::string>{writer.string()});
+}
+
+// WordPad is found and started through the one list of word processors that the launcher maps
+// write.exe and wordpad.exe to, so the two can never disagree about what is installed.
+TEST_F(WordProcessor, SharesTheLaunchersCandidateList) {
+  const fs::path words = install_fake("calligrawords");
+  EXPECT_TRUE(HASWORDPAD());
+  EXPECT_EQ(word_processor_command(), std::vector<std::string>{words.string()});
+  EXPECT_EQ(word_processor_command(), external_program_command(ExternalProgram::WordProcessor));
+  EXPECT_TRUE(RUNWORDPAD(""));
+  EXPECT_EQ(wait_for_args(), "");
 }
 
 }  // namespace

@@ -118,6 +118,53 @@ TEST(IconPushButton, ClickReachesItsOwner) {
   EXPECT_EQ(clicked, 1);
 }
 
+// One step on a painted button and the repaints it must ask for: state changes always, icon changes
+// only in the state that the icon serves, repeated enabling or disabling never.
+struct RepaintStep {
+  const char* name;
+  void (*act)(ICONPUSHBUTTON&);
+  int repaints;
+};
+
+constexpr RepaintStep kRepaintSteps[] = {
+    {"UpIconWhileRaised", [](ICONPUSHBUTTON& b) { b.ICONUP(resource_icon("RUNRUN")); }, 1},
+    {"DownIconWhileRaised", [](ICONPUSHBUTTON& b) { b.ICONDOWN(resource_icon("RUNRUNDOWN")); }, 0},
+    {"DisabledIconWhileEnabled", [](ICONPUSHBUTTON& b) { b.ICONDISABLED(resource_icon("RUNRUNDISABLE")); }, 0},
+    {"EnableWhenEnabled", [](ICONPUSHBUTTON& b) { b.ENABLE(); }, 0},
+    {"Disable", [](ICONPUSHBUTTON& b) { b.DISABLE(); }, 1},
+    {"DisableWhenDisabled", [](ICONPUSHBUTTON& b) { b.DISABLE(); }, 0},
+    {"UpIconWhileDisabled", [](ICONPUSHBUTTON& b) { b.ICONUP(resource_icon("RUNRUN")); }, 0},
+    {"DisabledIconWhileDisabled", [](ICONPUSHBUTTON& b) { b.ICONDISABLED(resource_icon("RUNRUNDISABLE")); }, 1},
+    {"Enable", [](ICONPUSHBUTTON& b) { b.ENABLE(); }, 1},
+    {"DownIconWhilePressed",
+     [](ICONPUSHBUTTON& b) {
+       b.setDown(true);
+       b.ICONDOWN(resource_icon("RUNRUNDOWN"));
+     },
+     1},
+    {"UpIconWhilePressed", [](ICONPUSHBUTTON& b) { b.ICONUP(resource_icon("RUNRUN")); }, 0},
+};
+
+TEST(IconPushButton, AsksForARepaintOnlyWhereTheChangeShows) {
+  QDialog hidden;
+  ICONPUSHBUTTON fresh(&hidden, 1, QPoint(0, 0), QSize(80, 24), QStringLiteral("&Ok"));
+  fresh.ICONUP(resource_icon("ICOOKUP"));
+  fresh.ICONDOWN(resource_icon("ICOOKDOWN"));
+  fresh.ICONDISABLED(resource_icon("ICOOKDISABLED"));
+  EXPECT_FALSE(fresh.painted());
+  EXPECT_EQ(fresh.repaint_requests(), 0) << "icons given before the first paint ask for nothing";
+
+  ButtonOnWindow on;
+  ASSERT_FALSE(on.button->grab().isNull());
+  ASSERT_TRUE(on.button->painted());
+  for (const RepaintStep& step : kRepaintSteps) {
+    const int before = on.button->repaint_requests();
+    step.act(*on.button);
+    EXPECT_EQ(on.button->repaint_requests() - before, step.repaints) << step.name;
+  }
+  EXPECT_TRUE(on.button->isEnabled());
+}
+
 class PredefinedIconButtons : public ::testing::TestWithParam<IconButtonKind> {};
 
 TEST_P(PredefinedIconButtons, KindSetsItsThreePictures) {
