@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -53,38 +55,6 @@ std::string parent_of(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes `bytes` to a new file beside `target`, syncs it and renames it over the target: a crash
-// leaves either the old file or the new one, never a part of it.
-bool replace_file(const std::string& target, std::string_view bytes) {
-  const std::string folder = parent_of(target);
-  std::string temp = folder + "/." + GETFILENAME(target) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  std::size_t written = 0;
-  while (ok && written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) written += static_cast<std::size_t>(n);
-  }
-  const mode_t mask = umask(0);
-  umask(mask);
-  ok = ok && fchmod(fd, 0666 & ~mask) == 0 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
 }
 
 bool read_whole_file(const std::string& path, std::string& bytes) {
@@ -147,7 +117,7 @@ bool move_to_trash(const std::string& path) {
   char when[32];
   std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &local);
   const std::string info = "[Trash Info]\nPath=" + percent_encode(canonical(path)) + "\nDeletionDate=" + when + "\n";
-  if (!replace_file(trash + "/info/" + chosen + ".trashinfo", info)) return false;
+  if (!write_file_atomically(trash + "/info/" + chosen + ".trashinfo", info)) return false;
   fs::rename(path, trash + "/files/" + chosen, ec);
   if (!ec) return true;
   // Another file system: copy, then remove the original.
@@ -166,6 +136,66 @@ bool erase_named(const std::string& folder, const std::vector<std::string>& name
 }
 
 }  // namespace
+
+namespace {
+
+bool write_all(int fd, std::string_view content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool sync_path(const fs::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+fs::path temporary_sibling(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  for (;;) {
+    const fs::path candidate = folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) +
+                                         "." + std::to_string(counter++) + ".tmp");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
+}
+
+bool sync_file(const fs::path& path) { return sync_path(path, O_RDONLY); }
+
+bool sync_folder(const fs::path& folder) {
+  return sync_path(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool write_file_atomically(const fs::path& path, std::string_view content) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // mkstemp creates the file 0600; a written file gets the mode a plain create would give it.
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = write_all(fd, content) && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  sync_folder(folder);
+  return true;
+}
 
 std::string SFILEEXT(std::string_view name) {
   const std::string last = utf8_right(trim(name), 4);
@@ -256,13 +286,13 @@ bool SFCOPY(const std::string& source, const std::string& target) {
   const std::string from = sys::resolve_path(source);
   std::string bytes;
   if (!is_regular(from) || !read_whole_file(from, bytes)) return false;
-  return replace_file(sys::resolve_path(target), bytes);
+  return write_file_atomically(sys::resolve_path(target), bytes);
 }
 
 bool WRITETEXT(const std::string& path, std::string_view text) {
   const std::string file = sys::resolve_path(path);
   if (file.empty() || is_read_only(file)) return false;
-  return replace_file(file, text);
+  return write_file_atomically(file, text);
 }
 
 bool ISDIR(const std::string& path) {

@@ -63,6 +63,20 @@ bool SFCOPY(const std::string& source, const std::string& target);
 // the existing file is read-only.
 bool WRITETEXT(const std::string& path, std::string_view text);
 
+// --- whole-file writes ---------------------------------------------------------------------------
+// A crash must leave the old file or the new one, never a part of either: the content goes into a
+// temporary file in the same folder (same file system, so the rename is one step), is flushed, and is
+// renamed over the target; then the folder is flushed so that the rename survives a power cut.
+
+// TRUE when the file now holds exactly `content` (mode 0666 less the umask); FALSE leaves the old
+// file (or no file) in place and no temporary file behind. The folder must exist.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
+// A temporary name beside `path` in the same folder, unused at the moment of the call.
+std::filesystem::path temporary_sibling(const std::filesystem::path& path);
+// Flushes a file, or a folder so that a rename in it is durable. FALSE when the system refuses.
+bool sync_file(const std::filesystem::path& path);
+bool sync_folder(const std::filesystem::path& folder);
+
 // --- folders and drives --------------------------------------------------------------------------
 
 // TRUE when the path is a folder that can be entered. The current folder is not changed.

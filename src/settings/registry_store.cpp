@@ -1,8 +1,5 @@
 #include "settings/registry_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -12,6 +9,9 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <system_error>
+
+#include "core/file_helpers.h"
 
 namespace zelk {
 namespace {
@@ -138,42 +138,6 @@ bool valid_path(std::string_view path) {
   return path.find("\\\\") == std::string_view::npos;
 }
 
-// --- Durable write -----------------------------------------------------------------------------
-
-bool write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool replace_file(const std::filesystem::path& file, const std::string& bytes) {
-  std::error_code ec;
-  const std::filesystem::path folder = file.parent_path();
-  std::filesystem::create_directories(folder, ec);
-  std::string temp = (folder / (file.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  const bool written = write_all(fd, bytes) && fsync(fd) == 0;
-  if (close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  // The rename itself must reach the disk before the store counts as written.
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string registry_fold(std::string_view text) {
@@ -265,7 +229,9 @@ std::int32_t RegistryStore::write() const {
     out << "\n[" << key.path << "]\n";
     for (const RegistryValue& v : key.values) out << format_value(v) << "\n";
   }
-  return replace_file(file_, out.str()) ? kRegSuccess : kRegWriteFault;
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  return write_file_atomically(file_, out.str()) ? kRegSuccess : kRegWriteFault;
 }
 
 RegistryKey* RegistryStore::find_key(std::string_view path) {

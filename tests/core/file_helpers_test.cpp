@@ -109,6 +109,10 @@ TEST_F(FileHelpersOnDisk, CopyAndWriteReplaceTheWholeFile) {
 
   EXPECT_TRUE(WRITETEXT((dir() / "rapor.txt").string(), "satır 1\r\nsatır 2"));
   EXPECT_EQ(read(dir() / "rapor.txt"), "satır 1\r\nsatır 2");
+  // Written beside and renamed, yet with the mode a plain create gives, so others may still read it.
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(fs::status(dir() / "rapor.txt").permissions() & fs::perms::all, static_cast<fs::perms>(0666 & ~mask));
   EXPECT_TRUE(WRITETEXT((dir() / "RAPOR.TXT").string(), "kısa"));  // the existing file, case-free
   EXPECT_EQ(read(dir() / "rapor.txt"), "kısa");
   EXPECT_FALSE(fs::exists(dir() / "RAPOR.TXT"));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/problem/atomic_file.h"
+#include "core/file_helpers.h"
 
 namespace zelk {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app_core/shell_state.h"
 #include "core/messages.h"
-#include "core/problem/atomic_file.h"
+#include "core/file_helpers.h"
 
 namespace zelk {
 namespace {
