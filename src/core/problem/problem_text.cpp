@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/number_cells.h"
+#include "core/turkish_text.h"
 
 namespace zelk::problem_text {
 namespace {
-
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Decodes one code point at `i` and advances past it; a truncated sequence ends at the text's end.
 char32_t next_code_point(std::string_view s, std::size_t& i) {
@@ -40,8 +38,8 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-char32_t upper_of(char32_t c, bool turkish_i) {
-  if (c == U'i') return turkish_i ? U'\u0130' : U'I';
+// The code page's plain casing: i pairs with I as in English.
+char32_t upper_of(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c == U'\u0131') return U'I';
   if (c == U'\u011F' || c == U'\u015F') return c - 1;
@@ -81,26 +79,9 @@ std::string trim_right(std::string_view text) {
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::size_t char_count(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) {
-    if (!is_continuation(static_cast<unsigned char>(c))) ++n;
-  }
-  return n;
-}
+std::size_t char_count(std::string_view text) { return utf8_length(text); }
 
-std::string pad_right(std::string_view text, std::size_t width) {
-  std::size_t chars = 0;
-  std::size_t i = 0;
-  for (; i < text.size(); ++i) {
-    if (is_continuation(static_cast<unsigned char>(text[i]))) continue;
-    if (chars == width) break;
-    ++chars;
-  }
-  std::string out(text.substr(0, i));
-  out.append(width - chars, ' ');
-  return out;
-}
+std::string pad_right(std::string_view text, std::size_t width) { return utf8_pad_right(text, width); }
 
 std::string centre(std::string_view text, std::size_t width) {
   const std::size_t n = char_count(text);
@@ -109,13 +90,9 @@ std::string centre(std::string_view text, std::size_t width) {
   return std::string(left, ' ') + pad_right(text, width - left);
 }
 
-std::string upper_tr(std::string_view text) {
-  return map_chars(text, [](char32_t c) { return upper_of(c, true); });
-}
+std::string upper_tr(std::string_view text) { return TRUPPER(text); }
 
-std::string upper_plain(std::string_view text) {
-  return map_chars(text, [](char32_t c) { return upper_of(c, false); });
-}
+std::string upper_plain(std::string_view text) { return map_chars(text, upper_of); }
 
 std::string lower_plain(std::string_view text) { return map_chars(text, lower_of); }
 
@@ -139,28 +116,7 @@ std::string join_items(const std::vector<std::string>& items) {
   return out;
 }
 
-double val(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0.0;
-  std::string number;
-  if (text[i] == '-' || text[i] == '+') number += text[i++];
-  bool point = false;
-  bool digits = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      number += c;
-      digits = true;
-    } else if (c == '.' && !point) {
-      number += c;
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return 0.0;
-  return std::strtod(number.c_str(), nullptr);
-}
+double val(std::string_view text) { return cell_value(text); }
 
 std::string str_num(double value, int width, int decimals) {
   const double rounded = value < 0 ? -MROUND(-value, decimals) : MROUND(value, decimals);
