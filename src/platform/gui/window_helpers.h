@@ -18,16 +18,13 @@ struct QvOrigin {
 
 // Placement 1 top left, 2 top right, 3 centre, 4 bottom right, 5 bottom left; anything else (or none)
 // centres across with a seventh of the free height above. Offsets are pixels, taken without their sign
-// and clamped to the free space. Moves the window and returns its new origin.
+// and clamped to the free space (qv_move_origin computes the place). Moves the window and returns its
+// new origin.
 QvOrigin QVMOVEWINDOW(QWidget& window, std::optional<int> placement = std::nullopt,
                       std::optional<int> horizontal_offset = std::nullopt,
                       std::optional<int> vertical_offset = std::nullopt);
 
 // The size of the primary screen.
 QSize FULLWINSIZE();
-
-// The origin QVMOVEWINDOW gives a window of outer size `window` in a reference area of size `area`.
-QvOrigin qv_move_origin_in(QSize area, QSize window, std::optional<int> placement,
-                           std::optional<int> horizontal_offset, std::optional<int> vertical_offset);
 
 }  // namespace zelk

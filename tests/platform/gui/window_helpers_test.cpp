@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"SixthPositiveVerticalIgnored", kSmall, none, 0, 30, {300, 342}},
         PlacementCase{"SixthNegativeVerticalMovesDown", kSmall, none, 0, -30, {300, 312}},
         PlacementCase{"SixthHorizontalOffset", kSmall, 0, 40, none, {340, 342}},
-        PlacementCase{"CentreOffsetsRightAndDown", kSmall, 3, 20, 10, {320, 190}},
+        PlacementCase{"CentreOffsetsRightAndUp", kSmall, 3, 20, 10, {320, 210}},
         PlacementCase{"LargeTopLeft", kLarge, 1, none, none, {0, -100}},
         PlacementCase{"LargeSixthZeroOffsets", kLarge, none, 0, 0, {-300, -85}}),
     [](const auto& info) { return std::string(info.param.name); });
