@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app_core/shell_state.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_examples.h"
+#include "core/problem/problem_file.h"
 #include "core/problem/problem_save.h"
 #include "core/problem/problem_text.h"
 #include "support/recording_channel.h"
@@ -191,6 +193,27 @@ TEST_F(ProblemLoad, LactatingCowInputsLoadBack) {
   EXPECT_EQ(p.ANRC89LACT, (std::vector<std::string>{"600", "35", "3.5", "2", "1", "0", "4", "5", "6"}));
 }
 
+// A beef animal of type 3 has no fourth page: a stale one is stored but never read back.
+TEST_F(ProblemLoad, BeefTypeThreeReadsThreePagesOfItsFive) {
+  test::make_nrc_ration();
+  active_problem().NBCTYPE = 3;
+  save_example();
+  const auto stored = read_problem_table(table_);
+  ASSERT_TRUE(stored.has_value());
+  std::vector<std::string> stream;
+  for (std::size_t r = 0; r < stored->size(); ++r) stream.push_back(trim(stored->text(r, "YMBMAT")));
+  const auto marker = std::find(stream.begin(), stream.end(), "BIT_Bilgileri_Kaydi");
+  ASSERT_NE(marker, stream.end());
+  EXPECT_EQ(std::vector<std::string>(marker + 1, stream.end()),
+            (std::vector<std::string>{"NRC_BC_01,3,", "1,450,2,0,3,1.2,6,7,8,9,10,11,12,", "a,b,c,", "20,15.5,",
+                                      "T,F,"}));
+  ASSERT_EQ(load(), 1);
+  const ActiveProblem& p = active_problem();
+  EXPECT_EQ(p.NBCTYPE, 3);
+  EXPECT_EQ(p.ABCPAGE3, (std::vector<std::string>{"20", "15.5"}));
+  EXPECT_TRUE(p.ABCPAGE4.empty());
+}
+
 // --- Matrix from the feed library -------------------------------------------------------------
 
 class Library final : public OpenProblemLibrary {
@@ -318,6 +341,53 @@ TEST_F(MatrixFromLibrary, RenamedNutrientRenamesItsRatioAndDroppedOneRemovesIt) 
   EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"WEIGHT", "CP"}));
   EXPECT_TRUE(p.AAKTBMO.empty());
   EXPECT_EQ(p.AAKTMAT.size(), 2u);
+}
+
+// "KMT" is the old name of the intake row of an NRC ration: it is the standard row, never matched.
+TEST_F(MatrixFromLibrary, NrcRationKmtBecomesTheUnmatchedDmiRow) {
+  test::make_nrc_ration();
+  ActiveProblem& p = active_problem();
+  p.AAKTBMADI[0] = "KMT";
+  p.AAKTBM[0][nutrient_col::BMNAME] = problem_text::pad_right("KMT", 15);
+  p.AAKTBM[0][nutrient_col::BMUNIT] = problem_text::pad_right("Kg", 11);
+  save_example();
+  Library& library = libraries_.air_dry;
+  library.fields = {"YM_KODU", "YM_ADI", "GRUBU", "FIATI", "DM", "NE_L", "CP"};
+  library.units = {{"DM", "%"}, {"NE_L", "MCAL/KG"}, {"CP", "%DM"}};
+  library.rows.clear();
+  for (const char* name : {"Yonca kuru otu", "Mısır silajı", "Arpa"}) {
+    library.rows.push_back({{"YM_ADI", name}, {"DM", "90.0000"}, {"NE_L", "1.5000"}, {"CP", "10.0000"}});
+  }
+  LRMATRIS = true;
+  matches_.answers = {{0, 0}};  // a question would stop the load
+  ASSERT_EQ(load(), 1);
+  EXPECT_TRUE(matches_.names.empty());
+  EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"DMI", "NE_L", "CP"}));
+  EXPECT_EQ(trim(p.AAKTBM[0][nutrient_col::BMNAME]), "DMI");
+  EXPECT_EQ(p.AAKTBMBIRIM[0], "Kg/Day");
+  EXPECT_EQ(p.AAKTMAT[0], CellRow(3, "  1.0000   "));
+}
+
+// The standard row is found by its name, so dropping a nutrient before it never lets the library
+// fill it.
+TEST_F(MatrixFromLibrary, StandardRowAfterADroppedNutrientStaysUnread) {
+  test::make_compound_feed();
+  ActiveProblem& p = active_problem();
+  for (auto* list : {&p.AAKTBM, &p.AAKTMAT}) std::rotate(list->begin(), list->begin() + 1, list->end());
+  std::rotate(p.AAKTBMADI.begin(), p.AAKTBMADI.begin() + 1, p.AAKTBMADI.end());
+  std::rotate(p.AAKTBMBIRIM.begin(), p.AAKTBMBIRIM.begin() + 1, p.AAKTBMBIRIM.end());
+  p.AAKTBMADI[0] = "PROTEIN";  // no such column: dropped
+  p.AAKTBM[0][nutrient_col::BMNAME] = problem_text::pad_right("PROTEIN", 15);
+  p.AAKTBMO.clear();
+  libraries_.air_dry.fields.push_back("WEIGHT");
+  for (auto& row : libraries_.air_dry.rows) row["WEIGHT"] = "    99.0000";
+  save_example();
+  LRMATRIS = true;
+  matches_.answers = {{2, 0}, {2, 0}};  // skip the nutrient, then the feed the library lacks
+  ASSERT_EQ(load(), 1);
+  EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"CALCIUM", "WEIGHT"}));
+  EXPECT_EQ(p.AAKTMAT[1], CellRow(4, "  1.0000   "));
+  EXPECT_EQ(p.AAKTBMBIRIM[1], "Kg/Kg");
 }
 
 TEST_F(MatrixFromLibrary, NoFeedsOpensNothing) {

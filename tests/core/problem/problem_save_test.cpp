@@ -230,6 +230,35 @@ TEST_F(ProblemFileTest, CommasInTheHeaderBecomeBlanks) {
   EXPECT_EQ(active_problem().AAKTPARM.size(), 8u);
 }
 
+// A header stored before the cost position existed is widened: the eighth position is the cost of
+// the last solution, or blanks without one.
+struct ShortHeaderCase {
+  const char* label;
+  std::size_t positions;
+  double cost;
+  const char* eighth;
+};
+class ShortCompoundHeader : public ProblemFileTest, public ::testing::WithParamInterface<ShortHeaderCase> {};
+
+TEST_P(ShortCompoundHeader, IsStoredWithEightPositions) {
+  test::make_compound_feed();
+  active_problem().AAKTPARM.resize(GetParam().positions);
+  active_problem().NCOZMALIYET = GetParam().cost;
+  test::mark_everything_changed();
+  ASSERT_TRUE(save());
+  const ProblemTable t = records();
+  const std::vector<std::string> header = problem_text::split_items(t.text(4, "YMBMAT"));
+  ASSERT_EQ(header.size(), 8u);
+  EXPECT_EQ(header[0], "K");
+  EXPECT_EQ(header[7], GetParam().eighth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widening, ShortCompoundHeader,
+                         ::testing::Values(ShortHeaderCase{"SevenWithoutSolve", 7, 0.0, "           "},
+                                           ShortHeaderCase{"SevenAfterSolve", 7, 9.5, "      9.500"},
+                                           ShortHeaderCase{"FourAfterSolve", 4, 12.25, "     12.250"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(ProblemFileTest, VanishedFolderKeepsEveryFlag) {
   const fs::path folder = home_dir() / "Geçici";
   fs::create_directories(folder);
