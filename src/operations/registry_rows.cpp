@@ -169,6 +169,27 @@ bool CHECKDUPLICATEA(std::string_view code) {
   return found;
 }
 
+bool CHECKDUPLICATE(std::string_view code) {
+  if (!FKDATAFOPEN()) return false;
+  OFKSERVER->set_order(1);
+  OFKSERVER->go_top();
+  const bool found = OFKSERVER->seek(TRUPPERQV(code), false, true);
+  close_registry();
+  return found;
+}
+
+bool ISKODEXIST(std::string_view code) {
+  if (!FKDATAFOPEN()) return false;
+  const std::string wanted = TRUPPER(code);
+  bool found = false;
+  OFKSERVER->clear_orders();
+  for (OFKSERVER->go_top(); !found && !OFKSERVER->eof(); OFKSERVER->skip()) {
+    found = !OFKSERVER->deleted() && TRUPPER(ops_trim(OFKSERVER->get_string("FEED_KOD"))) == wanted;
+  }
+  close_registry();
+  return found;
+}
+
 bool code_taken_by_rows(const std::vector<RegistryRow>& rows, std::size_t except, std::string_view code) {
   const std::string wanted = TRUPPERQVK(ops_trim(code));
   if (wanted.empty()) return false;
@@ -180,7 +201,8 @@ bool code_taken_by_rows(const std::vector<RegistryRow>& rows, std::size_t except
   return false;
 }
 
-bool save_registry_rows(const std::vector<RegistryRow>& rows, const std::vector<std::string>& deleted_files) {
+bool save_registry_rows(const std::vector<RegistryRow>& rows, const std::vector<std::string>& deleted_files,
+                        DroppedFiles dropped) {
   if (!FKDATAFOPEN()) return false;
   const std::string table_path = OFKSERVER->path();
   std::vector<RegistryRecord> written;
@@ -217,6 +239,7 @@ bool save_registry_rows(const std::vector<RegistryRow>& rows, const std::vector<
     QVREINDEX();
     close_registry();
   }
+  if (dropped == DroppedFiles::Keep) return true;
   for (const std::string& file : deleted_files) {
     const std::string path = formula_file_path(file);
     if (!path.empty()) SFDELETE(path);

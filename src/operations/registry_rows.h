@@ -48,13 +48,22 @@ std::optional<std::vector<RegistryRow>> load_registry_rows(bool status_mode, Win
 
 // Whether the registry holds the code, or a code that begins with it.
 bool CHECKDUPLICATEA(std::string_view code);
+// Whether the registry's code order holds exactly this code (trailing blanks aside), in Turkish upper
+// case: unlike CHECKDUPLICATEA, a code that only begins a registered one is free.
+bool CHECKDUPLICATE(std::string_view code);
+// Whether some record's code, trimmed, equals the code, both in Turkish upper case. Reads the records
+// themselves, so a record the unique index hides still counts.
+bool ISKODEXIST(std::string_view code);
 // Whether another row of the window (not `except`, 0-based) already has the code, or one beginning
 // with it.
 bool code_taken_by_rows(const std::vector<RegistryRow>& rows, std::size_t except, std::string_view code);
 
+enum class DroppedFiles { Delete, Keep };
+
 // Writes the rows with a code and a file name into the registry (replacing what stood for their
-// files) and removes the registrations of `deleted_files`, then deletes those files. False, with the
-// opener's or the writer's message, when the registry was left as it was.
-bool save_registry_rows(const std::vector<RegistryRow>& rows, const std::vector<std::string>& deleted_files);
+// files) and removes the registrations of `deleted_files`, then deletes those files unless told to
+// keep them. False, with the opener's or the writer's message, when the registry was left as it was.
+bool save_registry_rows(const std::vector<RegistryRow>& rows, const std::vector<std::string>& deleted_files,
+                        DroppedFiles dropped = DroppedFiles::Delete);
 
 }  // namespace zelk

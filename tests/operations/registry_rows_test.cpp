@@ -92,6 +92,36 @@ TEST_F(RegistryRows, OtherRowsCodesCountAsTaken) {
   EXPECT_FALSE(code_taken_by_rows(rows, 1, "ABD"));
 }
 
+// A code lookup against the registry holding ABC, IŞIK and MİX1.
+struct CodeCase {
+  const char* name;
+  const char* code;
+  bool exact_in_index;  // CHECKDUPLICATE
+  bool in_a_record;     // ISKODEXIST
+};
+class RegistryCodeLookup : public RegistryRows, public ::testing::WithParamInterface<CodeCase> {
+ protected:
+  void SetUp() override {
+    RegistryRows::SetUp();
+    ASSERT_TRUE(save_registry_rows({{1, "Ration", "NRC", "abc", "A", "A.ZVD"},
+                                    {2, "Ration", "NRC", "ışık", "B", "B.ZVD"},
+                                    {3, "Mixed feed", "NRC", "mix1", "C", "C.ZVD"}},
+                                   {}));
+  }
+};
+TEST_P(RegistryCodeLookup, ChecksDuplicate) { EXPECT_EQ(CHECKDUPLICATE(GetParam().code), GetParam().exact_in_index); }
+TEST_P(RegistryCodeLookup, IsKodExist) { EXPECT_EQ(ISKODEXIST(GetParam().code), GetParam().in_a_record); }
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RegistryCodeLookup,
+    ::testing::Values(CodeCase{"Same", "ABC", true, true}, CodeCase{"LowerCase", "abc", true, true},
+                      CodeCase{"BeginsARegisteredCode", "AB", false, false},
+                      CodeCase{"LongerThanARegisteredCode", "ABCD", false, false},
+                      CodeCase{"DotlessLowerI", "ışık", true, true}, CodeCase{"DottedLowerI", "işik", false, false},
+                      CodeCase{"LowerIGivesDottedCapital", "mix1", true, true},
+                      CodeCase{"DotlessCapitalIIsAnotherLetter", "MIX1", false, false},
+                      CodeCase{"Empty", "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ParameterCase {
   const char* name;
   std::vector<std::string> items;

@@ -209,10 +209,34 @@ void KOD_GIR_WIN::PBKAYDET() {
     return;
   }
   if (!save_registry_rows(rows(), deleted_files_)) return;
-  RESULT = 1;
+  end_window(1);
+}
+
+// Walking the registry records and the rows together and overwriting each record in place would
+// leave a half-written registry behind a failed write, and in entry mode, whose rows are only the
+// unregistered files, it would overwrite the complete registrations with them. So this save goes
+// through the same whole-table save as PBKAYDET, which replaces only the records of the rows' files
+// and of the deleted rows; the deleted rows' files stay, as this save never deleted them.
+void KOD_GIR_WIN::PBKAYDETX() {
+  if (!changed_) {
+    inform(this, "No changes were made...");
+    return;
+  }
+  if (!save_registry_rows(rows(), deleted_files_, DroppedFiles::Keep)) {
+    BOSDON();
+    return;
+  }
+  // Saved, even with no rows left: the shell has to rebuild its list, which it does on 1 only.
+  end_window(1);
+}
+
+void KOD_GIR_WIN::BOSDON() { end_window(0); }
+
+void KOD_GIR_WIN::end_window(int result) {
+  RESULT = result;
   ending_ = true;
   grid_->USE(nullptr);
-  done(1);
+  done(result);
 }
 
 void KOD_GIR_WIN::SONKONT() {
@@ -226,9 +250,7 @@ void KOD_GIR_WIN::PBIPTAL() {
   if (ending_) return;
   SONKONT();
   if (ending_) return;
-  ending_ = true;
-  grid_->USE(nullptr);
-  done(0);
+  end_window(0);
 }
 
 void KOD_GIR_WIN::closeEvent(QCloseEvent* event) {

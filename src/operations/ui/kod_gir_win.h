@@ -32,6 +32,10 @@ class KOD_GIR_WIN : public QDialog, public GridOwner {
   void FORMDAEKLE();
   void PB_DELETE();
   void PBKAYDET();
+  // The second save: writes the registry like PBKAYDET but leaves the files of deleted rows on disk.
+  void PBKAYDETX();
+  // Ends the window unsaved, with RESULT 0 and no question.
+  void BOSDON();
   void PBIPTAL();
   // The close question; true when the window may end.
   void SONKONT();
@@ -55,6 +59,7 @@ class KOD_GIR_WIN : public QDialog, public GridOwner {
  private:
   void set_up_grid();
   void set_changed();
+  void end_window(int result);
   int current_index() const;
 
   bool status_mode_ = false;

@@ -175,5 +175,120 @@ TEST_F(KodGirWin, SaveWithoutChangesSaysSo) {
   KYR_KAYDI_GOR(nullptr, nullptr);
 }
 
+TEST_F(KodGirWin, SecondSaveWithoutChangesSaysSoAndStays) {
+  recorder().expect("No changes were made...");
+  modal_script().then(
+      [](QDialog& d) {
+        dynamic_cast<KOD_GIR_WIN&>(d).PBKAYDETX();
+        EXPECT_TRUE(d.isVisible());
+        press(d, "PBIPTAL");
+      },
+      "registry window");
+  KYR_KAYDI_GOR(nullptr, nullptr);
+}
+
+// Status mode over three registrations: the rows at the given grid positions are deleted one after
+// the other, then the second save runs.
+struct SecondSaveCase {
+  const char* name;
+  std::vector<int> deletions;
+  std::vector<std::string> registry;
+};
+class KodGirWinSecondSave : public KodGirWin, public ::testing::WithParamInterface<SecondSaveCase> {};
+
+TEST_P(KodGirWinSecondSave, DropsRegistrationsKeepsFilesAndEndsSaved) {
+  ASSERT_TRUE(save_registry_rows({{1, "Ration", "INRA", "COW1", "Cow", "COW.ZVD"},
+                                  {2, "Mixed feed", "NRC", "MIX1", "Mix", "MIX.ZVD"},
+                                  {3, "Mixed feed", "NRC", "ZZZ", "Z", "ZZZ.ZVD"}},
+                                 {}));
+  std::ofstream(CDATAPATH + "/ZZZ.ZVD") << "x";
+  for (std::size_t i = 0; i < GetParam().deletions.size(); ++i) {
+    recorder().expect("Selected formula record is being deleted!", BoxAnswer::Yes);
+  }
+  modal_script().then(
+      [deletions = GetParam().deletions](QDialog& d) {
+        auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+        for (int position : deletions) {
+          window.grid()->go_to(position, 2);
+          window.PB_DELETE();
+        }
+        window.PBKAYDETX();
+        EXPECT_FALSE(d.isVisible());
+      },
+      "registry window");
+  FakeCombo combo;
+  KYR_KAYDI_GOR(nullptr, &combo);
+  EXPECT_EQ(registry(), GetParam().registry);
+  for (const char* file : {"COW.ZVD", "MIX.ZVD", "ZZZ.ZVD"}) EXPECT_TRUE(fs::exists(CDATAPATH + "/" + file)) << file;
+  // Ended with a save: the shell rebuilt its list, down to the header entry when nothing is left.
+  EXPECT_EQ(combo.items.size(), GetParam().registry.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deletions, KodGirWinSecondSave,
+    ::testing::Values(SecondSaveCase{"Middle", {2}, {"Ration|COW1|INRA|Cow|COW.ZVD", "Mixed feed|ZZZ|NRC|Z|ZZZ.ZVD"}},
+                      SecondSaveCase{"Every", {3, 2, 1}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KodGirWin, SecondSaveInEntryModeKeepsCompleteRegistrations) {
+  // Written in place over the records from the top, the one new row would take the place of COW1.
+  ASSERT_TRUE(save_registry_rows({{1, "Ration", "INRA", "COW1", "Cow", "COW.ZVD"}}, {}));
+  modal_script()
+      .then(
+          [](QDialog& d) {
+            auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+            ASSERT_EQ(window.rows().size(), 1u);
+            window.FORMDAEKLE();
+            window.PBKAYDETX();
+          },
+          "registry window")
+      .then(give(QStringLiteral("mix1"), QStringLiteral("Layer mix")), "add dialog");
+  EXDOKODEKLE(nullptr, nullptr);
+  EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|INRA|Cow|COW.ZVD",
+                                                  "Mixed feed|MİX1|NRC|Layer mix|MIX.ZVD"}));
+}
+
+TEST_F(KodGirWin, SecondSaveEndsUnsavedWhenTheRegistryCannotBeOpened) {
+  recorder().expect("ZEKFEEDKOD.DBF file not found..!");
+  modal_script()
+      .then(
+          [](QDialog& d) {
+            auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+            window.grid()->go_to(1, 2);
+            window.FORMDAEKLE();
+            fs::remove(CDATAROOT + "/ZEKFEEDKOD.DBF");
+            window.PBKAYDETX();
+            EXPECT_FALSE(d.isVisible());
+          },
+          "registry window")
+      .then(give(QStringLiteral("cow1"), QStringLiteral("Dairy cow")), "add dialog");
+  FakeCombo combo;
+  EXDOKODEKLE(nullptr, &combo);
+  EXPECT_TRUE(combo.items.empty());  // RESULT 0: the shell keeps its list
+  EXPECT_FALSE(fs::exists(CDATAROOT + "/ZEKFEEDKOD.DBF"));
+}
+
+TEST_F(KodGirWin, BosdonEndsUnsavedWithoutAsking) {
+  ASSERT_TRUE(save_registry_rows({{1, "Ration", "INRA", "COW1", "Cow", "COW.ZVD"},
+                                  {2, "Mixed feed", "NRC", "MIX1", "Mix", "MIX.ZVD"}},
+                                 {}));
+  recorder().expect("Selected formula record is being deleted!", BoxAnswer::Yes);
+  modal_script().then(
+      [](QDialog& d) {
+        auto& window = dynamic_cast<KOD_GIR_WIN&>(d);
+        window.grid()->go_to(1, 2);
+        window.PB_DELETE();
+        ASSERT_TRUE(window.changed());
+        window.BOSDON();  // no close question, though a deletion is pending
+        EXPECT_FALSE(d.isVisible());
+      },
+      "registry window");
+  FakeCombo combo;
+  KYR_KAYDI_GOR(nullptr, &combo);
+  EXPECT_TRUE(combo.items.empty());
+  EXPECT_EQ(registry().size(), 2u);
+  EXPECT_TRUE(fs::exists(CDATAPATH + "/COW.ZVD"));
+}
+
 }  // namespace
 }  // namespace zelk::test
