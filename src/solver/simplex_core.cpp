@@ -1,6 +1,7 @@
 #include "solver/simplex_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -106,7 +107,15 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
 
 void SimplexCore::build_starting_basis() {
   ABINV.assign(m_ * m_, 0.0);
-  for (std::size_t i = 0; i < m_; ++i) ABINV[i * m_ + i] = 1.0;
+  words_ = (m_ + 63) / 64;
+  ABINV_bits_.assign(m_ * words_, 0);
+  for (std::size_t i = 0; i < m_; ++i) {
+    ABINV[i * m_ + i] = 1.0;
+    ABINV_bits_[i * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  column_bits_.assign(words_, 0);
+  old_row_bits_.assign(words_, 0);
+  column_dense_.assign(m_, 0.0);
   basis_position_.assign(N_, -1);
   ACB.resize(m_);
   AXB.resize(m_);
@@ -122,13 +131,10 @@ void SimplexCore::build_starting_basis() {
   ACANDIDATES.assign(N_, 0);
   AREDCOSTS.assign(N_, 0.0);
   alpha_.assign(m_, 0.0);
-  column_row_.reserve(m_);
-  column_value_.reserve(m_);
   eta_.assign(m_, 0.0);
   eta_nz_.assign(m_, 0);
   old_row_nz_.assign(m_, 0);
   old_row_value_.assign(m_, 0.0);
-  update_.assign(m_, 0.0);
   structural_.reserve(m_);
   free_rows_.reserve(m_);
   free_index_.assign(m_, -1);
@@ -163,17 +169,16 @@ void SimplexCore::CALC_SPROD() {
   std::fill(API.begin(), API.end(), 0.0);
   double* const pi = API.data();
   const double eps = eps_;
-  const lanes::Vec eps_lanes = lanes::splat(eps);
   for (const std::size_t i : priced_positions_) {
     const double cb = ACB[i];
-    const lanes::Vec cb_lanes = lanes::splat(cb);
     const double* const row = &ABINV[i * m_];
-    std::size_t j = 0;
-    for (; j + lanes::kWidth <= m_; j += lanes::kWidth) {
-      const lanes::Vec b = lanes::load(row + j);
-      lanes::store(pi + j, lanes::load(pi + j) - lanes::keep(lanes::abs(b) > eps_lanes, cb_lanes * b));
+    const std::uint64_t* const bits = &ABINV_bits_[i * words_];
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        pi[j] -= lanes::keep_if(std::fabs(row[j]) > eps, cb * row[j]);
+      }
     }
-    for (; j < m_; ++j) pi[j] -= lanes::keep_if(std::fabs(row[j]) > eps, cb * row[j]);
   }
   rounder_.round_all(tol_.multiplier, pi, m_);
   for (std::size_t j = 0; j < m_; ++j) pi_masked_[j] = masked(pi[j]);
@@ -189,13 +194,6 @@ void SimplexCore::CALC_SPROD() {
     ++candidate_count_;
   }
   rounder_.round_all(tol_.reduced_cost, AREDCOSTS.data(), candidate_count_);
-}
-
-bool SimplexCore::entering_column_priced() const {
-  for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (AREDCOSTS[k] < -eps_) return true;
-  }
-  return false;
 }
 
 bool SimplexCore::GIR_VEKTOR() {
@@ -255,28 +253,29 @@ bool SimplexCore::CIKAN_VEKTOR() {
     for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) alpha_[col_row_[k]] = col_value_[k];
     LFIRSTITER = false;
   } else {
-    // alpha_i sums B^-1[i, row]·a over the column's entries in row order; a masked inverse entry adds
-    // nothing.
-    column_row_.clear();
-    column_value_.clear();
+    // alpha_i sums B^-1[i, j]·a_j over the column's entries in row order, where both are non-zero; a
+    // masked inverse entry adds nothing.
     for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
       if (col_masked_[k] == 0.0) continue;
-      column_row_.push_back(col_row_[k]);
-      column_value_.push_back(col_masked_[k]);
+      const std::size_t j = col_row_[k];
+      column_bits_[j / 64] |= std::uint64_t{1} << (j % 64);
+      column_dense_[j] = col_masked_[k];
     }
-    const std::size_t count = column_row_.size();
-    const std::size_t* const rows = column_row_.data();
-    const double* const values = column_value_.data();
     const double eps = eps_;
     for (std::size_t i = 0; i < m_; ++i) {
       const double* const row = &ABINV[i * m_];
+      const std::uint64_t* const bits = &ABINV_bits_[i * words_];
       double s = 0.0;
-      for (std::size_t k = 0; k < count; ++k) {
-        const double b = row[rows[k]];
-        s += lanes::keep_if(std::fabs(b) > eps, b) * values[k];
+      for (std::size_t w = 0; w < words_; ++w) {
+        for (std::uint64_t left = bits[w] & column_bits_[w]; left != 0; left &= left - 1) {
+          const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+          s += lanes::keep_if(std::fabs(row[j]) > eps, row[j]) * column_dense_[j];
+        }
       }
       alpha_[i] = s;
     }
+    for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) column_dense_[col_row_[k]] = 0.0;
+    std::fill(column_bits_.begin(), column_bits_.end(), 0);
     rounder_.round_all(tol_.alpha, alpha_.data(), m_);
   }
 
@@ -344,6 +343,9 @@ bool SimplexCore::CIKAN_VEKTOR() {
     pivot_row[j] = 0.0;
   }
   old_row_nz_count_ = nz;
+  std::fill(old_row_bits_.begin(), old_row_bits_.end(), 0);
+  for (std::size_t c = 0; c < nz; ++c) old_row_bits_[old_row_nz_[c] / 64] |= std::uint64_t{1} << (old_row_nz_[c] % 64);
+  std::fill_n(&ABINV_bits_[leave * words_], words_, 0);
 
   basis_position_[ABASIS[leave]] = -1;
   ACB[leave] = ACOSTS[q];
@@ -353,25 +355,31 @@ bool SimplexCore::CIKAN_VEKTOR() {
 }
 
 void SimplexCore::CALC_BRINV() {
-  // Only rows with an eta entry and columns of the old pivot row above the tolerance change. Each
-  // row's products are rounded together, then added; an update not above the tolerance is skipped,
-  // and no stored entry is ever below the tolerance but 0.0, so adding 0.0 in its place is the same.
+  // Only rows with an eta entry and columns of the old pivot row above the tolerance change. All the
+  // products are rounded in one pass, then added; an update not above the tolerance is skipped, and
+  // no stored entry is ever below the tolerance but 0.0, so adding 0.0 in its place is the same.
   const std::size_t count = old_row_nz_count_;
   const double* const old_value = old_row_value_.data();
   const std::size_t* const old_index = old_row_nz_.data();
-  double* const update = update_.data();
+  double* const update = block_.data();  // the rebuild's work space, free between rebuilds
+  for (std::size_t k = 0; k < eta_nz_count_; ++k) {
+    const double e = eta_[eta_nz_[k]];
+    double* const products = update + k * count;
+    for (std::size_t c = 0; c < count; ++c) products[c] = e * old_value[c];
+  }
+  rounder_.round_all(tol_.inverse_update, update, eta_nz_count_ * count);
   const double eps = eps_;
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
     const std::size_t i = eta_nz_[k];
-    const double e = eta_[i];
-    for (std::size_t c = 0; c < count; ++c) update[c] = e * old_value[c];
-    rounder_.round_all(tol_.inverse_update, update, count);
     double* const row = &ABINV[i * m_];
+    const double* const products = update + k * count;
     for (std::size_t c = 0; c < count; ++c) {
       const std::size_t j = old_index[c];
-      const double sum = row[j] + lanes::keep_if(std::fabs(update[c]) > eps, update[c]);
+      const double sum = row[j] + lanes::keep_if(std::fabs(products[c]) > eps, products[c]);
       row[j] = lanes::keep_if(!(std::fabs(sum) < eps), sum);
     }
+    std::uint64_t* const bits = &ABINV_bits_[i * words_];
+    for (std::size_t w = 0; w < words_; ++w) bits[w] |= old_row_bits_[w];
   }
 }
 
@@ -441,6 +449,14 @@ void SimplexCore::rebuild_inverse() {
   // stored entry is.
   recompute_basic_values();
   rounder_.round_all(QuantityRule{tol_.inverse_update.rounding, true}, ABINV.data(), ABINV.size());
+  for (std::size_t i = 0; i < m_; ++i) mark_row(i);
+}
+
+void SimplexCore::mark_row(std::size_t row) {
+  const double* const entries = &ABINV[row * m_];
+  std::uint64_t* const bits = &ABINV_bits_[row * words_];
+  std::fill_n(bits, words_, 0);
+  for (std::size_t j = 0; j < m_; ++j) bits[j / 64] |= std::uint64_t{entries[j] != 0.0} << (j % 64);
 }
 
 bool SimplexCore::invert_structural_block() {
@@ -541,17 +557,11 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       }
       ++passes;
       CALC_SPROD();
-      // A phase ends on fresh basic values: the artificial ones decide between the switch and an
-      // infeasible end, and the others are the results. The end itself stands: reduced costs are
-      // rounded to 10 decimals from an inverse rounded the same way, so the last digits of a fresh
-      // pricing differ from the updated one, and going on from them only chased rounding noise.
-      bool rebuilt = false;
-      if (!entering_column_priced() && inverse_is_stale()) {
-        rebuild_inverse();
-        rebuilt = true;
-      }
       if (!GIR_VEKTOR()) {
-        if (rebuilt && end_ == End::Optimal) CALC_SPROD();  // multipliers of the fresh inverse
+        // The results take fresh basic values. The end, and the multipliers and reduced costs that
+        // decided it, stand: priced again from a fresh inverse they differ in the last of their 10
+        // decimals, and going on from those only chased rounding noise.
+        if (inverse_is_stale()) rebuild_inverse();
         break;
       }
       if (LPHASECHANGED) {

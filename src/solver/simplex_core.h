@@ -26,8 +26,8 @@
 //  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures;
 //  - a basic value a hair below zero (rounding noise) counts as 0.0 in the ratio test instead of
 //    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot;
-//  - the inverse is rebuilt from the basis columns every few dozen exchanges and before any end is
-//    accepted, and the basic values with it: updated for ever, its rounding errors piled up until
+//  - the inverse is rebuilt from the basis columns every few dozen exchanges and once more for the
+//    results, and the basic values with it: updated for ever, its rounding errors piled up until
 //    large programmes broke their rows and the ration rules never settled.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -87,11 +88,11 @@ class SimplexCore {
   double apply(QuantityRule rule, double value) const;
 
   // A fresh inverse and fresh basic values from the basis columns, rounded as the updates round.
-  bool entering_column_priced() const;  // some reduced cost is below the zero tolerance
   bool inverse_is_stale() const { return tol_.reinvert_interval > 0 && exchanges_since_rebuild_ > 0; }
   void rebuild_inverse();
   bool invert_structural_block();
   void recompute_basic_values();
+  void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
 
   SimplexResult make_result(SimplexStatus status) const;
 
@@ -125,6 +126,14 @@ class SimplexCore {
   std::vector<double> ACB;              // cost of each basic column
   std::vector<double> AXB;              // value of each basic column
   std::vector<double> ABINV;            // m x m, row-major
+  // One bit per entry of ABINV, words_ words per row, clear only where the entry is 0.0: the products
+  // walk the set bits alone, since an inverse row holds a few dozen non-zeros out of hundreds. An
+  // update sets the bits of the old pivot row; a rebuild clears those whose entries went to 0.0.
+  std::vector<std::uint64_t> ABINV_bits_;
+  std::vector<std::uint64_t> old_row_bits_;
+  std::size_t words_ = 0;
+  std::vector<std::uint64_t> column_bits_;  // the entering column's entries above the tolerance
+  std::vector<double> column_dense_;        // and their values by row, 0.0 elsewhere
   std::vector<double> API;              // multipliers π = -c_B·B^-1
   std::vector<double> pi_masked_;       // API with the entries not above the tolerance as 0.0
   std::vector<std::size_t> priced_positions_;  // positions whose |c_B| is above the tolerance
@@ -132,15 +141,12 @@ class SimplexCore {
   std::vector<double> AREDCOSTS;        // parallel to ACANDIDATES
   std::size_t candidate_count_ = 0;
   std::vector<double> alpha_;           // entering column in basis terms
-  std::vector<std::size_t> column_row_; // the entering column's entries above the tolerance: rows
-  std::vector<double> column_value_;    // and values
   std::vector<double> eta_;             // eta column of the exchange
   std::vector<std::size_t> eta_nz_;     // positions whose eta entry is above the tolerance
   std::size_t eta_nz_count_ = 0;
   std::vector<std::size_t> old_row_nz_; // row r of the inverse before the exchange: its entries
   std::vector<double> old_row_value_;   // above the tolerance, and their values
   std::size_t old_row_nz_count_ = 0;
-  std::vector<double> update_;          // one row's rank-one update, before it is added
   std::size_t NENTERCOL = 0;
   std::size_t NLEAVEROW = 0;
   double NPIVOT = 0.0;

@@ -51,7 +51,7 @@ struct SimplexTolerances {
   int iteration_allowance;
   // Exchanges after which the basis inverse is computed afresh from the basis columns. Each eta step
   // adds its rounding error to the inverse; left alone over hundreds of exchanges it broke rows of a
-  // 300-row programme by more than 0.5. The inverse is also rebuilt before any end is accepted. 0
+  // 300-row programme by more than 0.5. The values of the results come from one more rebuild. 0
   // never rebuilds.
   int reinvert_interval;
 };

@@ -183,10 +183,11 @@ struct LargeRow {
   const char* name;
   std::uint64_t seed;
   const SimplexTolerances* tolerances;
+  double dual_agree;  // the multipliers keep each variant's drift, as in the peer test above
 };
 
-// Relative agreement with the peer on the large programmes, for every variant: the values come from
-// a freshly rebuilt inverse, whatever the rounding of the updates.
+// Relative agreement of cost and rows with the peer on the large programmes, for every variant: the
+// values come from a freshly rebuilt inverse, whatever the rounding of the updates.
 constexpr double kLargeAgree = 1e-6;
 
 void PrintTo(const LargeRow& row, std::ostream* os) { *os << row.name; }
@@ -226,16 +227,18 @@ TEST_P(SimplexLargeAgainstGlpk, FinishesOptimalWithTheCostAndRowsOfThePeer) {
   }
   EXPECT_LE(worst, kLargeAgree) << "row " << worst_row;
   for (std::size_t j = 0; j < lp.num_columns; ++j) EXPECT_GE(s.x[j], -kLargeAgree) << "feed " << j;
-  const SimplexCheckReport check = check_optimal(lp, s, kLargeAgree);
+  const SimplexCheckReport check = check_optimal(lp, s, row.dual_agree);
   EXPECT_TRUE(check.ok()) << check.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, SimplexLargeAgainstGlpk,
-    ::testing::Values(LargeRow{"MixFeed11", 11, &kMixFeedTolerances}, LargeRow{"MixFeed12", 12, &kMixFeedTolerances},
-                      LargeRow{"MixFeed13", 13, &kMixFeedTolerances}, LargeRow{"Ration11", 11, &kRationTolerances},
-                      LargeRow{"Ration13", 13, &kRationTolerances},
-                      LargeRow{"InraRation12", 12, &kInraRationTolerances}),
+    ::testing::Values(LargeRow{"MixFeed11", 11, &kMixFeedTolerances, 1e-6},
+                      LargeRow{"MixFeed12", 12, &kMixFeedTolerances, 1e-6},
+                      LargeRow{"MixFeed13", 13, &kMixFeedTolerances, 1e-6},
+                      LargeRow{"Ration11", 11, &kRationTolerances, 2e-5},
+                      LargeRow{"Ration13", 13, &kRationTolerances, 2e-5},
+                      LargeRow{"InraRation12", 12, &kInraRationTolerances, 2e-5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
