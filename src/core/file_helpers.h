@@ -25,7 +25,7 @@ std::string SFILEEXT(std::string_view name);
 std::string SFILEBASE(std::string_view name);
 // The part after the last "\" or "/", or the whole path when it has neither.
 std::string GETFILENAME(std::string_view path);
-// The file name with its extension of a file specification.
+// The file name with its extension of a file path.
 std::string GETFILENAME2(const std::filesystem::path& file);
 // SFILEBASE of the open problem file's full path; empty when no problem is open. The owner of the
 // open problem file installs the source of that path (set_problem_file_source).

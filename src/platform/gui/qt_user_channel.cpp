@@ -148,20 +148,20 @@ QString box_text(const std::string& text) {
   return shown;
 }
 
-BoxAnswer QtUserChannel::message(const MessageBoxSpec& spec) {
-  QMessageBox box(qt_icon(spec.icon), QString::fromStdString(spec.caption), box_text(spec.text),
-                  qt_buttons(spec.buttons), owner_widget(spec.owner));
+BoxAnswer QtUserChannel::message(const MessageBoxSpec& request) {
+  QMessageBox box(qt_icon(request.icon), QString::fromStdString(request.caption), box_text(request.text),
+                  qt_buttons(request.buttons), owner_widget(request.owner));
   // Callers' texts hold file names and user input: never read them as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(spec.owner ? Qt::WindowModal : Qt::ApplicationModal);
-  if (QAbstractButton* preferred = box.button(qt_button(spec.default_answer))) {
+  box.setWindowModality(request.owner ? Qt::WindowModal : Qt::ApplicationModal);
+  if (QAbstractButton* preferred = box.button(qt_button(request.default_answer))) {
     box.setDefaultButton(static_cast<QPushButton*>(preferred));
   }
   run_modal(box);
   if (QAbstractButton* pressed = box.clickedButton()) {
     if (auto answer = box_answer(box.standardButton(pressed))) return *answer;
   }
-  return spec.default_answer;
+  return request.default_answer;
 }
 
 void QtUserChannel::tone(int hertz, int units) {

@@ -75,14 +75,14 @@ TEST_F(QtUserChannelTest, QuestionReturnsTheButtonPressed) {
                                  std::pair{QMessageBox::Cancel, BoxAnswer::Cancel}}) {
     ShownBox box;
     modal_script().then(test::read_box_and_press(box, press));
-    MessageBoxSpec spec;
-    spec.owner = window_handle(&owner);
-    spec.caption = "Soru...";
-    spec.text = "Save changes?";
-    spec.icon = BoxIcon::Question;
-    spec.buttons = BoxButtons::YesNoCancel;
-    spec.default_answer = BoxAnswer::Yes;
-    EXPECT_EQ(channel.message(spec), expected);
+    MessageBoxSpec request;
+    request.owner = window_handle(&owner);
+    request.caption = "Soru...";
+    request.text = "Save changes?";
+    request.icon = BoxIcon::Question;
+    request.buttons = BoxButtons::YesNoCancel;
+    request.default_answer = BoxAnswer::Yes;
+    EXPECT_EQ(channel.message(request), expected);
     EXPECT_EQ(box.icon, QMessageBox::Question);
   }
 }
