@@ -1,4 +1,5 @@
 #include "app/yeni_dosya_window.h"
+#include "core/messages.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,12 +21,7 @@ namespace {
 std::string trimmed(const QString& text) { return text.trimmed().toStdString(); }
 
 void info_box(QWidget* owner, const std::string& text) {
-  MessageBoxSpec box;
-  box.owner = window_handle(owner);
-  box.caption = "Warning...";
-  box.text = text;
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(window_handle(owner), "Warning...", text);
 }
 
 template <class Widget>

@@ -33,6 +33,22 @@ void UYARI(WindowHandle owner, const std::string& text) { UYARI(owner, std::null
 
 void UYARI2(const std::string& text) { show({}, "Uyarı...", text, BoxIcon::Exclamation); }
 
+void notice_box(WindowHandle owner, const std::string& caption, const std::string& text) {
+  show(owner, caption, text, BoxIcon::Information);
+}
+
+BoxAnswer ask(WindowHandle owner, const std::string& caption, const std::string& text, BoxButtons buttons,
+              BoxAnswer default_answer) {
+  MessageBoxSpec box;
+  box.owner = owner;
+  box.caption = caption;
+  box.text = text;
+  box.icon = BoxIcon::Question;
+  box.buttons = buttons;
+  box.default_answer = default_answer;
+  return user_channel().message(box);
+}
+
 void ERRBEEP() { user_channel().tone(300, 5); }
 
 void DONEBEEP() {

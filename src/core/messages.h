@@ -23,6 +23,13 @@ void UYARI(WindowHandle owner, const std::string& text);
 // Warning box without an owner, caption "Uyarı...".
 void UYARI2(const std::string& text);
 
+// A box with the information icon and one OK button under the caller's caption: the program's notices
+// that are not errors ("... file not found..!" under "Warning...", for one).
+void notice_box(WindowHandle owner, const std::string& caption, const std::string& text);
+// A question with the question icon; the answer of a channel without a user is `default_answer`.
+BoxAnswer ask(WindowHandle owner, const std::string& caption, const std::string& text,
+              BoxButtons buttons = BoxButtons::YesNo, BoxAnswer default_answer = BoxAnswer::Yes);
+
 // The error tone (300 Hz, 5/18 s) and the four-tone "done" sequence.
 void ERRBEEP();
 void DONEBEEP();

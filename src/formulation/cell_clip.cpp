@@ -45,12 +45,8 @@ bool crosses_other_limit(const CellClipOwner& owner, const CellClipRules& rules,
 
 void show_fix_conflict(const CellClipOwner& owner, const CellClipRules& rules) {
   ERRBEEP();
-  MessageBoxSpec box;
-  box.owner = owner.clip_window();
-  box.caption = rules.fix_conflict_caption;
-  box.text = "For Lower/Upper limit entry, first delete the fixed entry!";
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(owner.clip_window(), rules.fix_conflict_caption,
+             "For Lower/Upper limit entry, first delete the fixed entry!");
 }
 
 }  // namespace

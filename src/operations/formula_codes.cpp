@@ -1,4 +1,5 @@
 #include "operations/formula_codes.h"
+#include "core/messages.h"
 
 #include <cstdlib>
 
@@ -21,12 +22,7 @@ void close_registry() {
 }
 
 void show_info(WindowHandle owner, const std::string& text) {
-  MessageBoxSpec box;
-  box.owner = owner;
-  box.caption = "Warning...";
-  box.text = text;
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(owner, "Warning...", text);
 }
 
 // Deletes the records `drop` picks; packs when it deleted any.

@@ -99,13 +99,9 @@ bool VTCOPYTONEWOP(WindowHandle shell) {
   for (const char* file : kOperationLibraryFiles) {
     if (SFCOPY(CDATAROOT + "/" + file, CISLPATH + "/" + file)) continue;
     all = false;
-    MessageBoxSpec box;
-    box.owner = shell;
-    box.caption = "Uyarı...";
-    box.text = std::string(file) + " Failed to transfer database to new operation!\r\n\r\n" +
-               "Take advantage of the backup service...";
-    box.icon = BoxIcon::Information;
-    user_channel().message(box);
+    notice_box(shell, "Uyarı...",
+               std::string(file) + " Failed to transfer database to new operation!\r\n\r\n" +
+                   "Take advantage of the backup service...");
   }
   return all;
 }

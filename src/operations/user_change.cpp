@@ -10,12 +10,7 @@ namespace zelk {
 namespace {
 
 void name_taken(WindowHandle owner) {
-  MessageBoxSpec box;
-  box.owner = owner;
-  box.caption = "Warning...";
-  box.text = "There is a user with the same name!";
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(owner, "Warning...", "There is a user with the same name!");
 }
 
 }  // namespace

@@ -83,11 +83,7 @@ RegistryPaths registry_paths() {
 }
 
 void show_file_not_found(const std::string& text) {
-  MessageBoxSpec box;
-  box.caption = "Warning...";
-  box.text = text;
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box({}, "Warning...", text);
 }
 
 void report_unusable_operation_code() {

@@ -1,4 +1,5 @@
 #include "operations/ui/isletme_detay_dlg.h"
+#include "core/messages.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -24,12 +25,7 @@ constexpr EditPlace kEdits[9] = {
     {"SLE_TELEFON", {268, 40, 88, 11}}, {"SLE_FAX", {268, 59, 88, 11}},     {"SLE_EMAIL", {268, 77, 88, 11}}};
 
 void info_box(QWidget* owner, const char* caption, const std::string& text) {
-  MessageBoxSpec box;
-  box.owner = window_handle(owner);
-  box.caption = caption;
-  box.text = text;
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(window_handle(owner), caption, text);
 }
 
 bool blank(const QLineEdit& edit) { return edit.text().trimmed().isEmpty(); }

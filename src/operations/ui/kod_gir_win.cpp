@@ -1,4 +1,5 @@
 #include "operations/ui/kod_gir_win.h"
+#include "core/messages.h"
 
 #include <QCloseEvent>
 
@@ -38,24 +39,12 @@ std::vector<std::string> cells_of(const RegistryRow& row) {
   return {std::to_string(row.KYR_NO), row.KYR_TYPE, row.KYR_VTYPE, row.KYR_KNAME, row.KYR_NAME, row.KYR_FNAME};
 }
 
-BoxAnswer ask(QWidget* owner, const std::string& text) {
-  MessageBoxSpec box;
-  box.owner = window_handle(owner);
-  box.caption = "Warning...";
-  box.text = text;
-  box.icon = BoxIcon::Question;
-  box.buttons = BoxButtons::YesNo;
-  box.default_answer = BoxAnswer::No;
-  return user_channel().message(box);
+BoxAnswer ask_no_default(QWidget* owner, const std::string& text) {
+  return ask(window_handle(owner), "Warning...", text, BoxButtons::YesNo, BoxAnswer::No);
 }
 
 void inform(QWidget* owner, const std::string& text) {
-  MessageBoxSpec box;
-  box.owner = window_handle(owner);
-  box.caption = "Warning...";
-  box.text = text;
-  box.icon = BoxIcon::Information;
-  user_channel().message(box);
+  notice_box(window_handle(owner), "Warning...", text);
 }
 
 }  // namespace
@@ -182,7 +171,7 @@ void KOD_GIR_WIN::PB_DELETE() {
   }
   const int index = current_index();
   if (index < 0) return;
-  if (ask(this, "Selected formula record is being deleted!") != BoxAnswer::Yes) return;
+  if (ask_no_default(this, "Selected formula record is being deleted!") != BoxAnswer::Yes) return;
   const std::string file = ops_trim(cells_[static_cast<std::size_t>(index)][kFile]);
   const int recno = index + 1;
   grid_->suspend_update();
@@ -241,7 +230,7 @@ void KOD_GIR_WIN::end_window(int result) {
 
 void KOD_GIR_WIN::SONKONT() {
   RESULT = 0;
-  if (changed_ && ask(this, "There is a change in mixed feed/ration data.\n\nDo you want to save?") == BoxAnswer::Yes) {
+  if (changed_ && ask_no_default(this, "There is a change in mixed feed/ration data.\n\nDo you want to save?") == BoxAnswer::Yes) {
     PBKAYDET();
   }
 }

@@ -347,14 +347,10 @@ void AYARLAR_DLG_WIND::PBIPTAL() { done(0); }
 
 void AYARLAR_DLG_WIND::SONKONT() {
   if (!LDEGISTI) return;
-  MessageBoxSpec box;
-  box.owner = window_handle(this);
-  box.caption = "Warning...";
-  box.text = "The selection has been made..!\n\nDo you want to save?";
-  box.icon = BoxIcon::Question;
-  box.buttons = BoxButtons::YesNo;
-  box.default_answer = BoxAnswer::Yes;
-  if (user_channel().message(box) == BoxAnswer::Yes) PBTAMAM();
+  if (ask(window_handle(this), "Warning...", "The selection has been made..!\n\nDo you want to save?") ==
+      BoxAnswer::Yes) {
+    PBTAMAM();
+  }
 }
 
 void AYARLAR_DLG_WIND::RFORMATKONTROL() {
