@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "render_sample.h"
 
@@ -16,6 +17,14 @@ std::vector<Sample>& samples() {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Samples that need the program's tables make them; they go to a scratch HOME, never the user's.
+  char scratch[] = "/tmp/zelk-render-XXXXXX";
+  if (mkdtemp(scratch) == nullptr) return 1;
+  setenv("HOME", scratch, 1);
+  const std::string docs = std::string(scratch) + "/Documents";
+  QDir().mkpath(QString::fromStdString(docs));
+  setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (std::string(scratch) + "/.config").c_str(), 1);
   QApplication app(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("render");
   QDir().mkpath(out);
@@ -32,5 +41,6 @@ int main(int argc, char** argv) {
       std::printf("%s\n", qPrintable(file));
     }
   }
+  QDir(QString::fromLocal8Bit(scratch)).removeRecursively();
   return failures == 0 ? 0 : 1;
 }

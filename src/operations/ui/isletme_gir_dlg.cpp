@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 
 #include "operations/operation_globals.h"
 #include "operations/ui/ops_dialog_parts.h"
+#include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/predefined_icon_buttons.h"
@@ -27,6 +31,35 @@ void paint(QWidget& widget, QRgb background, QPalette::ColorRole role = QPalette
   widget.setAutoFillBackground(true);
 }
 
+// The picture above the log-on fields. The program ships no splash bitmap of its own, so it is drawn:
+// a field-green gradient, the program's icon and a grain of the theme's colours, at the control's size.
+QPixmap splash_picture(QSize size) {
+  QPixmap pixmap(size);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, size.height());
+  sky.setColorAt(0.0, QColor(225, 240, 250));
+  sky.setColorAt(0.62, QColor(240, 248, 236));
+  sky.setColorAt(0.63, QColor(142, 190, 96));
+  sky.setColorAt(1.0, QColor(76, 140, 58));
+  painter.fillRect(pixmap.rect(), sky);
+  // Rolling hills over the horizon.
+  QPainterPath hills;
+  const double w = size.width();
+  const double h = size.height();
+  hills.moveTo(0, h * 0.66);
+  hills.cubicTo(w * 0.25, h * 0.52, w * 0.45, h * 0.70, w * 0.65, h * 0.60);
+  hills.cubicTo(w * 0.80, h * 0.54, w * 0.92, h * 0.60, w, h * 0.58);
+  hills.lineTo(w, h);
+  hills.lineTo(0, h);
+  hills.closeSubpath();
+  painter.fillPath(hills, QColor(112, 170, 78));
+  const int icon_side = static_cast<int>(std::min(w, h) * 0.42);
+  const QPixmap icon = resource_icon("ZEKMAIN").pixmap(icon_side, icon_side);
+  painter.drawPixmap(QPoint(static_cast<int>(w - icon_side) / 2, static_cast<int>(h * 0.12)), icon);
+  return pixmap;
+}
+
 }  // namespace
 
 ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -39,7 +72,7 @@ ISLETMEGIRDLG::ISLETMEGIRDLG(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::F
 void ISLETMEGIRDLG::build() {
   size_dialog_in_dialog_units(*this, 556, 402);
   auto* picture = ops_fixed_text(*this, "FBMP_MAIN", QString(), {8, 7, 540, 284});
-  picture->setPixmap(resource_pixmap("BMPBACK", picture->size()));
+  picture->setPixmap(splash_picture(picture->size()));
   picture->setScaledContents(true);
   ops_group_box(*this, "GB_ISLGIR", QString(), {8, 299, 540, 96});
 
@@ -50,10 +83,13 @@ void ISLETMEGIRDLG::build() {
   title_font.setItalic(true);
   title->setFont(title_font);
   title->setStyleSheet(QStringLiteral("color: rgb(0,128,0);"));
+  title->setWordWrap(true);
+  shrink_to_fit(*title);
   auto* credit = ops_fixed_text(*this, "FT_KREDI", QStringLiteral("Least-cost feed and ration formulation"),
                                 {80, 369, 184, 18});
   credit->setFont(resource_font("Mistral", 14, true));
   credit->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+  shrink_to_fit(*credit);
 
   auto* authentication = ops_group_box(*this, "GB_AUTENT", QStringLiteral("Authentication:"), {304, 328, 176, 56});
   paint(*authentication, 0xE8F5E9);

@@ -1,6 +1,8 @@
 #include "platform/gui/dialog_units.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+
 #include <QWidget>
 #include <cstdlib>
 
@@ -24,6 +26,11 @@ void register_font_substitutions() {
     QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // Script faces have no free metric twin; a condensed serif is the nearest in width and feel.
+    for (const char* script : {"Brush Script MT", "Mistral", "Monotype Corsiva", "Lucida Handwriting"}) {
+      QFont::insertSubstitutions(QString::fromLatin1(script),
+                                 {QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("Liberation Serif")});
+    }
     return true;
   }();
   (void)registered;
@@ -70,6 +77,19 @@ void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect) {
 void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font) {
   dialog.setFont(font);
   dialog.setFixedSize(dialog_size_to_pixels(cx, cy, font));
+}
+
+void shrink_to_fit(QLabel& label, int smallest_point_size) {
+  // A substituted face may be wider than the one a text was sized for; a smaller size beats a cut text.
+  QFont font = label.font();
+  const QRect box = label.contentsRect();
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  while (font.pointSize() > smallest_point_size) {
+    const QRect needed = QFontMetrics(font).boundingRect(box, flags, label.text());
+    if (needed.width() <= box.width() && needed.height() <= box.height()) break;
+    font.setPointSize(font.pointSize() - 1);
+  }
+  label.setFont(font);
 }
 
 }  // namespace zelk

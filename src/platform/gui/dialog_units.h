@@ -9,6 +9,8 @@
 
 class QWidget;
 
+class QLabel;
+
 namespace zelk {
 
 // A rectangle of a dialog resource: position and size in dialog units.
@@ -42,6 +44,9 @@ QSize dialog_size_to_pixels(int cx, int cy, const QFont& font = dialog_font());
 
 // Places a control of a dialog at its resource rectangle, measured in the dialog's own font.
 void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect);
+
+// Lowers the label's point size (not below `smallest_point_size`) until its text fits its box.
+void shrink_to_fit(QLabel& label, int smallest_point_size = 6);
 // Gives a dialog its resource font and a fixed client size of cx by cy dialog units.
 void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font = dialog_font());
 
