@@ -16,6 +16,18 @@ namespace {
 // ends after an odd number of iterations leaves the next one's first counter() one iteration early.
 unsigned g_progress_tick = 0;
 
+// bits[w] bit b = holds(64·w + b) for the first count positions, one word at a time in a register: an
+// OR into memory per position waits on the store before it.
+template <typename Holds>
+void set_bits(std::uint64_t* bits, std::size_t count, Holds holds) {
+  for (std::size_t start = 0; start < count; start += 64) {
+    const std::size_t end = std::min(count, start + 64);
+    std::uint64_t word = 0;
+    for (std::size_t j = start; j < end; ++j) word |= std::uint64_t{holds(j)} << (j - start);
+    bits[start / 64] = word;
+  }
+}
+
 }  // namespace
 
 SimplexCore::SimplexCore(const LpProblem& lp, const SimplexTolerances& tolerances)
@@ -102,6 +114,21 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
   }
   col_masked_.resize(col_value_.size());
   for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
+  // The same entries by row, for the columns a changed multiplier touches.
+  row_start_.assign(m_ + 1, 0);
+  for (std::size_t j = 0; j < N_; ++j) {
+    if (is_artificial_[j]) continue;
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) row_start_[col_row_[k] + 1] += col_masked_[k] != 0.0;
+  }
+  for (std::size_t i = 0; i < m_; ++i) row_start_[i + 1] += row_start_[i];
+  row_column_.resize(row_start_[m_]);
+  std::vector<std::size_t> fill(row_start_.begin(), row_start_.end() - 1);
+  for (std::size_t j = 0; j < N_; ++j) {
+    if (is_artificial_[j]) continue;
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+      if (col_masked_[k] != 0.0) row_column_[fill[col_row_[k]]++] = j;
+    }
+  }
   return true;
 }
 
@@ -109,13 +136,15 @@ void SimplexCore::build_starting_basis() {
   ABINV.assign(m_ * m_, 0.0);
   words_ = (m_ + 63) / 64;
   ABINV_bits_.assign(m_ * words_, 0);
+  column_bits_of_.assign(m_ * words_, 0);
   for (std::size_t i = 0; i < m_; ++i) {
     ABINV[i * m_ + i] = 1.0;
     ABINV_bits_[i * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
+    column_bits_of_[i * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
   }
-  column_bits_.assign(words_, 0);
   old_row_bits_.assign(words_, 0);
-  column_dense_.assign(m_, 0.0);
+  eta_bits_.assign(words_, 0);
+  priced_bits_.assign(words_, 0);
   basis_position_.assign(N_, -1);
   ACB.resize(m_);
   AXB.resize(m_);
@@ -130,7 +159,13 @@ void SimplexCore::build_starting_basis() {
   priced_positions_.reserve(m_);
   ACANDIDATES.assign(N_, 0);
   AREDCOSTS.assign(N_, 0.0);
+  reduced_cost_of_.assign(N_, 0.0);
+  stale_.assign(N_, 0);
+  repriced_.assign(N_, 0);
+  repriced_value_.assign(N_, 0.0);
   alpha_.assign(m_, 0.0);
+  ratio_.assign(m_, 0.0);
+  ratio_ok_.assign(m_, 0);
   eta_.assign(m_, 0.0);
   eta_nz_.assign(m_, 0);
   old_row_nz_.assign(m_, 0);
@@ -160,6 +195,30 @@ bool SimplexCore::DOCOUNT(const SimplexControl& control) {
 }
 
 void SimplexCore::CALC_SPROD() {
+  if (price_all_next_) {
+    price_all();
+  } else {
+    price_changes();
+  }
+  price_all_next_ = false;
+  // The columns that are neither basic nor artificial, ascending, with their reduced costs.
+  candidate_count_ = 0;
+  for (std::size_t j = 0; j < N_; ++j) {
+    if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
+    ACANDIDATES[candidate_count_] = j;
+    AREDCOSTS[candidate_count_] = reduced_cost_of_[j];
+    ++candidate_count_;
+  }
+}
+
+// d_j = c_j + π·a_j, summed in row order.
+double SimplexCore::reduced_cost_sum(std::size_t column) const {
+  double d = ACOSTS[column];
+  for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) d += col_masked_[k] * pi_masked_[col_row_[k]];
+  return d;
+}
+
+void SimplexCore::price_all() {
   // π = -c_B·B^-1, walked by the rows of the inverse whose cost counts: each π_j still sums its
   // terms in position order, and a masked entry subtracts nothing.
   priced_positions_.clear();
@@ -183,17 +242,52 @@ void SimplexCore::CALC_SPROD() {
   rounder_.round_all(tol_.multiplier, pi, m_);
   for (std::size_t j = 0; j < m_; ++j) pi_masked_[j] = masked(pi[j]);
 
-  // d_j = c_j + π·a_j for every column that is neither basic nor artificial, ascending.
-  candidate_count_ = 0;
+  std::size_t count = 0;
   for (std::size_t j = 0; j < N_; ++j) {
+    stale_[j] = 0;
     if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
-    double d = ACOSTS[j];
-    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) d += col_masked_[k] * pi_masked_[col_row_[k]];
-    ACANDIDATES[candidate_count_] = j;
-    AREDCOSTS[candidate_count_] = d;
-    ++candidate_count_;
+    repriced_[count] = j;
+    repriced_value_[count] = reduced_cost_sum(j);
+    ++count;
   }
-  rounder_.round_all(tol_.reduced_cost, AREDCOSTS.data(), candidate_count_);
+  rounder_.round_all(tol_.reduced_cost, repriced_value_.data(), count);
+  for (std::size_t k = 0; k < count; ++k) reduced_cost_of_[repriced_[k]] = repriced_value_[k];
+}
+
+void SimplexCore::price_changes() {
+  // The exchange rewrote the inverse on the columns of the old pivot row alone, and changed the basic
+  // cost of the pivot position, whose row is 0.0 elsewhere, before as after (a masked entry).
+  const double eps = eps_;
+  const double* const cb = ACB.data();
+  set_bits(priced_bits_.data(), m_, [&](std::size_t i) { return std::fabs(cb[i]) > eps; });
+  for (std::size_t c = 0; c < old_row_nz_count_; ++c) {
+    const std::size_t j = old_row_nz_[c];
+    const std::uint64_t* const bits = &column_bits_of_[j * words_];
+    double pi = 0.0;
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w] & priced_bits_[w]; left != 0; left &= left - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        const double b = ABINV[i * m_ + j];
+        pi -= lanes::keep_if(std::fabs(b) > eps, ACB[i] * b);
+      }
+    }
+    API[j] = apply(tol_.multiplier, pi);
+    const double now = masked(API[j]);
+    if (std::bit_cast<std::uint64_t>(now) == std::bit_cast<std::uint64_t>(pi_masked_[j])) continue;
+    pi_masked_[j] = now;
+    for (std::size_t e = row_start_[j]; e < row_start_[j + 1]; ++e) stale_[row_column_[e]] = 1;
+  }
+  std::size_t count = 0;
+  for (std::size_t j = 0; j < N_; ++j) {
+    if (!stale_[j]) continue;
+    stale_[j] = 0;
+    if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
+    repriced_[count] = j;
+    repriced_value_[count] = reduced_cost_sum(j);
+    ++count;
+  }
+  rounder_.round_all(tol_.reduced_cost, repriced_value_.data(), count);
+  for (std::size_t k = 0; k < count; ++k) reduced_cost_of_[repriced_[k]] = repriced_value_[k];
 }
 
 bool SimplexCore::GIR_VEKTOR() {
@@ -222,6 +316,7 @@ bool SimplexCore::GIR_VEKTOR() {
   LPHASE1 = false;
   ACOSTS = APRICES;
   for (std::size_t i = 0; i < m_; ++i) ACB[i] = ACOSTS[ABASIS[i]];
+  price_all_next_ = true;
   LPHASECHANGED = true;
   bland_ = false;
   degenerate_run_ = 0;
@@ -254,28 +349,25 @@ bool SimplexCore::CIKAN_VEKTOR() {
     LFIRSTITER = false;
   } else {
     // alpha_i sums B^-1[i, j]·a_j over the column's entries in row order, where both are non-zero; a
-    // masked inverse entry adds nothing.
-    for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
-      if (col_masked_[k] == 0.0) continue;
-      const std::size_t j = col_row_[k];
-      column_bits_[j / 64] |= std::uint64_t{1} << (j % 64);
-      column_dense_[j] = col_masked_[k];
-    }
+    // masked inverse entry adds nothing. Taken column by column of the inverse, each alpha_i still
+    // adds its terms in row order, with one pass per entry of a_q instead of one per row of B^-1.
+    std::fill(alpha_.begin(), alpha_.end(), 0.0);
+    double* const alpha = alpha_.data();
     const double eps = eps_;
-    for (std::size_t i = 0; i < m_; ++i) {
-      const double* const row = &ABINV[i * m_];
-      const std::uint64_t* const bits = &ABINV_bits_[i * words_];
-      double s = 0.0;
+    for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
+      const double a = col_masked_[k];
+      if (a == 0.0) continue;
+      const std::size_t j = col_row_[k];
+      const double* const column = &ABINV[j];
+      const std::uint64_t* const bits = &column_bits_of_[j * words_];
       for (std::size_t w = 0; w < words_; ++w) {
-        for (std::uint64_t left = bits[w] & column_bits_[w]; left != 0; left &= left - 1) {
-          const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
-          s += lanes::keep_if(std::fabs(row[j]) > eps, row[j]) * column_dense_[j];
+        for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+          const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+          const double b = column[i * m_];
+          alpha[i] += lanes::keep_if(std::fabs(b) > eps, b) * a;
         }
       }
-      alpha_[i] = s;
     }
-    for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) column_dense_[col_row_[k]] = 0.0;
-    std::fill(column_bits_.begin(), column_bits_.end(), 0);
     rounder_.round_all(tol_.alpha, alpha_.data(), m_);
   }
 
@@ -300,8 +392,10 @@ bool SimplexCore::CIKAN_VEKTOR() {
     return false;
   };
   for (std::size_t i = 0; i < m_; ++i) {
-    double ratio;
-    if (ratio_of(i, ratio) && (leave == kNone || ratio < best)) {
+    double ratio = 0.0;
+    ratio_ok_[i] = ratio_of(i, ratio);
+    ratio_[i] = ratio;
+    if (ratio_ok_[i] && (leave == kNone || ratio < best)) {
       leave = i;
       best = ratio;
     }
@@ -311,8 +405,7 @@ bool SimplexCore::CIKAN_VEKTOR() {
     return false;
   }
   for (std::size_t i = leave + 1; i < m_; ++i) {
-    double ratio;
-    if (ratio_of(i, ratio) && std::fabs(ratio - best) < tol_.equal_tolerance && ABASIS[i] < ABASIS[leave]) leave = i;
+    if (ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance && ABASIS[i] < ABASIS[leave]) leave = i;
   }
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
   degenerate_run_ = degenerate ? degenerate_run_ + 1 : 0;
@@ -331,6 +424,8 @@ bool SimplexCore::CIKAN_VEKTOR() {
     eta_count += std::fabs(eta_[i]) > eps_ ? 1 : 0;
   }
   eta_nz_count_ = eta_count;
+  std::fill(eta_bits_.begin(), eta_bits_.end(), 0);
+  for (std::size_t k = 0; k < eta_count; ++k) eta_bits_[eta_nz_[k] / 64] |= std::uint64_t{1} << (eta_nz_[k] % 64);
 
   // Keep the old pivot row's entries above the tolerance and clear the row: the update rebuilds it
   // as old / pivot.
@@ -346,8 +441,11 @@ bool SimplexCore::CIKAN_VEKTOR() {
   std::fill(old_row_bits_.begin(), old_row_bits_.end(), 0);
   for (std::size_t c = 0; c < nz; ++c) old_row_bits_[old_row_nz_[c] / 64] |= std::uint64_t{1} << (old_row_nz_[c] % 64);
   std::fill_n(&ABINV_bits_[leave * words_], words_, 0);
+  const std::uint64_t leave_bit = ~(std::uint64_t{1} << (leave % 64));
+  for (std::size_t j = 0; j < m_; ++j) column_bits_of_[j * words_ + leave / 64] &= leave_bit;
 
   basis_position_[ABASIS[leave]] = -1;
+  stale_[ABASIS[leave]] = 1;  // priced again when it next is a candidate
   ACB[leave] = ACOSTS[q];
   ABASIS[leave] = q;
   basis_position_[q] = static_cast<long>(leave);
@@ -369,6 +467,10 @@ void SimplexCore::CALC_BRINV() {
   }
   rounder_.round_all(tol_.inverse_update, update, eta_nz_count_ * count);
   const double eps = eps_;
+  for (std::size_t c = 0; c < count; ++c) {
+    std::uint64_t* const bits = &column_bits_of_[old_index[c] * words_];
+    for (std::size_t w = 0; w < words_; ++w) bits[w] |= eta_bits_[w];
+  }
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
     const std::size_t i = eta_nz_[k];
     double* const row = &ABINV[i * m_];
@@ -413,6 +515,7 @@ void SimplexCore::CALC_NEW_ABI() {
 // updated inverse is kept.
 void SimplexCore::rebuild_inverse() {
   exchanges_since_rebuild_ = 0;
+  price_all_next_ = true;
   if (!invert_structural_block()) return;
   const std::size_t k = structural_.size();
   std::fill(ABINV.begin(), ABINV.end(), 0.0);
@@ -447,16 +550,46 @@ void SimplexCore::rebuild_inverse() {
   // of up to 1e-10 times every right-hand side into each value, enough to lift an artificial column
   // standing at 0.0 off zero. Then the inverse is rounded as the updates round, and cleaned as every
   // stored entry is.
+  // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
+  // before the rounding lead the sums and the rounding to the others alone.
+  for (std::size_t i = 0; i < m_; ++i) {
+    double* const entries = &ABINV[i * m_];
+    for (std::size_t j = 0; j < m_; ++j) entries[j] += 0.0;
+    mark_row(i);
+  }
   recompute_basic_values();
-  rounder_.round_all(QuantityRule{tol_.inverse_update.rounding, true}, ABINV.data(), ABINV.size());
-  for (std::size_t i = 0; i < m_; ++i) mark_row(i);
+  const QuantityRule rule{tol_.inverse_update.rounding, true};
+  for (std::size_t i = 0; i < m_; ++i) {
+    double* const entries = &ABINV[i * m_];
+    const std::uint64_t* const bits = &ABINV_bits_[i * words_];
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        entries[j] = apply(rule, entries[j]);
+      }
+    }
+    mark_row(i);
+  }
+  mark_columns();
+}
+
+void SimplexCore::mark_columns() {
+  std::fill(column_bits_of_.begin(), column_bits_of_.end(), 0);
+  for (std::size_t i = 0; i < m_; ++i) {
+    const std::uint64_t* const bits = &ABINV_bits_[i * words_];
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        column_bits_of_[j * words_ + i / 64] |= bit;
+      }
+    }
+  }
 }
 
 void SimplexCore::mark_row(std::size_t row) {
   const double* const entries = &ABINV[row * m_];
-  std::uint64_t* const bits = &ABINV_bits_[row * words_];
-  std::fill_n(bits, words_, 0);
-  for (std::size_t j = 0; j < m_; ++j) bits[j / 64] |= std::uint64_t{entries[j] != 0.0} << (j % 64);
+  set_bits(&ABINV_bits_[row * words_], m_, [&](std::size_t j) { return entries[j] != 0.0; });
 }
 
 bool SimplexCore::invert_structural_block() {
@@ -529,10 +662,17 @@ bool SimplexCore::invert_structural_block() {
 
 void SimplexCore::recompute_basic_values() {
   // x_B = B^-1·b with the sums of every other product of the iteration: masked factors, one rounding.
+  // Terms on a 0.0 entry of the inverse add nothing: the row's bits lead to the others.
   for (std::size_t p = 0; p < m_; ++p) {
     const double* const row = &ABINV[p * m_];
+    const std::uint64_t* const bits = &ABINV_bits_[p * words_];
     double s = 0.0;
-    for (std::size_t i = 0; i < m_; ++i) s += masked(row[i]) * masked(rhs_[i]);
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        s += masked(row[i]) * masked(rhs_[i]);
+      }
+    }
     AXB[p] = s;
   }
   rounder_.round_all(tol_.basic_value, AXB.data(), m_);

@@ -77,6 +77,8 @@ class SimplexCore {
   // One iteration, in the order the driver calls them.
   bool DOCOUNT(const SimplexControl& control);
   void CALC_SPROD();    // pricing: multipliers, candidate columns, reduced costs
+  void price_all();     // every multiplier and reduced cost afresh
+  void price_changes(); // only those the last exchange can have changed
   bool GIR_VEKTOR();    // entering column, or the end of a phase
   bool CIKAN_VEKTOR();  // FTRAN of the entering column, ratio test, eta column, basis exchange
   void CALC_BRINV();    // rank-one update of the basis inverse
@@ -93,6 +95,8 @@ class SimplexCore {
   bool invert_structural_block();
   void recompute_basic_values();
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
+  void mark_columns();             // column_bits_of_ from ABINV_bits_
+  double reduced_cost_sum(std::size_t column) const;
 
   SimplexResult make_result(SimplexStatus status) const;
 
@@ -132,15 +136,31 @@ class SimplexCore {
   std::vector<std::uint64_t> ABINV_bits_;
   std::vector<std::uint64_t> old_row_bits_;
   std::size_t words_ = 0;
-  std::vector<std::uint64_t> column_bits_;  // the entering column's entries above the tolerance
-  std::vector<double> column_dense_;        // and their values by row, 0.0 elsewhere
+  // The same non-zeros by column of ABINV (words_ words per column): FTRAN and the repricing of single
+  // multipliers walk a column. A bit may stand on a 0.0; a product with it adds nothing.
+  std::vector<std::uint64_t> column_bits_of_;
+  std::vector<std::uint64_t> eta_bits_;     // the positions of eta_nz_
+  std::vector<std::uint64_t> priced_bits_;  // the positions of priced_positions_
   std::vector<double> API;              // multipliers π = -c_B·B^-1
   std::vector<double> pi_masked_;       // API with the entries not above the tolerance as 0.0
   std::vector<std::size_t> priced_positions_;  // positions whose |c_B| is above the tolerance
+  // Every pricing after an exchange could start afresh; only the multipliers of the columns of the
+  // old pivot row change (no other entry of the inverse, and no other cost, did), and only the reduced
+  // costs of columns with an entry on a row whose multiplier changed. The rest would come out of the
+  // same sums of the same terms, so they stay. A phase switch or a rebuild prices everything again.
+  bool price_all_next_ = true;
+  std::vector<double> reduced_cost_of_;       // per column, rounded, valid for non-basic columns
+  std::vector<unsigned char> stale_;          // per column: its reduced cost must be summed again
+  std::vector<std::size_t> row_start_;        // the columns with an entry above the tolerance on
+  std::vector<std::size_t> row_column_;       // each row, artificial columns left out
+  std::vector<std::size_t> repriced_;         // work space: the stale columns and their sums
+  std::vector<double> repriced_value_;
   std::vector<std::size_t> ACANDIDATES; // non-basic, non-artificial columns, ascending
   std::vector<double> AREDCOSTS;        // parallel to ACANDIDATES
   std::size_t candidate_count_ = 0;
   std::vector<double> alpha_;           // entering column in basis terms
+  std::vector<double> ratio_;           // ratio per position, computed once per ratio test
+  std::vector<unsigned char> ratio_ok_; // whether the position takes part in the ratio test
   std::vector<double> eta_;             // eta column of the exchange
   std::vector<std::size_t> eta_nz_;     // positions whose eta entry is above the tolerance
   std::size_t eta_nz_count_ = 0;

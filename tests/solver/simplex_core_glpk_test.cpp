@@ -143,6 +143,9 @@ struct VariantRow {
   double agree;
 };
 
+// The listing shows the variant's name instead of the row's bytes.
+void PrintTo(const VariantRow& row, std::ostream* os) { *os << row.name; }
+
 class SimplexAgainstGlpk : public ::testing::TestWithParam<VariantRow> {};
 
 TEST_P(SimplexAgainstGlpk, StatusCostLevelsAndShadowPricesAgree) {
