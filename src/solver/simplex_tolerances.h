@@ -98,24 +98,9 @@ inline constexpr SimplexTolerances kRationTolerances{
     .reinvert_interval = 50,
 };
 
-// INRA ration (ZTMR_OPTIMIZER_INR): the same rules as the NRC ration, kept as its own row.
-inline constexpr SimplexTolerances kInraRationTolerances{
-    .zero_tolerance = 1e-9,
-    .decimals = 10,
-    .equal_tolerance = 1e-15,
-    .multiplier = {SimplexRounding::HalfAwayFromZero, true},
-    .reduced_cost = {SimplexRounding::HalfUpCutNegative, true},
-    .alpha = {SimplexRounding::HalfAwayFromZero, true},
-    .ratio = {SimplexRounding::HalfAwayFromZero, true},
-    .eta = {SimplexRounding::HalfUpCutNegative, false},
-    .inverse_update = {SimplexRounding::HalfUpCutNegative, false},
-    .basic_value = {SimplexRounding::HalfAwayFromZero, true},
-    .pivot_tolerance = 1e-6,
-    .min_degenerate_run = 50,
-    .iterations_per_dimension = 50,
-    .iteration_allowance = 1000,
-    .reinvert_interval = 50,
-};
+// INRA ration (ZTMR_OPTIMIZER_INR): today the same rules as the NRC ration; its own name so that a rule
+// of one ration variant can change without touching the other.
+inline constexpr SimplexTolerances kInraRationTolerances = kRationTolerances;
 
 // A ratio row's coefficient a_A - r·a_B smaller than this in magnitude is written as 0.0 when the
 // compound-feed programme is built.
