@@ -19,7 +19,7 @@
 #include "core/turkish_text.h"
 #include "platform/sys/file_attributes.h"
 #include "platform/sys/path_resolve.h"
-#include "platform/sys/special_folders.h"
+#include "platform/sys/known_folders.h"
 
 namespace fs = std::filesystem;
 

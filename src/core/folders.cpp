@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/sys/path_resolve.h"
-#include "platform/sys/special_folders.h"
+#include "platform/sys/known_folders.h"
 
 namespace zelk {
 

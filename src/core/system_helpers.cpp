@@ -14,7 +14,7 @@
 #include <map>
 
 #include "core/messages.h"
-#include "platform/sys/special_folders.h"
+#include "platform/sys/known_folders.h"
 
 namespace zelk {
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/folders.h"
+#include "settings/settings_snapshot.h"
 #include "core/library/cipher_keys.h"
 #include "core/settings_store.h"
 #include "settings/settings_globals.h"
@@ -14,32 +15,6 @@
 namespace zelk {
 namespace {
 
-// The settings globals as a test found them, put back when it ends: other suites rely on their
-// start values.
-class SettingsSnapshot {
- public:
-  SettingsSnapshot()
-      : rmatris_(LRMATRIS), prgupd_(LPRGUPD), ebsakla_(LEBSAKLA), viewer_(viewer_from_flags()),
-        sections_(report_section_flags()), units_{CPARABIR, CAGRBIR, CMIXCAPA} {}
-  ~SettingsSnapshot() {
-    LRMATRIS = rmatris_;
-    LPRGUPD = prgupd_;
-    LEBSAKLA = ebsakla_;
-    set_viewer_flags(viewer_);
-    set_report_section_flags(sections_);
-    CPARABIR = units_[0];
-    CAGRBIR = units_[1];
-    CMIXCAPA = units_[2];
-  }
-  SettingsSnapshot(const SettingsSnapshot&) = delete;
-  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
-
- private:
-  bool rmatris_, prgupd_, ebsakla_;
-  int viewer_;
-  std::array<bool, 6> sections_;
-  std::array<std::string, 3> units_;
-};
 
 void reset_globals() {
   LRMATRIS = LPRGUPD = LEBSAKLA = false;
@@ -58,7 +33,7 @@ std::string stored(const std::string& key) {
 class SettingsRecord : public ::testing::Test {
  protected:
   void SetUp() override { reset_globals(); }
-  SettingsSnapshot saved_;
+  test::SettingsSnapshot saved_;
 };
 
 struct LoadCase {

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "core/folders.h"
+#include "settings/settings_snapshot.h"
 #include "core/library/cipher_keys.h"
 #include "core/settings_store.h"
 #include "platform/gui/dialog_units.h"
@@ -70,32 +71,6 @@ void choose(QComboBox& box, const QString& entry) {
   emit box.activated(index);
 }
 
-// The settings globals as a test found them, put back when it ends: other suites rely on their
-// start values.
-class SettingsSnapshot {
- public:
-  SettingsSnapshot()
-      : rmatris_(LRMATRIS), prgupd_(LPRGUPD), ebsakla_(LEBSAKLA), viewer_(viewer_from_flags()),
-        sections_(report_section_flags()), units_{CPARABIR, CAGRBIR, CMIXCAPA} {}
-  ~SettingsSnapshot() {
-    LRMATRIS = rmatris_;
-    LPRGUPD = prgupd_;
-    LEBSAKLA = ebsakla_;
-    set_viewer_flags(viewer_);
-    set_report_section_flags(sections_);
-    CPARABIR = units_[0];
-    CAGRBIR = units_[1];
-    CMIXCAPA = units_[2];
-  }
-  SettingsSnapshot(const SettingsSnapshot&) = delete;
-  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
-
- private:
-  bool rmatris_, prgupd_, ebsakla_;
-  int viewer_;
-  std::array<bool, 6> sections_;
-  std::array<std::string, 3> units_;
-};
 
 class AyarlarDlgWind : public ::testing::Test {
  protected:
@@ -133,7 +108,7 @@ class AyarlarDlgWind : public ::testing::Test {
   }
   void remove_word_processor() { fs::remove(bin_ / "lowriter"); }
 
-  SettingsSnapshot saved_;
+  test::SettingsSnapshot saved_;
   std::string saved_path_;
   fs::path bin_;
 };
