@@ -167,48 +167,33 @@ void PRBDBFUPDATE::YMMIKKAYDI() {
   blank_after(p.AAKTYMMAN.size(), {"YMMANMIK"});
 }
 
-void PRBDBFUPDATE::BMKAYDI() {
-  const ActiveProblem& p = active_problem();
-  for (std::size_t i = 0; i < p.AAKTBM.size(); ++i) {
+void PRBDBFUPDATE::write_rows(const std::vector<CellRow>& rows, std::initializer_list<FieldColumn> columns) {
+  std::vector<std::string> fields;
+  for (const FieldColumn& c : columns) fields.emplace_back(c.field);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::size_t r = row_record(i);
-    const CellRow& row = p.AAKTBM[i];
-    table_.set(r, "BMADI", row[nutrient_col::BMNAME]);
-    table_.set(r, "BMBIRIM", row[nutrient_col::BMUNIT]);
-    table_.set(r, "BMSABIT", row[nutrient_col::BMFIX]);
-    table_.set(r, "BMALTLIM", row[nutrient_col::BMLLIMIT]);
-    table_.set(r, "BMUSTLIM", row[nutrient_col::BMULIMIT]);
-    table_.set(r, "BMKCOZUM", row[nutrient_col::BMACOZUM]);
+    for (const FieldColumn& c : columns) table_.set(r, c.field, rows[i][c.column]);
   }
-  blank_after(p.AAKTBM.size(), {"BMADI", "BMBIRIM", "BMSABIT", "BMALTLIM", "BMUSTLIM", "BMKCOZUM"});
+  blank_after(rows.size(), fields);
+}
+
+void PRBDBFUPDATE::BMKAYDI() {
+  write_rows(active_problem().AAKTBM,
+             {{"BMADI", nutrient_col::BMNAME}, {"BMBIRIM", nutrient_col::BMUNIT}, {"BMSABIT", nutrient_col::BMFIX},
+              {"BMALTLIM", nutrient_col::BMLLIMIT}, {"BMUSTLIM", nutrient_col::BMULIMIT},
+              {"BMKCOZUM", nutrient_col::BMACOZUM}});
 }
 
 void PRBDBFUPDATE::BMOKAYDI() {
-  const ActiveProblem& p = active_problem();
-  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
-    const std::size_t r = row_record(i);
-    const CellRow& row = p.AAKTBMO[i];
-    table_.set(r, "BMADIA", row[ratio_col::BMONAME1]);
-    table_.set(r, "BMADIB", row[ratio_col::BMONAME2]);
-    table_.set(r, "OSABIT", row[ratio_col::BMOFIX]);
-    table_.set(r, "OALTLIM", row[ratio_col::BMOLLIMIT]);
-    table_.set(r, "OUSTLIM", row[ratio_col::BMOULIMIT]);
-    table_.set(r, "OKCOZUM", row[ratio_col::BMOACOZUM]);
-  }
-  blank_after(p.AAKTBMO.size(), {"BMADIA", "BMADIB", "OSABIT", "OALTLIM", "OUSTLIM", "OKCOZUM"});
+  write_rows(active_problem().AAKTBMO,
+             {{"BMADIA", ratio_col::BMONAME1}, {"BMADIB", ratio_col::BMONAME2}, {"OSABIT", ratio_col::BMOFIX},
+              {"OALTLIM", ratio_col::BMOLLIMIT}, {"OUSTLIM", ratio_col::BMOULIMIT}, {"OKCOZUM", ratio_col::BMOACOZUM}});
 }
 
 void PRBDBFUPDATE::GRUPKAYDI() {
-  const ActiveProblem& p = active_problem();
-  for (std::size_t i = 0; i < p.AAKTGRP.size(); ++i) {
-    const std::size_t r = row_record(i);
-    const CellRow& row = p.AAKTGRP[i];
-    table_.set(r, "GADI", row[group_col::YMGNAME]);
-    table_.set(r, "GSABIT", row[group_col::YMGFIX]);
-    table_.set(r, "GALTLIM", row[group_col::YMGLLIMIT]);
-    table_.set(r, "GUSTLIM", row[group_col::YMGULIMIT]);
-    table_.set(r, "GKCOZUM", row[group_col::YMGACOZUM]);
-  }
-  blank_after(p.AAKTGRP.size(), {"GADI", "GSABIT", "GALTLIM", "GUSTLIM", "GKCOZUM"});
+  write_rows(active_problem().AAKTGRP,
+             {{"GADI", group_col::YMGNAME}, {"GSABIT", group_col::YMGFIX}, {"GALTLIM", group_col::YMGLLIMIT},
+              {"GUSTLIM", group_col::YMGULIMIT}, {"GKCOZUM", group_col::YMGACOZUM}});
 }
 
 void PRBDBFUPDATE::PARMARRANGE() {

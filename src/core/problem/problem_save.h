@@ -5,9 +5,11 @@
 // feeds, a header or model-input line longer than the text field) is refused, never cut.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/problem/active_problem.h"
 #include "core/problem/problem_file.h"
 
 namespace zelk {
@@ -41,6 +43,13 @@ class PRBDBFUPDATE {
   bool fits() const;
   std::size_t row_record(std::size_t i);
   void blank_after(std::size_t n, const std::vector<std::string>& fields);
+  // A field of the file and the row column it stores.
+  struct FieldColumn {
+    const char* field;
+    std::size_t column;
+  };
+  // Writes one kind of row, record by record, and blanks the records behind the last row.
+  void write_rows(const std::vector<CellRow>& rows, std::initializer_list<FieldColumn> columns);
 
   ProblemTable table_;
   std::vector<std::string> model_lines_;
