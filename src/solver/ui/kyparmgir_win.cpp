@@ -228,4 +228,10 @@ std::optional<GrReportParameters> QtReportParameterDialogs::GRPARMGIR_WIN(Window
   return dialog.values;
 }
 
+// QDialog's destructor hides the window, and the edit that had the focus then reports its editing as
+// finished; by then this part of the object is gone, so its handlers must be let go first.
+KYPARMGIR_WIN::~KYPARMGIR_WIN() { MIXCAPA->disconnect(this); }
+
+GRPARMGIR_WIN::~GRPARMGIR_WIN() { HAYSAY->disconnect(this); }
+
 }  // namespace zelk

@@ -26,6 +26,7 @@ class FieldStepper : public QObject {
 class KYPARMGIR_WIN : public QDialog {
  public:
   explicit KYPARMGIR_WIN(QWidget* owner);
+  ~KYPARMGIR_WIN() override;
 
   QLineEdit* MIXCAPA;
   QLineEdit* PARABIRIM;
@@ -57,6 +58,7 @@ class KYPARMGIR_WIN : public QDialog {
 class GRPARMGIR_WIN : public QDialog {
  public:
   explicit GRPARMGIR_WIN(QWidget* owner);
+  ~GRPARMGIR_WIN() override;
 
   QLineEdit* HAYSAY;
   QLineEdit* AGIRBIRIM;

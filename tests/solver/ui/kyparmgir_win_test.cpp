@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +143,37 @@ TEST_F(ReportParameterDialog, RationTwinReturnsTheChosenMixerCapacity) {
   const auto percent = dialogs_.GRPARMGIR_WIN(WindowHandle{});
   ASSERT_TRUE(percent);
   EXPECT_EQ(percent->NKKAPAX, 100);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// Closing a shown dialog while a number edit holds the focus makes Qt report that edit's editing as
+// finished from inside the base destructor; the dialog's own handler must not run then.
+TEST_F(ReportParameterDialog, ClosingWhileAnEditHasTheFocusRunsNoHandlerOfTheGoneDialog) {
+  for (int twin = 0; twin < 2; ++twin) {
+    std::unique_ptr<QDialog> dialog;
+    QLineEdit* focused = nullptr;
+    if (twin == 0) {
+      auto ky = std::make_unique<KYPARMGIR_WIN>(nullptr);
+      focused = ky->MIXCAPA;
+      dialog = std::move(ky);
+    } else {
+      auto gr = std::make_unique<GRPARMGIR_WIN>(nullptr);
+      focused = gr->HAYSAY;
+      dialog = std::move(gr);
+    }
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    focused->setFocus();
+    QApplication::processEvents();
+    dialog.reset();  // under the sanitizers a handler of the destroyed part fails the run here
+    QApplication::processEvents();
+  }
+  SUCCEED();
 }
 
 }  // namespace
