@@ -242,16 +242,7 @@ void SimplexCore::price_all() {
   rounder_.round_all(tol_.multiplier, pi, m_);
   for (std::size_t j = 0; j < m_; ++j) pi_masked_[j] = masked(pi[j]);
 
-  std::size_t count = 0;
-  for (std::size_t j = 0; j < N_; ++j) {
-    stale_[j] = 0;
-    if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
-    repriced_[count] = j;
-    repriced_value_[count] = reduced_cost_sum(j);
-    ++count;
-  }
-  rounder_.round_all(tol_.reduced_cost, repriced_value_.data(), count);
-  for (std::size_t k = 0; k < count; ++k) reduced_cost_of_[repriced_[k]] = repriced_value_[k];
+  reprice(true);
 }
 
 void SimplexCore::price_changes() {
@@ -277,9 +268,14 @@ void SimplexCore::price_changes() {
     pi_masked_[j] = now;
     for (std::size_t e = row_start_[j]; e < row_start_[j + 1]; ++e) stale_[row_column_[e]] = 1;
   }
+  reprice(false);
+}
+
+void SimplexCore::reprice(bool every_column) {
+  // Reduced costs of the candidate columns (all of them, or those marked stale), rounded in one pass.
   std::size_t count = 0;
   for (std::size_t j = 0; j < N_; ++j) {
-    if (!stale_[j]) continue;
+    if (!every_column && !stale_[j]) continue;
     stale_[j] = 0;
     if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
     repriced_[count] = j;

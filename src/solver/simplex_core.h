@@ -79,6 +79,7 @@ class SimplexCore {
   void CALC_SPROD();    // pricing: multipliers, candidate columns, reduced costs
   void price_all();     // every multiplier and reduced cost afresh
   void price_changes(); // only those the last exchange can have changed
+  void reprice(bool every_column);  // reduced costs of all candidates, or of the stale ones
   bool GIR_VEKTOR();    // entering column, or the end of a phase
   bool CIKAN_VEKTOR();  // FTRAN of the entering column, ratio test, eta column, basis exchange
   void CALC_BRINV();    // rank-one update of the basis inverse
