@@ -15,4 +15,8 @@ inline DbServerPtr OAKTSERVER;
 // TRUE when loading a problem takes its matrix and prices from the operation's feed library.
 inline bool LRMATRIS = false;
 
+// TRUE while a problem is open whose matrix has at least two nutrient rows and two feed columns: the
+// solve commands refuse without it. The shell's menu refresh (MI_ENADISABLE) is its only writer.
+inline bool LMATREADY = false;
+
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #include "core/problem/problem_text.h"
 #include "solver/ky_optimizer.h"
 #include "solver/ky_optimizer_text.h"
+#include "solver/result_cells.h"
 
 namespace zelk {
 namespace {
@@ -25,10 +26,7 @@ void write_differences(CellRow& row, std::size_t current, std::size_t previous, 
   const int count = active_problem().NCOZSAY;
   if (!has_saved && count < 2) return;
   const double cur = result_value(row[current]);
-  auto diff = [&](std::size_t other) {
-    const double o = result_value(row[other]);
-    return cur == 0.0 && o == 0.0 ? kB11 : F3(cur - o);
-  };
+  auto diff = [&](std::size_t other) { return difference_cell(cur, result_value(row[other])); };
   if (count >= 2) row[diff_previous] = diff(previous);
   if (has_saved) row[diff_saved] = diff(saved);
 }

@@ -4,6 +4,7 @@
 
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
+#include "solver/result_cells.h"
 
 namespace zelk::ky_text {
 
@@ -24,9 +25,9 @@ std::string num(double x, int w, int d) { return problem_text::str_num(x, w, d);
 
 std::string alltrim(std::string_view s) { return problem_text::trim(s); }
 
-std::string F3(double v) { return num(v, 11, 3); }
-std::string F4(double v) { return num(v, 11, 4); }
-std::string F5(double v) { return num(v, 11, 5); }
+std::string F3(double v) { return result_cell(v, 3); }
+std::string F4(double v) { return result_cell(v, 4); }
+std::string F5(double v) { return result_cell(v, 5); }
 
 std::string Marked(std::string_view text, std::string_view mark) {
   return right(alltrim(mark) + alltrim(text), 11);
@@ -44,13 +45,6 @@ std::string MaxPrice(double v) {
   return F3(v);
 }
 
-double result_value(std::string_view text) {
-  std::string plain;
-  for (char c : text) {
-    if (c != '*') plain += c;
-  }
-  return problem_text::val(alltrim(plain));
-}
 
 std::string report_line(std::string_view s) { return left(s, 100); }
 

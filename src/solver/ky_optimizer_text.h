@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/result_cells.h"
+
 namespace zelk::ky_text {
 
 std::string blanks(std::size_t n);
@@ -34,8 +36,8 @@ std::string Marked(std::string_view text, std::string_view mark);
 std::string Shadow(double y);
 // A highest price: "< 0.000" below 0, "0.000" at 0, else three decimals; right-aligned in 11.
 std::string MaxPrice(double v);
-// The number of a result text, "*" and blanks ignored.
-double result_value(std::string_view text);
+// The number of a result text, "*" and blanks ignored: the one reader of every optimiser.
+using zelk::result_value;
 
 // A report line: padded or cut to 100 characters.
 std::string report_line(std::string_view s);

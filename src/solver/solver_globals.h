@@ -35,6 +35,21 @@ inline double NONCMALIYET = 0.0;
 inline double NCOZTOPLAM = 0.0;
 inline double NONCTOPLAM = 0.0;
 
+// Left by the ration solves: whether the ration has a ration currently fed (two or more feeds with an
+// amount fed), the roughage and concentrate shares of the ration's dry matter in percent, the totals of
+// the solution (kg DM; the one before; kg as fed; share in %) and of the ration currently fed with its
+// difference column. The last total itself is ActiveProblem::NTOTDM.
+inline bool LFEDRATION = false;
+inline double NROUGHPERC = 0.0;
+inline double NCONCPERC = 0.0;
+inline double NPREVTOTDM = 0.0;
+inline double NTOTASFED = 0.0;
+inline double NTOTDMPERC = 0.0;
+inline double NFEDTOT = 0.0;
+inline double NFEDDIFF = 0.0;
+// Cost of the ration currently fed, set by its calculation in the feed windows.
+inline double NMCOZUMMAL = 0.0;
+
 // Left by the last solver report for the export: the cost line, and the feeds in the final basis
 // and in the programme (detailed report only).
 inline std::string G_RAPOR_DOSYA;

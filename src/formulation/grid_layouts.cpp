@@ -1,0 +1,199 @@
+#include "formulation/grid_layouts.h"
+
+#include <algorithm>
+
+#include "core/number_cells.h"
+#include "core/problem/problem_text.h"
+#include "solver/solver_globals.h"
+
+namespace zelk {
+namespace {
+
+using problem_text::trim;
+
+std::string parm(const ActiveProblem& p, int position) {
+  return position < static_cast<int>(p.AAKTPARM.size()) ? trim(p.AAKTPARM[position]) : std::string();
+}
+
+std::string price_unit(const ActiveProblem& p) { return parm(p, parm::kCurrency) + "/" + parm(p, parm::kWeightUnit); }
+
+bool as_fed(const ActiveProblem& p) { return p.NRASYONBAZ == 1; }
+std::string amount_unit(const ActiveProblem& p) { return as_fed(p) ? "Kg" : "Kg DM"; }
+
+ColumnDesc name_column(const std::string& field, const std::string& caption) {
+  ColumnDesc c{field, caption};
+  c.left_aligned = true;
+  c.centred_caption = true;
+  return c;
+}
+
+ColumnDesc edit_column(const std::string& field, const std::string& caption) {
+  ColumnDesc c{field, caption};
+  c.editable = true;
+  c.colour = ColumnColour::Blue;
+  return c;
+}
+
+ColumnDesc result_column(const std::string& field, const std::string& caption, bool red_if_marked = false) {
+  ColumnDesc c{field, caption};
+  c.red_if_marked = red_if_marked;
+  return c;
+}
+
+ColumnDesc icon_column(const std::string& name) {
+  ColumnDesc c{name, ""};
+  c.icon = true;
+  return c;
+}
+
+}  // namespace
+
+std::vector<FieldDesc> feed_fields(const ActiveProblem& problem) {
+  if (!problem.is_ration()) {
+    return {{"YMNAME", 30},   {"YMPRICE"},  {"YMFIX"},    {"YMLLIMIT"}, {"YMULIMIT"}, {"YMACOZUM"},
+            {"YMAZFIAT"},     {"YMOCOZUM"}, {"YMCFARKI"}, {"YMKCOZUM"}, {"YMKCFARKI"}};
+  }
+  return {{"YMNAME", problem.NREQSYSTEM == 1 ? 30 : 38},
+          {"YMPRICE"},  {"YMFIX"},    {"YMLLIMIT"}, {"YMULIMIT"},  {"YMACOZUM"}, {"YMYUZDEKM"}, {"YMGVERMIK"},
+          {"YMAZFIAT"}, {"YMOCOZUM"}, {"YMCFARKI"}, {"YMKCOZUM"},  {"YMKCFARKI"}, {"YMMCOZUM"}, {"YMMCFARKI"}};
+}
+
+GridLayout feed_layout(const FeedGridVariant& v, const ActiveProblem& p) {
+  GridLayout layout{feed_fields(p), {}};
+  auto& c = layout.columns;
+  const std::string price = price_unit(p);
+  c.push_back(name_column("YMNAME", "Feed Ingredient\r\nName"));
+  c.push_back(edit_column("YMPRICE", "Price,\r\n" + price));
+  if (!p.is_ration()) {
+    c.push_back(edit_column("YMFIX", v.k_fix));
+    c.push_back(edit_column("YMLLIMIT", v.k_lower));
+    c.push_back(edit_column("YMULIMIT", "Upper\r\nLimit, %"));
+    c.push_back(icon_column("YMICON"));
+    c.push_back(result_column("YMACOZUM", "Solution,\r\n %", true));
+    c.push_back(result_column("YMAZFIAT", v.k_max_price + price));
+    c.push_back(result_column("YMOCOZUM", "Previous\r\nSolution, %", true));
+    c.push_back(result_column("YMCFARKI", "Diff-I,\r\n %"));
+    c.push_back(result_column("YMKCOZUM", "Saved\r\nSolution, %", true));
+    c.push_back(result_column("YMKCFARKI", "Diff-II,\r\n %"));
+    return layout;
+  }
+  const std::string unit = amount_unit(p);
+  c.push_back(edit_column("YMFIX", v.g_fix + unit));
+  c.push_back(edit_column("YMLLIMIT", "Lower\r\nLimit, " + unit));
+  c.push_back(edit_column("YMULIMIT", std::string("Upper\r\nLimit, ") + (as_fed(p) ? "Kg" : v.g_upper_dm)));
+  c.push_back(icon_column("YMICON"));
+  c.push_back(result_column("YMACOZUM", v.g_solution, true));
+  c.push_back(result_column("YMYUZDEKM", v.g_share));
+  c.push_back(result_column("YMGVERMIK", v.g_given));
+  c.push_back(result_column("YMAZFIAT", "Max Price,\r\n" + price));
+  c.push_back(result_column("YMOCOZUM", "Previous\r\nSolution, Kg DM", true));
+  c.push_back(result_column("YMCFARKI", "Diff-I,\r\nKg DM"));
+  c.push_back(result_column("YMKCOZUM", v.g_saved, true));
+  c.push_back(result_column("YMKCFARKI", "Diff-II,\r\nKg DM"));
+  c.push_back(edit_column("YMMCOZUM", "Available\r\nSolution, Kg"));
+  c.push_back(result_column("YMMCFARKI", "Diff-III,\r\nKg"));
+  return layout;
+}
+
+std::vector<std::pair<std::string, std::string>> GETCOLUMDESC(const FeedGridVariant& v, const ActiveProblem& p) {
+  if (!p.is_ration()) return {};
+  return {{"YMNAME", "Feed ingredient name"},
+          {"YMPRICE", "Feed ingredient price"},
+          {"YMFIX", "Fix"},
+          {"YMLLIMIT", "Lower limit"},
+          {"YMULIMIT", "Upper limit"},
+          {"YMACOZUM", "Solution, Kg DM"},
+          {"YMYUZDEKM", "In total dry matter, %"},
+          {"YMGVERMIK", "Amount to be given per day, Kg"},
+          {"YMAZFIAT", "Max price"},
+          {"YMOCOZUM", "Previous solution, Kg DM"},
+          {"YMCFARKI", "Solution-previous solution difference, Kg DM"},
+          {"YMKCOZUM", v.tip_saved},
+          {"YMKCFARKI", "Solution-saved solution difference, Kg DM"},
+          {"YMMCOZUM", v.tip_fed},
+          {"YMMCFARKI", v.tip_fed_diff}};
+}
+
+std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& p) {
+  const std::string unit = amount_unit(p);
+  return {{"YMFIX", "Fix,\r\n" + unit}, {"YMLLIMIT", "Lower Limit,\r\n" + unit}, {"YMULIMIT", "Upper Limit,\r\n" + unit}};
+}
+
+std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem) {
+  std::vector<FieldDesc> f{{"BMNAME", 15}, {"BMUNIT"}, {"BMFIX"}, {"BMLLIMIT"}, {"BMULIMIT"}, {"BMACOZUM"},
+                           {"BMSPRICE"}};
+  if (!problem.is_ration()) f.push_back({"BMKMYYUZ"});
+  for (const char* name : {"BMOCOZUM", "BMCFARKI", "BMKCOZUM", "BMKCFARKI"}) f.push_back({name});
+  if (problem.is_ration()) {
+    f.push_back({"BMMCOZUM"});
+    f.push_back({"BMMCFARKI"});
+  }
+  return f;
+}
+
+GridLayout nutrient_layout(const ActiveProblem& p) {
+  GridLayout layout{nutrient_fields(p), {}};
+  auto& c = layout.columns;
+  c.push_back(name_column("BMNAME", "Nutrient\r\nName"));
+  c.push_back(name_column("BMUNIT", " \r\nUnit"));
+  c.push_back(edit_column("BMFIX", " \r\nFix"));
+  c.push_back(edit_column("BMLLIMIT", "Lower\r\nLimit"));
+  c.push_back(edit_column("BMULIMIT", "Upper\r\nLimit"));
+  c.push_back(icon_column("BMICON"));
+  c.push_back(result_column("BMACOZUM", " \r\nSolution", true));
+  c.push_back(result_column("BMSPRICE", "Shadow\r\nPrice"));
+  if (!p.is_ration()) c.push_back(result_column("BMKMYYUZ", "% 100\r\nin DM"));
+  c.push_back(result_column("BMOCOZUM", "Previous\r\nSolution", true));
+  c.push_back(result_column("BMCFARKI", " \r\nDiff-I"));
+  c.push_back(result_column("BMKCOZUM", "Saved\r\nSolution", true));
+  c.push_back(result_column("BMKCFARKI", " \r\nDiff-II"));
+  if (p.is_ration()) {
+    c.push_back(result_column("BMMCOZUM", "Available\r\nSolution"));
+    c.push_back(result_column("BMMCFARKI", "\r\nDiff-III"));
+  }
+  return layout;
+}
+
+std::optional<std::size_t> feed_position(const CellRow& row, const ActiveProblem& problem) {
+  if (row.empty()) return std::nullopt;
+  std::string name = trim(row[feed_col::YMNAME]);
+  if (problem.is_inra_ration()) {
+    const auto dash = name.find('-');
+    if (dash != std::string::npos) name = name.substr(0, dash);
+  }
+  for (std::size_t k = 0; k < problem.AAKTYMADI.size(); ++k) {
+    if (problem.AAKTYMADI[k] == name) return k;
+  }
+  return std::nullopt;
+}
+
+std::vector<bool> SORTYMGIR(RowList& rows, const ActiveProblem& problem) {
+  std::optional<int> key;
+  if (problem.NCOZSAY > 0) {
+    key = feed_col::YMACOZUM;
+  } else if (LKCOZYM) {
+    key = problem.is_ration() ? feed_col::g::YMKCOZUM : feed_col::k::YMKCOZUM;
+  }
+  if (!key) return problem.AAKTYMSTOK;
+  auto value = [&](const CellRow& row) {
+    return *key < static_cast<int>(row.size()) ? problem_text::val(row[*key]) : 0.0;
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const CellRow& a, const CellRow& b) { return value(a) > value(b); });
+  std::vector<bool> stock(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto k = feed_position(rows[i], problem);
+    if (k && *k < problem.AAKTYMSTOK.size()) stock[i] = problem.AAKTYMSTOK[*k];
+  }
+  return stock;
+}
+
+void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto k = feed_position(rows[i], problem);
+    if (!k || *k >= problem.AAKTYM.size()) continue;
+    problem.AAKTYM[*k] = rows[i];
+    if (*k < problem.AAKTYMSTOK.size() && i < stock.size()) problem.AAKTYMSTOK[*k] = stock[i];
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,109 @@
+// The layouts of the feed and nutrient grids as data: the fields of the working rows, and the shown
+// columns with their captions, editability, colours and tooltips. Each grid family has one layout per
+// problem type; the windows of a family differ only in wordings, which their variant row gives.
+//
+// Units in captions: the price unit is currency "/" weight unit of the header ("Krş/Kg"); a ration's
+// amounts are "Kg" entered as fed and "Kg DM" on a dry-matter basis.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/problem/active_problem.h"
+
+namespace zelk {
+
+// One field of a working row: every field is a text of `length` characters.
+struct FieldDesc {
+  std::string name;
+  int length = 11;
+};
+
+enum class ColumnColour { Plain, Blue };
+
+// One shown column. The icon column has no field: it is the computed limit-state column.
+struct ColumnDesc {
+  std::string field;  // the row field, or the icon column's name
+  std::string caption;
+  bool icon = false;
+  bool left_aligned = false;
+  bool centred_caption = false;  // a caption style of its own, centred (name and unit columns)
+  bool editable = false;
+  ColumnColour colour = ColumnColour::Plain;
+  bool red_if_marked = false;  // red text when the first non-blank character is "*"
+};
+
+struct GridLayout {
+  std::vector<FieldDesc> fields;
+  std::vector<ColumnDesc> columns;  // in shown order; the icon column is the sixth
+};
+
+// ---- feed grids (the feed pane beside the nutrients, the feed entry window) ----
+
+// The wordings in which the members of the feed-grid family differ.
+struct FeedGridVariant {
+  const char* window;
+  // compound feed
+  const char* k_fix;
+  const char* k_lower;
+  const char* k_max_price;  // followed by the price unit
+  // ration
+  const char* g_fix;        // followed by the amount unit
+  const char* g_upper_dm;   // the upper limit's unit on a dry-matter basis
+  const char* g_solution;
+  const char* g_share;
+  const char* g_given;
+  const char* g_saved;
+  bool g_footer_centred;
+  // Caption tooltips of the ration layout that differ (saved, currently fed, Diff-III).
+  const char* tip_saved;
+  const char* tip_fed;
+  const char* tip_fed_diff;
+};
+
+inline constexpr FeedGridVariant kSubForm1Layout{
+    "SUB_FORM1", "Fix,\r\n %", "Lower\r\n Limit, %", "Max Price\r\n", "Sabit,\r\n", "Kg DM",
+    "Solution,\r\nKg DM", " %,\r\nIn Total DM", "Amount Given\r\nper Day, Kg", "Saved\r\n Solution, Kg DM", true,
+    "Saved solution, Kg DM", "Current solution, Air Dry input, Kg",
+    "Amount given per day - current solution difference, Kg"};
+inline constexpr FeedGridVariant kBymGirWinLayout{
+    "BYM_GIR_WIN", "\r\nFix, %", "Lower\r\nLimit, %", "Max Price,\r\n", "Fix, \r\n", "Kg KM",
+    "Solution,\r\nKg KM", "%,\r\nIn Total DM", "Amount Given\r\nPer Day, Kg", "Saved Solution,\r\nKg DM", false,
+    "Registered solution, Kg DM", "Available solution, Air Dry input, Kg",
+    "Amount GPD - available solution diff., Kg"};
+
+// YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
+// INRA ration).
+std::vector<FieldDesc> feed_fields(const ActiveProblem& problem = active_problem());
+// YM_KY_COLS / YM_GR_COLS: 12 shown columns for a compound feed, 16 for a ration.
+GridLayout feed_layout(const FeedGridVariant& variant, const ActiveProblem& problem = active_problem());
+// The caption tooltips of the ration layout ({field, description}); none for a compound feed.
+std::vector<std::pair<std::string, std::string>> GETCOLUMDESC(const FeedGridVariant& variant,
+                                                              const ActiveProblem& problem = active_problem());
+// COLUMCAPS: the fixed and limit captions after an entry-basis change.
+std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& problem = active_problem());
+
+// ---- nutrient grids ----
+
+// BM_KY_STRUCT / BM_GR_STRUCT: 12 fields for a compound feed, 13 for a ration.
+std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem = active_problem());
+// BM_KY_COLS / BM_GR_COLS: 13 shown columns for a compound feed, 14 for a ration.
+GridLayout nutrient_layout(const ActiveProblem& problem = active_problem());
+
+// ---- feed rows ----
+
+// The position (0-based) in AAKTYMADI of a grid row's feed: its trimmed name, in an INRA ration the
+// code before the first "-"; none when no name is exactly equal.
+std::optional<std::size_t> feed_position(const CellRow& row, const ActiveProblem& problem = active_problem());
+
+// SORTYMGIR: sorts the working rows by solution (after a solve) or by saved solution (none yet, with a
+// saved solution), largest first, and returns the in-stock flags in the rows' new order. Unsorted rows
+// keep the problem's order and flags.
+std::vector<bool> SORTYMGIR(RowList& rows, const ActiveProblem& problem = active_problem());
+
+// The feed rows' write-back: each working row replaces the problem's row of its feed (found by name)
+// with its stock flag; rows whose feed is not found are left out. The problem's order never changes.
+void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem = active_problem());
+
+}  // namespace zelk

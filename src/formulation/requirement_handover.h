@@ -1,0 +1,125 @@
+// The hand-over of an animal model's requirement rows into the nutrient rows of the active problem.
+//
+// A problem with more than two nutrient rows takes the model's limits by nutrient name (after a question
+// when limits exist: "No" leaves everything as it was); a problem with at most two rows takes the model's
+// rows in their place, and its feeds, ratios, groups, membership and matrix are emptied. Everything the
+// model leaves for the problem (its animal description, its tag, the beef model's NE and its inputs) is
+// committed together with the rows, never after a "No".
+//
+// The models are reached through a seam: a model family registers a function that runs the model in row
+// mode (its dialogs included) and returns its rows, or nothing when the user cancelled. Until a family is
+// registered its estimate says so in a notice (kModelNotAvailableText).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/problem/active_problem.h"
+#include "platform/channel/user_channel.h"
+
+namespace zelk {
+
+// What a model run in row mode leaves: ABMREQM rows {name padded to 15, unit, fixed, lower, upper},
+// AANIDESC lines, its tag for CREQMODEL (empty: the tag stays, as the INRA models leave it), the beef
+// model's NE, and its inputs, stored into the problem only when the rows are taken.
+struct RequirementModelResult {
+  RowList rows;
+  std::vector<std::string> description;
+  std::string model_tag;
+  std::optional<double> NE;
+  std::function<void(ActiveProblem&)> store_inputs;
+};
+
+// The model families the nutrient grids can run.
+enum class RequirementModelKind { NUTREQESTIMATE, NRDAIRYCATLE01, NR_BEEF_CATLE, INRA };
+
+// Runs the model with (owner, mode); mode 1 gives rows, mode 2 writes and shows the model's report.
+// Nothing is returned on Cancel (and in report mode).
+using RequirementModelEntry =
+    std::function<std::optional<RequirementModelResult>(WindowHandle owner, int mode)>;
+
+class RequirementModels {
+ public:
+  void set(RequirementModelKind kind, RequirementModelEntry entry);
+  const RequirementModelEntry* find(RequirementModelKind kind) const;
+
+ private:
+  std::vector<std::pair<RequirementModelKind, RequirementModelEntry>> entries_;
+};
+
+RequirementModels& requirement_models();
+
+// One hand-over member: the method that runs it and its question.
+struct HandoverMember {
+  const char* method;
+  RequirementModelKind model;
+  const char* question;
+};
+
+inline constexpr const char* kQuestion1 =
+    "You have conducted new cattle nutrient requirement estimation...\nSubstitute for available needs?\n\n"
+    "NOTE: Valid only for animals of the same type and standard nutrient names.";
+inline constexpr const char* kQuestion2 =
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute for current "
+    "needs?\n\nNOTE: Valid only for animals of the same type and standard nutrient names.\nAlso, remove other "
+    "limits (FI, NR and FIG) before solving...";
+inline constexpr const char* kQuestion3 =
+    "You have conducted new cattle Nutrient requirement estimation...\nSubstitute for available needs?\n\n"
+    "NOTE: Only animals of the same type and standard nutrient names are valid.";
+
+inline constexpr HandoverMember kNUTREQESTDC{"NUTREQESTDC", RequirementModelKind::NUTREQESTIMATE, kQuestion1};
+inline constexpr HandoverMember kNUTREQESTDC01{"NUTREQESTDC01", RequirementModelKind::NRDAIRYCATLE01, kQuestion1};
+inline constexpr HandoverMember kNUTREQESTBC{"NUTREQESTBC", RequirementModelKind::NR_BEEF_CATLE, kQuestion2};
+inline constexpr HandoverMember kINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA, kQuestion3};
+
+// The NRC member of a model choice (ISTYPE 1, 2, 3), none for 0 or another value.
+const HandoverMember* nrc_member(int istype);
+
+inline constexpr const char* kAddFeedsAgainText = "Add the feed ingredients again...";
+inline constexpr const char* kModelNotAvailableText =
+    "This nutrient requirement estimate is not available in this version yet.";
+
+enum class HandoverOutcome {
+  Unavailable,  // no model of this family in this version (a notice said so)
+  Cancelled,    // the model's dialogs were cancelled
+  Declined,     // "No" to the question
+  Merged,
+  Replaced
+};
+
+inline bool rows_taken(HandoverOutcome o) { return o == HandoverOutcome::Merged || o == HandoverOutcome::Replaced; }
+
+// Hands `result` over into `problem` as `member` does: merge or replace, then completion (flags, the
+// description, the tag, NE and inputs; "Add the feed ingredients again..." after a replace that emptied
+// feeds).
+HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMember& member, WindowHandle owner,
+                          ActiveProblem& problem = active_problem());
+
+// Runs the member's model in row mode and hands its rows over.
+HandoverOutcome run_handover(const HandoverMember& member, WindowHandle owner,
+                             ActiveProblem& problem = active_problem());
+
+// The ration adjustment data after a solve of an NRC 2001 dairy or NRC beef ration: TDN (and for the
+// dairy model EE and roughage NDF) in per cent of the dry-matter intake. `levels` are the solution texts
+// of the nutrient rows (the grid's BMACOZUM), parallel to AAKTBMADI. Empty unless a solve has run and
+// the model tag is one of the two. `roughage` tells whether a feed is a roughage by its library group;
+// nothing when the library could not be opened (the roughage NDF row is then left out). Nothing at all
+// (no window either) without a solve or for another model.
+using AdjustmentRow = std::pair<std::string, std::string>;
+using RoughageGroups = std::optional<std::vector<std::string>>;
+std::optional<std::vector<AdjustmentRow>> ration_adjustment_data(const std::vector<std::string>& levels,
+                                                  const std::function<RoughageGroups()>& feed_groups,
+                                                  const ActiveProblem& problem = active_problem());
+
+// The library groups of the problem's feeds, read from the operation's MATKUMAD7.DBF (nothing, after the
+// opener's message, when it cannot be opened).
+RoughageGroups library_feed_groups(const ActiveProblem& problem = active_problem());
+
+inline constexpr const char* kTdnRateLabel = "Ration TDN Rate (% DMI)";
+inline constexpr const char* kEeRateLabel = "Ration EE Rate (% DMI)";
+inline constexpr const char* kNdfRateLabel = "Roughage NDF Ratio (% DMI)";
+
+}  // namespace zelk

@@ -1,0 +1,137 @@
+#include "formulation/grid_layouts.h"
+
+#include <gtest/gtest.h>
+
+#include "core/problem/problem_text.h"
+#include "solver/solver_globals.h"
+
+namespace zelk {
+namespace {
+
+const std::string B = kBlankCell;
+std::string n3(double v) { return problem_text::str_num(v, 11, 3); }
+
+std::vector<std::string> captions(const GridLayout& layout) {
+  std::vector<std::string> out;
+  for (const ColumnDesc& c : layout.columns) out.push_back(c.icon ? "<icon>" : c.caption);
+  return out;
+}
+
+ActiveProblem problem(const char* type, int basis = 2, int system = 1) {
+  ActiveProblem p;
+  p.AAKTPARM = {type, "1000.00", "Krş", "Kg"};
+  p.NRASYONBAZ = basis;
+  p.NREQSYSTEM = system;
+  return p;
+}
+
+TEST(FeedGridLayout, CompoundFeedPaneHasTwelveColumnsWithItsWordings) {
+  const GridLayout layout = feed_layout(kSubForm1Layout, problem("K"));
+  EXPECT_EQ(layout.fields.size(), 11u);
+  EXPECT_EQ(captions(layout),
+            (std::vector<std::string>{"Feed Ingredient\r\nName", "Price,\r\nKrş/Kg", "Fix,\r\n %", "Lower\r\n Limit, %",
+                                      "Upper\r\nLimit, %", "<icon>", "Solution,\r\n %", "Max Price\r\nKrş/Kg",
+                                      "Previous\r\nSolution, %", "Diff-I,\r\n %", "Saved\r\nSolution, %",
+                                      "Diff-II,\r\n %"}));
+  int editable = 0;
+  for (const ColumnDesc& c : layout.columns) editable += c.editable;
+  EXPECT_EQ(editable, 4);
+  EXPECT_EQ(feed_layout(kBymGirWinLayout, problem("K")).columns[2].caption, "\r\nFix, %");
+}
+
+TEST(FeedGridLayout, RationPaneHasSixteenColumnsAndTheBasisInItsUnits) {
+  const GridLayout dm = feed_layout(kSubForm1Layout, problem("G", 2));
+  ASSERT_EQ(dm.columns.size(), 16u);
+  EXPECT_EQ(dm.columns[2].caption, "Sabit,\r\nKg DM");
+  EXPECT_EQ(dm.columns[4].caption, "Upper\r\nLimit, Kg DM");
+  EXPECT_EQ(dm.columns[14].field, "YMMCOZUM");
+  EXPECT_TRUE(dm.columns[14].editable);
+  EXPECT_EQ(dm.columns[15].field, "YMMCFARKI");
+  EXPECT_EQ(feed_layout(kBymGirWinLayout, problem("G", 2)).columns[4].caption, "Upper\r\nLimit, Kg KM");
+  EXPECT_EQ(feed_layout(kSubForm1Layout, problem("G", 1)).columns[3].caption, "Lower\r\nLimit, Kg");
+  EXPECT_EQ(feed_fields(problem("G", 1, 2))[0].length, 38);
+  EXPECT_EQ(feed_fields(problem("G", 1, 1))[0].length, 30);
+}
+
+TEST(FeedGridLayout, CaptionTooltipsOnlyInTheRationLayout) {
+  EXPECT_TRUE(GETCOLUMDESC(kSubForm1Layout, problem("K")).empty());
+  const auto tips = GETCOLUMDESC(kSubForm1Layout, problem("G"));
+  EXPECT_EQ(tips[12], (std::pair<std::string, std::string>{"YMKCFARKI", "Solution-saved solution difference, Kg DM"}));
+  EXPECT_EQ(tips[11].second, "Saved solution, Kg DM");
+  EXPECT_EQ(GETCOLUMDESC(kBymGirWinLayout, problem("G"))[11].second, "Registered solution, Kg DM");
+  EXPECT_EQ(COLUMCAPS(problem("G", 2))[1].second, "Lower Limit,\r\nKg DM");
+}
+
+TEST(NutrientGridLayout, ThirteenColumnsForACompoundFeedFourteenForARation) {
+  const GridLayout k = nutrient_layout(problem("K"));
+  EXPECT_EQ(k.fields.size(), 12u);
+  ASSERT_EQ(k.columns.size(), 13u);
+  EXPECT_TRUE(k.columns[5].icon);
+  EXPECT_EQ(k.columns[8].caption, "% 100\r\nin DM");
+  const GridLayout g = nutrient_layout(problem("G"));
+  EXPECT_EQ(g.fields.size(), 13u);
+  ASSERT_EQ(g.columns.size(), 14u);
+  EXPECT_EQ(g.columns[13].caption, "\r\nDiff-III");
+}
+
+CellRow feed(const std::string& name, const std::string& solution, const std::string& saved) {
+  CellRow row(feed_col::k::kWidth, B);
+  row[feed_col::YMNAME] = problem_text::pad_right(name, 30);
+  row[feed_col::YMACOZUM] = solution;
+  row[feed_col::k::YMKCOZUM] = saved;
+  return row;
+}
+
+struct SortCase {
+  const char* name;
+  int solves;
+  bool saved;
+  std::vector<std::string> order;
+  std::vector<bool> stock;
+};
+
+class FeedSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(FeedSort, OrdersTheWorkingRowsOnly) {
+  const SortCase& c = GetParam();
+  ActiveProblem p = problem("K");
+  p.NCOZSAY = c.solves;
+  LKCOZYM = c.saved;
+  p.AAKTYMADI = {"Arpa", "Mısır", "Soya"};
+  p.AAKTYMSTOK = {true, false, true};
+  p.AAKTYM = {feed("Arpa", n3(20), n3(50)), feed("Mısır", n3(60), B), feed("Soya", B, n3(10))};
+  RowList rows = p.AAKTYM;
+  const std::vector<bool> stock = SORTYMGIR(rows, p);
+  std::vector<std::string> order;
+  for (const CellRow& r : rows) order.push_back(problem_text::trim(r[0]));
+  EXPECT_EQ(order, c.order);
+  EXPECT_EQ(stock, c.stock);
+  LKCOZYM = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeedSort,
+    ::testing::Values(SortCase{"after_a_solve_by_solution", 1, true, {"Mısır", "Arpa", "Soya"}, {false, true, true}},
+                      SortCase{"before_by_saved_solution", 0, true, {"Arpa", "Soya", "Mısır"}, {true, true, false}},
+                      SortCase{"nothing_to_sort_by", 0, false, {"Arpa", "Mısır", "Soya"}, {true, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FeedWriteBack, PutsEveryRowBackByNameInAnInraRationByCode) {
+  ActiveProblem p = problem("G", 1, 2);
+  p.AAKTYMADI = {"FV0123", "CE0100"};
+  p.AAKTYMSTOK = {true, true};
+  p.AAKTYM = {CellRow(15, B), CellRow(15, B)};
+  RowList rows{CellRow(15, B), CellRow(15, B), CellRow(15, B)};
+  rows[0][0] = "CE0100-Arpa tanesi";
+  rows[0][feed_col::YMFIX] = n3(1.5);
+  rows[1][0] = "FV0123-Çayır otu";
+  rows[2][0] = "XX9999-Yok";
+  feed_write_back(rows, {false, true, true}, p);
+  EXPECT_EQ(p.AAKTYM[1][feed_col::YMFIX], n3(1.5));
+  EXPECT_EQ(p.AAKTYM[0][0], "FV0123-Çayır otu");
+  EXPECT_EQ(p.AAKTYMSTOK, (std::vector<bool>{true, false}));
+  EXPECT_EQ(p.AAKTYMADI, (std::vector<std::string>{"FV0123", "CE0100"}));
+}
+
+}  // namespace
+}  // namespace zelk
