@@ -104,9 +104,9 @@ LimitIcon feed_limit_icon(const LimitCells& row, std::string_view solution_text,
   return limit_state_icon(row, cell_value(compared_text), false);
 }
 
-std::vector<int> GETAOFDECS(const std::vector<std::string>& names, const std::vector<NutrientDefinition>& definitions) {
+std::vector<int> GETAOFDECS(const std::vector<std::string>& names, const std::vector<NutrientDecimals>& definitions) {
   std::vector<int> decimals(names.size(), 4);
-  for (const NutrientDefinition& d : definitions) {
+  for (const NutrientDecimals& d : definitions) {
     if (const auto n = exact_position(names, d.abbreviation)) decimals[*n] = d.decimals;
   }
   return decimals;
@@ -132,39 +132,6 @@ double ACTKMTDEGERI3(const ActiveProblem& problem) {
   if (value == 0.0 && lower && !upper) value = cell_value(cell(nc::BMLLIMIT));
   if (value == 0.0 && lower && upper) value = (cell_value(cell(nc::BMLLIMIT)) + cell_value(cell(nc::BMULIMIT))) / 2.0;
   return value;
-}
-
-MarginOutcome KMTEMNIPAYS(std::string_view margin_text, const LimitCells& dmi_row, int requirement_system) {
-  MarginOutcome out;
-  out.cells = dmi_row;
-  const double m = cell_value(margin_text);
-  if (is_blank(margin_text) || m < 0.0) {
-    out.status = MarginStatus::NoMargin;
-    return out;
-  }
-  const float f = 1.0f + static_cast<float>(m) / 100.0f;
-  double d = 0.0;
-  if (is_set(dmi_row.fix)) {
-    d = cell_value(dmi_row.fix);
-  } else if (is_set(dmi_row.lower) && is_set(dmi_row.upper)) {
-    d = MROUND((cell_value(dmi_row.lower) + cell_value(dmi_row.upper)) / 2.0, 3);
-  } else if (requirement_system == 2 && is_set(dmi_row.lower)) {
-    d = cell_value(dmi_row.lower);
-  }
-  if (d == 0.0) {
-    out.status = MarginStatus::NoDmiValue;
-    return out;
-  }
-  out.cells.upper = problem_text::str_num(MROUND(d * f, 3), 11, 3);
-  out.cells.lower = problem_text::str_num(MROUND(d / f, 3), 11, 3);
-  out.cells.fix = kBlankCell;
-  out.status = MarginStatus::Applied;
-  return out;
-}
-
-void announce(const MarginOutcome& outcome, WindowHandle owner) {
-  if (outcome.status == MarginStatus::NoMargin) notice_box(owner, "Warning...", kNoMarginText);
-  if (outcome.status == MarginStatus::NoDmiValue) notice_box(owner, "Warning...", kNoDmiValueText);
 }
 
 }  // namespace zelk

@@ -1,7 +1,7 @@
 // The rules of the limit cells of the formulation grids, written once for every grid window: what a
 // typed limit becomes (against the row's other limits), which limit-state icon a row shows, how many
-// decimals a nutrient keeps, the dry-matter intake the nutrient limits set and the safety margin put
-// around it.
+// decimals a nutrient keeps and the dry-matter intake the nutrient limits set. (The safety margin put
+// around that intake is KMTEMNIPAYS of dmi_limits.h.)
 //
 // The grids differ only in data: which shown column is the fixed value and which the limits, and how a
 // kept value is written (feeds: three decimals; nutrients: the nutrient's own decimals under a cap;
@@ -93,19 +93,19 @@ LimitIcon feed_limit_icon(const LimitCells& row, std::string_view solution_text,
                           std::string_view max_price_text);
 
 // One nutrient definition with a short name: {number, trimmed abbreviation, decimals}.
-struct NutrientDefinition {
+struct NutrientDecimals {
   int number = 0;
   std::string abbreviation;
   int decimals = 4;
 };
 
 // The definitions of the open problem's nutrient-definition table, filled when a problem is opened.
-inline std::vector<NutrientDefinition> AAKTBMDESC;
+inline std::vector<NutrientDecimals> AAKTBMDESC;
 
 // Decimals per nutrient in the order of `names`: 4 unless a definition's abbreviation equals the name
 // exactly (a later definition of the same abbreviation wins).
 std::vector<int> GETAOFDECS(const std::vector<std::string>& names,
-                            const std::vector<NutrientDefinition>& definitions = AAKTBMDESC);
+                            const std::vector<NutrientDecimals>& definitions = AAKTBMDESC);
 
 // Position (0-based) of the first name exactly equal to `name`, none when there is none.
 std::optional<std::size_t> exact_position(const std::vector<std::string>& names, std::string_view name);
@@ -114,31 +114,5 @@ std::optional<std::size_t> exact_position(const std::vector<std::string>& names,
 // reads 0, its lower limit when the upper limit is blank; when still 0 and both limits are set, their
 // mean. An upper limit alone gives nothing; no "DMI" row gives 0.
 double ACTKMTDEGERI3(const ActiveProblem& problem = active_problem());
-
-// The safety margin around the "DMI" row.
-enum class MarginStatus {
-  Applied,       // limits written
-  NoMargin,      // "No valid safety margin has been entered..." (blank, or negative: see below)
-  NoDmiRow,      // nothing said
-  NoDmiValue     // "DMI value not available!..."
-};
-
-inline constexpr const char* kNoMarginText = "No valid safety margin has been entered...";
-inline constexpr const char* kNoDmiValueText =
-    "DMI value not available!\r\n\r\nFor this application, you ran a new nutrient estimation process.";
-
-struct MarginOutcome {
-  MarginStatus status = MarginStatus::NoDmiRow;
-  LimitCells cells;  // the DMI row's new fixed value and limits (Applied)
-};
-
-// KMTEMNIPAYS on the DMI row's cells: base = the fixed value, else the rounded mean of both limits,
-// else (INRA) the lower limit; upper = base x (1 + m/100), lower = base / (1 + m/100), both rounded
-// half up to 3 decimals, and the fixed value blanked. A negative margin would put the upper limit below
-// the lower one, so it is refused like an empty one; 0 gives equal limits.
-MarginOutcome KMTEMNIPAYS(std::string_view margin_text, const LimitCells& dmi_row, int requirement_system);
-
-// Shows the margin outcome's box, if it has one (caption "Warning...", information icon).
-void announce(const MarginOutcome& outcome, WindowHandle owner);
 
 }  // namespace zelk

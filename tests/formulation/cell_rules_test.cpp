@@ -132,7 +132,7 @@ TEST(LimitIconRule, NothingBeforeTheFirstSolve) {
 
 TEST(GETAOFDECS, TakesTheDecimalsOfExactlyEqualAbbreviations) {
   const std::vector<std::string> names{"DM", "CP", "cp", "Ca"};
-  const std::vector<NutrientDefinition> defs{{1, "CP", 1}, {2, "Ca", 2}, {3, "CP", 0}, {4, "NDF", 3}};
+  const std::vector<NutrientDecimals> defs{{1, "CP", 1}, {2, "Ca", 2}, {3, "CP", 0}, {4, "NDF", 3}};
   EXPECT_EQ(GETAOFDECS(names, defs), (std::vector<int>{4, 0, 4, 2}));
 }
 
@@ -161,46 +161,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, DmiIntake,
                                            DmiCase{"fixed_zero_falls_to_lower", true, {n3(0), n3(18), B}, 18},
                                            DmiCase{"no_dmi_row", false, {n3(20), B, B}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-struct MarginCase {
-  const char* name;
-  const char* margin;
-  LimitCells row;
-  int system;
-  MarginStatus status;
-  LimitCells result;
-};
-
-class DmiMargin : public ::testing::TestWithParam<MarginCase> {};
-
-TEST_P(DmiMargin, WidensTheDmiRow) {
-  const MarginCase& c = GetParam();
-  const MarginOutcome out = KMTEMNIPAYS(c.margin, c.row, c.system);
-  EXPECT_EQ(out.status, c.status);
-  EXPECT_EQ(out.cells.fix, c.result.fix);
-  EXPECT_EQ(out.cells.lower, c.result.lower);
-  EXPECT_EQ(out.cells.upper, c.result.upper);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DmiMargin,
-    ::testing::Values(
-        MarginCase{"five_on_fixed_20", "5", {n3(20), B, B}, 1, MarginStatus::Applied, {B, n3(19.048), n3(21)}},
-        MarginCase{"ten_on_18_to_22", "10", {B, n3(18), n3(22)}, 1, MarginStatus::Applied, {B, n3(18.182), n3(22)}},
-        MarginCase{"zero_gives_equal_limits", "0", {n3(20), B, B}, 1, MarginStatus::Applied, {B, n3(20), n3(20)}},
-        MarginCase{"negative_changes_nothing", "-10", {n3(20), B, B}, 1, MarginStatus::NoMargin, {n3(20), B, B}},
-        MarginCase{"blank_changes_nothing", "", {n3(20), B, B}, 1, MarginStatus::NoMargin, {n3(20), B, B}},
-        MarginCase{"inra_takes_a_lone_lower", "10", {B, n3(19), B}, 2, MarginStatus::Applied, {B, n3(17.273), n3(20.9)}},
-        MarginCase{"nrc_lone_lower_has_no_base", "10", {B, n3(19), B}, 1, MarginStatus::NoDmiValue, {B, n3(19), B}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(DmiMargin, AnnounceSaysWhyNothingChanged) {
-  recorder().expect(kNoMarginText).expect("DMI value not available!");
-  announce(KMTEMNIPAYS("-10", {n3(20), B, B}, 1), WindowHandle{});
-  announce(KMTEMNIPAYS("10", {B, n3(19), B}, 1), WindowHandle{});
-  announce(KMTEMNIPAYS("10", {n3(20), B, B}, 1), WindowHandle{});
-  EXPECT_EQ(recorder().boxes().size(), 2u);
-}
 
 }  // namespace
 }  // namespace zelk
