@@ -193,6 +193,14 @@ std::string utf8_pad_left(std::string_view text, std::size_t n) {
   return std::string(n - chars.size(), ' ') + std::string(text);
 }
 
+std::string map_utf8_chars(std::string_view text, char32_t (*map)(char32_t)) {
+  std::u32string chars = decode(text);
+  for (char32_t& c : chars) {
+    if (!is_raw(c)) c = map(c);
+  }
+  return encode(chars);
+}
+
 std::string TRUPPER(std::string_view text) { return turkish_upper_text(text); }
 std::string TRUPPERQV(std::string_view text) { return turkish_upper_text(text); }
 std::string QVTRUPPER(std::string_view text) { return turkish_upper_text(text); }

@@ -33,6 +33,10 @@ std::string utf8_pad_right(std::string_view text, std::size_t n);
 // Exactly n characters: blanks added on the left (right-aligned), or the text cut to its first n.
 std::string utf8_pad_left(std::string_view text, std::size_t n);
 
+// Maps every character of UTF-8 text; bytes that are not valid UTF-8 stay as they are, so a caller's
+// damaged text is never changed beyond its own characters.
+std::string map_utf8_chars(std::string_view text, char32_t (*map)(char32_t));
+
 // --- Turkish upper case ----------------------------------------------------------------------------
 
 // Four names for one result: each is called by its own name across the program, and all four give

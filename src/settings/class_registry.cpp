@@ -43,10 +43,6 @@ bool is_predefined(RegistryRoot root) {
          root == HKEY_USERS || root == HKEY_CURRENT_CONFIG || root == HKEY_DYN_DATA;
 }
 
-bool valid_key_path(std::string_view path) {
-  return !path.empty() && path.front() != '\\' && path.back() != '\\' &&
-         path.find("\\\\") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -99,7 +95,7 @@ CLASS_REGISTRY::Lookup CLASS_REGISTRY::lookup(std::string_view subkey, std::stri
   const std::string path = store_path(subkey);
   Lookup found{open_store(store), std::nullopt};
   if (found.code != kRegSuccess) return found;
-  const RegistryKey* key = valid_key_path(path) ? store.find_key(path) : nullptr;
+  const RegistryKey* key = registry_key_path_ok(path) ? store.find_key(path) : nullptr;
   const RegistryValue* value = key != nullptr ? key->find_value(value_name) : nullptr;
   if (value == nullptr) {
     found.code = kRegFileNotFound;
@@ -113,7 +109,7 @@ std::int32_t CLASS_REGISTRY::store_value(std::string_view subkey, RegistryValue 
   RegistryStore store(store_file_);
   const std::string path = store_path(subkey);
   std::int32_t code = open_store(store);
-  if (code == kRegSuccess && !valid_key_path(path)) code = kRegBadPathname;
+  if (code == kRegSuccess && !registry_key_path_ok(path)) code = kRegBadPathname;
   if (code != kRegSuccess) return LASTERROR(code);
   RegistryKey& key = store.create_key(path);
   if (RegistryValue* old = key.find_value(value.name)) {
@@ -151,7 +147,7 @@ std::int32_t CLASS_REGISTRY::CREATEKEY(std::string_view subkey) {
   RegistryStore store(store_file_);
   const std::string path = store_path(subkey);
   std::int32_t code = open_store(store);
-  if (code == kRegSuccess && !valid_key_path(path)) code = kRegBadPathname;
+  if (code == kRegSuccess && !registry_key_path_ok(path)) code = kRegBadPathname;
   if (code == kRegSuccess && store.find_key(path) == nullptr) {
     store.create_key(path);
     code = store.write();
@@ -183,7 +179,7 @@ std::vector<std::string> CLASS_REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view 
   std::int32_t code = open_store(store);
   std::vector<std::string> names;
   if (code == kRegSuccess) {
-    if (valid_key_path(path) && store.find_key(path) != nullptr) {
+    if (registry_key_path_ok(path) && store.find_key(path) != nullptr) {
       names = store.subkey_names(path);
     } else if (path.find('\\') == std::string::npos) {
       names = store.subkey_names(path);  // a root key always exists
@@ -201,7 +197,7 @@ std::vector<std::string> CLASS_REGISTRY::value_names(std::string_view subkey) {
   std::int32_t code = open_store(store);
   std::vector<std::string> names;
   if (code == kRegSuccess) {
-    const RegistryKey* key = valid_key_path(path) ? store.find_key(path) : nullptr;
+    const RegistryKey* key = registry_key_path_ok(path) ? store.find_key(path) : nullptr;
     if (key != nullptr) {
       for (const RegistryValue& v : key->values) names.push_back(v.name);
     } else if (path.find('\\') != std::string::npos) {
@@ -217,7 +213,7 @@ std::int32_t CLASS_REGISTRY::DELETEVALUE(std::string_view subkey, std::string_vi
   const std::string path = store_path(subkey);
   std::int32_t code = open_store(store);
   if (code == kRegSuccess) {
-    RegistryKey* key = valid_key_path(path) ? store.find_key(path) : nullptr;
+    RegistryKey* key = registry_key_path_ok(path) ? store.find_key(path) : nullptr;
     RegistryValue* value = key != nullptr ? key->find_value(value_name) : nullptr;
     if (value == nullptr) {
       code = kRegFileNotFound;
@@ -236,7 +232,7 @@ std::int32_t CLASS_REGISTRY::DELETESUBKEY(std::string_view subkey) {
   if (code == kRegSuccess) {
     if (path.find('\\') == std::string::npos) {
       code = kRegAccessDenied;  // a root key cannot be deleted
-    } else if (!valid_key_path(path) || store.find_key(path) == nullptr) {
+    } else if (!registry_key_path_ok(path) || store.find_key(path) == nullptr) {
       code = kRegFileNotFound;
     } else if (!store.subkey_names(path).empty()) {
       code = kRegAccessDenied;

@@ -73,7 +73,9 @@ std::string format_value(const RegistryValue& v) {
   } else if (v.type == kRegBinary) {
     line += "hex:" + v.raw;
   } else {
-    line += "hex(" + std::to_string(v.type) + "):" + v.raw;
+    char type[9];
+    std::snprintf(type, sizeof type, "%x", v.type);  // hexadecimal both ways, as the reader takes it
+    line += "hex(" + std::string(type) + "):" + v.raw;
   }
   return line;
 }
@@ -126,19 +128,20 @@ std::optional<RegistryValue> parse_value(std::string_view line) {
   return v;
 }
 
-// --- Paths -----------------------------------------------------------------------------------------
-
-std::string parent_of(std::string_view path) {
-  const std::size_t cut = path.rfind('\\');
-  return cut == std::string_view::npos ? std::string{} : std::string(path.substr(0, cut));
-}
-
-bool valid_path(std::string_view path) {
-  if (path.empty() || path.front() == '\\' || path.back() == '\\') return false;
-  return path.find("\\\\") == std::string_view::npos;
-}
-
 }  // namespace
+
+bool registry_key_path_ok(std::string_view path) {
+  if (path.empty() || path.front() == '\\' || path.back() == '\\') return false;
+  std::size_t depth = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t cut = path.find('\\', start);
+    const std::size_t length = (cut == std::string_view::npos ? path.size() : cut) - start;
+    if (length == 0 || length > kRegMaxKeyNameLength || ++depth > kRegMaxKeyDepth) return false;
+    if (cut == std::string_view::npos) return true;
+    start = cut + 1;
+  }
+}
 
 std::string registry_fold(std::string_view text) {
   std::string out(text);
@@ -206,7 +209,7 @@ bool RegistryStore::parse(const std::string& bytes) {
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const std::string_view path = std::string_view(line).substr(1, line.size() - 2);
-      if (line.size() < 2 || line.back() != ']' || !valid_path(path)) return false;
+      if (line.size() < 2 || line.back() != ']' || !registry_key_path_ok(path)) return false;
       current = &create_key(path);
       continue;
     }
@@ -245,13 +248,17 @@ const RegistryKey* RegistryStore::find_key(std::string_view path) const {
 }
 
 RegistryKey& RegistryStore::create_key(std::string_view path) {
-  const std::string folded = registry_fold(path);
-  if (auto it = keys_.find(folded); it != keys_.end()) return it->second;
-  const std::string parent = parent_of(path);
-  if (!parent.empty()) create_key(parent);
-  RegistryKey& key = keys_[folded];
-  key.path = std::string(path);
-  return key;
+  // Parents first, walking down the path: no recursion, so no key depth can exhaust the stack.
+  RegistryKey* key = nullptr;
+  std::size_t cut = 0;
+  do {
+    cut = path.find('\\', cut == 0 ? 0 : cut + 1);
+    const std::string_view prefix = path.substr(0, cut);
+    RegistryKey& k = keys_[registry_fold(prefix)];
+    if (k.path.empty()) k.path = std::string(prefix);
+    key = &k;
+  } while (cut != std::string_view::npos);
+  return *key;
 }
 
 std::vector<std::string> RegistryStore::subkey_names(std::string_view path) const {

@@ -96,4 +96,10 @@ class RegistryStore {
 // Folds ASCII letters to lower case, the comparison of key paths and value names.
 std::string registry_fold(std::string_view text);
 
+// Windows' own limits on a key: a name of at most 255 characters, at most 512 levels deep. A path
+// outside them, empty, or with an empty name in it is refused, in the file and from callers alike.
+inline constexpr std::size_t kRegMaxKeyNameLength = 255;
+inline constexpr std::size_t kRegMaxKeyDepth = 512;
+bool registry_key_path_ok(std::string_view path);
+
 }  // namespace zelk

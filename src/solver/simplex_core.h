@@ -11,24 +11,24 @@
 // lower-limit row (row order), then one starting basic column per row (row order): an artificial
 // column for a fixed or lower-limit row, a slack column for an upper-limit row.
 //
-// Rules kept from the program: the entering column has the most negative reduced cost, the lowest
-// column on ties; the leaving row has the smallest ratio and, among equal ratios, the lowest basic
-// column; artificial columns never enter. Mended where the old loop went wrong:
-//  - a row whose limit is negative is multiplied by -1 first (its kind turns round): a negative
-//    starting value of an artificial or slack column was never repaired by the ratio test, so a
-//    feasible programme with, say, a negative lower limit ended "unbounded";
-//  - optimality is decided by the reduced costs alone, never by looking for a basic cost of 1.0,
-//    which matched a feed priced exactly 1.0;
+// Pivot rules: the entering column has the most negative reduced cost, the lowest column on ties;
+// the leaving row has the smallest ratio and, among equal ratios, the lowest basic column; artificial
+// columns never enter. Each guard below exists because a programme broke without it:
+//  - a row whose limit is negative is multiplied by -1 first (its kind turns round), because the ratio
+//    test never repairs a negative starting value of an artificial or slack column and a feasible
+//    programme with, say, a negative lower limit would end "unbounded";
+//  - optimality is decided by the reduced costs alone, so no price (1.0 included) can look like an
+//    artificial's cost;
 //  - an artificial column still basic at 0.0 in phase 2 leaves as soon as the entering column would
-//    move it, instead of growing and quietly breaking its row;
+//    move it, so it never grows and quietly breaks its row;
 //  - after a long run of degenerate exchanges the entering column is the lowest one with a negative
 //    reduced cost (Bland's rule), so a cycling programme still ends; an iteration cap ends the rest;
-//  - an infeasible end exposes no cost, multipliers or reduced costs: they are phase-1 figures;
+//  - an infeasible end exposes no cost, multipliers or reduced costs: they would be phase-1 figures;
 //  - a basic value a hair below zero (rounding noise) counts as 0.0 in the ratio test instead of
 //    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot;
 //  - the inverse is rebuilt from the basis columns every few dozen exchanges and once more for the
-//    results, and the basic values with it: updated for ever, its rounding errors piled up until
-//    large programmes broke their rows and the ration rules never settled.
+//    results, and the basic values with it, because an inverse updated for ever piles up rounding
+//    errors until large programmes break their rows and the ration rules never settle.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.

@@ -112,7 +112,9 @@ TEST(SystemVersion, OldSystemsAreNeverReported) {
   EXPECT_FALSE(ISWIN98());
   EXPECT_FALSE(ISWINME());
   EXPECT_EQ(IS64BITOS(), sizeof(void*) == 8 || IS64BITOS());
-  if (sizeof(void*) == 8) EXPECT_TRUE(IS64BITOS());
+  if (sizeof(void*) == 8) {
+    EXPECT_TRUE(IS64BITOS());
+  }
 }
 
 }  // namespace

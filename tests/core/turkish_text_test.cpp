@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/problem/problem_text.h"
+
 namespace zelk {
 namespace {
 
@@ -50,6 +52,24 @@ TEST(Utf8Text, CountsCharactersNotBytes) {
   EXPECT_EQ(utf8_right("ş", 4), "ş");
   EXPECT_EQ(utf8_mid("aığb", 1, 2), "ığ");
   EXPECT_EQ(utf8_mid("ab", 5, 2), "");
+}
+
+// Bytes that are not valid UTF-8 (a lone lead byte, a stray continuation, a cut sequence) stay as
+// they are, and the letters around them are still cased: no byte is swallowed or replaced.
+TEST(PlainCase, KeepsBytesThatAreNotUtf8) {
+  struct Case {
+    std::string text, upper, lower;
+  };
+  const std::vector<Case> cases = {
+      {"a\xC3" "b", "A\xC3" "B", "a\xC3" "b"},
+      {"\x80ş\xFF", "\x80Ş\xFF", "\x80ş\xFF"},
+      {"iı\xE2\x82", "II\xE2\x82", "iı\xE2\x82"},
+      {"Çİ\xF0\x9F", "Çİ\xF0\x9F", "çi\xF0\x9F"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(problem_text::upper_plain(c.text), c.upper);
+    EXPECT_EQ(problem_text::lower_plain(c.text), c.lower);
+  }
 }
 
 TEST(TurkishUpperContains, MatchesTypedTextWithoutEvaluatingIt) {

@@ -229,6 +229,43 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStoreCase{"truncated_mid_value", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dwo"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A value type is written in the hexadecimal the reader takes, so types above 9 (here 11, a QWORD)
+// survive any number of rewrites.
+TEST(ClassRegistry, ValueTypesAboveNineSurviveRewrites) {
+  const fs::path file = RegistryStore::default_path();
+  write_file(file, "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"Q\"=hex(b):01,00,00,00,00,00,00,00\n");
+  CLASS_HKCU reg;
+  for (const char* text : {"one", "two"}) {
+    ASSERT_EQ(reg.WRITESTRING("K", "V", text), kRegSuccess);
+    EXPECT_NE(read_file(file).find("\"Q\"=hex(b):01,00,00,00,00,00,00,00"), std::string::npos) << read_file(file);
+  }
+}
+
+// Keys are built without recursion and within Windows' limits: 512 levels of 127-character names (a
+// 64 KB line) load and write back; one level more, or a name of 256 characters, refuses the store.
+TEST(ClassRegistry, DeepKeysLoadWithinTheLimitsAndAreRefusedPastThem) {
+  const fs::path file = RegistryStore::default_path();
+  auto path_of = [](std::size_t levels, std::size_t name_length) {
+    std::string path = "HKEY_CURRENT_USER";
+    for (std::size_t i = 1; i < levels; ++i) path += "\\" + std::string(name_length, 'k');
+    return path;
+  };
+  const std::string deep = path_of(512, 127);
+  write_file(file, "REGEDIT4\n\n[" + deep + "]\n\"V\"=\"x\"\n");
+  CLASS_HKCU reg;
+  ASSERT_EQ(reg.WRITESTRING("Other", "V", "y"), kRegSuccess);
+  EXPECT_NE(read_file(file).find("[" + deep + "]"), std::string::npos);
+
+  for (const std::string& bad : {path_of(513, 1), path_of(2, 256), path_of(40000, 1)}) {
+    const std::string content = "REGEDIT4\n\n[" + bad + "]\n";
+    write_file(file, content);
+    EXPECT_EQ(reg.WRITESTRING("K", "V", "new"), kRegBadDb);
+    EXPECT_EQ(read_file(file), content);
+  }
+  write_file(file, "");
+  EXPECT_EQ(reg.WRITESTRING(path_of(513, 1).substr(18), "V", "new"), kRegBadPathname);
+}
+
 TEST(ClassRegistry, EmptyStoreFileIsAnEmptyStore) {
   write_file(RegistryStore::default_path(), "");
   CLASS_HKCU reg;

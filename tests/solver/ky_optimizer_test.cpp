@@ -126,7 +126,9 @@ TEST_F(KyOptimizer, SecondSolveKeepsThePreviousSolutionAndItsDifference) {
   // A feed unused both times has a blank difference, not 0.000.
   for (std::size_t j = 0; j < 5; ++j) {
     const CellRow& row = p().AAKTYM[j];
-    if (val(row[fc::YMACOZUM]) == 0.0 && val(row[fc::k::YMOCOZUM]) == 0.0) EXPECT_EQ(row[fc::k::YMCFARKI], kBlankCell);
+    if (val(row[fc::YMACOZUM]) == 0.0 && val(row[fc::k::YMOCOZUM]) == 0.0) {
+      EXPECT_EQ(row[fc::k::YMCFARKI], kBlankCell);
+    }
   }
 }
 

@@ -112,7 +112,9 @@ TEST_P(KyGoldenReports, MatchTheCheckedFiles) {
   std::size_t start = 0;
   for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
     const std::string line = text.substr(start, end - start);
-    if (line.find("$HOME") == std::string::npos) EXPECT_EQ(utf8_length(line), 100u) << line;
+    if (line.find("$HOME") == std::string::npos) {
+      EXPECT_EQ(utf8_length(line), 100u) << line;
+    }
     start = end + 2;
   }
   EXPECT_EQ(start, text.size()) << "the text ends with CR LF";

@@ -46,11 +46,22 @@ AKTPRODIZOLUSTUR::AKTPRODIZOLUSTUR(WindowHandle owner) : owner_(owner) {
     IRET = 0;
     return;
   }
-  run(*OAKTSERVER);
+  guarded_run(*OAKTSERVER);
 }
 
 AKTPRODIZOLUSTUR::AKTPRODIZOLUSTUR(WindowHandle owner, DbfTable& table) : owner_(owner) {
-  run(table);
+  guarded_run(table);
+}
+
+// Whatever a damaged file holds, the load ends with a message and an empty problem, never with an
+// exception through the window that asked for it.
+void AKTPRODIZOLUSTUR::guarded_run(DbfTable& table) {
+  try {
+    run(table);
+  } catch (const std::exception&) {
+    active_problem().reset();
+    refuse(file_name_ + " file could not be read! : the file is damaged.");
+  }
 }
 
 bool AKTPRODIZOLUSTUR::refuse(const std::string& text) {
@@ -376,7 +387,9 @@ void AKTPRODIZOLUSTUR::BITGIROKU() {
     if (p.NBCTYPE == 1 || p.NBCTYPE == 5) p.ABCPAGE4 = split_items(next_line());
   } else if (tag == "NRC_DC_89") {
     const std::vector<std::string> items = split_items(line);
-    p.CREQMODEL = items.at(0);
+    // Without its comma the line carries no type and no inputs: the model block is ignored.
+    if (items.empty()) return;
+    p.CREQMODEL = items.front();
     p.NNRC89TYPE = items.size() > 1 ? static_cast<int>(val(items[1])) : 0;
     const std::vector<std::string> inputs(items.begin() + std::min<std::size_t>(2, items.size()),
                                           items.end());
@@ -390,15 +403,12 @@ void AKTPRODIZOLUSTUR::keep_shapes() {
   // A file whose stream and rows disagree (a hand-edited or damaged file) would leave rows of the
   // wrong length for every later reader: give each nutrient and group one cell per feed.
   ActiveProblem& p = active_problem();
+  // This holds in every case, also with no feed, nutrient or group: stray stream rows go.
   const std::size_t feeds = p.feed_count();
-  if (feeds > 0 && !p.AAKTBMADI.empty()) {
-    p.AAKTMAT.resize(p.AAKTBMADI.size());
-    for (auto& row : p.AAKTMAT) row.resize(feeds, kBlankCell);
-  }
-  if (feeds > 0 && !p.AAKTGRPADI.empty()) {
-    p.AAKTGMAT.resize(p.AAKTGRPADI.size());
-    for (auto& row : p.AAKTGMAT) row.resize(feeds, kNonMemberCell);
-  }
+  p.AAKTMAT.resize(p.AAKTBMADI.size());
+  for (auto& row : p.AAKTMAT) row.resize(feeds, kBlankCell);
+  p.AAKTGMAT.resize(p.AAKTGRPADI.size());
+  for (auto& row : p.AAKTGMAT) row.resize(feeds, kNonMemberCell);
 }
 
 }  // namespace zelk

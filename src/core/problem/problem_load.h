@@ -47,6 +47,7 @@ class AKTPRODIZOLUSTUR {
                   std::size_t n);
   void GRPMATOKU();
   void BITGIROKU();
+  void guarded_run(DbfTable& table);
   void GETYMARROFRM(OpenProblemLibrary& library, std::vector<std::size_t>& records,
                     std::vector<std::string>& keys);
   void GETFLDARROFRM(OpenProblemLibrary& library, std::vector<std::string>& names);

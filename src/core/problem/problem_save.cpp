@@ -10,6 +10,15 @@
 namespace zelk {
 namespace {
 
+// An INRA feed shows as code + "-" + name; the name is what follows that code. Splitting at the first
+// "-" instead would move part of a code that holds "-" into the name at every save.
+std::string inra_feed_name(const std::string& code, const std::string& shown) {
+  const std::string prefix = code + "-";
+  if (shown.compare(0, prefix.size(), prefix) == 0) return shown.substr(prefix.size());
+  const auto dash = shown.find('-');
+  return dash == std::string::npos ? shown : shown.substr(dash + 1);
+}
+
 using namespace problem_text;
 
 // Items of the text stream are separated by commas, so an item never carries one.
@@ -139,9 +148,7 @@ void PRBDBFUPDATE::YMKAYDI() {
     const CellRow& row = p.AAKTYM[i];
     if (inra) {
       table_.set(r, "INRAFKOD", p.AAKTYMADI[i]);
-      const std::string& shown = row[feed_col::YMNAME];
-      const auto dash = shown.find('-');
-      table_.set(r, "YMADI", dash == std::string::npos ? shown : shown.substr(dash + 1));
+      table_.set(r, "YMADI", inra_feed_name(p.AAKTYMADI[i], row[feed_col::YMNAME]));
     } else {
       table_.set(r, "YMADI", row[feed_col::YMNAME]);
     }

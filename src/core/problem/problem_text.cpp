@@ -9,35 +9,6 @@
 namespace zelk::problem_text {
 namespace {
 
-// Decodes one code point at `i` and advances past it; a truncated sequence ends at the text's end.
-char32_t next_code_point(std::string_view s, std::size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i++]);
-  const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 0; k < extra && i < s.size(); ++k, ++i) {
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  }
-  return cp;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The code page's plain casing: i pairs with I as in English.
 char32_t upper_of(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
@@ -53,14 +24,6 @@ char32_t lower_of(char32_t c) {
   if (c == U'\u011E' || c == U'\u015E') return c + 1;
   if (c >= U'\u00C0' && c <= U'\u00DE' && c != U'\u00D7') return c + 32;
   return c;
-}
-
-template <typename Map>
-std::string map_chars(std::string_view text, Map map) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) append_utf8(out, map(next_code_point(text, i)));
-  return out;
 }
 
 }  // namespace
@@ -92,9 +55,9 @@ std::string centre(std::string_view text, std::size_t width) {
 
 std::string upper_tr(std::string_view text) { return TRUPPER(text); }
 
-std::string upper_plain(std::string_view text) { return map_chars(text, upper_of); }
+std::string upper_plain(std::string_view text) { return map_utf8_chars(text, upper_of); }
 
-std::string lower_plain(std::string_view text) { return map_chars(text, lower_of); }
+std::string lower_plain(std::string_view text) { return map_utf8_chars(text, lower_of); }
 
 std::vector<std::string> split_items(std::string_view text) {
   std::vector<std::string> items;

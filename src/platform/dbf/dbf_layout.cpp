@@ -1,5 +1,6 @@
 #include "platform/dbf/dbf_layout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,21 +128,33 @@ DbfValue DbfRecordView::get(std::string_view name) const { return get(layout_->f
 std::string format_number(double value, int width, int decimals) {
   const auto stars = std::string(static_cast<std::size_t>(width), '*');
   if (!std::isfinite(value)) return stars;
-  // Half away from zero, nudged by a few units in the last place so that 2.675 keeps its 8.
-  const double scale = std::pow(10.0, decimals);
-  double scaled = value * scale;
-  scaled += scaled * 1e-12;
-  const double rounded = std::round(scaled);
-  if (std::fabs(rounded) >= 9e15) return stars;
-  const auto whole = static_cast<long long>(std::fabs(rounded));
-  const auto unit = static_cast<long long>(scale);
-  std::string text = std::to_string(whole / unit);
-  if (decimals > 0) {
-    std::string frac = std::to_string(whole % unit);
-    text += '.';
-    text += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
+  // Round the shortest decimal text that reads back as the value, half away from zero: 2.675 is
+  // typed as 2.675 and must give 2.68, although the double lies a hair below it. Scaling the double
+  // instead loses or adds a unit of the last decimal once value x 10^decimals nears 2^53.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+  if (result.ec != std::errc()) return stars;
+  std::string digits(buffer, result.ptr);
+  const auto point = digits.find('.');
+  std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
+  std::string frac = point == std::string::npos ? std::string() : digits.substr(point + 1);
+  const auto keep = static_cast<std::size_t>(std::max(decimals, 0));
+  const bool round_up = frac.size() > keep && frac[keep] >= '5';
+  frac.resize(keep, '0');
+  std::string number = whole + frac;  // the kept digits, the decimal point left out
+  if (round_up) {
+    std::size_t i = number.size();
+    while (i > 0 && number[i - 1] == '9') number[--i] = '0';
+    if (i == 0) {
+      number.insert(number.begin(), '1');
+    } else {
+      ++number[i - 1];
+    }
   }
-  if (rounded < 0 && whole != 0) text.insert(text.begin(), '-');
+  std::string text = number.substr(0, number.size() - keep);
+  if (keep > 0) text += '.' + number.substr(number.size() - keep);
+  const bool zero = number.find_first_not_of('0') == std::string::npos;
+  if (value < 0 && !zero) text.insert(text.begin(), '-');
   if (static_cast<int>(text.size()) > width) return stars;
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }

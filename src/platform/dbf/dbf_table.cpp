@@ -42,6 +42,10 @@ std::atomic<bool> g_hide_deleted{false};
 
 // Lock offsets far beyond any table's data, so record locks never block plain reads of the bytes.
 constexpr std::uint64_t kAppendLockOffset = 0xFFFFFFFFull;
+// The header counts records in 32 bits: one more would wrap the count to 0 and the next append would
+// write over the first record.
+constexpr std::uint32_t kMaxRecordCount = 0xFFFFFFFFu;
+constexpr const char* kTableFullText = "The table holds the most records a table can hold.";
 constexpr std::uint64_t kRecordLockBase = 0x100000000ull;
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
@@ -605,6 +609,7 @@ bool DbfTable::put_raw(int pos, std::string_view bytes) {
 bool DbfTable::append(bool release_locks) {
   if (!check_writable("Append")) return false;
   if (!flush_record()) return false;
+  if (count_ == kMaxRecordCount) return fail("Append", kTableFullText);
   if (!options_.shared) {
     // Alone on the table: the new record reaches the disk with its values when it is flushed, so
     // a crash never leaves a counted blank record in place of the one being written.
@@ -622,6 +627,10 @@ bool DbfTable::append(bool release_locks) {
     return fail("Append", lock_error_text(l.error));
   }
   refresh_count();
+  if (count_ == kMaxRecordCount) {
+    file_->unlock_range(kAppendLockOffset, 1);
+    return fail("Append", kTableFullText);
+  }
   const std::uint32_t n = count_ + 1;
   std::string bytes(layout_.record_length(), ' ');
   const bool ok = write_new_record(n, bytes);

@@ -2,10 +2,10 @@
 // sections, units and mixer capacity. It reads the settings globals when it opens and, on Save, writes
 // each setting to the settings record and sets its global (the data source only at the next start).
 //
-// Kept apart from a plain copy of the old dialog on purpose: a typed mixer capacity counts as a change
-// and is kept whole (normalised and without its aligning blanks, so it fits its 8-character field),
-// and a stored unit or capacity that the lists do not hold is kept on Save instead of being replaced
-// by an empty selection.
+// A typed mixer capacity counts as a change and is kept whole (normalised and without its aligning
+// blanks, so it fits its 8-character field), so a capacity the list lacks is never lost; a stored unit
+// or capacity that the lists do not hold is kept on Save instead of being replaced by an empty
+// selection, so opening and saving the dialog never changes a setting the user did not touch.
 #pragma once
 
 #include <QDialog>

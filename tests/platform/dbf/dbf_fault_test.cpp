@@ -144,7 +144,9 @@ TEST_P(DbfFaults, ReopensAsTheOldOrTheNewTable) {
   }
   // Overwriting bytes in place needs no new space, so a full disk never stops an update or delete.
   const bool in_place = std::string(op.name) == "Update" || std::string(op.name) == "Delete";
-  if (!(fault.fault == Fault::DiskFull && in_place)) EXPECT_GT(k, 1) << "the fault never fired";
+  if (!(fault.fault == Fault::DiskFull && in_place)) {
+    EXPECT_GT(k, 1) << "the fault never fired";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <cmath>
 
 #include "support/test_env.h"
@@ -422,6 +423,38 @@ TEST(DbfCopy, CopiesEveryRecordIntoANewFile) {
   EXPECT_EQ(DbfTable::copy_table((home_dir() / "none.dbf").string(), copy)->caption, "Open");
 }
 
+// A count of 2^32-1 is the most the header can hold: a further append would wrap it to 0 and the
+// record after it would land on the first one. The file is sparse, so it takes no real space.
+TEST(DbfTable, RefusesAnAppendPastTheLargestCount) {
+  const auto path = table_path("full.dbf");
+  ASSERT_FALSE(DbfTable::create(path, {{"A", 'C', 1, 0}}));
+  std::uintmax_t header = 0;
+  {
+    DbfTable t;
+    ASSERT_TRUE(t.open(path));
+    header = fs::file_size(path) - 1;  // the end-of-file byte follows the header
+  }
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    const char count[4] = {'\xff', '\xff', '\xff', '\xff'};
+    f.seekp(4);
+    f.write(count, 4);
+  }
+  fs::resize_file(path, header + 0xFFFFFFFFull * 2 + 1);
+  const auto size = fs::file_size(path);
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "shared" : "exclusive");
+    DbfTable t;
+    ASSERT_TRUE(t.open(path, {.shared = shared})) << t.status().description;
+    EXPECT_EQ(t.record_count(), 0xFFFFFFFFu);
+    EXPECT_FALSE(t.append());
+    EXPECT_EQ(t.status().caption, "Append");
+    EXPECT_EQ(t.record_count(), 0xFFFFFFFFu);
+    EXPECT_TRUE(t.close());
+    EXPECT_EQ(fs::file_size(path), size);
+  }
+}
+
 struct NumberCase {
   const char* name;
   double value;
@@ -446,7 +479,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"NegativeZeroLosesSign", -0.0001, 6, 2, "  0.00"},
                       NumberCase{"ExactFit", -123.45, 7, 2, "-123.45"},
                       NumberCase{"TooWideGivesStars", 123456.0, 5, 0, "*****"},
-                      NumberCase{"NotANumberGivesStars", std::nan(""), 4, 1, "****"}),
+                      NumberCase{"NotANumberGivesStars", std::nan(""), 4, 1, "****"},
+                      NumberCase{"LargeValueGainsNoUnit", 1e9, 20, 4, "     1000000000.0000"},
+                      NumberCase{"HalfCarriesThroughNines", 9.9995, 7, 3, " 10.000"},
+                      NumberCase{"BeyondDoublePrecisionStillFits", 1e16, 20, 0, "   10000000000000000"},
+                      NumberCase{"HugeFitsItsWidth", 123456789012345678.0, 20, 1, "123456789012345680.0"},
+                      NumberCase{"TinyRoundsToZero", 5e-324, 6, 2, "  0.00"},
+                      NumberCase{"HalfOfLastDecimalOfTiny", 0.005, 5, 2, " 0.01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

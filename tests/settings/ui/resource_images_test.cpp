@@ -47,7 +47,9 @@ TEST_P(ResourceImages, NameGivesAVisiblePictureOfItsSize) {
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.pixmap(size).size(), size);
   EXPECT_EQ(icon.name().toStdString(), row.name);
-  if (row.state == ImageState::Disabled) EXPECT_TRUE(all_grey(bitmap));
+  if (row.state == ImageState::Disabled) {
+    EXPECT_TRUE(all_grey(bitmap));
+  }
   EXPECT_NE(resource_image_source(row.name), ImageSource::None);
 }
 
