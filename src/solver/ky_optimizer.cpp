@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
+#include "core/problem/report_files.h"
 #include "core/producer_detail.h"
 #include "solver/ky_optimizer_text.h"
 #include "solver/report_parameters.h"
@@ -230,16 +231,6 @@ std::string KY_OPTIMIZER::problem_path() const {
   return OAKTSERVER ? OAKTSERVER->path() : std::string();
 }
 
-std::string KY_OPTIMIZER::report_path() const {
-  const std::string path = problem_path();
-  const std::string base = path.empty() ? PROBFILEBASE() : SFILEBASE(path);
-  std::string file = base + ".TXT";
-  if (LVIEWWORDPAD) {
-    std::string name = GETFILENAME(file);
-    std::replace(name.begin(), name.end(), ' ', '_');
-    file = linux_folder_for("C:\\ZELK_PData") + "/" + name;
-  }
-  return file;
-}
+std::string KY_OPTIMIZER::report_path() const { return report_file_path(problem_path(), LVIEWWORDPAD); }
 
 }  // namespace zelk

@@ -8,30 +8,11 @@
 #include "core/problem/problem_text.h"
 #include "solver/ky_optimizer.h"
 #include "solver/ky_optimizer_text.h"
-#include "solver/result_cells.h"
+#include "solver/programme_results.h"
 
 namespace zelk {
-namespace {
 
 using namespace ky_text;
-
-void widen(CellRow& row, std::size_t width) {
-  if (row.size() < width) row.resize(width, kB11);
-}
-
-// Diff-I against the previous solution and Diff-II against the saved one; both blank when the two
-// amounts are 0.
-void write_differences(CellRow& row, std::size_t current, std::size_t previous, std::size_t diff_previous,
-                       std::size_t saved, std::size_t diff_saved, bool has_saved) {
-  const int count = active_problem().NCOZSAY;
-  if (!has_saved && count < 2) return;
-  const double cur = result_value(row[current]);
-  auto diff = [&](std::size_t other) { return difference_cell(cur, result_value(row[other])); };
-  if (count >= 2) row[diff_previous] = diff(previous);
-  if (has_saved) row[diff_saved] = diff(saved);
-}
-
-}  // namespace
 
 std::optional<double> KY_OPTIMIZER::ACTSINVALUE(std::size_t row) const {
   if (row >= programme_.rows.size()) return std::nullopt;
@@ -39,34 +20,16 @@ std::optional<double> KY_OPTIMIZER::ACTSINVALUE(std::size_t row) const {
 }
 
 std::string KY_OPTIMIZER::ISARETVARMI(std::size_t row, double level, double limit, int decimals) const {
-  if (LOPTI || row >= programme_.rows.size()) return kB7;
-  const double l = MROUND(level, decimals);
-  const double v = MROUND(limit, decimals);
-  switch (programme_.rows[row].kind) {
-    case MixRowKind::Fix: return l != v ? kMark : kB7;
-    case MixRowKind::Lower: return l < v ? kMark : kB7;
-    case MixRowKind::Upper: return l > v ? kMark : kB7;
-    case MixRowKind::None: break;
-  }
-  return kB7;
+  if (row >= programme_.rows.size()) return kB7;
+  return limit_mark(programme_.rows[row], LOPTI, level, limit, decimals);
 }
 
 double KY_OPTIMIZER::nutrient_level(std::size_t nutrient_row, int decimals) const {
-  double s = 0.0;
-  const std::vector<double>& a = programme_.nutrient_matrix[nutrient_row];
-  for (std::size_t j = 0; j < x_.size() && j < a.size(); ++j) {
-    if (x_[j] != 0.0 && a[j] != 0.0) s += MROUND(a[j] * x_[j], decimals);
-  }
-  return s;
+  return level_sum(programme_.nutrient_matrix[nutrient_row], x_, 1.0, decimals);
 }
 
 double KY_OPTIMIZER::group_level(std::size_t group_row, int decimals) const {
-  double s = 0.0;
-  const std::vector<double>& g = programme_.group_matrix[group_row];
-  for (std::size_t j = 0; j < x_.size() && j < g.size(); ++j) {
-    if (x_[j] != 0.0 && g[j] != 0.0) s += MROUND(g[j] * x_[j], decimals);
-  }
-  return s;
+  return level_sum(programme_.group_matrix[group_row], x_, 1.0, decimals);
 }
 
 double KY_OPTIMIZER::ratio_value(const MixReportRow& row, int numerator_decimals, int denominator_decimals) const {
@@ -76,23 +39,11 @@ double KY_OPTIMIZER::ratio_value(const MixReportRow& row, int numerator_decimals
 }
 
 std::optional<double> KY_OPTIMIZER::row_price(const MixReportRow& row) const {
-  if (!has_prices() || !row.lp_row) return std::nullopt;
-  return result_.solution->shadow_price[*row.lp_row];
+  return row_multiplier(programme_, result_, row);
 }
 
-// The feed's own row x >= 0 carries part of what keeps an unused feed out: with the feed basic at
-// 0, or its artificial still basic, that row's multiplier holds the whole of it and the column's
-// reduced cost says 0. Measured against the bound alone, the reduced cost is d_j - π(own row).
 std::optional<double> KY_OPTIMIZER::unused_reduced_cost(std::size_t column) const {
-  if (!has_prices()) return std::nullopt;
-  double d = result_.solution->reduced_cost[column];
-  for (const MixReportRow& row : programme_.rows) {
-    if (row.section == MixRowSection::Feed && row.source == column && row.kind == MixRowKind::Lower &&
-        row.limit && *row.limit == 0.0 && row.lp_row) {
-      d -= result_.solution->shadow_price[*row.lp_row];
-    }
-  }
-  return MROUND2(d, 10);
+  return zelk::unused_reduced_cost(programme_, result_, column);
 }
 
 std::size_t KY_OPTIMIZER::ratio_count() const {

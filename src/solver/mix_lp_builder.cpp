@@ -28,10 +28,10 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-MixLimits percent_to_fraction(const MixLimits& limits) {
-  auto frac = [](const std::optional<double>& v) -> std::optional<double> {
+MixLimits divided_limits(const MixLimits& limits, double divisor) {
+  auto frac = [divisor](const std::optional<double>& v) -> std::optional<double> {
     if (!v) return std::nullopt;
-    return *v / 100.0;
+    return divisor == 1.0 ? *v : *v / divisor;
   };
   return {frac(limits.fix), frac(limits.lower), frac(limits.upper)};
 }
@@ -167,6 +167,11 @@ std::optional<std::size_t> find_nutrient_row(const MixProgramme& out, const std:
   return std::nullopt;
 }
 
+double unit_factor_of(const MixInputs& in, const MixProgramme& out, std::size_t nutrient_row) {
+  const std::size_t source = out.rows[nutrient_row].source;
+  return source < in.nutrients.size() ? in.nutrients[source].unit_factor : 1.0;
+}
+
 void add_ratio_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
   std::vector<MixRatio> ratios;
   std::vector<std::size_t> sources;
@@ -202,9 +207,11 @@ void add_ratio_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
     row.denominator_row = *row_b;
     if (row.kind != MixRowKind::None) {
       const double r = *row.limit;
+      const double fa = unit_factor_of(in, out, *row_a);
+      const double fb = unit_factor_of(in, out, *row_b);
       std::vector<double> coefficients(columns);
       for (std::size_t j = 0; j < columns; ++j) {
-        double c = out.nutrient_matrix[*row_a][j] - out.nutrient_matrix[*row_b][j] * r;
+        double c = out.nutrient_matrix[*row_a][j] * fa - out.nutrient_matrix[*row_b][j] * fb * r;
         if (std::fabs(c) < kMixRatioCoefficientZero) c = 0.0;
         coefficients[j] = c;
       }
@@ -218,7 +225,7 @@ void add_feed_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
   const std::size_t columns = out.feed_source.size();
   std::vector<MixLimits> limits(columns);
   for (std::size_t c = 0; c < columns; ++c) {
-    MixLimits l = percent_to_fraction(in.feeds[out.feed_source[c]].limits);
+    MixLimits l = divided_limits(in.feeds[out.feed_source[c]].limits, in.limit_divisor);
     if (!l.fix && !l.lower) l.lower = 0.0;
     limits[c] = fix_wins(l);
   }
@@ -245,7 +252,7 @@ void add_feed_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
 void add_group_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
   if (in.groups.empty()) return;
   std::vector<MixGroup> groups = in.groups;
-  for (MixGroup& g : groups) g.limits = percent_to_fraction(g.limits);
+  for (MixGroup& g : groups) g.limits = divided_limits(g.limits, in.limit_divisor);
   const auto block = split_block(groups);
   std::vector<std::size_t> block_source(block.size());
   std::size_t next_half = groups.size();
@@ -302,6 +309,7 @@ MixProgramme build_mix_programme(const MixInputs& in) {
   for (std::size_t j : out.feed_source) {
     out.feed_names.push_back(in.feeds[j].name);
     out.feed_prices.push_back(*in.feeds[j].price);
+    out.feed_costs.push_back(in.feeds[j].cost.value_or(*in.feeds[j].price));
   }
 
   RowSink sink;
@@ -313,7 +321,7 @@ MixProgramme build_mix_programme(const MixInputs& in) {
     out.status = MixBuildStatus::NoConstraintRow;
     return out;
   }
-  out.lp = LpProblem(out.feed_prices);
+  out.lp = LpProblem(out.feed_costs);
   out.lp.matrix.reserve(sink.kinds.size() * out.feed_prices.size());
   for (std::size_t i = 0; i < sink.kinds.size(); ++i) {
     out.lp.add_row(sink.coefficients[i], lp_kind(sink.kinds[i]), sink.rhs[i]);

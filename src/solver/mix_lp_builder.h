@@ -31,13 +31,18 @@ struct MixLimits {
 struct MixFeed {
   std::string name;
   std::optional<double> price;  // a blank price leaves the feed out; 0.0 is a price
-  MixLimits limits;             // percent of the mix
+  MixLimits limits;             // percent of the mix (divided by MixInputs::limit_divisor)
   bool in_stock = true;
+  // The column's cost when it is not the price (a ration costs its price per kg of dry matter).
+  std::optional<double> cost;
 };
 
 struct MixNutrient {
   std::string name;  // trimmed
   MixLimits limits;  // as entered
+  // The row was scaled down by this from the unit the user entered (a ration's "CP" by 100, "VIT-A"
+  // by 1000): ratio rows and results multiply it back.
+  double unit_factor = 1.0;
 };
 
 struct MixRatio {
@@ -59,6 +64,9 @@ struct MixInputs {
   std::vector<MixRatio> ratios;
   std::vector<MixGroup> groups;
   double batch_amount = 1000.0;             // mixer capacity, for amounts per batch
+  // Feed and group limits are divided by this: percent of the mix for a compound feed; a ration's
+  // kilograms of dry matter are taken as they are (1.0).
+  double limit_divisor = 100.0;
 };
 
 // The pre-checks; each but Ok stops the solve with its message (shown by the optimiser).
@@ -96,6 +104,7 @@ struct MixProgramme {
   std::vector<std::size_t> feed_source;   // per column: index in MixInputs::feeds
   std::vector<std::string> feed_names;    // per column
   std::vector<double> feed_prices;        // per column
+  std::vector<double> feed_costs;         // per column: the programme's cost
   std::vector<MixReportRow> rows;
   std::size_t nutrient_rows = 0;          // the first rows are the nutrient rows (split halves too)
   std::vector<std::vector<double>> nutrient_matrix;  // per nutrient row x column

@@ -67,6 +67,12 @@ class SimplexCore {
   // The iteration cap of this programme (passes of the loop).
   std::size_t iteration_cap() const { return iteration_cap_; }
 
+  // The standard form as built, before any iteration: every column's current-phase cost, the basic
+  // column of every row, and whether a column is artificial (columns counted from 0).
+  const std::vector<double>& column_costs() const { return ACOSTS; }
+  const std::vector<std::size_t>& basis() const { return ABASIS; }
+  bool is_artificial(std::size_t column) const { return is_artificial_[column] != 0; }
+
  private:
   enum class End { None, Optimal, Infeasible, Unbounded };
 

@@ -3,17 +3,16 @@
 // the formulation windows read the result arrays; the solvers write the rest.
 #pragma once
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zelk {
 
-// One result row: the value text (with "*" before it when the solve ended without an optimum and
-// the row breaks its limit) and the max price (feeds) or shadow price (other rows), 11 characters
-// each.
-using SolveResultRow = std::array<std::string, 2>;
+// One result row of 11-character cells: the value text (with "*" before it when the solve ended
+// without an optimum and the row breaks its limit) and the max price (feeds) or shadow price (other
+// rows). A ration's feed rows carry four: DM amount, share of the ration DM, amount as fed, max price.
+using SolveResultRow = std::vector<std::string>;
 using SolveResultList = std::vector<SolveResultRow>;
 
 // Result arrays of the last solve started from a formulation window.
@@ -55,6 +54,8 @@ inline double NMCOZUMMAL = 0.0;
 inline std::string G_RAPOR_DOSYA;
 inline int NRAPCOZYM = 0;
 inline int NRAPTOPYM = 0;
+// TRUE when the last ration report split its feeds into roughage and concentrates.
+inline bool LKABAYRIM = false;
 
 // Settings (start-up loads them; the settings dialog changes them). Sections of the detailed
 // report: selected feeds, unselected feeds, nutrient, ratio, feed-limit and group limitations.

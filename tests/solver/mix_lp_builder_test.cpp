@@ -8,7 +8,7 @@ namespace zelk::test {
 namespace {
 
 MixFeed feed(const std::string& name, std::optional<double> price, MixLimits limits = {}, bool in_stock = true) {
-  return MixFeed{name, price, limits, in_stock};
+  return MixFeed{name, price, limits, in_stock, std::nullopt};
 }
 
 // Three feeds, CA and P with a ratio, and a group: the small problem most cases start from.

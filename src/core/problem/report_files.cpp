@@ -1,11 +1,14 @@
 #include "core/problem/report_files.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app_core/shell_state.h"
 #include "core/messages.h"
 #include "core/file_helpers.h"
+#include "core/folders.h"
 
 namespace zelk {
 namespace {
@@ -59,6 +62,26 @@ bool RFILEANDTEXT(WindowHandle owner, const std::string& path, const std::string
   CSONRAPDOSYA = path;
   CSONRAPMETIN = text;
   return true;
+}
+
+std::string user_report_folder() { return linux_folder_for("C:\\ZELK_PData"); }
+
+std::string report_file_path(const std::string& problem_path, bool word_processor) {
+  const std::string base = problem_path.empty() ? PROBFILEBASE() : SFILEBASE(problem_path);
+  std::string file = base + ".TXT";
+  if (!word_processor) return file;
+  std::string name = GETFILENAME(file);
+  std::replace(name.begin(), name.end(), ' ', '_');
+  const std::filesystem::path folder = user_report_folder();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    if (!std::filesystem::create_directories(folder, error) && !std::filesystem::is_directory(folder, error)) {
+      return {};
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                 error);
+  }
+  return (folder / name).string();
 }
 
 std::string problem_file_name(std::string_view path) {

@@ -36,6 +36,15 @@ void SETOZET(bool summary);
 // the last one; FALSE after an error box, the previous last report kept.
 bool RFILEANDTEXT(WindowHandle owner, const std::string& path, const std::string& text);
 
+// The one place every report file is named. A report lies beside its problem file under the same
+// name with ".TXT" (`problem_path` empty: the open problem file). Reports for the word processor go
+// to the user's own report folder ("C:\ZELK_PData" under the folder rule), named after the problem
+// file with every blank as "_"; the folder is created owner-only when missing. Empty when that folder
+// cannot be created (the write then fails with its message).
+std::string report_file_path(const std::string& problem_path, bool word_processor);
+// The user's own report folder.
+std::string user_report_folder();
+
 // The file name of a problem file without folder and extension, and its folder without the last
 // separator. A "\" in a stored name counts as "/".
 std::string problem_file_name(std::string_view path);

@@ -1,0 +1,318 @@
+#include "solver/gr_optimizer.h"
+
+#include "app_core/shell_state.h"
+#include "core/messages.h"
+#include "core/number_cells.h"
+#include "core/problem/active_problem.h"
+#include "core/problem/problem_text.h"
+#include "core/problem/report_files.h"
+#include "core/producer_detail.h"
+#include "solver/gr_optimizer_state.h"
+#include "solver/report_parameters.h"
+#include "solver/simplex_core.h"
+
+namespace zelk {
+namespace {
+
+using problem_text::is_blank;
+
+// A ration's daily dry-matter intake needs bounds even when none were entered.
+constexpr double kDmiCeiling = 30.0;
+
+std::optional<double> cell_number(const CellRow& row, std::size_t column) {
+  if (column >= row.size() || is_blank(row[column])) return std::nullopt;
+  return problem_text::val(row[column]);
+}
+
+MixLimits limits_at(const CellRow& row, std::size_t first) {
+  return {cell_number(row, first), cell_number(row, first + 1), cell_number(row, first + 2)};
+}
+
+std::string at_or_empty(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+
+double cell_value(const RowList& matrix, std::size_t row, std::size_t column) {
+  if (row >= matrix.size() || column >= matrix[row].size()) return 0.0;
+  return problem_text::val(matrix[row][column]);
+}
+
+// A scaled key's value: divided by its factor and rounded to 4 decimals unless the quotient is 0.
+double scaled(double value, double factor) {
+  if (factor == 1.0) return value;
+  const double q = value / factor;
+  return q == 0.0 ? 0.0 : MROUND(q, 4);
+}
+
+std::optional<double> scaled(const std::optional<double>& value, double factor) {
+  if (!value) return std::nullopt;
+  return scaled(*value, factor);
+}
+
+std::string joined(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "\n";
+    text += line;
+  }
+  return text;
+}
+
+// The ration's DM % of every feed row, from the "DM" nutrient row; empty without one.
+std::optional<std::size_t> dm_row(const ActiveProblem& p) {
+  for (std::size_t i = 0; i < p.AAKTBMADI.size(); ++i) {
+    if (problem_text::trim(p.AAKTBMADI[i]) == "DM") return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double ration_unit_factor(const std::string& name) {
+  if (name == "VIT-A" || name == "VIT-D") return 1000.0;
+  if (name == "CP" || name == "RDP" || name == "RUP") return 100.0;
+  return 1.0;
+}
+
+// The solver's copy of the active problem. Rows with a blank name take part in no list, so that
+// every list stays in step; the maps keep where each row came from.
+static void SINDIZOLUSUMU(GR_OPTIMIZER::State& s) {
+  const ActiveProblem& p = active_problem();
+  MixInputs& in = s.inputs;
+  in = MixInputs{};
+  in.limit_divisor = 1.0;  // kilograms of dry matter, as they are
+  const std::optional<std::size_t> dm = dm_row(p);
+  s.has_dm = dm.has_value();
+  const bool air_dry = p.NRASYONBAZ == 1;
+
+  for (std::size_t i = 0; i < p.AAKTYM.size(); ++i) {
+    const CellRow& row = p.AAKTYM[i];
+    if (row.empty() || is_blank(row[feed_col::YMNAME])) continue;
+    MixFeed f;
+    f.name = problem_text::trim(at_or_empty(p.AAKTYMADI, i));
+    f.price = cell_number(row, feed_col::YMPRICE);
+    f.limits = limits_at(row, feed_col::YMFIX);
+    f.in_stock = i < p.AAKTYMSTOK.size() ? p.AAKTYMSTOK[i] : true;
+    const double dm_pct = dm ? cell_value(p.AAKTMAT, *dm, i) : 0.0;
+    // Kilograms as fed become kilograms of dry matter. Without a "DM" row the limits stay as entered,
+    // as the prices do.
+    if (air_dry && dm) {
+      const double fraction = dm_pct / 100.0;
+      for (std::optional<double>* v : {&f.limits.fix, &f.limits.lower, &f.limits.upper}) {
+        if (*v) **v *= fraction;
+      }
+    }
+    if (!f.limits.fix && !f.limits.lower) f.limits.lower = 0.0;
+    if (dm && f.price) {
+      if (dm_pct == 0.0) {
+        // Without its DM % a priced feed's cost per kg of dry matter is unknown: it would enter free.
+        if (f.in_stock) s.dm_less_feeds.push_back(f.name);
+        f.price.reset();
+      } else {
+        f.cost = *f.price != 0.0 ? *f.price / dm_pct * 100.0 : 0.0;
+      }
+    }
+    s.input_dm.push_back(dm_pct);
+    in.feeds.push_back(std::move(f));
+    s.feed_rows.push_back(i);
+  }
+
+  for (std::size_t i = 0; i < p.AAKTBM.size(); ++i) {
+    const CellRow& row = p.AAKTBM[i];
+    if (row.empty() || is_blank(row[nutrient_col::BMNAME])) continue;
+    MixNutrient n;
+    n.name = problem_text::trim(at_or_empty(p.AAKTBMADI, i));
+    n.unit_factor = ration_unit_factor(n.name);
+    MixLimits l = limits_at(row, nutrient_col::BMFIX);
+    if (n.name == "DMI") {
+      if (!l.fix && !l.upper && l.lower) l.upper = kDmiCeiling;
+      if (!l.fix && !l.lower && !l.upper) {
+        l.lower = 0.0;
+        l.upper = kDmiCeiling;
+      }
+    }
+    n.limits = {scaled(l.fix, n.unit_factor), scaled(l.lower, n.unit_factor), scaled(l.upper, n.unit_factor)};
+    std::vector<double> values;
+    for (std::size_t j : s.feed_rows) values.push_back(scaled(cell_value(p.AAKTMAT, i, j), n.unit_factor));
+    in.nutrients.push_back(std::move(n));
+    in.matrix.push_back(std::move(values));
+    s.nutrient_rows.push_back(i);
+  }
+
+  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
+    const CellRow& row = p.AAKTBMO[i];
+    if (row.size() < 2 || is_blank(row[ratio_col::BMONAME1]) || is_blank(row[ratio_col::BMONAME2])) continue;
+    in.ratios.push_back({row[ratio_col::BMONAME1], row[ratio_col::BMONAME2], limits_at(row, ratio_col::BMOFIX)});
+    s.ratio_rows.push_back(i);
+  }
+
+  // Without a membership matrix the groups have nothing to limit. Group limits are kilograms of dry
+  // matter under either entry basis: the ration's group grids hold them so.
+  if (!p.AAKTGMAT.empty()) {
+    for (std::size_t g = 0; g < p.AAKTGRP.size(); ++g) {
+      const CellRow& row = p.AAKTGRP[g];
+      if (row.empty() || is_blank(row[group_col::YMGNAME])) continue;
+      MixGroup group;
+      group.name = at_or_empty(p.AAKTGRPADI, g);
+      group.limits = limits_at(row, group_col::YMGFIX);
+      for (std::size_t j : s.feed_rows) group.membership.push_back(cell_value(p.AAKTGMAT, g, j));
+      in.groups.push_back(std::move(group));
+      s.group_rows.push_back(g);
+    }
+  }
+}
+
+static bool checks_passed(GR_OPTIMIZER::State& s) {
+  if (s.programme.status == MixBuildStatus::FewerThanTwoInStock) {
+    ERRBEEP();
+    MESS2("For the solution, at least two feed items must be in stock!");
+    return false;
+  }
+  if (!s.dm_less_feeds.empty()) {
+    std::string text = "The dry matter (DM) of these feed ingredients is not given, so their cost per kg of "
+                       "dry matter is unknown; they are left out of the solution:\n";
+    for (const std::string& name : s.dm_less_feeds) text += "\n" + name;
+    UYARI(s.OOWNER, text);
+  }
+  if (s.programme.status == MixBuildStatus::FewerThanTwoPriced) {
+    ERRBEEP();
+    ERRMESS(s.OOWNER, joined({"Prices were not given for a sufficient number of feed materials...", "",
+                              "NOTE: ZELK_Did 2.7I runs the solutions at Least Cost.",
+                              "To obtain a solution, at least two feed items must be priced.",
+                              "Other feed ingredients for which prices are not given are not included",
+                              "in the calculation and are not included in the final report."}));
+    return false;
+  }
+  return true;
+}
+
+// Prices of the kept feeds, and the missing-"DM" message: the costs are then the prices as entered.
+static void KMOKONTROL(GR_OPTIMIZER::State& s) {
+  const MixProgramme& pr = s.programme;
+  s.AFIAT = pr.feed_prices;
+  s.ADMPCT.clear();
+  if (s.has_dm) {
+    for (std::size_t j : pr.feed_source) s.ADMPCT.push_back(s.input_dm[j]);
+    return;
+  }
+  ERRBEEP();
+  ERRMESS(s.OOWNER, joined({"There is no Dry Matter (DM, %) in the Nutrient List...", "",
+                            "NOTE: This ratio is required to calculate the amount of feed to be",
+                            "given per day and the unit DM price. Now a solution for DM will be",
+                            "obtained with a air dry price. Make a new solution by adding DM",
+                            "in the Nutrient entry."}));
+}
+
+static void FALSEDON(GR_OPTIMIZER::State& s) {
+  s.LOPTI = false;
+  G_COZUM_DURUM = "H";
+}
+
+// The iterations under the progress window. FALSE when the solve produces nothing.
+static bool iterate(GR_OPTIMIZER::State& s) {
+  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(s.OOWNER);
+  alert->show();
+  SimplexControl control;
+  control.progress = alert.get();
+  s.result = solve_lp(s.programme.lp, s.options.tolerances, control);
+  alert->hide();
+  alert.reset();
+
+  switch (s.result.status) {
+    case SimplexStatus::Optimal:
+      s.LOPTI = true;
+      return true;
+    case SimplexStatus::Infeasible:
+      s.LOPTI = false;
+      return true;
+    case SimplexStatus::Unbounded:
+      MESS("Unbounded solution...");
+      s.LOPTI = false;
+      return true;
+    case SimplexStatus::Stopped:
+      break;
+    case SimplexStatus::IterationLimit:
+      ERRBEEP();
+      ERRMESS(s.OOWNER, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
+                        "Check the limits and possibilities...");
+      break;
+    case SimplexStatus::Failed:
+      ERRBEEP();
+      ERRMESS(s.OOWNER, "The solution could not be calculated...\r\n\r\nCheck the limits and possibilities...");
+      break;
+  }
+  FALSEDON(s);
+  return false;
+}
+
+static void take_point(GR_OPTIMIZER::State& s) {
+  const std::size_t n = s.programme.feed_names.size();
+  s.x.assign(n, 0.0);
+  s.basic.assign(n, false);
+  const std::vector<double>* x = nullptr;
+  const std::vector<bool>* basic = nullptr;
+  if (s.result.solution) {
+    x = &s.result.solution->x;
+    basic = &s.result.solution->basic;
+  } else if (s.result.unsolved_point) {
+    x = &s.result.unsolved_point->x;
+    basic = &s.result.unsolved_point->basic;
+  }
+  if (x == nullptr) return;
+  for (std::size_t j = 0; j < n && j < x->size() && j < basic->size(); ++j) {
+    s.basic[j] = (*basic)[j];
+    s.x[j] = s.basic[j] ? (*x)[j] : 0.0;
+  }
+}
+
+static bool PARMGIR(GR_OPTIMIZER::State& s) {
+  const std::optional<GrReportParameters> v = report_parameter_dialogs().GRPARMGIR_WIN(s.OOWNER);
+  if (!v) return false;
+  s.CHAYSA = v->CHAYSAX;
+  s.CABIRI = v->CABIRIX;
+  s.CPBIRI = v->CPBIRIX;
+  s.NKKAPA = v->NKKAPAX;
+  s.NRAPORTIPI = v->NRTIPI;
+  return true;
+}
+
+GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options) : s_(std::make_unique<State>()) {
+  State& s = *s_;
+  s.OOWNER = oOwner;
+  s.options = std::move(options);
+  SINDIZOLUSUMU(s);
+  s.programme = build_mix_programme(s.inputs);
+  if (!checks_passed(s)) {
+    FALSEDON(s);
+    return;
+  }
+  KMOKONTROL(s);
+  if (!iterate(s)) return;
+  LOPTI = s.LOPTI;
+  take_point(s);
+
+  if (lToGrid) {
+    s.AUTOSOLUTION();
+    s.GETGLOBARRAYS();
+    s.LRESULT = 1;
+    return;
+  }
+  if (!PARMGIR(s)) return;
+  s.AUTOSOLUTION();
+  s.AURETICI = s.options.report.producer_detail ? s.options.report.producer_detail() : URETICIDETAYI();
+  const bool written = s.NRAPORTIPI == 1 ? s.SONUCOZET() : s.SONUCDOSYA();
+  if (written) s.LRESULT = 1;
+}
+
+GR_OPTIMIZER::~GR_OPTIMIZER() = default;
+
+int GR_OPTIMIZER::RESULT() const { return s_->LRESULT; }
+SimplexStatus GR_OPTIMIZER::status() const { return s_->result.status; }
+const std::string& GR_OPTIMIZER::report_file() const { return s_->report_file; }
+
+std::string GR_OPTIMIZER::State::problem_path() const {
+  if (!options.report.problem_path.empty()) return options.report.problem_path;
+  return OAKTSERVER ? OAKTSERVER->path() : std::string();
+}
+
+}  // namespace zelk

@@ -1,0 +1,43 @@
+// What every optimiser reads off a solved programme and how it writes a result into a problem row.
+// The compound feed and the ration differ in their units and columns, not in these rules.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/problem/active_problem.h"
+#include "solver/mix_lp_builder.h"
+#include "solver/simplex_result.h"
+
+namespace zelk {
+
+// "      *" when the solve ended without an optimum and the level, rounded to `decimals`, breaks the
+// row's limit of `limit`; seven blanks otherwise.
+std::string limit_mark(const MixReportRow& row, bool optimal, double level, double limit, int decimals);
+
+// The multiplier of a report row; none without an optimum or for a row without a limit.
+std::optional<double> row_multiplier(const MixProgramme& programme, const SimplexResult& result,
+                                     const MixReportRow& row);
+
+// The reduced cost of an unused feed column against its own x >= 0 row; none without an optimum.
+// With the feed basic at 0, or its artificial still basic, that row's multiplier holds the whole of
+// what keeps the feed out and the column's reduced cost says 0: measured against the bound alone it
+// is d_j - π(own row), the break-even figure.
+std::optional<double> unused_reduced_cost(const MixProgramme& programme, const SimplexResult& result,
+                                          std::size_t column);
+
+// The sum over the columns where both are not 0 of a_j · factor · x_j, each term rounded half up to
+// `decimals`.
+double level_sum(const std::vector<double>& a, const std::vector<double>& x, double factor, int decimals);
+
+// Pads a problem row with blank cells up to `width` cells.
+void widen(CellRow& row, std::size_t width);
+
+// Diff-I against the previous solution (from the second solve on) and Diff-II against the saved one
+// (when there is one); each blank when both amounts are 0.
+void write_differences(CellRow& row, std::size_t current, std::size_t previous, std::size_t diff_previous,
+                       std::size_t saved, std::size_t diff_saved, bool has_saved);
+
+}  // namespace zelk

@@ -1,0 +1,420 @@
+#include "solver/gr_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/number_cells.h"
+#include "glpk_peer.h"
+#include "gr_test_problem.h"
+#include "solver/gr_optimizer_state.h"
+#include "solver/simplex_core.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fc = feed_col;
+namespace nc = nutrient_col;
+using problem_text::trim;
+using problem_text::val;
+
+class GrOptimizer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_COZUM_DURUM.clear();
+    GA_YM_COZUM.clear();
+    NONCMALIYET = NPREVTOTDM = NTOTASFED = NTOTDMPERC = NROUGHPERC = NCONCPERC = 0.0;
+    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+    load_ration(typical_ration());
+  }
+  ActiveProblem& p() { return active_problem(); }
+};
+
+// What the grids show for a multiplier π: its value when positive, "< 0.000" below 0, "0.000" at 0.
+void expect_shadow(const std::string& text, double pi, const std::string& what) {
+  if (pi > 1e-6) {
+    EXPECT_NEAR(val(text), pi, 2e-3) << what << ": " << text;
+  } else if (pi < -1e-6) {
+    EXPECT_EQ(trim(text), "< 0.000") << what;
+  } else {
+    EXPECT_EQ(trim(text), "0.000") << what;
+  }
+}
+
+TEST_F(GrOptimizer, SolvesTheTypicalRationAsGlpkDoes) {
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_EQ(opt.RESULT(), 1);
+  ASSERT_TRUE(opt.LOPTI);
+  const LpProblem lp = typical_lp();
+  const GlpkOutcome g = solve_with_glpk(lp);
+  ASSERT_EQ(g.status, GLP_OPT);
+
+  // The daily cost is the prices per kg DM times the kg DM.
+  EXPECT_NEAR(p().NCOZMALIYET, g.objective, 0.0005);
+  double dm_total = 0.0;
+  double as_fed = 0.0;
+  const double dm[4] = {88, 35, 88, 90};
+  const double price[4] = {1.20, 0.45, 3.50, 4.00};
+  for (std::size_t j = 0; j < 4; ++j) {
+    const CellRow& row = p().AAKTYM[j];
+    dm_total += g.x[j];
+    as_fed += g.x[j] * 100.0 / dm[j];
+    if (g.x[j] > 1e-9) {
+      EXPECT_NEAR(val(row[fc::YMACOZUM]), g.x[j], 0.0006) << j;
+      EXPECT_NEAR(val(row[fc::g::YMGVERMIK]), g.x[j] * 100.0 / dm[j], 0.0006) << j;
+      EXPECT_EQ(row[fc::g::YMAZFIAT], kBlankCell) << j;
+    } else if (problem_text::is_blank(row[fc::YMACOZUM])) {
+      // Unused: the price as fed at which it would enter, from the reduced cost per kg DM against
+      // the feed's own bound.
+      const double m = price[j] - std::fabs(g.column_dual[j] + g.row_dual[kFeed0 + j]) * dm[j] / 100.0;
+      EXPECT_NEAR(val(row[fc::g::YMAZFIAT]), m, 0.0006) << j;
+    } else {
+      // Basic at 0 (a degenerate optimum): an amount of 0.000 and no max price.
+      EXPECT_EQ(row[fc::YMACOZUM], "      0.000") << j;
+      EXPECT_EQ(row[fc::g::YMAZFIAT], kBlankCell) << j;
+    }
+  }
+  EXPECT_NEAR(p().NTOTDM, dm_total, 0.0005);
+  EXPECT_NEAR(NTOTASFED, as_fed, 0.0005);
+  EXPECT_NEAR(NTOTDMPERC, 100.0, 0.02);
+
+  // Levels in the unit entered: CP as the sum of the percentages times kg DM.
+  const double cp[4] = {18, 8, 12, 49};
+  double cp_level = 0.0;
+  for (int j = 0; j < 4; ++j) cp_level += cp[j] * g.x[j];
+  EXPECT_NEAR(val(p().AAKTBM[3][nc::BMACOZUM]), cp_level, 0.002);
+  EXPECT_NEAR(val(p().AAKTBM[0][nc::BMACOZUM]), dm_total / as_fed * 100.0, 0.002) << "DM % of the ration";
+  EXPECT_NEAR(val(p().AAKTBMO[0][ratio_col::BMOACOZUM]), cp_level / dm_total, 0.002);
+
+  // Shadow prices: π = -y of GLPK, the multiplier of each row's own programme row (the CP row's in its
+  // scaled unit).
+  expect_shadow(p().AAKTBM[1][nc::BMSPRICE], -g.row_dual[kDmiLow], "DMI");
+  expect_shadow(p().AAKTBM[2][nc::BMSPRICE], -g.row_dual[kNel], "NEL");
+  expect_shadow(p().AAKTBM[3][nc::BMSPRICE], -g.row_dual[kCp], "CP");
+  expect_shadow(p().AAKTBM[4][nc::BMSPRICE], -g.row_dual[kCa], "CA");
+  ASSERT_EQ(GA_BM_COZUM.size(), 6u) << "five nutrients and DMI's upper half at the end";
+  expect_shadow(GA_BM_COZUM[5][1], -g.row_dual[kDmiHigh], "DMI upper");
+  expect_shadow(p().AAKTBMO[0][ratio_col::BMOSPRICE], -g.row_dual[kProteinShare], "CP/DMI");
+  expect_shadow(p().AAKTGRP[0][group_col::g::YMGGFIAT], -g.row_dual[kRoughage], "roughage");
+  expect_shadow(p().AAKTGRP[1][group_col::g::YMGGFIAT], -g.row_dual[kConcentrate], "concentrate");
+  EXPECT_EQ(p().AAKTBM[0][nc::BMSPRICE], kBlankCell) << "DM has no limit";
+
+  // Activity-group shares, and no marks on an optimum.
+  EXPECT_NEAR(NROUGHPERC + NCONCPERC, 100.0, 0.02);
+  EXPECT_NEAR(NROUGHPERC, (g.x[0] + g.x[1]) / dm_total * 100.0, 0.01);
+  for (const auto& r : GA_YM_COZUM) {
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].find('*'), std::string::npos);
+  }
+  EXPECT_TRUE(p().LYMCHG && p().LBMCHG && p().LBMOCHG && p().LGRPCHG && p().LPARMCHG);
+}
+
+// The loading rules, each on its own small change of the typical ration.
+struct LoadCase {
+  const char* label;
+  void (*change)(RationSpec&);
+  void (*check)(const GR_OPTIMIZER::State&);
+};
+
+const MixNutrient& nutrient(const GR_OPTIMIZER::State& s, const std::string& name) {
+  for (const MixNutrient& n : s.inputs.nutrients) {
+    if (n.name == name) return n;
+  }
+  static const MixNutrient none;
+  ADD_FAILURE() << name << " not loaded";
+  return none;
+}
+
+class GrLoading : public GrOptimizer, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(GrLoading, ConvertsAsTheRationNeeds) {
+  RationSpec spec = typical_ration();
+  GetParam().change(spec);
+  load_ration(spec);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  GetParam().check(opt.state());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrLoading,
+    ::testing::Values(
+        LoadCase{"DmiWithoutLimitsIsZeroToThirty",
+                 [](RationSpec& s) { s.nutrients[1].lower.reset(); },
+                 [](const GR_OPTIMIZER::State& s) {
+                   const MixLimits& l = nutrient(s, "DMI").limits;
+                   EXPECT_EQ(l.lower, 0.0);
+                   EXPECT_EQ(l.upper, 30.0);
+                   EXPECT_FALSE(l.fix);
+                 }},
+        LoadCase{"DmiWithALowerLimitOnlyGetsThirtyAbove",
+                 [](RationSpec& s) { s.nutrients[1].lower = 18.5; },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_EQ(nutrient(s, "DMI").limits.lower, 18.5);
+                   EXPECT_EQ(nutrient(s, "DMI").limits.upper, 30.0);
+                 }},
+        LoadCase{"DmiWithAnUpperLimitStaysAsEntered",
+                 [](RationSpec& s) {
+                   s.nutrients[1].lower.reset();
+                   s.nutrients[1].upper = 24.0;
+                 },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_FALSE(nutrient(s, "DMI").limits.lower);
+                   EXPECT_EQ(nutrient(s, "DMI").limits.upper, 24.0);
+                 }},
+        LoadCase{"VitaminsAndProteinAreScaledToFourDecimals",
+                 [](RationSpec& s) {
+                   s.nutrients.push_back({"VIT-A", "IU/KG", std::nullopt, 900.0, std::nullopt, {450, 0, 0, 0}});
+                   s.nutrients.push_back({"VIT-D", "IU/KG", std::nullopt, std::nullopt, std::nullopt, {1, 0.44, 0.46, 0}});
+                 },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_DOUBLE_EQ(*nutrient(s, "VIT-A").limits.lower, 0.9);
+                   const std::size_t a = s.inputs.nutrients.size() - 2;
+                   EXPECT_DOUBLE_EQ(s.inputs.matrix[a][0], 0.45);
+                   EXPECT_DOUBLE_EQ(s.inputs.matrix[a + 1][0], 0.001);
+                   EXPECT_DOUBLE_EQ(s.inputs.matrix[a + 1][1], 0.0004);
+                   EXPECT_DOUBLE_EQ(s.inputs.matrix[a + 1][2], 0.0005);
+                   EXPECT_DOUBLE_EQ(s.inputs.matrix[3][0], 0.18) << "CP 18";
+                   EXPECT_DOUBLE_EQ(*nutrient(s, "CP").limits.lower, 3.3);
+                 }},
+        LoadCase{"AirDryLimitsBecomeDryMatterAndPricesCostPerKgDm",
+                 [](RationSpec& s) {
+                   s.entry_basis = 1;
+                   s.feeds[0].upper = 5.0;
+                   s.feeds[2].price = 2.20;
+                 },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_NEAR(*s.inputs.feeds[0].limits.upper, 4.4, 1e-12) << "5 kg as fed at DM 88";
+                   EXPECT_NEAR(*s.inputs.feeds[2].cost, 2.5, 1e-12) << "2.20 at DM 88";
+                   EXPECT_EQ(s.inputs.feeds[1].limits.lower, 0.0) << "no fixed or lower limit: 0";
+                   // Group limits are kilograms of dry matter under either basis.
+                   EXPECT_EQ(s.inputs.groups[0].limits.lower, 10.0);
+                 }},
+        LoadCase{"ZeroPriceIsAPrice",
+                 [](RationSpec& s) { s.feeds[1].price = 0.0; },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_EQ(s.programme.feed_source.size(), 4u);
+                   EXPECT_EQ(s.programme.feed_costs[1], 0.0);
+                 }},
+        LoadCase{"UnpricedFeedIsLeftOutAndTheOthersKeepTheirOrder",
+                 [](RationSpec& s) { s.feeds[1].price.reset(); },
+                 [](const GR_OPTIMIZER::State& s) {
+                   EXPECT_EQ(s.programme.feed_names,
+                             (std::vector<std::string>{"Alfalfa hay", "Barley", "Soybean meal"}));
+                   EXPECT_EQ(s.programme.group_matrix[0], (std::vector<double>{1, 0, 0}));
+                 }}),
+    [](const auto& info) { return info.param.label; });
+
+// A ration with a nutrient row the feed rows reach by name only (blank name rows take no place).
+TEST_F(GrOptimizer, BlankNamedRowsKeepEveryListInStep) {
+  RationSpec spec = typical_ration();
+  load_ration(spec);
+  ActiveProblem& q = p();
+  // A blank feed row and a blank nutrient row in the middle of their lists.
+  q.AAKTYM.insert(q.AAKTYM.begin() + 1, CellRow(fc::g::kWidth, kBlankCell));
+  q.AAKTYMADI.insert(q.AAKTYMADI.begin() + 1, "");
+  q.AAKTYMSTOK.insert(q.AAKTYMSTOK.begin() + 1, true);
+  for (CellRow& row : q.AAKTMAT) row.insert(row.begin() + 1, kBlankCell);
+  for (CellRow& row : q.AAKTGMAT) row.insert(row.begin() + 1, kBlankCell);
+  q.AAKTBM.insert(q.AAKTBM.begin() + 2, CellRow(nc::g::kWidth, kBlankCell));
+  q.AAKTBMADI.insert(q.AAKTBMADI.begin() + 2, "");
+  q.AAKTBMBIRIM.insert(q.AAKTBMBIRIM.begin() + 2, "");
+  q.AAKTMAT.insert(q.AAKTMAT.begin() + 2, CellRow(5, kBlankCell));
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_TRUE(opt.LOPTI);
+  const GlpkOutcome g = solve_with_glpk(typical_lp());
+  EXPECT_NEAR(q.NCOZMALIYET, g.objective, 0.0005) << "the same ration as without the blank rows";
+  EXPECT_EQ(q.AAKTYM[1][fc::YMACOZUM], kBlankCell);
+  EXPECT_EQ(q.AAKTBM[2][nc::BMACOZUM], kBlankCell);
+  EXPECT_NEAR(val(q.AAKTYM[2][fc::YMACOZUM]), g.x[1], 0.0006) << "corn silage keeps its own result";
+}
+
+TEST_F(GrOptimizer, PricedFeedWithoutDryMatterIsLeftOutWithOneWarning) {
+  RationSpec spec = typical_ration();
+  spec.nutrients[0].values[2] = std::nullopt;  // barley: no DM %
+  spec.nutrients[0].values[3] = 0.0;           // soybean meal: DM 0
+  load_ration(spec);
+  recorder().expect("left out of the solution");
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_NE(recorder().boxes()[0].text.find("Barley"), std::string::npos);
+  EXPECT_NE(recorder().boxes()[0].text.find("Soybean meal"), std::string::npos);
+  EXPECT_EQ(opt.state().programme.feed_names, (std::vector<std::string>{"Alfalfa hay", "Corn silage"}));
+  EXPECT_EQ(p().AAKTYM[2][fc::YMACOZUM], kBlankCell) << "left out: no amount, not a free one";
+}
+
+TEST_F(GrOptimizer, FeedCostingExactlyOnePerKgDmEndsOptimal) {
+  RationSpec spec = typical_ration();
+  spec.feeds[1].price = 0.35;  // DM 35: 1.0 per kg of dry matter
+  load_ration(spec);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  EXPECT_TRUE(opt.LOPTI);
+  EXPECT_EQ(opt.state().programme.feed_costs[1], 1.0);
+  LpProblem lp = typical_lp();
+  lp.cost[1] = 1.0;
+  EXPECT_NEAR(p().NCOZMALIYET, solve_with_glpk(lp).objective, 0.0005);
+}
+
+TEST_F(GrOptimizer, WithoutNutrientLimitsTheFeedLimitsDecide) {
+  RationSpec spec = typical_ration();
+  for (RationNutrient& n : spec.nutrients) n.lower.reset();
+  spec.nutrients.erase(spec.nutrients.begin() + 1);  // no DMI: nothing gets default bounds
+  spec.ratios.clear();
+  spec.groups.clear();
+  spec.feeds[1].lower = 8.0;
+  load_ration(spec);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_TRUE(opt.LOPTI);
+  EXPECT_NEAR(val(p().AAKTYM[1][fc::YMACOZUM]), 8.0, 1e-9);
+  EXPECT_EQ(val(p().AAKTYM[0][fc::YMACOZUM]), 0.0);
+  EXPECT_NEAR(p().NCOZMALIYET, 8.0 * 0.45 / 35 * 100, 0.0005);
+}
+
+TEST_F(GrOptimizer, WithoutDmRowThePricesAsEnteredAreTheCosts) {
+  RationSpec spec = typical_ration();
+  spec.nutrients.erase(spec.nutrients.begin());
+  spec.entry_basis = 1;
+  load_ration(spec);
+  recorder().expect("There is no Dry Matter (DM, %) in the Nutrient List...");
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_EQ(opt.state().programme.feed_costs, (std::vector<double>{1.20, 0.45, 3.50, 4.00}));
+  EXPECT_EQ(*opt.state().inputs.feeds[0].limits.upper, 6.0) << "limits as entered, as the prices";
+  for (const auto& r : GA_YM_COZUM) {
+    if (!problem_text::is_blank(r[0])) {
+      EXPECT_EQ(r[2], "      0.000") << "no as-fed amount without DM";
+    }
+  }
+  EXPECT_EQ(NTOTASFED, 0.0);
+}
+
+TEST_F(GrOptimizer, InfeasibleRationIsMarkedAndCostsWhatItsAmountsCost) {
+  RationSpec spec = typical_ration();
+  spec.nutrients[2].lower = 90.0;  // NEL 90 Mcal cannot fit into 30 kg of dry matter
+  load_ration(spec);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_FALSE(opt.LOPTI);
+  EXPECT_EQ(opt.status(), SimplexStatus::Infeasible);
+  EXPECT_EQ(p().AAKTBM[2][nc::BMACOZUM].find('*') != std::string::npos, true) << p().AAKTBM[2][nc::BMACOZUM];
+  double cost = 0.0;
+  const double dm[4] = {88, 35, 88, 90};
+  const double price[4] = {1.20, 0.45, 3.50, 4.00};
+  for (int j = 0; j < 4; ++j) cost += val(problem_text::trim(GA_YM_COZUM[j][0]).substr(
+                                          GA_YM_COZUM[j][0].find('*') == std::string::npos ? 0 : 1)) *
+                                      price[j] / dm[j] * 100.0;
+  EXPECT_NEAR(p().NCOZMALIYET, cost, 0.01) << "priced amounts, never the phase-1 figure 0";
+  EXPECT_GT(p().NCOZMALIYET, 0.0);
+  for (const auto& r : GA_BM_COZUM) EXPECT_EQ(r[1], kBlankCell) << "no shadow price without an optimum";
+}
+
+TEST_F(GrOptimizer, StopProducesNothingSilently) {
+  GA_YM_COZUM = {{"keep", "me"}};
+  const RowList before = p().AAKTYM;
+  p().NCOZSAY = 1;
+  recorder().press_stop_after(1);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  EXPECT_EQ(opt.status(), SimplexStatus::Stopped);
+  EXPECT_EQ(opt.RESULT(), 0);
+  EXPECT_FALSE(opt.LOPTI);
+  EXPECT_EQ(G_COZUM_DURUM, "H");
+  EXPECT_EQ(GA_YM_COZUM, (SolveResultList{{"keep", "me"}}));
+  EXPECT_EQ(p().AAKTYM, before);
+  EXPECT_EQ(p().NCOZSAY, 1);
+  EXPECT_TRUE(recorder().boxes().empty());
+}
+
+struct PreCheckCase {
+  const char* label;
+  void (*change)(RationSpec&);
+  const char* message;
+};
+
+class GrPreChecks : public GrOptimizer, public ::testing::WithParamInterface<PreCheckCase> {};
+
+TEST_P(GrPreChecks, StopWithTheirMessage) {
+  RationSpec spec = typical_ration();
+  GetParam().change(spec);
+  load_ration(spec);
+  const RowList before = p().AAKTYM;
+  recorder().expect(GetParam().message);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  EXPECT_EQ(opt.RESULT(), 0);
+  EXPECT_EQ(G_COZUM_DURUM, "H");
+  EXPECT_EQ(p().AAKTYM, before);
+  EXPECT_EQ(recorder().progress_windows_opened(), 0u);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].caption, "Hata...");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrPreChecks,
+    ::testing::Values(
+        PreCheckCase{"TwoOfThreeOutOfStock",
+                     [](RationSpec& s) {
+                       s.feeds.pop_back();
+                       s.feeds[0].in_stock = s.feeds[1].in_stock = false;
+                     },
+                     "For the solution, at least two feed items must be in stock!"},
+        // The stock check runs first: one priced feed in stock never reaches the price message.
+        PreCheckCase{"TwoPricedOfWhichOneOutOfStock",
+                     [](RationSpec& s) {
+                       s.feeds[1].in_stock = false;
+                       s.feeds[2].price.reset();
+                       s.feeds[2].in_stock = false;
+                       s.feeds[3].price.reset();
+                       s.feeds[3].in_stock = false;
+                     },
+                     "For the solution, at least two feed items must be in stock!"},
+        PreCheckCase{"OnePriced",
+                     [](RationSpec& s) {
+                       for (std::size_t j = 1; j < s.feeds.size(); ++j) s.feeds[j].price.reset();
+                     },
+                     "Prices were not given for a sufficient number of feed materials..."}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(GrOptimizer, SecondSolveKeepsThePreviousSolutionAndItsDifferences) {
+  p().NCOZSAY = 0;
+  ASSERT_EQ(GR_OPTIMIZER(WindowHandle{}, true).RESULT(), 1);
+  const std::string first = p().AAKTYM[1][fc::YMACOZUM];
+  const double first_cost = p().NCOZMALIYET;
+  const double first_dm = p().NTOTDM;
+  EXPECT_EQ(p().AAKTYM[1][fc::g::YMOCOZUM], kBlankCell);
+  p().AAKTYM[0][fc::YMULIMIT] = rcell(3.0);
+  // The ration currently fed: two rows with an amount as fed.
+  p().AAKTYM[0][fc::g::YMMCOZUM] = rcell(5.0);
+  p().AAKTYM[1][fc::g::YMMCOZUM] = rcell(30.0);
+  ASSERT_EQ(GR_OPTIMIZER(WindowHandle{}, true).RESULT(), 1);
+  EXPECT_EQ(p().NCOZSAY, 2);
+  EXPECT_EQ(p().AAKTYM[1][fc::g::YMOCOZUM], first);
+  EXPECT_EQ(p().AAKTYM[1][fc::g::YMCFARKI], rcell(val(p().AAKTYM[1][fc::YMACOZUM]) - val(first), 3));
+  EXPECT_EQ(NONCMALIYET, first_cost);
+  EXPECT_EQ(NPREVTOTDM, first_dm);
+  EXPECT_TRUE(LFEDRATION);
+  EXPECT_DOUBLE_EQ(NFEDTOT, 35.0);
+  const double given = val(p().AAKTYM[0][fc::g::YMGVERMIK]);
+  EXPECT_EQ(p().AAKTYM[0][fc::g::YMMCFARKI], rcell(MROUND2(given - 5.0, 3), 3));
+}
+
+// The difference to the ration fed is rounded half away from zero, negative values included.
+TEST(GrRounding, FedDifferenceRoundsHalvesAwayFromZero) {
+  EXPECT_EQ(MROUND2(-0.0455, 3), -0.046);
+  EXPECT_NE(MROUND(-0.0456, 3), MROUND2(-0.0456, 3)) << "the cut the windows do not use";
+}
+
+// The standard form of a ration programme: rows Fix, Lower, Upper over two feeds.
+TEST(GrProgramme, ColumnsAndStartingBasisOfFixLowerUpper) {
+  LpProblem lp({2.0, 3.0});
+  lp.add_row({1, 1}, LpRowKind::Fixed, 10.0);
+  lp.add_row({1, 0}, LpRowKind::Lower, 2.0);
+  lp.add_row({0, 1}, LpRowKind::Upper, 9.0);
+  const SimplexCore core(lp, kRationTolerances);
+  // feed 1, feed 2, surplus of row 2, artificials of rows 1 and 2, slack of row 3 (from 0).
+  EXPECT_EQ(core.basis(), (std::vector<std::size_t>{3, 4, 5}));
+  EXPECT_EQ(core.column_costs(), (std::vector<double>{0, 0, 0, 1, 1, 0}));
+  EXPECT_TRUE(core.is_artificial(3) && core.is_artificial(4));
+  EXPECT_FALSE(core.is_artificial(2) || core.is_artificial(5));
+}
+
+}  // namespace
+}  // namespace zelk::test
