@@ -8,6 +8,7 @@
 #include "core/problem/report_files.h"
 #include "core/producer_detail.h"
 #include "solver/gr_optimizer_state.h"
+#include "solver/programme_results.h"
 #include "solver/report_parameters.h"
 #include "solver/simplex_core.h"
 
@@ -18,19 +19,6 @@ using problem_text::is_blank;
 
 // A ration's daily dry-matter intake needs bounds even when none were entered.
 constexpr double kDmiCeiling = 30.0;
-
-std::optional<double> cell_number(const CellRow& row, std::size_t column) {
-  if (column >= row.size() || is_blank(row[column])) return std::nullopt;
-  return problem_text::val(row[column]);
-}
-
-MixLimits limits_at(const CellRow& row, std::size_t first) {
-  return {cell_number(row, first), cell_number(row, first + 1), cell_number(row, first + 2)};
-}
-
-std::string at_or_empty(const std::vector<std::string>& list, std::size_t i) {
-  return i < list.size() ? list[i] : std::string();
-}
 
 double cell_value(const RowList& matrix, std::size_t row, std::size_t column) {
   if (row >= matrix.size() || column >= matrix[row].size()) return 0.0;
@@ -47,15 +35,6 @@ double scaled(double value, double factor) {
 std::optional<double> scaled(const std::optional<double>& value, double factor) {
   if (!value) return std::nullopt;
   return scaled(*value, factor);
-}
-
-std::string joined(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += "\n";
-    text += line;
-  }
-  return text;
 }
 
 // The ration's DM % of every feed row, from the "DM" nutrient row; empty without one.
@@ -176,7 +155,7 @@ static bool checks_passed(GR_OPTIMIZER::State& s) {
   }
   if (s.programme.status == MixBuildStatus::FewerThanTwoPriced) {
     ERRBEEP();
-    ERRMESS(s.OOWNER, joined({"Prices were not given for a sufficient number of feed materials...", "",
+    ERRMESS(s.OOWNER, joined_lines({"Prices were not given for a sufficient number of feed materials...", "",
                               "NOTE: ZELK_Did 2.7I runs the solutions at Least Cost.",
                               "To obtain a solution, at least two feed items must be priced.",
                               "Other feed ingredients for which prices are not given are not included",
@@ -196,7 +175,7 @@ static void KMOKONTROL(GR_OPTIMIZER::State& s) {
     return;
   }
   ERRBEEP();
-  ERRMESS(s.OOWNER, joined({"There is no Dry Matter (DM, %) in the Nutrient List...", "",
+  ERRMESS(s.OOWNER, joined_lines({"There is no Dry Matter (DM, %) in the Nutrient List...", "",
                             "NOTE: This ratio is required to calculate the amount of feed to be",
                             "given per day and the unit DM price. Now a solution for DM will be",
                             "obtained with a air dry price. Make a new solution by adding DM",
@@ -206,63 +185,6 @@ static void KMOKONTROL(GR_OPTIMIZER::State& s) {
 static void FALSEDON(GR_OPTIMIZER::State& s) {
   s.LOPTI = false;
   G_COZUM_DURUM = "H";
-}
-
-// The iterations under the progress window. FALSE when the solve produces nothing.
-static bool iterate(GR_OPTIMIZER::State& s) {
-  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(s.OOWNER);
-  alert->show();
-  SimplexControl control;
-  control.progress = alert.get();
-  s.result = solve_lp(s.programme.lp, s.options.tolerances, control);
-  alert->hide();
-  alert.reset();
-
-  switch (s.result.status) {
-    case SimplexStatus::Optimal:
-      s.LOPTI = true;
-      return true;
-    case SimplexStatus::Infeasible:
-      s.LOPTI = false;
-      return true;
-    case SimplexStatus::Unbounded:
-      MESS("Unbounded solution...");
-      s.LOPTI = false;
-      return true;
-    case SimplexStatus::Stopped:
-      break;
-    case SimplexStatus::IterationLimit:
-      ERRBEEP();
-      ERRMESS(s.OOWNER, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
-                        "Check the limits and possibilities...");
-      break;
-    case SimplexStatus::Failed:
-      ERRBEEP();
-      ERRMESS(s.OOWNER, "The solution could not be calculated...\r\n\r\nCheck the limits and possibilities...");
-      break;
-  }
-  FALSEDON(s);
-  return false;
-}
-
-static void take_point(GR_OPTIMIZER::State& s) {
-  const std::size_t n = s.programme.feed_names.size();
-  s.x.assign(n, 0.0);
-  s.basic.assign(n, false);
-  const std::vector<double>* x = nullptr;
-  const std::vector<bool>* basic = nullptr;
-  if (s.result.solution) {
-    x = &s.result.solution->x;
-    basic = &s.result.solution->basic;
-  } else if (s.result.unsolved_point) {
-    x = &s.result.unsolved_point->x;
-    basic = &s.result.unsolved_point->basic;
-  }
-  if (x == nullptr) return;
-  for (std::size_t j = 0; j < n && j < x->size() && j < basic->size(); ++j) {
-    s.basic[j] = (*basic)[j];
-    s.x[j] = s.basic[j] ? (*x)[j] : 0.0;
-  }
 }
 
 static bool PARMGIR(GR_OPTIMIZER::State& s) {
@@ -287,9 +209,12 @@ GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options)
     return;
   }
   KMOKONTROL(s);
-  if (!iterate(s)) return;
-  LOPTI = s.LOPTI;
-  take_point(s);
+  if (!solve_under_progress(s.OOWNER, s.programme.lp, s.options.tolerances, s.result)) {
+    FALSEDON(s);
+    return;
+  }
+  LOPTI = s.LOPTI = s.result.optimal();
+  last_point(s.result, s.programme.feed_names.size(), s.x, s.basic);
 
   if (lToGrid) {
     s.AUTOSOLUTION();

@@ -1,8 +1,6 @@
 // The detailed ration report and report tables 1 to 6.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/data/formula_registry.h"
 #include "core/number_cells.h"
@@ -36,15 +34,7 @@ std::string price3(const std::optional<double>& y) { return y ? MaxPrice(*y) : r
 }  // namespace
 
 std::pair<std::string, std::string> GR_OPTIMIZER::State::stamp() const {
-  if (!options.report.date.empty()) return {options.report.date, options.report.time};
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[16];
-  char time[16];
-  std::strftime(date, sizeof date, "%d/%m/%Y", &local);
-  std::strftime(time, sizeof time, "%H:%M:%S", &local);
-  return {date, time};
+  return report_stamp(options.report.date, options.report.time);
 }
 
 std::string GR_OPTIMIZER::State::unit_label() const {

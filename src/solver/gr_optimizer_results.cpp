@@ -247,14 +247,8 @@ void GR_OPTIMIZER::State::ADDRESULTS3() {
   if (ABMOCOZUM.empty()) return;
   namespace rc = ratio_col;
   ActiveProblem& p = active_problem();
-  std::vector<const SolveResultRow*> of_row(p.AAKTBMO.size(), nullptr);
-  std::size_t k = 0;
-  for (std::size_t i = programme.nutrient_rows; i < programme.rows.size(); ++i) {
-    const MixReportRow& row = programme.rows[i];
-    if (row.section != MixRowSection::Ratio) continue;
-    if (!row.upper_half && row.source < ratio_rows.size()) of_row[ratio_rows[row.source]] = &ABMOCOZUM[k];
-    ++k;
-  }
+  const std::vector<const SolveResultRow*> of_row =
+      results_by_problem_row(programme, MixRowSection::Ratio, ratio_rows, ABMOCOZUM, p.AAKTBMO.size());
   for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
     CellRow& row = p.AAKTBMO[i];
     widen(row, rc::kWidth);
@@ -291,14 +285,8 @@ void GR_OPTIMIZER::State::ADDRESULTS4() {
   namespace gc = group_col;
   namespace g = group_col::g;
   ActiveProblem& p = active_problem();
-  std::vector<const SolveResultRow*> of_row(p.AAKTGRP.size(), nullptr);
-  std::size_t k = 0;
-  for (std::size_t i = programme.nutrient_rows; i < programme.rows.size(); ++i) {
-    const MixReportRow& row = programme.rows[i];
-    if (row.section != MixRowSection::Group) continue;
-    if (!row.upper_half && row.source < group_rows.size()) of_row[group_rows[row.source]] = &AYMGCOZUM[k];
-    ++k;
-  }
+  const std::vector<const SolveResultRow*> of_row =
+      results_by_problem_row(programme, MixRowSection::Group, group_rows, AYMGCOZUM, p.AAKTGRP.size());
   const auto roughage = activity_group(p.AAKTGRPADI, "Roughage Act.", "ROUGHAGE ACT.");
   const auto concentrate = activity_group(p.AAKTGRPADI, "Concentrate Act.", "CONCENTRATE ACT.");
   for (std::size_t i = 0; i < p.AAKTGRP.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "core/problem/report_files.h"
 #include "core/producer_detail.h"
 #include "solver/ky_optimizer_text.h"
+#include "solver/programme_results.h"
 #include "solver/report_parameters.h"
 #include "solver/simplex_core.h"
 
@@ -18,28 +19,6 @@ namespace zelk {
 namespace {
 
 using problem_text::is_blank;
-
-std::optional<double> cell_number(const CellRow& row, std::size_t column) {
-  if (column >= row.size() || is_blank(row[column])) return std::nullopt;
-  return problem_text::val(row[column]);
-}
-
-MixLimits limits_at(const CellRow& row, std::size_t first) {
-  return {cell_number(row, first), cell_number(row, first + 1), cell_number(row, first + 2)};
-}
-
-std::string at_or_empty(const std::vector<std::string>& list, std::size_t i) {
-  return i < list.size() ? list[i] : std::string();
-}
-
-std::string joined(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) {
-    if (!text.empty()) text += "\n";
-    text += line;
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -134,7 +113,7 @@ bool KY_OPTIMIZER::checks_passed(MixBuildStatus status) {
       return false;
     case MixBuildStatus::FewerThanTwoPriced:
       ERRBEEP();
-      ERRMESS(OOWNER, joined({"No prices were given for feed ingredients...", "",
+      ERRMESS(OOWNER, joined_lines({"No prices were given for feed ingredients...", "",
                               "NOTE: ZELK_Did 2.7I runs the solutions at Least Cost.",
                               "To obtain a solution, at least two feed items must be priced.",
                               "Other feed ingredients for which prices are not given are not included",
@@ -142,7 +121,7 @@ bool KY_OPTIMIZER::checks_passed(MixBuildStatus status) {
       return false;
     case MixBuildStatus::NoConstraintRow:
       ERRBEEP();
-      ERRMESS(OOWNER, joined({"No food limit is given...", "",
+      ERRMESS(OOWNER, joined_lines({"No food limit is given...", "",
                               "NOTE: In order to run a calculation, a limit of at least two nutrients must",
                               "be given. Other nutrients that are not limited are not taken into account in",
                               "the calculation, even though they are included in the report."}));
@@ -153,60 +132,15 @@ bool KY_OPTIMIZER::checks_passed(MixBuildStatus status) {
 
 // The iterations under the progress window. FALSE when the solve produces nothing.
 bool KY_OPTIMIZER::iterate() {
-  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(OOWNER);
-  alert->show();
-  SimplexControl control;
-  control.progress = alert.get();
-  result_ = solve_lp(programme_.lp, options_.tolerances, control);
-  alert->hide();
-  alert.reset();
-
-  switch (result_.status) {
-    case SimplexStatus::Optimal:
-      LOPTI = true;
-      return true;
-    case SimplexStatus::Infeasible:
-      LOPTI = false;
-      return true;
-    case SimplexStatus::Unbounded:
-      MESS("Unbounded solution...");
-      LOPTI = false;
-      return true;
-    case SimplexStatus::Stopped:
-      break;
-    case SimplexStatus::IterationLimit:
-      ERRBEEP();
-      ERRMESS(OOWNER, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
-                      "Check the limits and possibilities...");
-      break;
-    case SimplexStatus::Failed:
-      ERRBEEP();
-      ERRMESS(OOWNER, "The solution could not be calculated...\r\n\r\nCheck the limits and possibilities...");
-      break;
+  if (!solve_under_progress(OOWNER, programme_.lp, options_.tolerances, result_)) {
+    FALSEDON();
+    return false;
   }
-  FALSEDON();
-  return false;
+  LOPTI = result_.optimal();
+  return true;
 }
 
-void KY_OPTIMIZER::take_point() {
-  const std::size_t n = programme_.feed_names.size();
-  x_.assign(n, 0.0);
-  basic_.assign(n, false);
-  const std::vector<double>* x = nullptr;
-  const std::vector<bool>* basic = nullptr;
-  if (result_.solution) {
-    x = &result_.solution->x;
-    basic = &result_.solution->basic;
-  } else if (result_.unsolved_point) {
-    x = &result_.unsolved_point->x;
-    basic = &result_.unsolved_point->basic;
-  }
-  if (x == nullptr) return;
-  for (std::size_t j = 0; j < n && j < x->size() && j < basic->size(); ++j) {
-    basic_[j] = (*basic)[j];
-    x_[j] = basic_[j] ? (*x)[j] : 0.0;
-  }
-}
+void KY_OPTIMIZER::take_point() { last_point(result_, programme_.feed_names.size(), x_, basic_); }
 
 bool KY_OPTIMIZER::PARMGIR() {
   const std::optional<KyReportParameters> v = report_parameter_dialogs().KYPARMGIR_WIN(OOWNER);

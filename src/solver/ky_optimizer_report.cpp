@@ -10,6 +10,7 @@
 #include "core/problem/report_files.h"
 #include "solver/ky_optimizer.h"
 #include "solver/ky_optimizer_text.h"
+#include "solver/programme_results.h"
 
 namespace zelk {
 namespace {
@@ -40,15 +41,7 @@ std::vector<Cells> limit_headings() {
 }  // namespace
 
 std::pair<std::string, std::string> KY_OPTIMIZER::stamp() const {
-  if (!options_.report.date.empty()) return {options_.report.date, options_.report.time};
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[16];
-  char time[16];
-  std::strftime(date, sizeof date, "%d/%m/%Y", &local);
-  std::strftime(time, sizeof time, "%H:%M:%S", &local);
-  return {date, time};
+  return report_stamp(options_.report.date, options_.report.time);
 }
 
 bool KY_OPTIMIZER::write_report(const std::vector<std::string>& lines) {

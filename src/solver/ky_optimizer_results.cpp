@@ -232,14 +232,8 @@ void KY_OPTIMIZER::ADDRESULTS3() {
   if (ARATIORES.empty()) return;
   namespace rc = ratio_col;
   ActiveProblem& p = active_problem();
-  std::vector<const SolveResultRow*> of_row(p.AAKTBMO.size(), nullptr);
-  std::size_t k = 0;
-  for (std::size_t i = programme_.nutrient_rows; i < programme_.rows.size(); ++i) {
-    const MixReportRow& row = programme_.rows[i];
-    if (row.section != MixRowSection::Ratio) continue;
-    if (!row.upper_half && row.source < ratio_rows_.size()) of_row[ratio_rows_[row.source]] = &ARATIORES[k];
-    ++k;
-  }
+  const std::vector<const SolveResultRow*> of_row =
+      results_by_problem_row(programme_, MixRowSection::Ratio, ratio_rows_, ARATIORES, p.AAKTBMO.size());
   for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
     CellRow& row = p.AAKTBMO[i];
     widen(row, rc::kWidth);
@@ -261,14 +255,8 @@ void KY_OPTIMIZER::ADDRESULTS4() {
   if (AGROUPRES.empty()) return;
   namespace gc = group_col;
   ActiveProblem& p = active_problem();
-  std::vector<const SolveResultRow*> of_row(p.AAKTGRP.size(), nullptr);
-  std::size_t k = 0;
-  for (std::size_t i = programme_.nutrient_rows; i < programme_.rows.size(); ++i) {
-    const MixReportRow& row = programme_.rows[i];
-    if (row.section != MixRowSection::Group) continue;
-    if (!row.upper_half && row.source < group_rows_.size()) of_row[group_rows_[row.source]] = &AGROUPRES[k];
-    ++k;
-  }
+  const std::vector<const SolveResultRow*> of_row =
+      results_by_problem_row(programme_, MixRowSection::Group, group_rows_, AGROUPRES, p.AAKTGRP.size());
   for (std::size_t i = 0; i < p.AAKTGRP.size(); ++i) {
     CellRow& row = p.AAKTGRP[i];
     widen(row, gc::k::kWidth);

@@ -1,8 +1,14 @@
 #include "solver/programme_results.h"
 
+#include <chrono>
+#include <ctime>
+
+#include "core/messages.h"
 #include "core/number_cells.h"
+#include "core/problem/problem_text.h"
 #include "solver/ky_optimizer_text.h"
 #include "solver/result_cells.h"
+#include "solver/simplex_core.h"
 
 namespace zelk {
 
@@ -59,6 +65,106 @@ void write_differences(CellRow& row, std::size_t current, std::size_t previous, 
   auto diff = [&](std::size_t other) { return difference_cell(cur, result_value(row[other])); };
   if (count >= 2) row[diff_previous] = diff(previous);
   if (has_saved) row[diff_saved] = diff(saved);
+}
+
+std::optional<double> cell_number(const CellRow& row, std::size_t column) {
+  if (column >= row.size() || problem_text::is_blank(row[column])) return std::nullopt;
+  return problem_text::val(row[column]);
+}
+
+MixLimits limits_at(const CellRow& row, std::size_t first) {
+  return {cell_number(row, first), cell_number(row, first + 1), cell_number(row, first + 2)};
+}
+
+std::string at_or_empty(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+
+std::string joined_lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += "\n";
+    text += line;
+  }
+  return text;
+}
+
+bool solve_under_progress(WindowHandle owner, const LpProblem& lp, const SimplexTolerances& tolerances,
+                          SimplexResult& result) {
+  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(owner);
+  alert->show();
+  SimplexControl control;
+  control.progress = alert.get();
+  result = solve_lp(lp, tolerances, control);
+  alert->hide();
+  alert.reset();
+  switch (result.status) {
+    case SimplexStatus::Optimal:
+    case SimplexStatus::Infeasible:
+      return true;
+    case SimplexStatus::Unbounded:
+      MESS("Unbounded solution...");
+      return true;
+    case SimplexStatus::Stopped:
+      return false;
+    case SimplexStatus::IterationLimit:
+      ERRBEEP();
+      ERRMESS(owner, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
+                     "Check the limits and possibilities...");
+      return false;
+    case SimplexStatus::Failed:
+      ERRBEEP();
+      ERRMESS(owner, "The solution could not be calculated...\r\n\r\nCheck the limits and possibilities...");
+      return false;
+  }
+  return false;
+}
+
+void last_point(const SimplexResult& result, std::size_t columns, std::vector<double>& x, std::vector<bool>& basic) {
+  x.assign(columns, 0.0);
+  basic.assign(columns, false);
+  const std::vector<double>* values = nullptr;
+  const std::vector<bool>* in_basis = nullptr;
+  if (result.solution) {
+    values = &result.solution->x;
+    in_basis = &result.solution->basic;
+  } else if (result.unsolved_point) {
+    values = &result.unsolved_point->x;
+    in_basis = &result.unsolved_point->basic;
+  }
+  if (values == nullptr) return;
+  for (std::size_t j = 0; j < columns && j < values->size() && j < in_basis->size(); ++j) {
+    basic[j] = (*in_basis)[j];
+    x[j] = basic[j] ? (*values)[j] : 0.0;
+  }
+}
+
+std::vector<const SolveResultRow*> results_by_problem_row(const MixProgramme& programme, MixRowSection section,
+                                                          const std::vector<std::size_t>& problem_rows,
+                                                          const SolveResultList& results, std::size_t row_count) {
+  std::vector<const SolveResultRow*> of_row(row_count, nullptr);
+  std::size_t k = 0;
+  for (std::size_t i = programme.nutrient_rows; i < programme.rows.size(); ++i) {
+    const MixReportRow& row = programme.rows[i];
+    if (row.section != section) continue;
+    if (!row.upper_half && row.source < problem_rows.size() && k < results.size()) {
+      of_row[problem_rows[row.source]] = &results[k];
+    }
+    ++k;
+  }
+  return of_row;
+}
+
+std::pair<std::string, std::string> report_stamp(const std::string& date, const std::string& time) {
+  if (!date.empty()) return {date, time};
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char day[16];
+  char clock[16];
+  std::strftime(day, sizeof day, "%d/%m/%Y", &local);
+  std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+  return {day, clock};
 }
 
 }  // namespace zelk

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "platform/channel/user_channel.h"
 #include "solver/mix_lp_builder.h"
 #include "solver/simplex_result.h"
+#include "solver/simplex_tolerances.h"
+#include "solver/solver_globals.h"
 
 namespace zelk {
 
@@ -39,5 +42,31 @@ void widen(CellRow& row, std::size_t width);
 // (when there is one); each blank when both amounts are 0.
 void write_differences(CellRow& row, std::size_t current, std::size_t previous, std::size_t diff_previous,
                        std::size_t saved, std::size_t diff_saved, bool has_saved);
+
+// A number cell of a problem row: none when blank or missing.
+std::optional<double> cell_number(const CellRow& row, std::size_t column);
+// The fixed, lower and upper limits in the three cells from `first` on.
+MixLimits limits_at(const CellRow& row, std::size_t first);
+std::string at_or_empty(const std::vector<std::string>& list, std::size_t i);
+// The lines joined by line feeds, as the program's multi-line boxes are written.
+std::string joined_lines(std::initializer_list<std::string> lines);
+
+// Solves the programme under the progress window. TRUE when the solve produces results (an optimum,
+// or an infeasible or unbounded end, after the "Unbounded solution..." notice); FALSE when it was
+// stopped (silently) or could not finish (after its error box).
+bool solve_under_progress(WindowHandle owner, const LpProblem& lp, const SimplexTolerances& tolerances,
+                          SimplexResult& result);
+// The values of the last basis per caller column (0.0 where not basic), optimal or not.
+void last_point(const SimplexResult& result, std::size_t columns, std::vector<double>& x, std::vector<bool>& basic);
+
+// For every row of a problem list (ratios or groups), its own result among `results`, which hold one
+// entry per report row of `section` in order; null for a row that took part in no report row. The
+// split-off upper halves belong to no problem row.
+std::vector<const SolveResultRow*> results_by_problem_row(const MixProgramme& programme, MixRowSection section,
+                                                          const std::vector<std::size_t>& problem_rows,
+                                                          const SolveResultList& results, std::size_t row_count);
+
+// "dd/mm/yyyy" and "hh:mm:ss" of a report: the given ones, or the clock's when `date` is empty.
+std::pair<std::string, std::string> report_stamp(const std::string& date, const std::string& time);
 
 }  // namespace zelk

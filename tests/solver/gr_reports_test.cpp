@@ -15,6 +15,7 @@
 #include "solver/gr_optimizer.h"
 #include "solver/gr_optimizer_state.h"
 #include "solver/report_parameters.h"
+#include "report_test_support.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -22,35 +23,6 @@ namespace zelk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The report-parameter dialog as a script: fill the session, then OK (TRUE) or Cancel (FALSE).
-class ScriptedParameters final : public ReportParameterDialogs {
- public:
-  std::function<bool(GrParmSession&)> gr = [](GrParmSession&) { return true; };
-  std::optional<KyReportParameters> KYPARMGIR_WIN(WindowHandle) override { return std::nullopt; }
-  std::optional<GrReportParameters> GRPARMGIR_WIN(WindowHandle) override {
-    GrParmSession session;
-    if (!gr(session)) {
-      session.PBIPTAL();
-      return std::nullopt;
-    }
-    return session.PBTAMAM();
-  }
-};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 // The dry-matter library as the roughage list reads it: two roughages and a concentrate.
 class FakeLibrary final : public OpenProblemLibrary {
@@ -236,7 +208,9 @@ TEST_P(GrReportFolders, GoToTheUsersOwnFolderWithoutBlanks) {
   EXPECT_EQ(opt.report_file(), expected.string());
   EXPECT_TRUE(fs::exists(expected));
   EXPECT_EQ(fs::status(expected.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
-  if (!GetParam().summary) EXPECT_NE(read_file(expected).find("Report File: my ration.TXT"), std::string::npos);
+  if (!GetParam().summary) {
+    EXPECT_NE(read_file(expected).find("Report File: my ration.TXT"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, GrReportFolders,

@@ -10,43 +10,13 @@
 #include "ky_test_problem.h"
 #include "solver/ky_optimizer.h"
 #include "solver/report_parameters.h"
+#include "report_test_support.h"
 #include "support/recording_channel.h"
 
 namespace zelk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The report-parameter dialog as a script: fill the session, then OK (TRUE) or Cancel (FALSE).
-class ScriptedParameters final : public ReportParameterDialogs {
- public:
-  std::function<bool(KyParmSession&)> ky = [](KyParmSession&) { return true; };
-  int shown = 0;
-  std::optional<KyReportParameters> KYPARMGIR_WIN(WindowHandle) override {
-    ++shown;
-    KyParmSession session;
-    if (!ky(session)) {
-      session.PBIPTAL();
-      return std::nullopt;
-    }
-    return session.PBTAMAM();
-  }
-  std::optional<GrReportParameters> GRPARMGIR_WIN(WindowHandle) override { return std::nullopt; }
-};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 std::string producer_line(const std::string& left, const std::string& right) {
   return problem_text::pad_right(left, 35) + " " + problem_text::pad_right(right, 45);
