@@ -118,27 +118,10 @@ static void SINDIZOLUSUMU(GR_OPTIMIZER::State& s) {
     s.nutrient_rows.push_back(i);
   }
 
-  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
-    const CellRow& row = p.AAKTBMO[i];
-    if (row.size() < 2 || is_blank(row[ratio_col::BMONAME1]) || is_blank(row[ratio_col::BMONAME2])) continue;
-    in.ratios.push_back({row[ratio_col::BMONAME1], row[ratio_col::BMONAME2], limits_at(row, ratio_col::BMOFIX)});
-    s.ratio_rows.push_back(i);
-  }
-
-  // Without a membership matrix the groups have nothing to limit. Group limits are kilograms of dry
-  // matter under either entry basis: the ration's group grids hold them so.
-  if (!p.AAKTGMAT.empty()) {
-    for (std::size_t g = 0; g < p.AAKTGRP.size(); ++g) {
-      const CellRow& row = p.AAKTGRP[g];
-      if (row.empty() || is_blank(row[group_col::YMGNAME])) continue;
-      MixGroup group;
-      group.name = at_or_empty(p.AAKTGRPADI, g);
-      group.limits = limits_at(row, group_col::YMGFIX);
-      for (std::size_t j : s.feed_rows) group.membership.push_back(cell_value(p.AAKTGMAT, g, j));
-      in.groups.push_back(std::move(group));
-      s.group_rows.push_back(g);
-    }
-  }
+  read_ratios(p, in, s.ratio_rows);
+  // Group limits are kilograms of dry matter under either entry basis: the ration's group grids hold
+  // them so.
+  read_groups(p, s.feed_rows, in, s.group_rows);
 }
 
 static bool checks_passed(GR_OPTIMIZER::State& s) {

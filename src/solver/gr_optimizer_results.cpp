@@ -243,27 +243,7 @@ void GR_OPTIMIZER::State::ADDRESULTS2() {
 
 // Ratio rows. A ratio of an unknown nutrient has no result and keeps none; the split-off upper
 // limits are written nowhere.
-void GR_OPTIMIZER::State::ADDRESULTS3() {
-  if (ABMOCOZUM.empty()) return;
-  namespace rc = ratio_col;
-  ActiveProblem& p = active_problem();
-  const std::vector<const SolveResultRow*> of_row =
-      results_by_problem_row(programme, MixRowSection::Ratio, ratio_rows, ABMOCOZUM, p.AAKTBMO.size());
-  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
-    CellRow& row = p.AAKTBMO[i];
-    widen(row, rc::kWidth);
-    if (of_row[i] == nullptr) {
-      row[rc::BMOACOZUM] = kB11;
-      row[rc::BMOSPRICE] = kB11;
-      continue;
-    }
-    if (p.NCOZSAY >= 2) row[rc::BMOOCOZUM] = row[rc::BMOACOZUM];
-    row[rc::BMOACOZUM] = (*of_row[i])[0];
-    row[rc::BMOSPRICE] = (*of_row[i])[1];
-    write_differences(row, rc::BMOACOZUM, rc::BMOOCOZUM, rc::BMOCFARKI, rc::BMOKCOZUM, rc::BMOKCFARKI, LKCOZBMO);
-  }
-  p.LBMOCHG = true;
-}
+void GR_OPTIMIZER::State::ADDRESULTS3() { write_ratio_results(programme, ratio_rows, ABMOCOZUM); }
 
 namespace {
 

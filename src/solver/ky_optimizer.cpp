@@ -78,29 +78,8 @@ MixInputs KY_OPTIMIZER::SINDIZOLUSUMU() {
     in.matrix.push_back(std::move(values));
     nutrient_rows_.push_back(i);
   }
-  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
-    const CellRow& row = p.AAKTBMO[i];
-    if (row.size() < 2 || is_blank(row[ratio_col::BMONAME1]) || is_blank(row[ratio_col::BMONAME2])) continue;
-    in.ratios.push_back({row[ratio_col::BMONAME1], row[ratio_col::BMONAME2], limits_at(row, ratio_col::BMOFIX)});
-    ratio_rows_.push_back(i);
-  }
-  // Without a membership matrix the groups have nothing to limit.
-  if (!p.AAKTGMAT.empty()) {
-    for (std::size_t g = 0; g < p.AAKTGRP.size(); ++g) {
-      const CellRow& row = p.AAKTGRP[g];
-      if (row.empty() || is_blank(row[group_col::YMGNAME])) continue;
-      MixGroup group;
-      group.name = at_or_empty(p.AAKTGRPADI, g);
-      group.limits = limits_at(row, group_col::YMGFIX);
-      if (g < p.AAKTGMAT.size()) {
-        for (std::size_t j : feed_rows_) {
-          group.membership.push_back(j < p.AAKTGMAT[g].size() ? problem_text::val(p.AAKTGMAT[g][j]) : 0.0);
-        }
-      }
-      in.groups.push_back(std::move(group));
-      group_rows_.push_back(g);
-    }
-  }
+  read_ratios(p, in, ratio_rows_);
+  read_groups(p, feed_rows_, in, group_rows_);
   return in;
 }
 

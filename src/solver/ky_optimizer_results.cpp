@@ -228,27 +228,7 @@ void KY_OPTIMIZER::ADDRESULTS2() {
 }
 
 // Ratio rows. A ratio of an unknown nutrient has no result and keeps none.
-void KY_OPTIMIZER::ADDRESULTS3() {
-  if (ARATIORES.empty()) return;
-  namespace rc = ratio_col;
-  ActiveProblem& p = active_problem();
-  const std::vector<const SolveResultRow*> of_row =
-      results_by_problem_row(programme_, MixRowSection::Ratio, ratio_rows_, ARATIORES, p.AAKTBMO.size());
-  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
-    CellRow& row = p.AAKTBMO[i];
-    widen(row, rc::kWidth);
-    if (of_row[i] == nullptr) {
-      row[rc::BMOACOZUM] = kB11;
-      row[rc::BMOSPRICE] = kB11;
-      continue;
-    }
-    if (p.NCOZSAY >= 2) row[rc::BMOOCOZUM] = row[rc::BMOACOZUM];
-    row[rc::BMOACOZUM] = (*of_row[i])[0];
-    row[rc::BMOSPRICE] = (*of_row[i])[1];
-    write_differences(row, rc::BMOACOZUM, rc::BMOOCOZUM, rc::BMOCFARKI, rc::BMOKCOZUM, rc::BMOKCFARKI, LKCOZBMO);
-  }
-  p.LBMOCHG = true;
-}
+void KY_OPTIMIZER::ADDRESULTS3() { write_ratio_results(programme_, ratio_rows_, ARATIORES); }
 
 // Group rows.
 void KY_OPTIMIZER::ADDRESULTS4() {

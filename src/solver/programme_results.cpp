@@ -155,6 +155,60 @@ std::vector<const SolveResultRow*> results_by_problem_row(const MixProgramme& pr
   return of_row;
 }
 
+void read_ratios(const ActiveProblem& p, MixInputs& in, std::vector<std::size_t>& rows) {
+  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
+    const CellRow& row = p.AAKTBMO[i];
+    if (row.size() < 2 || problem_text::is_blank(row[ratio_col::BMONAME1]) ||
+        problem_text::is_blank(row[ratio_col::BMONAME2])) {
+      continue;
+    }
+    in.ratios.push_back({row[ratio_col::BMONAME1], row[ratio_col::BMONAME2], limits_at(row, ratio_col::BMOFIX)});
+    rows.push_back(i);
+  }
+}
+
+void read_groups(const ActiveProblem& p, const std::vector<std::size_t>& feed_rows, MixInputs& in,
+                 std::vector<std::size_t>& rows) {
+  if (p.AAKTGMAT.empty()) return;
+  for (std::size_t g = 0; g < p.AAKTGRP.size(); ++g) {
+    const CellRow& row = p.AAKTGRP[g];
+    if (row.empty() || problem_text::is_blank(row[group_col::YMGNAME])) continue;
+    MixGroup group;
+    group.name = at_or_empty(p.AAKTGRPADI, g);
+    group.limits = limits_at(row, group_col::YMGFIX);
+    if (g < p.AAKTGMAT.size()) {
+      for (std::size_t j : feed_rows) {
+        group.membership.push_back(j < p.AAKTGMAT[g].size() ? problem_text::val(p.AAKTGMAT[g][j]) : 0.0);
+      }
+    }
+    in.groups.push_back(std::move(group));
+    rows.push_back(g);
+  }
+}
+
+void write_ratio_results(const MixProgramme& programme, const std::vector<std::size_t>& ratio_rows,
+                         const SolveResultList& results) {
+  if (results.empty()) return;
+  namespace rc = ratio_col;
+  ActiveProblem& p = active_problem();
+  const std::vector<const SolveResultRow*> of_row =
+      results_by_problem_row(programme, MixRowSection::Ratio, ratio_rows, results, p.AAKTBMO.size());
+  for (std::size_t i = 0; i < p.AAKTBMO.size(); ++i) {
+    CellRow& row = p.AAKTBMO[i];
+    widen(row, rc::kWidth);
+    if (of_row[i] == nullptr) {
+      row[rc::BMOACOZUM] = kB11;
+      row[rc::BMOSPRICE] = kB11;
+      continue;
+    }
+    if (p.NCOZSAY >= 2) row[rc::BMOOCOZUM] = row[rc::BMOACOZUM];
+    row[rc::BMOACOZUM] = (*of_row[i])[0];
+    row[rc::BMOSPRICE] = (*of_row[i])[1];
+    write_differences(row, rc::BMOACOZUM, rc::BMOOCOZUM, rc::BMOCFARKI, rc::BMOKCOZUM, rc::BMOKCFARKI, LKCOZBMO);
+  }
+  p.LBMOCHG = true;
+}
+
 std::pair<std::string, std::string> report_stamp(const std::string& date, const std::string& time) {
   if (!date.empty()) return {date, time};
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -66,6 +66,18 @@ std::vector<const SolveResultRow*> results_by_problem_row(const MixProgramme& pr
                                                           const std::vector<std::size_t>& problem_rows,
                                                           const SolveResultList& results, std::size_t row_count);
 
+// The problem's ratio rows that name both nutrients, and its groups with a name (none without a
+// membership matrix: they have nothing to limit), with the problem rows each came from. Membership
+// is read over the problem's feed rows `feed_rows`, a missing cell as 0.0.
+void read_ratios(const ActiveProblem& p, MixInputs& in, std::vector<std::size_t>& rows);
+void read_groups(const ActiveProblem& p, const std::vector<std::size_t>& feed_rows, MixInputs& in,
+                 std::vector<std::size_t>& rows);
+
+// Writes the ratio results into the problem's ratio rows (value, shadow price, previous value and
+// the differences); a row without a result of its own gets blank cells. Sets LBMOCHG.
+void write_ratio_results(const MixProgramme& programme, const std::vector<std::size_t>& ratio_rows,
+                         const SolveResultList& results);
+
 // "dd/mm/yyyy" and "hh:mm:ss" of a report: the given ones, or the clock's when `date` is empty.
 std::pair<std::string, std::string> report_stamp(const std::string& date, const std::string& time);
 
