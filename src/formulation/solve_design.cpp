@@ -2,6 +2,7 @@
 
 #include "app_core/shell_state.h"
 #include "core/problem/problem_text.h"
+#include "solver/gr_optimizer.h"
 #include "solver/ky_optimizer.h"
 #include "solver/result_cells.h"
 
@@ -13,6 +14,11 @@ OptimizerRun run_ky_optimizer(WindowHandle owner, bool to_grid) {
   return {optimizer.RESULT(), optimizer.LOPTI, optimizer.AKMM_DATA};
 }
 
+OptimizerRun run_gr_optimizer(WindowHandle owner, bool to_grid) {
+  GR_OPTIMIZER optimizer(owner, to_grid);
+  return {optimizer.RESULT(), optimizer.LOPTI, {}};
+}
+
 std::string cost_cell(double value) { return result_cell(value, 3); }
 
 // A share as the share edits show it: 5 wide with 2 decimals, centred in 11.
@@ -20,7 +26,7 @@ std::string share_cell(double value) { return problem_text::centre(problem_text:
 
 }  // namespace
 
-OptimizerTable::OptimizerTable() : mix_(run_ky_optimizer) {}
+OptimizerTable::OptimizerTable() : mix_(run_ky_optimizer), nrc_ration_(run_gr_optimizer) {}
 
 void OptimizerTable::set(OptimizerKind kind, OptimizerEntry entry) {
   switch (kind) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_cells.h"
+#include "formulation/solve_design.h"
 #include "glpk_peer.h"
 #include "gr_test_problem.h"
 #include "solver/gr_optimizer_state.h"
@@ -306,6 +307,16 @@ TEST_F(GrOptimizer, InfeasibleRationIsMarkedAndCostsWhatItsAmountsCost) {
   EXPECT_NEAR(p().NCOZMALIYET, cost, 0.01) << "priced amounts, never the phase-1 figure 0";
   EXPECT_GT(p().NCOZMALIYET, 0.0);
   for (const auto& r : GA_BM_COZUM) EXPECT_EQ(r[1], kBlankCell) << "no shadow price without an optimum";
+}
+
+TEST_F(GrOptimizer, FormulationWindowsFindItForAnNrcRation) {
+  ASSERT_EQ(optimizer_kind(p()), OptimizerKind::NrcRation);
+  const OptimizerEntry* entry = window_optimizers().find(OptimizerKind::NrcRation);
+  ASSERT_NE(entry, nullptr);
+  const OptimizerRun run = (*entry)(WindowHandle{}, true);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_TRUE(run.optimum);
+  EXPECT_EQ(GA_YM_COZUM.size(), 4u);
 }
 
 TEST_F(GrOptimizer, StopProducesNothingSilently) {
