@@ -11,11 +11,13 @@
 #include "settings/settings_record.h"
 #include "solver/report_parameters.h"
 #include "solver/ui/kyparmgir_win.h"
+#include "settings/ui/resource_images.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Before any window is built, so that every resource font finds its free face.
   zelk::register_font_substitutions();
+  zelk::install_program_pictures();
   zelk::QtUserChannel channel;
   zelk::ScopedUserChannel installed(channel);
   zelk::install_problem_questions();

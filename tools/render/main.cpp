@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render_sample.h"
+#include "settings/ui/resource_images.h"
 
 namespace zelk::render {
 std::vector<Sample>& samples() {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (std::string(scratch) + "/.config").c_str(), 1);
   QApplication app(argc, argv);
+  zelk::install_program_pictures();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("render");
   QDir().mkpath(out);
   int failures = 0;

@@ -1,8 +1,8 @@
 // The progress window mid-solve and the notice window with a caller's text.
 #include <memory>
 
-#include "app/actalert.h"
-#include "app/alert.h"
+#include "platform/gui/actalert.h"
+#include "platform/gui/alert.h"
 #include "platform/gui/dialog_units.h"
 #include "render_sample.h"
 

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/actalert.h"
-#include "app/alert.h"
+#include "platform/gui/actalert.h"
+#include "platform/gui/alert.h"
 #include "platform/gui/modal_runner.h"
 
 namespace zelk {

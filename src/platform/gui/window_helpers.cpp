@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "core/system_helpers.h"
+#include "platform/sys/window_origin.h"
 
 namespace zelk {
 namespace {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/turkish_text.h"
+#include "platform/sys/text_codec.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +15,7 @@ namespace {
 // The loose key: Turkish upper case with the dotted capital folded into the plain one, so that a
 // name written with i matches one on disk written with I, İ or ı.
 std::string loose_key(std::string_view name) {
-  std::string key = TRUPPER(name);
+  std::string key = text_codec::turkish_upper_text(name);
   for (std::size_t p = key.find("İ"); p != std::string::npos; p = key.find("İ", p)) key.replace(p, 2, "I");
   return key;
 }
@@ -30,14 +30,14 @@ std::string match_entry(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
   if (ec) return name;
-  const std::string strict = TRUPPER(name);
+  const std::string strict = text_codec::turkish_upper_text(name);
   const std::string loose = loose_key(name);
   std::vector<std::string> strict_hits;
   std::vector<std::string> loose_hits;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     const std::string entry = it->path().filename().string();
-    if (TRUPPER(entry) == strict) {
+    if (text_codec::turkish_upper_text(entry) == strict) {
       strict_hits.push_back(entry);
     } else if (loose_key(entry) == loose) {
       loose_hits.push_back(entry);

@@ -2,17 +2,27 @@
 
 #include <sys/utsname.h>
 
+#include <charconv>
 #include <fstream>
 
-#include "core/number_cells.h"
-
 namespace zelk {
+namespace {
+
+// The whole number a short text starts with, after blanks ("22631", " 7"); 0 when it holds none.
+long whole_number(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  long value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
 
 std::string windows_version_name(std::string_view version, std::string_view build, std::string_view display) {
   if (version.empty()) return "The Windows version could not be obtained.";
   std::string name;
   if (version == "10.0") {
-    name = cell_value(build) >= 22000 ? "Windows 11" : "Windows 10";
+    name = whole_number(build) >= 22000 ? "Windows 11" : "Windows 10";
   } else {
     name = "Windows " + std::string(version);
   }
@@ -21,7 +31,7 @@ std::string windows_version_name(std::string_view version, std::string_view buil
 }
 
 std::string windows_10_or_11(std::string_view build) {
-  return cell_value(build) >= 22000 ? "Windows 11" : "Windows 10";
+  return whole_number(build) >= 22000 ? "Windows 11" : "Windows 10";
 }
 
 std::string GETWINDOWSNAMEVO() {
@@ -42,7 +52,7 @@ std::string GETWIN10OR11() { return windows_10_or_11(""); }
 
 int SECOND(std::string_view time) {
   if (time.size() <= 6) return 0;
-  return static_cast<int>(cell_value(time.substr(6, 2)));
+  return static_cast<int>(whole_number(time.substr(6, 2)));
 }
 
 }  // namespace zelk

@@ -18,7 +18,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
-#include "platform/sys/word_processor.h"
+#include "settings/word_processor.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
 #include "settings/ui/resource_images.h"

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <mutex>
 
+#include "platform/gui/picture_provider.h"
+
 namespace zelk {
 
 static_assert(std::size(kResourceImages) == 136, "134 icons and 2 bitmaps");
@@ -193,6 +195,10 @@ ImageSource resource_image_source(std::string_view name) {
   if (!themed_icon(*row).isNull()) return ImageSource::Theme;
   if (!standard_icon(*row).isNull()) return ImageSource::Standard;
   return ImageSource::Drawn;
+}
+
+void install_program_pictures() {
+  install_picture_lookup([](const char* name) { return resource_icon(name); });
 }
 
 }  // namespace zelk

@@ -236,6 +236,8 @@ inline const ResourceImageDesc* find_resource_image(std::string_view name) {
 QSize resource_size(std::string_view name);
 // A scalable icon; its pixmap at resource_size(name) is the picture of that size.
 QIcon resource_icon(std::string_view name);
+// Hands resource_icon to the platform layer's windows (platform_picture); run once at start.
+void install_program_pictures();
 // The picture at its nominal size (a bitmap resource, or an icon drawn at its size).
 QPixmap resource_bitmap(std::string_view name);
 // The picture drawn at another size.

@@ -1,4 +1,4 @@
-#include "app/actalert.h"
+#include "platform/gui/actalert.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/gui/dialog_units.h"
-#include "settings/ui/resource_images.h"
+#include "platform/gui/picture_provider.h"
 
 namespace zelk {
 namespace {
@@ -23,7 +23,7 @@ ACTALERT::ACTALERT(QWidget* owner) : NEWDIALOGWINDOW(owner, false) {
   const QString caption = QStringLiteral("Process are being carried out... Please wait!");
   setWindowTitle(caption);
   setStatusTip(caption);
-  setWindowIcon(resource_icon("ZEKMAIN"));
+  setWindowIcon(platform_picture("ZEKMAIN"));
   size_dialog_in_dialog_units(*this, 228, 44);
 
   FT_COUNTER = new QLabel(QStringLiteral("Getting ready...."), this);
@@ -33,7 +33,7 @@ ACTALERT::ACTALERT(QWidget* owner) : NEWDIALOGWINDOW(owner, false) {
   place_in_dialog_units(*FT_COUNTER, {8, 3, 212, 15});
 
   auto* button = new QPushButton(this);
-  button->setIcon(resource_icon("RUNSTOP"));
+  button->setIcon(platform_picture("RUNSTOP"));
   button->setToolTip(QStringLiteral("Stop"));
   place_in_dialog_units(*button, {102, 22, 24, 18});
   const int side = std::max(8, std::min(button->width(), button->height()) - 6);

@@ -1,4 +1,4 @@
-#include "platform/sys/word_processor.h"
+#include "settings/word_processor.h"
 
 #include "platform/channel/user_channel.h"
 #include "settings/external_programs.h"

@@ -1,4 +1,4 @@
-#include "app/alert.h"
+#include "platform/gui/alert.h"
 
 #include <gtest/gtest.h>
 

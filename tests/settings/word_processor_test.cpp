@@ -1,4 +1,4 @@
-#include "platform/sys/word_processor.h"
+#include "settings/word_processor.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/actalert.h"
+#include "platform/gui/actalert.h"
 
 #include <gtest/gtest.h>
 
