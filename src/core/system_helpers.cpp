@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/folders.h"
 #include "core/messages.h"
 #include "platform/sys/known_folders.h"
 
@@ -23,7 +24,7 @@ std::string runtime_folder() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/') return runtime;
   // Not /tmp: another user could take the name there first.
-  return user_program_folder();
+  return program_data_dir.empty() ? user_program_folder() : program_data_dir;
 }
 
 // A name may hold anything; only characters safe in a file name reach the disk.

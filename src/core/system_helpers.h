@@ -12,7 +12,7 @@ namespace zelk {
 
 // TRUE when another holder (another process, or an earlier call in this one) already holds the lock
 // of that name, or the lock cannot be taken. The lock is a file "zelk-<name>.lock" in the runtime
-// folder (XDG_RUNTIME_DIR, else the per-user program folder), locked with flock and held for the life
+// folder (XDG_RUNTIME_DIR, else the per-user program data folder), locked with flock and held for the life
 // of the process; the system drops it when the process ends, also after a crash.
 bool ISAPPRUNNING(const std::string& name);
 

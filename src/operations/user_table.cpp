@@ -50,8 +50,8 @@ bool create_index_on(DbfTable& table) { return table.create_index(user_index_pat
 
 }  // namespace
 
-std::string user_table_path() { return CPROGDIR + "/" + kUserTableFile; }
-std::string user_index_path() { return CPROGDIR + "/" + kUserIndexFile; }
+std::string user_table_path() { return program_data_dir + "/" + kUserTableFile; }
+std::string user_index_path() { return program_data_dir + "/" + kUserIndexFile; }
 
 std::vector<DbfField> user_table_fields() {
   return {{"KULL_ID", 'C', kUserNameWidth, 0}, {"PASSWORD", 'C', kPasswordWidth, 0}};

@@ -29,11 +29,19 @@ const char* flag_text(bool on) { return on ? "1" : "0"; }
 }  // namespace
 
 bool write_settings(const std::vector<std::pair<std::string, std::string>>& keys) {
-  REGFREECONTROL store(CPROGDIR, std::string(kSettingsRecord), settings_store_key());
+  REGFREECONTROL store(program_data_dir, std::string(kSettingsRecord), settings_store_key());
   if (store.RESULT() == 0) return false;
   for (const auto& [key, value] : keys) store.PUTSTR(key, value, false);
   store.KAPAT();
   return true;
+}
+
+std::optional<std::string> read_setting(std::string_view key) {
+  REGFREECONTROL store(program_data_dir, std::string(kSettingsRecord), settings_store_key());
+  if (store.RESULT() == 0) return std::nullopt;
+  std::string value = store.GETSTR(key);
+  store.KAPAT();
+  return value;
 }
 
 bool ACTMATKAYCONT(bool ready_matrix) { return write_settings({{"Zrmdo", flag_text(ready_matrix)}}); }
@@ -82,7 +90,7 @@ std::array<bool, 6> report_section_flags() {
 std::string mixer_capacity_text(std::string_view typed) { return trimmed(SDAYA(typed, 2)); }
 
 bool load_settings_globals() {
-  REGFREECONTROL store(CPROGDIR, std::string(kSettingsRecord), settings_store_key());
+  REGFREECONTROL store(program_data_dir, std::string(kSettingsRecord), settings_store_key());
   if (store.RESULT() == 0) return false;
   const std::string rmdo = store.GETSTR("Zrmdo");
   LRMATRIS = rmdo == "1" || rmdo.empty();

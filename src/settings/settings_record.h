@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@ inline constexpr std::size_t kMixCapaWidth = 8;
 // Opens the record in the program folder, writes the keys and closes it. FALSE when the store could
 // not be opened (the store has shown its message); nothing is written then.
 bool write_settings(const std::vector<std::pair<std::string, std::string>>& keys);
+
+// One key of the record as stored; nullopt when the store could not be opened.
+std::optional<std::string> read_setting(std::string_view key);
 
 // Writes Zrmdo "1" (Ready Matrix) or "0" (Data File). LRMATRIS stays as it is until the next start.
 bool ACTMATKAYCONT(bool ready_matrix);

@@ -90,7 +90,7 @@ TEST_F(UserTable, SeekNeedsTheWholeName) {
 
 TEST_F(UserTable, UncreatableTableShowsTheWarning) {
   std::ofstream(program_dir() / "blocker") << "a file where a folder should be";
-  CPROGDIR = (program_dir() / "blocker" / "sub").string();
+  program_data_dir = (program_dir() / "blocker" / "sub").string();
   recorder().expect("Unable to create protection file.");
   EXPECT_FALSE(KONTPWDBF());
   EXPECT_EQ(recorder().boxes().at(0).caption, "Error...");

@@ -42,7 +42,9 @@ class EnvironmentListener final : public ::testing::EmptyTestEventListener {
     setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
     setenv("TMPDIR", root_.c_str(), 1);
 
+    // Tests keep the program folder and the per-user program files in one folder unless they say otherwise.
     CPROGDIR = g_program.string();
+    program_data_dir = g_program.string();
     CPROGDRIVE.clear();
     CDATAROOT = (docs / "ZELK_Did27I SysData").string();
     CISLKODU = "Base";
