@@ -12,10 +12,6 @@ namespace zelk {
 // The open problem file; null while no problem is open.
 inline DbServerPtr OAKTSERVER;
 
-// TRUE while a problem is open whose composition matrix has at least two rows and two columns; the
-// shell's menu-state pass is its only writer, the formulation windows read it before they solve.
-inline bool LMATREADY = false;
-
 // Entry basis of the feed windows: 1 air-dry, 2 dry matter.
 inline int NENTRYBASIS = 1;
 
