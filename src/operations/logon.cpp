@@ -1,7 +1,9 @@
 #include "operations/logon.h"
 
 #include "core/data/data_openers.h"
+#include "core/folders.h"
 #include "core/library/library_encipher.h"
+#include "core/library/starter_data.h"
 #include "core/messages.h"
 #include "core/turkish_text.h"
 #include "operations/operations_table.h"
@@ -82,6 +84,9 @@ bool complete_logon(std::string_view operation_code, WindowHandle owner) {
                        "\" cannot be used as a folder name!");
     return false;
   }
+  // An operation whose definition tables are still empty gets them (and, with them, the starter
+  // feeds of its empty regular libraries) before anything reads its libraries.
+  fill_starter_data(CISLPATH);
   CRYPTCONTROL(owner);
   return true;
 }

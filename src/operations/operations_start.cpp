@@ -6,6 +6,8 @@
 #include "core/data/data_file_access.h"
 #include "core/folders.h"
 #include "core/library/feed_library_layouts.h"
+#include "core/library/starter_data.h"
+#include "core/problem/example_problems.h"
 #include "core/messages.h"
 #include "operations/operations_table.h"
 #include "operations/user_table.h"
@@ -45,6 +47,8 @@ void operations_start_checks() {
   ISISLETMEEXIST();
   TEMRASDBFKONT();
   if (!create_missing_libraries(CDATAROOT)) MESS2("The feed libraries could not be created in " + CDATAROOT);
+  fill_starter_data(CDATAROOT);
+  write_missing_examples(CDATAROOT + "/Data");
 }
 
 }  // namespace zelk

@@ -1,7 +1,7 @@
 // What the start-up runs for operations and users before the log-on. A fresh machine ends here with
 // everything a log-on needs: the data root and its formula folder, the operations table with "Base",
-// the user table with its default user, the Base formula registry and empty feed libraries. Nothing
-// existing is replaced.
+// the user table with its default user, the Base formula registry, the feed libraries with their
+// nutrient definitions and starter feeds, and the example problems. Nothing existing is replaced.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ inline constexpr const char* kOperationLibraryFiles[] = {
 bool create_missing_libraries(const std::string& folder);
 
 // The checks of the start-up in their order: the user table, the data root, the operations table,
-// the Base registry, the Base libraries. Results are not returned: the log-on reports again what it
+// the Base registry, the Base libraries with their starter data, the example problems the Base
+// registry names. Results are not returned: the log-on reports again what it
 // cannot open.
 void operations_start_checks();
 

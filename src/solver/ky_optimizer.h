@@ -56,6 +56,10 @@ class KY_OPTIMIZER {
 
   // How the iterations ended; Stopped also when they never started (a pre-check failed).
   SimplexStatus status() const { return result_.status; }
+  // The cost of one unit of the optimal mix before any rounding; none without an optimum.
+  std::optional<double> optimal_cost() const {
+    return result_.solution ? std::optional<double>(result_.solution->objective) : std::nullopt;
+  }
   // The result lists (one row per feed column, nutrient row, ratio row and group row).
   const SolveResultList& feed_results() const { return AFEEDRES; }
   const SolveResultList& nutrient_results() const { return ANUTRRES; }

@@ -31,6 +31,7 @@ class FormulaCodes : public OperationsTest {
   void SetUp() override {
     OperationsTest::SetUp();
     operations_start_checks();
+    remove_example_problems();
     AFKODLIST.clear();
   }
   // A registry record and, when `with_file`, its problem file.

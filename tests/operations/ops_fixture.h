@@ -39,6 +39,14 @@ class OperationsTest : public ::testing::Test {
   }
 };
 
+// Registry tests that want a registry of their own rows: the start-up's example problems are taken
+// away, so the first listing drops the example rows as it drops every row without a file.
+inline void remove_example_problems() {
+  for (const auto& entry : std::filesystem::directory_iterator(CDATAROOT + "/Data")) {
+    if (entry.path().filename().string().rfind("EXAMPLE", 0) == 0) std::filesystem::remove(entry.path());
+  }
+}
+
 inline std::string read_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;

@@ -21,6 +21,7 @@ class RegistryRows : public OperationsTest {
   void SetUp() override {
     OperationsTest::SetUp();
     operations_start_checks();
+    remove_example_problems();
     GETFKODLIST();  // drops the examples, whose files do not exist
   }
   static std::string data(const std::string& name) { return CDATAPATH + "/" + name; }

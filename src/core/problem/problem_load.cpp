@@ -33,6 +33,13 @@ std::string file_name_of(const std::string& path) {
 
 }  // namespace
 
+std::string compound_unit_fix(std::string_view name, std::string_view unit) {
+  const std::string upper = upper_plain(trim(unit));
+  if ((name == "ME_PO" || name == "ME_RU") && upper == "KCAL/KG") return "MCal/Kg";
+  if ((name == "COLINE" || name == "IRON") && upper == "MG/KG") return "g/Kg";
+  return {};
+}
+
 CellRow MATDUZELT(const std::string& name, CellRow row) {
   if (name != "ME_PO" && name != "ME_RU" && name != "COLINE" && name != "IRON") return row;
   for (auto& c : row) {
@@ -219,15 +226,8 @@ void AKTPRODIZOLUSTUR::BMGIROKU() {
                 cell(field(r, "BMUSTLIM")), kBlankCell, kBlankCell};
     if (compound) {
       row.push_back(kBlankCell);
-      const std::string unit = upper_plain(trim(row[nutrient_col::BMUNIT]));
-      std::string converted;
-      int fixed_decimals = 3;
-      if ((name == "ME_PO" || name == "ME_RU") && unit == "KCAL/KG") {
-        converted = "MCal/Kg";
-      } else if ((name == "COLINE" || name == "IRON") && unit == "MG/KG") {
-        converted = "g/Kg";
-        fixed_decimals = 4;
-      }
+      const std::string converted = compound_unit_fix(name, row[nutrient_col::BMUNIT]);
+      const int fixed_decimals = converted == "g/Kg" ? 4 : 3;
       if (!converted.empty()) {
         p.AAKTBMBIRIM.back() = converted;
         row[nutrient_col::BMUNIT] = pad_right(converted, 11);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/problem/active_problem.h"
@@ -17,6 +18,10 @@ namespace zelk {
 // last load.
 inline bool LBIRIMDUZ = false;
 inline std::vector<std::string> ABIRIMDUZ;
+
+// A compound feed keeps its energy per Mcal and its choline and iron per g: the unit a nutrient
+// stored in `unit` is loaded in ("MCal/Kg", "g/Kg"), or empty when the unit stays.
+std::string compound_unit_fix(std::string_view name, std::string_view unit);
 
 // The matrix row of a nutrient whose unit was converted from per kcal (or mg) to per Mcal (or g):
 // every non-blank cell divided by 1000, four decimals.

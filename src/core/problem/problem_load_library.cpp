@@ -215,12 +215,19 @@ bool AKTPRODIZOLUSTUR::RMATRISDENOKU() {
       unit = choice.standard_unit;
     } else if (position(columns, p.AAKTBMADI[j])) {
       const std::string stored = library->definition_unit(p.AAKTBMADI[j]);
-      if (!nrc_ration) {
+      // A compound feed's limits of such a nutrient were loaded per Mcal (or g); its library values
+      // follow them, or the rows would hold limits per Mcal against values per kcal.
+      const std::string fixed = p.is_ration() ? std::string() : compound_unit_fix(p.AAKTBMADI[j], stored);
+      if (!fixed.empty()) {
+        p.AAKTMAT[j] = MATDUZELT(p.AAKTBMADI[j], std::move(p.AAKTMAT[j]));
+        unit = fixed;
+      } else if (!nrc_ration) {
         p.AAKTBM[j][nutrient_col::BMUNIT] = stored;
         p.AAKTBMBIRIM[j] = trim(stored);
         continue;
+      } else {
+        unit = UNITGOZEL(GETBESUNIT(p.AAKTBMADI[j], trim(stored)));
       }
-      unit = UNITGOZEL(GETBESUNIT(p.AAKTBMADI[j], trim(stored)));
     } else {
       continue;
     }

@@ -40,6 +40,7 @@ class KodGirWin : public OperationsTest {
   void SetUp() override {
     OperationsTest::SetUp();
     operations_start_checks();
+    remove_example_problems();
     GETFKODLIST();  // the examples have no files and go
     write_problem_file(CDATAPATH + "/COW.ZVD", "G", "2");
     write_problem_file(CDATAPATH + "/MIX.ZVD", "K", "1");
