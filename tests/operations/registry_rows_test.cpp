@@ -72,6 +72,27 @@ TEST_F(RegistryRows, RegisterListAndDeleteKeepRegistryAndFolderConsistent) {
   EXPECT_EQ(GETFKODLIST().size(), 2u);
 }
 
+// The rewrite cannot make its new table (a folder stands in the way of its temporary name): the
+// user is told, the registry keeps its records and no formula file is deleted.
+TEST_F(RegistryRows, FailedRewriteKeepsEveryFormulaFile) {
+  write_problem_file(data("MIX.ZVD"), "K", "1");
+  write_problem_file(data("COW.ZVD"), "G", "1");
+  auto rows = *load_registry_rows(false, {});
+  rows[0].KYR_KNAME = "cow1";
+  rows[1].KYR_KNAME = "mix1";
+  ASSERT_TRUE(save_registry_rows(rows, {}));
+  const std::string table = CDATAROOT + "/ZEKFEEDKOD.DBF";
+  const std::string before = read_bytes(table);
+
+  fs::create_directory(table + ".new");
+  recorder().expect("The formula registry could not be saved");
+  EXPECT_FALSE(save_registry_rows({}, {"COW.ZVD", "MIX.ZVD"}));
+  EXPECT_EQ(read_bytes(table), before);
+  EXPECT_TRUE(fs::exists(data("COW.ZVD")));
+  EXPECT_TRUE(fs::exists(data("MIX.ZVD")));
+  EXPECT_EQ(registry().size(), 2u);
+}
+
 TEST_F(RegistryRows, DeletionNeverReachesOutsideTheFormulaFolder) {
   std::ofstream(CDATAROOT + "/keep.ZVD") << "x";
   ASSERT_TRUE(save_registry_rows({}, {"../keep.ZVD"}));

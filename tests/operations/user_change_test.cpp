@@ -1,7 +1,10 @@
 #include "operations/user_change.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include "core/data/append_retry.h"
 #include "operations/operation_globals.h"
 #include "operations/ops_fixture.h"
 #include "operations/user_table.h"
@@ -51,6 +54,40 @@ TEST_F(UserChange, AddModeAppendsANewUserAndKeepsTheLoggedOnOne) {
   EXPECT_TRUE(logs_on("BORA", "PW2"));
   EXPECT_TRUE(logs_on("ADMN", "KM57"));
   EXPECT_TRUE(files_containing("PW2").empty());
+}
+
+// A clock that moves only when the retry loop sleeps, so the five seconds of retries pass at once.
+class InstantRetryClock final : public RetryClock {
+ public:
+  InstantRetryClock() : previous_(install_retry_clock(this)) {}
+  ~InstantRetryClock() override { install_retry_clock(previous_); }
+  Clock::time_point now() override { return now_; }
+  void sleep_for(std::chrono::milliseconds span) override { now_ += span; }
+
+ private:
+  Clock::time_point now_{};
+  RetryClock* previous_;
+};
+
+// The table cannot grow (a file-size limit, which binds every user): the new user's append fails,
+// the user is told in the retry box, and the table stays byte for byte as it was.
+TEST_F(UserChange, NewUserWhoseAppendFailsWritesNothing) {
+  const std::string before = read_bytes(user_table_path());
+  InstantRetryClock clock;
+  recorder().expect("Adding Record:", BoxAnswer::Cancel);
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = before.size();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const UserChangeResult result = run({"KM57", "pw2", "pw2", "bora", true});
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, UserChangeResult::NotSaved);
+  EXPECT_EQ(read_bytes(user_table_path()), before);
+  EXPECT_FALSE(logs_on("BORA", "PW2"));
+  EXPECT_TRUE(logs_on("ADMN", "KM57"));
 }
 
 }  // namespace

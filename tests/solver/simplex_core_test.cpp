@@ -93,6 +93,51 @@ TEST_P(SimplexKnownAnswer, EveryVariantFindsTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(Lps, SimplexKnownAnswer, ::testing::ValuesIn(known_answers()),
                          [](const auto& info) { return info.param.name; });
 
+// Programmes built to tie, where the tie's winner shows in the final basis.
+struct TieCase {
+  std::string name;
+  LpProblem lp;
+  std::vector<double> x;
+  std::vector<bool> basic;
+};
+
+void PrintTo(const TieCase& t, std::ostream* os) { *os << t.name; }
+
+std::vector<TieCase> tie_cases() {
+  return {
+      // Equal reduced costs -1, -1: the lower column, x1, enters and the optimum is x1 = 1.
+      {"EqualReducedCostsLowestColumnEnters",
+       make_lp({-1, -1}, {{{1, 1}, kLe, 1}}), {1, 0}, {true, false}},
+      // Equal reduced costs behind a dearer first column: x2 enters, not x3.
+      {"EqualReducedCostsPastACostlierColumn",
+       make_lp({1, -1, -1}, {{{1, 1, 1}, kLe, 1}}), {0, 1, 0}, {false, true, false}},
+      // x1 enters with ratio 1 on both rows; the slack of row 1 is the lower basic column and leaves.
+      // The slack of row 2 stays basic at 0, so x2 then enters at 0 and ends basic.
+      {"EqualRatiosLowestBasicColumnLeaves",
+       make_lp({-2, -1}, {{{1, 0}, kLe, 1}, {{1, 1}, kLe, 1}}), {1, 0}, {true, true}},
+      // x2 enters first and stands on row 2; then x3 ties on ratio 2 between the slack of row 1 and
+      // x2 on the later row 2. x2 is the lower column and leaves, so it ends non-basic.
+      {"EqualRatiosLowestBasicColumnLeavesFromALaterRow",
+       make_lp({0, -3, -2}, {{{1, 0, 1}, kLe, 2}, {{0, 1, 0.5}, kLe, 1}}), {0, 0, 2}, {false, false, true}},
+  };
+}
+
+class SimplexTies : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(SimplexTies, EveryVariantBreaksTiesAlike) {
+  const TieCase& t = GetParam();
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.name);
+    const SimplexResult r = solve_lp(t.lp, *v.tolerances);
+    ASSERT_EQ(r.status, SimplexStatus::Optimal);
+    for (std::size_t j = 0; j < t.x.size(); ++j) EXPECT_NEAR(r.solution->x[j], t.x[j], 1e-9) << "column " << j;
+    EXPECT_EQ(r.solution->basic, t.basic);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lps, SimplexTies, ::testing::ValuesIn(tie_cases()),
+                         [](const auto& info) { return info.param.name; });
+
 // Beale's programme cycles under the largest-coefficient rule: its optimum is -1/20 at x1 = 1/25, x3 = 1.
 LpProblem beale() {
   return make_lp({-0.75, 150, -0.02, 6},

@@ -649,8 +649,18 @@ bool DbfTable::append(bool release_locks) {
 bool DbfTable::write_new_record(std::uint32_t n, std::string_view record) {
   std::string bytes(record);
   bytes.push_back(kDbfEndOfFile);
+  const std::uint64_t offset = record_offset(n);
+  const IoResult size = file_->size();
+  std::string old(bytes.size(), '\0');
+  const IoResult read = file_->read(offset, old.data(), old.size());
+  if (!size.ok() || !read.ok()) return fail_io("Append", size.ok() ? read : size);
+  old.resize(read.bytes);
   // The record goes to disk before the count that includes it (invariant 1).
-  if (!write_at("Append", record_offset(n), bytes) || !write_in_place("Append", 1, encode_count_and_date(n))) {
+  if (!write_at("Append", offset, bytes) || !write_in_place("Append", 1, encode_count_and_date(n))) {
+    // A write cut short has already overwritten the end-of-file mark: put back what stood there and
+    // the file's length, so a failed append leaves the file as it was.
+    file_->write(offset, old.data(), old.size());
+    file_->truncate(size.bytes);
     return false;
   }
   count_ = n;
