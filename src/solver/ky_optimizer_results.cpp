@@ -81,7 +81,8 @@ bool KY_OPTIMIZER::AUTOSOLUTION() {
       amount = F3(MROUND(x * 100.0, 3));
       cost += programme_.feed_prices[j] * x;
     }
-    const std::string max_price = x == 0.0 ? max_price_text(j) : kB11;
+    // A basic feed, even one at 0, has no price at which it would enter.
+    const std::string max_price = feed_in_basis(j) ? kB11 : max_price_text(j);
     total += x * 100.0;
     AFEEDRES.push_back({amount, max_price});
   }

@@ -108,6 +108,54 @@ TEST_F(KyOptimizer, SolvesTheExampleAsGlpkDoes) {
   for (const auto& r : GA_YM_COZUM) EXPECT_EQ(r[0].find('*'), std::string::npos) << "optimal: no marks";
 }
 
+// Maize, the cheaper cereal, is fixed at 0 %: it enters the basis at 0 and stays there. A
+// basic feed has no price at which it would enter, however small its amount; the max price is
+// decided by the basis, not by the amount being 0.
+TEST_F(KyOptimizer, FeedBasicAtZeroHasNoMaxPrice) {
+  make_solvable();
+  p().AAKTYM[1][fc::YMFIX] = cell3(0.0);
+  const KY_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_TRUE(opt.LOPTI);
+  const CellRow& maize = p().AAKTYM[1];
+  EXPECT_EQ(maize[fc::YMACOZUM], "      0.000") << "basic at 0: an amount, not a blank";
+  EXPECT_EQ(maize[fc::k::YMAZFIAT], kBlankCell);
+  bool unused_beside_it = false;
+  for (std::size_t j = 0; j < 5; ++j) {
+    if (p().AAKTYM[j][fc::YMACOZUM] != kBlankCell) continue;
+    unused_beside_it = true;
+    EXPECT_NE(p().AAKTYM[j][fc::k::YMAZFIAT], kBlankCell) << "a non-basic feed has its max price";
+  }
+  EXPECT_TRUE(unused_beside_it);
+}
+
+// With a DM nutrient every level is also given on a 100 % dry-matter basis: DM keeps its own level,
+// WEIGHT reads 1, every other nutrient is its level over the DM level, times 100.
+TEST_F(KyOptimizer, DryMatterBasisColumnFollowsTheDmLevel) {
+  make_solvable();
+  const double dm[5] = {88.0, 87.0, 89.0, 90.0, 99.0};
+  p().AAKTBMADI.push_back("DM");
+  p().AAKTBMBIRIM.push_back("%");
+  CellRow row{"DM", "%", kBlankCell, kBlankCell, kBlankCell};
+  row.resize(nc::k::kWidth, kBlankCell);
+  p().AAKTBM.push_back(row);
+  CellRow cells;
+  for (double v : dm) cells.push_back(problem_text::str_num(v, 11, 4));
+  p().AAKTMAT.push_back(cells);
+  ASSERT_TRUE(KY_OPTIMIZER(WindowHandle{}, true).LOPTI);
+
+  const std::size_t d = p().AAKTBM.size() - 1;
+  const double dm_level = val(p().AAKTBM[d][nc::BMACOZUM]);
+  ASSERT_GT(dm_level, 80.0);
+  EXPECT_EQ(p().AAKTBM[d][nc::k::BMKMYYUZ], p().AAKTBM[d][nc::BMACOZUM]);
+  EXPECT_EQ(trim(p().AAKTBM[0][nc::BMNAME]), "WEIGHT");
+  EXPECT_EQ(p().AAKTBM[0][nc::k::BMKMYYUZ], "     1.0000");
+  for (std::size_t i = 1; i < d; ++i) {
+    const double expected = MROUND(val(p().AAKTBM[i][nc::BMACOZUM]) / dm_level * 100.0, 4);
+    EXPECT_EQ(p().AAKTBM[i][nc::k::BMKMYYUZ], problem_text::str_num(expected, 11, 4)) << p().AAKTBM[i][nc::BMNAME];
+    EXPECT_GT(val(p().AAKTBM[i][nc::k::BMKMYYUZ]), val(p().AAKTBM[i][nc::BMACOZUM])) << "DM below 100 % raises it";
+  }
+}
+
 TEST_F(KyOptimizer, SecondSolveKeepsThePreviousSolutionAndItsDifference) {
   make_solvable();
   p().NCOZSAY = 0;

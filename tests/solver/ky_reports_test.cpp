@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/folders.h"
+#include "core/number_cells.h"
 #include "core/problem/report_files.h"
 #include "core/turkish_text.h"
 #include "ky_test_problem.h"
@@ -146,6 +147,40 @@ TEST_F(KyReports, SummaryLeavesOnlyTableOne) {
   EXPECT_FALSE(AOZETSAT2.has_value()) << "no value at all, not an empty list";
   EXPECT_EQ(AOZETBAS1->front().size(), 3u);
   EXPECT_EQ(G_RAPOR_DOSYA.rfind("Cost = ", 0), 0u);
+}
+
+// Barley, made dear, is held at a lower limit of 0.0004 %: basic at 0.000004 of the batch, which rounds to
+// 0 at five decimals. The summary, which works with the rounded amounts, leaves it out and costs the
+// rest; the detailed report of the same solve lists it.
+TEST_F(KyReports, SummaryLeavesOutAFeedThatRoundsToZero) {
+  make_solvable();
+  ActiveProblem& p = active_problem();
+  p.AAKTYM[0][feed_col::YMPRICE] = cell3(900.0);
+  p.AAKTYM[0][feed_col::YMLLIMIT] = "     0.0004";
+  auto report_for = [&](bool summary) {
+    dialogs_.ky = [summary](KyParmSession& s) {
+      s.summary = summary;
+      return true;
+    };
+    const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+    EXPECT_EQ(opt.RESULT(), 1);
+    EXPECT_TRUE(opt.LOPTI);
+    return read_file(report());
+  };
+  const std::string detailed = report_for(false);
+  EXPECT_NE(detailed.find("Arpa "), std::string::npos) << detailed;
+  const std::string summary = report_for(true);
+  EXPECT_EQ(summary.find("Arpa "), std::string::npos) << summary;
+
+  // The summary's cost is that of the amounts it lists, each rounded to five decimals.
+  double cost = 0.0;
+  for (std::size_t j = 0; j < 5; ++j) {
+    if (j == 0) continue;
+    const double x = problem_text::val(p.AAKTYM[j][feed_col::YMACOZUM]) / 100.0;
+    if (x > 0.0) cost += kPrices[j] * MROUND(x, 5);
+  }
+  const std::string cost_line = "Unit Cost = " + problem_text::trim(problem_text::str_num(cost, 11, 3));
+  EXPECT_NE(summary.find(cost_line), std::string::npos) << cost_line << "\n" << summary;
 }
 
 TEST_F(KyReports, CancelProducesNothingAndKeepsTheChangedFlag) {

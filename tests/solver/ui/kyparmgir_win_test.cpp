@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,28 +153,42 @@ namespace zelk::test {
 namespace {
 
 // Closing a shown dialog while a number edit holds the focus makes Qt report that edit's editing as
-// finished from inside the base destructor; the dialog's own handler must not run then.
+// finished from inside the base destructor; the dialog's own handler must not run then. A typed text
+// that the handler would rewrite ("2500,5" becomes "2500.50", "7,9" becomes "7") shows whether it ran:
+// the edit's text must not change while the dialog goes.
 TEST_F(ReportParameterDialog, ClosingWhileAnEditHasTheFocusRunsNoHandlerOfTheGoneDialog) {
   for (int twin = 0; twin < 2; ++twin) {
+    SCOPED_TRACE(twin == 0 ? "KYPARMGIR_WIN" : "GRPARMGIR_WIN");
     std::unique_ptr<QDialog> dialog;
     QLineEdit* focused = nullptr;
+    QString typed;
     if (twin == 0) {
       auto ky = std::make_unique<KYPARMGIR_WIN>(nullptr);
       focused = ky->MIXCAPA;
+      typed = "2500,5";
       dialog = std::move(ky);
     } else {
       auto gr = std::make_unique<GRPARMGIR_WIN>(nullptr);
       focused = gr->HAYSAY;
+      typed = "7,9";
       dialog = std::move(gr);
     }
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     focused->setFocus();
     QApplication::processEvents();
-    dialog.reset();  // under the sanitizers a handler of the destroyed part fails the run here
+    focused->selectAll();
+    for (const QChar c : typed) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(focused, &press);
+    }
+    ASSERT_EQ(focused->text(), typed);
+    int rewrites = 0;
+    QObject::connect(focused, &QLineEdit::textChanged, [&rewrites](const QString&) { ++rewrites; });
+    dialog.reset();  // under the sanitizers a handler of the destroyed part also fails the run here
     QApplication::processEvents();
+    EXPECT_EQ(rewrites, 0) << "a handler of the gone dialog ran";
   }
-  SUCCEED();
 }
 
 }  // namespace
