@@ -114,7 +114,7 @@ std::string utf8_pad_left(std::string_view text, std::size_t n) {
 std::string map_utf8_chars(std::string_view text, char32_t (*map)(char32_t)) {
   std::u32string chars = decode(text);
   for (char32_t& c : chars) {
-    if (!is_raw(c)) c = map(c);
+    if (!text_codec::is_raw(c)) c = map(c);
   }
   return encode(chars);
 }

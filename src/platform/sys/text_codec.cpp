@@ -7,9 +7,9 @@ namespace {
 // and are written back unchanged.
 constexpr char32_t kRawByteBase = 0xDC00;
 
-bool is_raw(char32_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
-
 }  // namespace
+
+bool is_raw(char32_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 std::u32string decode(std::string_view text) {
   std::u32string out;

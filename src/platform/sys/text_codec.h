@@ -9,6 +9,8 @@ namespace zelk::text_codec {
 
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
+// True for a character that stands for a byte of invalid UTF-8: no mapping may change it.
+bool is_raw(char32_t c);
 // The upper-casing of the code page without the Turkish rule: i and ı both become the plain I.
 char32_t general_upper(char32_t c);
 // The Turkish rule: i becomes İ; everything else as general_upper.

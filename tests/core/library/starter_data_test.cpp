@@ -232,7 +232,9 @@ TEST(StarterLibrary, ReadsBackThroughTheEncipheringServer) {
       EXPECT_EQ(rtrim(std::get<std::string>(server.FIELDGET("YM_ADI"))), feed.name);
       EXPECT_EQ(cell_value(std::get<std::string>(server.FIELDGET("FIATI"))), feed.price) << feed.name;
       EXPECT_EQ(std::get<double>(server.FIELDGET("KOD")), static_cast<double>(r + 1));
-      if (kind == FeedLibrary::AirDry) EXPECT_EQ(std::get<bool>(server.FIELDGET("STOKDA")), true);
+      if (kind == FeedLibrary::AirDry) {
+        EXPECT_EQ(std::get<bool>(server.FIELDGET("STOKDA")), true);
+      }
       for (const std::string& column : nutrient_columns(kind)) {
         const std::string cell = std::get<std::string>(server.FIELDGET(column));
         const auto value = feed.values.find(column);
