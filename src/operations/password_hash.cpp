@@ -9,6 +9,7 @@
 #include "core/library/cipher_keys.h"
 #include "core/turkish_text.h"
 #include "operations/ops_text.h"
+#include "platform/sys/ini_file.h"
 
 namespace zelk {
 namespace {
@@ -22,23 +23,7 @@ bool sodium_ready() {
 }
 
 std::optional<std::string> read_logon_setting(std::string_view name) {
-  std::ifstream in(logon_settings_file());
-  if (!in) return std::nullopt;
-  std::string line;
-  bool in_section = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string text = ops_trim(line);
-    if (text.empty() || text[0] == ';') continue;
-    if (text.front() == '[') {
-      in_section = text == "[Logon]";
-      continue;
-    }
-    const auto eq = text.find('=');
-    if (!in_section || eq == std::string::npos) continue;
-    if (ops_trim(text.substr(0, eq)) == name) return ops_trim(text.substr(eq + 1));
-  }
-  return std::nullopt;
+  return read_ini_value(logon_settings_file(), "Logon", name);
 }
 
 unsigned long long number_setting(std::string_view name, unsigned long long fallback,
