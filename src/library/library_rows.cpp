@@ -1,0 +1,174 @@
+#include "library/library_rows.h"
+
+#include <cmath>
+
+#include "core/data/data_openers.h"
+#include "core/file_helpers.h"
+#include "core/library/crypt_db_server.h"
+#include "core/messages.h"
+#include "core/number_cells.h"
+#include "core/turkish_text.h"
+
+namespace zelk {
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+void save_failed(const std::string& library_path, const std::string& reason) {
+  MESS2(GETFILENAME(library_path) + " file could not be saved! : " + reason);
+}
+
+// Writes every row into the fresh table at `temp`, enciphered as the library in ORMSERVER is.
+bool write_new_table(const std::string& temp, const LibraryTable& table, DbfFileSystem* fs,
+                     std::string& reason) {
+  if (auto failed = DbfTable::create(temp, ORMSERVER->fields(), fs)) {
+    reason = failed->description;
+    return false;
+  }
+  CRYPTDBSERVER out;
+  out.INIT(temp, false, false, fs);
+  if (out.has_status() || !out.is_open()) {
+    reason = out.status().description;
+    return false;
+  }
+  out.NOENCRYPT(ORMSERVER->plain_columns());
+  out.CRYPTKEY(ORMSERVER->crypt_key());
+  const auto& fields = ORMSERVER->fields();
+  for (const LibraryRow& row : table.rows) {
+    if (!out.APPEND()) {
+      reason = out.has_status() ? out.status().description : "Adding record failed!";
+      return false;
+    }
+    for (std::size_t j = 0; j < fields.size(); ++j) {
+      const std::string text = j < row.size() ? row[j] : std::string();
+      if (!out.FIELDPUT(static_cast<int>(j) + 1, stored_value(text, fields[j])) && out.has_status()) {
+        reason = out.status().description;
+        return false;
+      }
+    }
+  }
+  if (!out.commit() || !out.close()) {
+    reason = out.status().description;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int LibraryTable::field_pos(std::string_view name) const {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (same_name(fields[i].name, name)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+std::string row_text(const DbfValue& value, const DbfField& field) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<double>(&value)) return trimmed(number_cell(*number, field.decimals));
+  if (const auto* logic = std::get_if<bool>(&value)) return *logic ? "T" : "F";
+  return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();
+}
+
+DbfValue stored_value(const std::string& text, const DbfField& field) {
+  switch (field.type) {
+    case 'N': {
+      if (trimmed(text).empty()) return {};
+      return cell_value(text);
+    }
+    case 'L': {
+      const std::string t = trimmed(text);
+      if (t.empty()) return {};
+      return t[0] == 'T' || t[0] == 't' || t[0] == 'Y' || t[0] == 'y';
+    }
+    default:
+      return text;
+  }
+}
+
+LibraryRow blank_row(const std::vector<DbfField>& fields) {
+  LibraryRow row;
+  for (const auto& f : fields) row.push_back(row_text(DbfValue{}, f));
+  return row;
+}
+
+bool read_nutrient_definitions(const std::string& path, std::vector<NutrientDef>& defs,
+                               std::vector<int>& decimals) {
+  const bool opened = path.empty() ? BMDATAFOPEN2() : BMDATAFOPEN(path);
+  if (!opened) return false;
+  defs.clear();
+  decimals.clear();
+  DBSERVERR& table = *OBMSERVER;
+  for (table.go_top(); !table.eof(); table.skip()) {
+    defs.push_back({static_cast<int>(table.get_number("NUM").value_or(0.0)), table.get_string("NAME"),
+                    table.get_string("ABRRE"), table.get_string("UNIT")});
+    decimals.push_back(static_cast<int>(table.get_number("DECIM").value_or(0.0)));
+  }
+  table.close();
+  OBMSERVER.reset();
+  return true;
+}
+
+bool open_library_of_kind(const LibraryKindRow& kind, const std::string& library_path) {
+  if (kind.crmtype == "NRC2001") return NRCFLIBOPEN();
+  if (kind.crmtype == "INRA2018") return FUSRMDFOPEN();
+  if (kind.crmtype == "NASEM21") return NASRMDFOPEN();
+  return RMDATAFOPEN(library_path);
+}
+
+LibraryTable read_open_library() {
+  LibraryTable table;
+  CRYPTDBSERVER& server = *ORMSERVER;
+  table.fields = server.fields();
+  const int count = server.field_count();
+  for (server.go_top(); !server.eof(); server.skip()) {
+    LibraryRow row;
+    for (int pos = 1; pos <= count; ++pos) {
+      row.push_back(row_text(server.FIELDGET(pos), table.fields[static_cast<std::size_t>(pos - 1)]));
+    }
+    table.rows.push_back(std::move(row));
+  }
+  server.close();
+  ORMSERVER.reset();
+  return table;
+}
+
+bool write_library_rows(const LibraryKindRow& kind, const std::string& library_path,
+                        const LibraryTable& table, DbfFileSystem* fs) {
+  // The opener checks the file, takes the exclusive lock and sets the key the library is read with.
+  if (!open_library_of_kind(kind, library_path)) return false;
+  const std::string target = ORMSERVER->path();
+  const std::string temp = target + ".saving";
+  DbfFileSystem& files = fs != nullptr ? *fs : posix_file_system();
+  std::string reason;
+  bool ok = write_new_table(temp, table, fs, reason);
+  if (ok) {
+    // The library stays locked until the new table has taken its name.
+    const IoResult moved = files.rename(temp, target);
+    if (!moved.ok()) reason = io_error_text(moved.error);
+    ok = moved.ok();
+  }
+  if (!ok) {
+    files.remove(temp);
+    save_failed(target, reason);
+  }
+  ORMSERVER->close();
+  ORMSERVER.reset();
+  return ok;
+}
+
+}  // namespace zelk

@@ -1,0 +1,62 @@
+// The feed library as the editor holds it: every record of the table as a row of texts, in the
+// table's own order, and the nutrient definitions beside it.
+//
+// Rules:
+//  1. Row k is record k. Nothing matches rows and records by code or name; Save writes the rows in
+//     their order, so moving a row moves its record.
+//  2. A row holds one text per field: text fields as stored (padded to their width, nutrient values
+//     deciphered), numbers as their plain digits ("12"), logicals as "T", "F" or "" (no value).
+//  3. Save never writes over the library in place. The new table is written beside it through the
+//     enciphering server with the rules and key the opener applied, synced, and renamed over the
+//     library only when complete; the library stays locked by its opener meanwhile. Any failure
+//     names its cause and leaves the library exactly as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/library_kind.h"
+#include "platform/dbf/dbf_file_io.h"
+#include "platform/dbf/dbf_types.h"
+
+namespace zelk {
+
+struct NutrientDef {
+  int NUM = 0;
+  std::string NAME;
+  std::string ABRRE;
+  std::string UNIT;
+};
+
+using LibraryRow = std::vector<std::string>;
+
+struct LibraryTable {
+  std::vector<DbfField> fields;
+  std::vector<LibraryRow> rows;
+  int field_pos(std::string_view name) const;  // from 1, without regard to case; 0 when missing
+};
+
+// A stored value as a row text, and back (rule 2).
+std::string row_text(const DbfValue& value, const DbfField& field);
+DbfValue stored_value(const std::string& text, const DbfField& field);
+// A row with every field blank (text fields as blanks of their width).
+LibraryRow blank_row(const std::vector<DbfField>& fields);
+
+// The definitions of the nutrient columns, every record in table order (also one without an
+// abbreviation), and their decimals. Reads the table at `path`, or with an empty path the fixed
+// NRC 2001 definition table of the operation. False after the opener's message.
+bool read_nutrient_definitions(const std::string& path, std::vector<NutrientDef>& defs,
+                               std::vector<int>& decimals);
+
+// Opens the library of the kind through its opener (which shows its own message and sets WRMKEYCOLS).
+bool open_library_of_kind(const LibraryKindRow& kind, const std::string& library_path);
+// Reads every record of the library that the opener left in ORMSERVER, then closes it.
+LibraryTable read_open_library();
+
+// Writes the rows over the library (rule 3). False after a message; the library is then unchanged.
+// `fs` is the file system the new table goes through (tests slide a faulty one underneath).
+bool write_library_rows(const LibraryKindRow& kind, const std::string& library_path,
+                        const LibraryTable& table, DbfFileSystem* fs = nullptr);
+
+}  // namespace zelk

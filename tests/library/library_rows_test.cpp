@@ -1,0 +1,190 @@
+#include "library/library_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/data/dbfread_helpers.h"
+#include "core/data/failing_files.h"
+#include "library/library_editor.h"
+#include "core/turkish_text.h"
+#include "library/library_fixture.h"
+#include "support/recording_channel.h"
+#include "support/test_env.h"
+
+namespace zelk {
+namespace {
+
+using test::recorder;
+
+std::unique_ptr<LibraryEditor> open_editor(FeedLibrary library) {
+  test::set_kind(library);
+  auto editor = std::make_unique<LibraryEditor>();
+  EXPECT_TRUE(editor->open(test::library_file(library), test::definition_file(library)));
+  return editor;
+}
+
+class LibrarySaveRoundTrip : public ::testing::TestWithParam<FeedLibrary> {};
+
+// Every kind: a cell set to its own value and saved gives the same table, bar the header date, and
+// an independent reader sees the same records.
+TEST_P(LibrarySaveRoundTrip, SavingUnchangedRowsGivesTheSameTable) {
+  const FeedLibrary library = GetParam();
+  test::write_layout_library(library, 4);
+  const std::string path = test::library_file(library);
+  const std::string before = test::bytes_without_date(path);
+  const auto records_before = test::dbfread_records(path);
+
+  auto editor = open_editor(library);
+  ASSERT_EQ(editor->row_count(), 4);
+  editor->set_cell(2, 2, editor->cell(2, 2));
+  editor->RMCHANGE = true;
+  recorder().expect("The changes were saved successfully!");
+  editor->KAYDET();
+
+  EXPECT_FALSE(editor->RMCHANGE);
+  EXPECT_TRUE(editor->LRMSAVED);
+  EXPECT_EQ(test::bytes_without_date(path), before);
+  EXPECT_EQ(test::dbfread_records(path), records_before);
+  EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LibrarySaveRoundTrip,
+                         ::testing::Values(FeedLibrary::DryMatter, FeedLibrary::AirDry, FeedLibrary::Inra2018,
+                                           FeedLibrary::Nasem21, FeedLibrary::Nrc2001),
+                         [](const auto& info) { return std::string(feed_library_info(info.param).table_file).substr(0, 5); });
+
+TEST(LibrarySave, NrcValuesReadBackThroughItsOpenersKey) {
+  test::write_layout_library(FeedLibrary::Nrc2001, 2);
+  auto editor = open_editor(FeedLibrary::Nrc2001);
+  const int dm = editor->table().field_pos("DM");
+  editor->set_cell(2, dm, "    88.1234");
+  editor->RMCHANGE = true;
+  recorder().expect("saved successfully");
+  editor->KAYDET();
+
+  auto again = open_editor(FeedLibrary::Nrc2001);
+  EXPECT_EQ(again->cell(2, dm), "    88.1234");
+  EXPECT_EQ(again->cell(1, dm), "    90.0000");
+}
+
+struct CountCase {
+  const char* name;
+  int records;
+  int rows;
+};
+
+class LibrarySaveCounts : public ::testing::TestWithParam<CountCase> {};
+
+// The table ends with exactly the rows, in their order, whatever it held before.
+TEST_P(LibrarySaveCounts, TableEndsWithTheRows) {
+  const CountCase c = GetParam();
+  test::write_layout_library(FeedLibrary::DryMatter, c.records);
+  auto editor = open_editor(FeedLibrary::DryMatter);
+  auto& rows = editor->table().rows;
+  rows.clear();
+  for (int r = 1; r <= c.rows; ++r) {
+    LibraryRow row = blank_row(editor->table().fields);
+    row[0] = std::to_string(r);
+    row[1] = utf8_pad_right("Yem ş " + std::to_string(r), 30);
+    rows.push_back(row);
+  }
+  editor->RMCHANGE = true;
+  recorder().expect("saved successfully");
+  editor->KAYDET();
+
+  const auto records = test::dbfread_records(test::library_file(FeedLibrary::DryMatter));
+  ASSERT_EQ(static_cast<int>(records.size()), c.rows);
+  for (int r = 1; r <= c.rows; ++r) EXPECT_EQ(records[static_cast<std::size_t>(r - 1)][1], "Yem ş " + std::to_string(r));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LibrarySaveCounts,
+                         ::testing::Values(CountCase{"TenRecordsSevenRows", 10, 7}, CountCase{"SevenRecordsTenRows", 7, 10},
+                                           CountCase{"NoRows", 5, 0}, CountCase{"EmptyTableThreeRows", 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file system that fails at one point of the save.
+class SaveFaults final : public DbfFileSystem {
+ public:
+  test::FailingFileSystem inner;
+  std::string fail_rename_to;
+  std::unique_ptr<DbfFile> open(const std::string& path, OpenKind kind, int& error) override {
+    return inner.open(path, kind, error);
+  }
+  IoResult rename(const std::string& from, const std::string& to) override {
+    if (!fail_rename_to.empty() && to == fail_rename_to) return {EIO, 0};
+    return inner.rename(from, to);
+  }
+  IoResult remove(const std::string& path) override { return inner.remove(path); }
+};
+
+struct FaultCase {
+  const char* name;
+  int fail_writes_from;
+  bool fail_sync;
+  bool fail_rename;
+  bool append_box;  // the failure reaches the append, whose retry asks
+};
+
+class LibrarySaveFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LibrarySaveFaults, FailureLeavesTheLibraryAsItWas) {
+  const FaultCase c = GetParam();
+  test::write_layout_library(FeedLibrary::AirDry, 6);
+  const std::string path = test::library_file(FeedLibrary::AirDry);
+  const std::string before = test::read_bytes(path);
+  test::set_kind(FeedLibrary::AirDry);
+  LibraryEditor editor;
+  ASSERT_TRUE(editor.open(path, test::definition_file(FeedLibrary::AirDry)));
+  editor.set_cell(3, 2, utf8_pad_right("Changed", 30));
+  editor.RMCHANGE = true;
+
+  SaveFaults faults;
+  faults.inner.fail_writes_from = c.fail_writes_from;
+  faults.inner.fail_sync = c.fail_sync;
+  if (c.fail_rename) faults.fail_rename_to = path;
+  editor.file_system = &faults;
+  test::FakeRetryClock clock;
+  if (c.append_box) recorder().allow("Adding record:", BoxAnswer::Cancel);
+  recorder().expect("MATNRC7.DBF file could not be saved! : ");
+  editor.KAYDET();
+
+  EXPECT_TRUE(editor.RMCHANGE);
+  EXPECT_FALSE(editor.LRMSAVED);
+  EXPECT_EQ(test::read_bytes(path), before);
+  EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+  // The library is free again: a later save goes through.
+  editor.file_system = nullptr;
+  recorder().expect("saved successfully");
+  editor.KAYDET();
+  EXPECT_FALSE(editor.RMCHANGE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LibrarySaveFaults,
+                         ::testing::Values(FaultCase{"FirstWrite", 1, false, false, false},
+                                           FaultCase{"MidRecords", 6, false, false, true},
+                                           FaultCase{"Sync", 0, true, false, false},
+                                           FaultCase{"RenameOverLibrary", 0, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LibrarySave, MissingLibraryKeepsTheEdits) {
+  test::write_layout_library(FeedLibrary::Inra2018, 2);
+  auto editor = open_editor(FeedLibrary::Inra2018);
+  std::filesystem::remove(test::library_file(FeedLibrary::Inra2018));
+  editor->RMCHANGE = true;
+  recorder().expect("IFUSKUMAD.DBF file not found..!");
+  editor->KAYDET();
+  EXPECT_TRUE(editor->RMCHANGE);
+}
+
+TEST(LibraryOpen, MissingDefinitionsOpenNothing) {
+  test::write_layout_library(FeedLibrary::Nasem21, 2);
+  std::filesystem::remove(test::definition_file(FeedLibrary::Nasem21));
+  test::set_kind(FeedLibrary::Nasem21);
+  LibraryEditor editor;
+  recorder().expect("NASEMBMDESC.DBF file not found..!");
+  EXPECT_FALSE(editor.open(test::library_file(FeedLibrary::Nasem21), test::definition_file(FeedLibrary::Nasem21)));
+}
+
+}  // namespace
+}  // namespace zelk
