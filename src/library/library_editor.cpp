@@ -135,8 +135,12 @@ std::string LibraryEditor::normalise_cell(int column, const std::string& text) c
   if (kind_->price_column > 0 && column == kind_->price_column) return SDAYA(t, 3);
   if (column > key_columns_) {
     const std::size_t k = static_cast<std::size_t>(column - key_columns_);
-    const int decimals = k <= decimals_.size() ? decimals_[k - 1] : kind_->decimals_cap;
-    return SDAYA3(t, decimals, kind_->decimals_cap);
+    const int cap = kind_->decimals_cap;
+    const int decimals = std::min(k <= decimals_.size() ? decimals_[k - 1] : cap, cap);
+    // Rounded to the nutrient's own decimals, shown with the kind's: 12.3456 at 2 decimals is 12.3500.
+    const std::string cleaned = SDAYA(t, cap + 1);
+    if (blank(cleaned)) return cleaned;
+    return utf8_pad_left(number_cell(MROUND(cell_value(cleaned), decimals), cap), kCellWidth);
   }
   return text;
 }
@@ -192,7 +196,7 @@ std::string LibraryEditor::caption_tooltip(int column) const {
   }
   const std::size_t n = static_cast<std::size_t>(column - key_columns_);
   const std::string name = n <= defs_.size() ? trimmed(defs_[n - 1].NAME) : std::string();
-  return name.empty() ? "Nutrient names not written..." : defs_[n - 1].NAME;
+  return name.empty() ? "Nutrient names not written..." : trim_right(defs_[n - 1].NAME);
 }
 
 // --- rows -------------------------------------------------------------------------------------
