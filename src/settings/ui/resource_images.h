@@ -61,7 +61,7 @@ constexpr bool P = true;   // plain form
 constexpr bool S = false;  // pass-through form
 }  // namespace image_table
 
-// Every picture resource of the program: 134 icons and 2 bitmaps.
+// Every picture resource of the program: 134 icons and 6 bitmaps.
 inline constexpr ResourceImageDesc kResourceImages[] = {
     // Window and dialog icons.
     {"ZEKMAIN", 32, image_table::I, image_table::S, image_table::N, "applications-science", kNoStandard, "ZK", 0x2E7D32},
@@ -111,6 +111,11 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"RUNSTOP", 32, image_table::I, image_table::S, image_table::N, "process-stop|media-playback-stop", kSpBrowserStop, "ST", 0xC62828},
     {"BMPBACK", 74, image_table::B, image_table::P, image_table::N, "", kNoStandard, "", 0xE8F0E8},
     {"RSEARCH2", 16, image_table::B, image_table::S, image_table::N, "edit-find", kNoStandard, "S", 0x455A64},
+    // The record-navigation arrows of the feed-library editor.
+    {"SOLBAS", 16, image_table::B, image_table::S, image_table::N, "go-first", kNoStandard, "|<", 0x455A64},
+    {"SOLAKAY", 16, image_table::B, image_table::S, image_table::N, "go-previous", kNoStandard, "<", 0x455A64},
+    {"SAGAKAY", 16, image_table::B, image_table::S, image_table::N, "go-next", kNoStandard, ">", 0x455A64},
+    {"SAGBAS", 16, image_table::B, image_table::S, image_table::N, "go-last", kNoStandard, ">|", 0x455A64},
     // State pictures of the icon push buttons, 32 x 32.
     {"ICOOKUP", 32, image_table::I, image_table::P, image_table::N, "dialog-ok", kSpDialogOk, "OK", 0x2E7D32},
     {"ICOOKDOWN", 32, image_table::I, image_table::P, image_table::D, "dialog-ok", kSpDialogOk, "OK", 0x2E7D32},

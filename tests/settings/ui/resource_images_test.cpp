@@ -65,7 +65,7 @@ TEST(ResourceImagesTable, HoldsEveryPictureOnce) {
     EXPECT_TRUE(row.size == 16 || row.size == 32 || row.size == 48 || row.size == 74) << row.name;
   }
   EXPECT_EQ(icons, 134);
-  EXPECT_EQ(bitmaps, 2);
+  EXPECT_EQ(bitmaps, 6);
 }
 
 TEST(ResourceImagesTable, NamesAreFoundWithoutRegardToCase) {
