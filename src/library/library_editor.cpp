@@ -15,28 +15,11 @@
 namespace zelk {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-std::string trim_right(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
-bool blank(std::string_view text) { return trimmed(text).empty(); }
-
-bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
+bool blank(std::string_view text) { return trim_blanks(text).empty(); }
 
 const KeyColumnDesc* key_desc(const LibraryKindRow& kind, const std::string& field) {
   for (const auto& desc : kind.key_columns) {
-    if (same_name(desc.field, field)) return &desc;
+    if (same_field_name(desc.field, field)) return &desc;
   }
   return nullptr;
 }
@@ -91,7 +74,7 @@ std::string LibraryEditor::column_caption(int column) const {
   const std::string& field = table_.fields[static_cast<std::size_t>(column - 1)].name;
   if (column > key_columns_) {
     const std::size_t k = static_cast<std::size_t>(column - key_columns_);
-    const std::string unit = k <= defs_.size() ? trim_right(defs_[k - 1].UNIT) : std::string();
+    const std::string unit = k <= defs_.size() ? trim_right_blanks(defs_[k - 1].UNIT) : std::string();
     return field + ",\r\n" + unit;
   }
   if (const KeyColumnDesc* desc = key_desc(*kind_, field)) return "\r\n" + desc->caption;
@@ -130,7 +113,7 @@ std::vector<int> LibraryEditor::disabled_controls() const {
 // --- cells ------------------------------------------------------------------------------------
 
 std::string LibraryEditor::normalise_cell(int column, const std::string& text) const {
-  const std::string t = trimmed(text);
+  const std::string t = trim_blanks(text);
   if (t.empty()) return text;
   if (kind_->price_column > 0 && column == kind_->price_column) return SDAYA(t, 3);
   if (column > key_columns_) {
@@ -195,8 +178,8 @@ std::string LibraryEditor::caption_tooltip(int column) const {
     return caption;
   }
   const std::size_t n = static_cast<std::size_t>(column - key_columns_);
-  const std::string name = n <= defs_.size() ? trimmed(defs_[n - 1].NAME) : std::string();
-  return name.empty() ? "Nutrient names not written..." : trim_right(defs_[n - 1].NAME);
+  const std::string name = n <= defs_.size() ? trim_blanks(defs_[n - 1].NAME) : std::string();
+  return name.empty() ? "Nutrient names not written..." : trim_right_blanks(defs_[n - 1].NAME);
 }
 
 // --- rows -------------------------------------------------------------------------------------
@@ -265,13 +248,13 @@ int LibraryEditor::YMKAYDIR(int r) {
 // --- search -----------------------------------------------------------------------------------
 
 int LibraryEditor::PBARA(const std::string& text, int current) const {
-  const std::string s = trimmed(text);
+  const std::string s = trim_blanks(text);
   if (s.empty()) return current;
   const std::string wanted = TRUPPERQV(s);
   const std::size_t length = utf8_length(s);
   const int name = table_.field_pos(kind_->name_field);
   for (int r = 1; r <= row_count(); ++r) {
-    const std::string feed = trimmed(cell(r, name));
+    const std::string feed = trim_blanks(cell(r, name));
     if (utf8_length(feed) < length) continue;
     if (TRUPPERQV(utf8_left(feed, length)) == wanted) return r;
   }
@@ -293,7 +276,7 @@ void LibraryEditor::COLMATHBM(int c) {
   if (c < 1 || c > static_cast<int>(table_.fields.size())) return;
   const std::string f = table_.fields[static_cast<std::size_t>(c - 1)].name;
   for (const auto& refused : kind_->math_refused) {
-    if (same_name(refused, f)) {
+    if (same_field_name(refused, f)) {
       UYARI(owner, "Warning...", kind_->math_refusal);
       return;
     }
@@ -330,7 +313,7 @@ void LibraryEditor::COLMATHBM(int c) {
       }
     }
   } else {
-    const std::string s = trimmed(v);
+    const std::string s = trim_blanks(v);
     if (s == f) {
       notice_box(owner, "Warning...", "No different nutrients were selected...");
       return;
@@ -342,8 +325,8 @@ void LibraryEditor::COLMATHBM(int c) {
     } else {
       if (!confirmed("To the reference matrix (" + f + "=" + f + o + s + ") process will be applied")) return;
       for (int r = 1; r <= row_count(); ++r) {
-        const std::string a = trimmed(cell(r, c));
-        const std::string b = trimmed(cell(r, sc));
+        const std::string a = trim_blanks(cell(r, c));
+        const std::string b = trim_blanks(cell(r, sc));
         if (!a.empty() && !b.empty()) {
           set_cell(r, c, cell_text(MPRODUCT(o, cell_value(a), cell_value(b)), decimals));
         } else if (o == "+" || o == "-") {
@@ -369,7 +352,7 @@ void LibraryEditor::BMBAGLA(int r) {
   std::vector<std::string> names;
   for (const auto& field : table_.fields) {
     const bool key = std::any_of(kind_->key_fields.begin(), kind_->key_fields.end(),
-                                 [&](const std::string& k) { return same_name(k, field.name); });
+                                 [&](const std::string& k) { return same_field_name(k, field.name); });
     if (!key) names.push_back(field.name);
   }
   LibraryEditorDialogs& dialogs = library_editor_dialogs();
@@ -382,7 +365,7 @@ void LibraryEditor::BMBAGLA(int r) {
     UYARI(owner, "Warning...", "The selected macro nutrient is empty!");
     return;
   }
-  const std::string prompt = trim_right(cell(r, table_.field_pos(kind_->name_field))) + "->" + m + " Enter the value:";
+  const std::string prompt = trim_right_blanks(cell(r, table_.field_pos(kind_->name_field))) + "->" + m + " Enter the value:";
   const std::string entered = dialogs.MBM_WIND(owner, prompt, old);
   if (blank(entered) || entered == old) return;
   names.erase(names.begin() + (chosen - 1));
@@ -441,7 +424,7 @@ bool LibraryEditor::mineral_columns(std::initializer_list<const char*> names, st
 double LibraryEditor::grams_per_kg_factor(int position) const {
   const int k = position - key_columns_;
   if (k < 1 || k > static_cast<int>(defs_.size())) return 1.0;
-  return trimmed(defs_[static_cast<std::size_t>(k - 1)].UNIT) == "%" ? 10.0 : 1.0;
+  return trim_blanks(defs_[static_cast<std::size_t>(k - 1)].UNIT) == "%" ? 10.0 : 1.0;
 }
 
 void LibraryEditor::run_mineral_pass(const std::function<void(LibraryRow&)>& per_row) {
@@ -577,9 +560,9 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
     const int c = table_.field_pos(field);
     if (c == 0) continue;
     std::string value = text;
-    if (feed.place == FormFeed::Place::CopyBelow && c == name) value = utf8_left(trimmed(text), 28) + "-2";
+    if (feed.place == FormFeed::Place::CopyBelow && c == name) value = utf8_left(trim_blanks(text), 28) + "-2";
     const DbfField& f = table_.fields[static_cast<std::size_t>(c - 1)];
-    set_cell(current, c, f.type == 'C' ? utf8_pad_right(value, static_cast<std::size_t>(f.width)) : trimmed(value));
+    set_cell(current, c, f.type == 'C' ? utf8_pad_right(value, static_cast<std::size_t>(f.width)) : trim_blanks(value));
   }
   RMCHANGE = true;
 }

@@ -1,5 +1,7 @@
 #include "library/library_rows.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/data/data_openers.h"
@@ -11,22 +13,6 @@
 
 namespace zelk {
 namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 void save_failed(const std::string& library_path, const std::string& reason) {
   MESS2(GETFILENAME(library_path) + " file could not be saved! : " + reason);
@@ -70,16 +56,33 @@ bool write_new_table(const std::string& temp, const LibraryTable& table, DbfFile
 
 }  // namespace
 
+std::string trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string trim_right_blanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+bool same_field_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
 int LibraryTable::field_pos(std::string_view name) const {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (same_name(fields[i].name, name)) return static_cast<int>(i) + 1;
+    if (same_field_name(fields[i].name, name)) return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
 std::string row_text(const DbfValue& value, const DbfField& field) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* number = std::get_if<double>(&value)) return trimmed(number_cell(*number, field.decimals));
+  if (const auto* number = std::get_if<double>(&value)) return trim_blanks(number_cell(*number, field.decimals));
   if (const auto* logic = std::get_if<bool>(&value)) return *logic ? "T" : "F";
   return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();
 }
@@ -87,11 +90,11 @@ std::string row_text(const DbfValue& value, const DbfField& field) {
 DbfValue stored_value(const std::string& text, const DbfField& field) {
   switch (field.type) {
     case 'N': {
-      if (trimmed(text).empty()) return {};
+      if (trim_blanks(text).empty()) return {};
       return cell_value(text);
     }
     case 'L': {
-      const std::string t = trimmed(text);
+      const std::string t = trim_blanks(text);
       if (t.empty()) return {};
       return t[0] == 'T' || t[0] == 't' || t[0] == 'Y' || t[0] == 'y';
     }

@@ -37,6 +37,12 @@ struct LibraryTable {
   int field_pos(std::string_view name) const;  // from 1, without regard to case; 0 when missing
 };
 
+// The text without leading and trailing blanks, or without trailing ones; field names compared
+// without regard to case (the NRC 2001 table spells some in mixed case).
+std::string trim_blanks(std::string_view text);
+std::string trim_right_blanks(std::string_view text);
+bool same_field_name(std::string_view a, std::string_view b);
+
 // A stored value as a row text, and back (rule 2).
 std::string row_text(const DbfValue& value, const DbfField& field);
 DbfValue stored_value(const std::string& text, const DbfField& field);
