@@ -1,11 +1,13 @@
-// The feed-library editor on each kind of library, and its two small dialogs, for review. The libraries
-// are a few made-up feeds written into a scratch operation folder.
+// The feed-library editor on each kind of library, and its two small dialogs, for review. The regular
+// libraries are the starter libraries; the other kinds, which ship no feed values, get a few made-up
+// feeds under their starter definitions. Everything goes into a scratch operation folder.
 #include <filesystem>
 
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_layouts.h"
+#include "core/library/starter_data.h"
 #include "library/library_kind.h"
 #include "library/ui/qv_folder_dialog_window.h"
 #include "library/ui/rm_edit_window.h"
@@ -26,7 +28,11 @@ void write_sample(FeedLibrary library) {
   const FeedLibraryInfo& info = feed_library_info(library);
   const FieldList fields = feed_library_fields(library);
   const std::string path = CISLPATH + "/" + info.table_file;
+  const std::string defs = CISLPATH + "/" + info.definition_file;
   DbfTable::create(path, fields);
+  DbfTable::create(defs, nutrient_definition_fields());
+  fill_empty_definitions(defs, library);
+  if (write_starter_feeds(path, library)) return;
   CRYPTDBSERVER t;
   t.INIT(path, false, false);
   t.use_rules_of(info.table_file);
@@ -58,20 +64,6 @@ void write_sample(FeedLibrary library) {
   }
   t.commit();
   t.close();
-  const std::string defs = CISLPATH + "/" + info.definition_file;
-  DbfTable::create(defs, nutrient_definition_fields());
-  DbfTable d;
-  d.open(defs);
-  int num = 0;
-  for (int pos = dm; pos <= static_cast<int>(fields.size()); ++pos) {
-    d.append();
-    d.put("NUM", static_cast<double>(++num));
-    d.put("NAME", fields[static_cast<std::size_t>(pos - 1)].name);
-    d.put("ABRRE", fields[static_cast<std::size_t>(pos - 1)].name);
-    d.put("UNIT", std::string(pos == dm ? "%" : "g/kg"));
-    d.put("DECIM", 2.0);
-  }
-  d.close();
 }
 
 std::unique_ptr<QWidget> editor_on(FeedLibrary library, const char* caption) {
