@@ -258,8 +258,13 @@ void RM_EDIT_WINDOW::rows_changed(int recno, int column) {
 
 // --- commands ---------------------------------------------------------------------------------
 
-void RM_EDIT_WINDOW::KAYDET() {
+void RM_EDIT_WINDOW::store_pending_edit() {
+  if (browser_->cell_editor() != nullptr) browser_->end_edit(true);
   if (server_ != nullptr) server_->SKIP(0);
+}
+
+void RM_EDIT_WINDOW::KAYDET() {
+  store_pending_edit();
   editor_.KAYDET();
 }
 
@@ -383,7 +388,7 @@ void RM_EDIT_WINDOW::LISTBOXSELECT() {
 bool RM_EDIT_WINDOW::CLOSE() {
   if (closing_) return true;
   if (opened_) {
-    if (server_ != nullptr) server_->SKIP(0);
+    store_pending_edit();
     if (!editor_.SONKONT()) return false;
   }
   closing_ = true;

@@ -83,6 +83,8 @@ class RM_EDIT_WINDOW : public QWidget, public GridOwner {
  private:
   void build_controls();
   void run_form(bool new_feed, bool insert);
+  // A cell still being typed into is stored before a save or the close questions.
+  void store_pending_edit();
   void set_up_grid();
   int current_row() const;
   int current_column() const;

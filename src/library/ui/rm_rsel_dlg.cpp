@@ -22,10 +22,7 @@ QCheckBox* make_box(QWidget* owner, const char* member, const char* text, const 
                     const DialogUnitRect& at) {
   auto* box = new SetByDialogBox(QString::fromLatin1(text), owner);
   box->setObjectName(QString::fromLatin1(member));
-  box->setAutoFillBackground(true);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, colour);
-  box->setPalette(palette);
+  box->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; }").arg(colour.name()));
   place_in_dialog_units(*box, at);
   return box;
 }
@@ -39,8 +36,8 @@ RM_RSEL_DLG::RM_RSEL_DLG(QWidget* owner)
   size_dialog_in_dialog_units(*this, 144, 48);
   setWindowTitle(QStringLiteral("Selection of Matrix"));
   setWindowIcon(resource_icon("HALICO"));
-  CB_HKM_REPORT = make_box(this, "CB_HKM_REPORT", "Air Dry Based", QColor(0, 128, 128), {8, 7, 76, 15});
-  CB_KMM_REPORT = make_box(this, "CB_KMM_REPORT", "Dry Matter Based", QColor(128, 128, 0), {8, 25, 76, 15});
+  CB_HKM_REPORT = make_box(this, "CB_HKM_REPORT", "Air Dry Based", QColor(200, 236, 236), {8, 7, 76, 15});
+  CB_KMM_REPORT = make_box(this, "CB_KMM_REPORT", "Dry Matter Based", QColor(240, 214, 240), {8, 25, 76, 15});
   auto* ok = new OKPUSHBUTTON(this, 102, QStringLiteral("&Ok"));
   ok->setObjectName(QStringLiteral("PB_TAMAM"));
   ok->setToolTip(QStringLiteral("Okey"));

@@ -232,6 +232,20 @@ TEST(RmEditWindow, EntryAddsTheChildAndClosingAsksAndSaves) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(RmEditWindow, SaveStoresTheCellStillBeingTyped) {
+  auto window = open_window(FeedLibrary::Nasem21, 2);
+  RMAT_BBROWSER* grid = window->BROWSER();
+  const int name = window->editor().table().field_pos("FD_NAME");
+  ASSERT_TRUE(grid->go_to(2, name));
+  ASSERT_TRUE(grid->start_edit());
+  grid->cell_editor()->setText(QStringLiteral("Çayır otu"));
+  recorder().expect("The changes were saved successfully!");
+  window->button(C::PBKAYDET)->click();
+  LibraryEditor reread;
+  ASSERT_TRUE(reread.open(test::library_file(FeedLibrary::Nasem21), test::definition_file(FeedLibrary::Nasem21)));
+  EXPECT_EQ(trim_right_blanks(reread.cell(2, name)), "Çayır otu");
+}
+
 TEST(RmEditWindow, MissingLibraryOpensNoWindow) {
   test::set_kind(FeedLibrary::Inra2018);
   test::write_definitions(test::definition_file(FeedLibrary::Inra2018), {{"DM"}});
