@@ -21,6 +21,7 @@
 #include "solver/gr_optimizer.h"
 #include "solver/gr_optimizer_state.h"
 #include "solver/ky_optimizer.h"
+#include "support/starter_folder.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -46,6 +47,19 @@ void add_limits(LpProblem& lp, const std::vector<double>& row, std::optional<dou
   if (high) lp.add_row(row, LpRowKind::Upper, *high * scale);
 }
 
+// A ratio A/B with a limit r is the row a_A - r * a_B against 0, of the limit's kind (fixed wins).
+void add_ratio(LpProblem& lp, const std::vector<double>& a, const std::vector<double>& b, const CellRow& r) {
+  for (auto [value, kind] : {std::pair{limit(r[ratio_col::BMOFIX]), LpRowKind::Fixed},
+                             std::pair{limit(r[ratio_col::BMOLLIMIT]), LpRowKind::Lower},
+                             std::pair{limit(r[ratio_col::BMOULIMIT]), LpRowKind::Upper}}) {
+    if (!value) continue;
+    std::vector<double> row(a.size());
+    for (std::size_t j = 0; j < a.size(); ++j) row[j] = a[j] - *value * b[j];
+    lp.add_row(row, kind, 0.0);
+    if (kind == LpRowKind::Fixed) return;
+  }
+}
+
 // The compound feed per kilogram of mix: costs are the prices, nutrient and ratio limits are taken
 // as entered, feed and group limits are percent of the mix.
 LpProblem compound_feed_programme(const ActiveProblem& p) {
@@ -65,17 +79,7 @@ LpProblem compound_feed_programme(const ActiveProblem& p) {
                limit(r[nutrient_col::BMULIMIT]));
   }
   for (const CellRow& r : p.AAKTBMO) {
-    const auto a = matrix_row(trim(r[ratio_col::BMONAME1]));
-    const auto b = matrix_row(trim(r[ratio_col::BMONAME2]));
-    for (auto [value, kind] : {std::pair{limit(r[ratio_col::BMOFIX]), LpRowKind::Fixed},
-                               std::pair{limit(r[ratio_col::BMOLLIMIT]), LpRowKind::Lower},
-                               std::pair{limit(r[ratio_col::BMOULIMIT]), LpRowKind::Upper}}) {
-      if (!value) continue;
-      std::vector<double> row(n);
-      for (std::size_t j = 0; j < n; ++j) row[j] = a[j] - *value * b[j];
-      lp.add_row(row, kind, 0.0);
-      if (kind == LpRowKind::Fixed) break;
-    }
+    add_ratio(lp, matrix_row(trim(r[ratio_col::BMONAME1])), matrix_row(trim(r[ratio_col::BMONAME2])), r);
   }
   for (std::size_t j = 0; j < n; ++j) {
     std::vector<double> row(n, 0.0);
@@ -131,17 +135,7 @@ LpProblem ration_programme(const ActiveProblem& p) {
     add_limits(lp, matrix_row(name, true), fix, low, high);
   }
   for (const CellRow& r : p.AAKTBMO) {
-    const auto a = matrix_row(trim(r[ratio_col::BMONAME1]), false);
-    const auto b = matrix_row(trim(r[ratio_col::BMONAME2]), false);
-    for (auto [value, kind] : {std::pair{limit(r[ratio_col::BMOFIX]), LpRowKind::Fixed},
-                               std::pair{limit(r[ratio_col::BMOLLIMIT]), LpRowKind::Lower},
-                               std::pair{limit(r[ratio_col::BMOULIMIT]), LpRowKind::Upper}}) {
-      if (!value) continue;
-      std::vector<double> row(n);
-      for (std::size_t j = 0; j < n; ++j) row[j] = a[j] - *value * b[j];
-      lp.add_row(row, kind, 0.0);
-      if (kind == LpRowKind::Fixed) break;
-    }
+    add_ratio(lp, matrix_row(trim(r[ratio_col::BMONAME1]), false), matrix_row(trim(r[ratio_col::BMONAME2]), false), r);
   }
   // Feed limits are kg of dry matter in the dry-matter entry basis, kg as fed otherwise.
   for (std::size_t j = 0; j < n; ++j) {
@@ -160,15 +154,6 @@ LpProblem ration_programme(const ActiveProblem& p) {
   return lp;
 }
 
-class NoMatching final : public MatchQuestion {
- public:
-  MatchAnswer ask(WindowHandle, const std::string& caption, const std::string& name,
-                  const std::vector<std::string>&) override {
-    ADD_FAILURE() << caption << ": " << name;
-    return {};
-  }
-};
-
 struct Example {
   const char* file;
   char type;
@@ -178,14 +163,7 @@ class ExampleSolve : public ::testing::TestWithParam<Example> {
  protected:
   void SetUp() override {
     previous_ = install_match_question(&no_matching_);
-    fs::create_directories(CDATAROOT + "/Data");
-    for (FeedLibrary kind : kAllFeedLibraries) {
-      const FeedLibraryInfo& info = feed_library_info(kind);
-      ASSERT_FALSE(DbfTable::create(CDATAROOT + "/" + info.table_file, feed_library_fields(kind)));
-      ASSERT_FALSE(DbfTable::create(CDATAROOT + "/" + info.definition_file, nutrient_definition_fields()));
-    }
-    fill_starter_data(CDATAROOT);
-    write_missing_examples(CDATAROOT + "/Data");
+    prepare_starter_folder(CDATAROOT);
     // Opened as the shell opens it: the matrix from the operation's library.
     LRMATRIS = true;
     active_problem().reset();
@@ -199,7 +177,7 @@ class ExampleSolve : public ::testing::TestWithParam<Example> {
     LRMATRIS = false;
     active_problem().reset();
   }
-  NoMatching no_matching_;
+  NoMatchingExpected no_matching_;
   MatchQuestion* previous_ = nullptr;
 };
 

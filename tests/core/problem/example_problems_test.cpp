@@ -14,6 +14,7 @@
 #include "core/problem/problem_save.h"
 #include "core/problem/problem_text.h"
 #include "platform/dbf/dbf_table.h"
+#include "support/starter_folder.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -84,28 +85,12 @@ TEST(ExampleProblems, NameTheRegistryFilesAndOnlyLibraryFeedsAndColumns) {
   EXPECT_EQ(kinds_of_limit, (std::set<std::string>{"fixed", "lower", "upper"}));
 }
 
-class ScriptlessMatch final : public MatchQuestion {
- public:
-  MatchAnswer ask(WindowHandle, const std::string& caption, const std::string& name,
-                  const std::vector<std::string>&) override {
-    ADD_FAILURE() << caption << ": " << name;
-    return {};
-  }
-};
-
 // An operation folder after the start-up: the libraries with their starter data and the examples.
 class ExampleFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = install_match_question(&match_);
-    fs::create_directories(CDATAROOT + "/Data");
-    for (FeedLibrary kind : kAllFeedLibraries) {
-      const FeedLibraryInfo& info = feed_library_info(kind);
-      ASSERT_FALSE(DbfTable::create(CDATAROOT + "/" + info.table_file, feed_library_fields(kind)));
-      ASSERT_FALSE(DbfTable::create(CDATAROOT + "/" + info.definition_file, nutrient_definition_fields()));
-    }
-    fill_starter_data(CDATAROOT);
-    ASSERT_EQ(write_missing_examples(CDATAROOT + "/Data"), 10);
+    ASSERT_EQ(prepare_starter_folder(CDATAROOT), 10);
   }
   void TearDown() override {
     install_match_question(previous_);
@@ -119,7 +104,7 @@ class ExampleFolder : public ::testing::Test {
     ASSERT_TRUE(table.open(CDATAROOT + "/Data/" + file));
     ASSERT_EQ(AKTPRODIZOLUSTUR(WindowHandle{}, table).IRET, 1);
   }
-  ScriptlessMatch match_;
+  NoMatchingExpected match_;
   MatchQuestion* previous_ = nullptr;
 };
 
