@@ -682,6 +682,7 @@ void fill_menu(QMenu* menu, const std::vector<GridMenuItem>& items, BBrowser* gr
     } else {
       QAction* action = menu->addAction(item.text);
       action->setEnabled(item.enabled);
+      action->setStatusTip(item.status_tip);
       QObject::connect(action, &QAction::triggered, grid, [grid, id = item.id] { grid->run_menu_item(id); });
     }
   }
@@ -711,6 +712,9 @@ void BBrowser::contextMenuEvent(QContextMenuEvent* event) {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   fill_menu(menu, menu_, this);
+  connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+    if (owner_ != nullptr) owner_->STATUSMESSAGE(action->statusTip());
+  });
   menu->popup(event->globalPos());
 }
 

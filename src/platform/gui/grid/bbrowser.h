@@ -36,6 +36,8 @@ struct GridMenuItem {
   QString text;
   std::vector<GridMenuItem> children;
   bool enabled = true;
+  // Shown in the owner's status bar (STATUSMESSAGE) while the item is highlighted.
+  QString status_tip;
 };
 
 class BBrowser : public QTableView, public GridClient {

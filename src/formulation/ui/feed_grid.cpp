@@ -1,0 +1,215 @@
+#include "formulation/ui/feed_grid.h"
+
+#include "core/number_cells.h"
+#include "core/problem/problem_text.h"
+#include "formulation/cell_rules.h"
+#include "formulation/grid_globals.h"
+#include "formulation/solution_columns.h"
+#include "formulation/ui/solution_viewers.h"
+#include "platform/gui/modal_runner.h"
+
+namespace zelk {
+namespace {
+
+WindowHandle handle(QWidget* w) { return WindowHandle{w}; }
+
+}  // namespace
+
+FeedGrid::FeedGrid(QWidget* parent, const FeedGridVariant& variant) : QWidget(parent), variant_(variant) {
+  commands_.add("CUT", [this] { CUT(); });
+  commands_.add("COPY", [this] { COPY(); });
+  commands_.add("PASTE", [this] { PASTE(); });
+  commands_.add("YMSTOKKONT", [this] { YMSTOKKONT(); });
+  commands_.add("YMBMMUHTGOR", [this] { YMBMMUHTGOR(); });
+}
+
+FeedGrid::~FeedGrid() { close_server(); }
+
+void FeedGrid::set_grid(BBrowser* grid) {
+  grid_ = grid;
+  clip_ = std::make_unique<BrowserCellClip>(
+      *grid_, [this] { GIRDEG(true); }, [this] { BASDURUM(); }, handle(this));
+}
+
+void FeedGrid::install_menu() { grid_->set_context_menu(grid_menu_items(YM_CONT_MENU, commands_)); }
+
+void FeedGrid::YMGIRYED() { AYMGIR = active_problem().AAKTYM; }
+
+void FeedGrid::SORTYMGIR() { AYMSTOK = zelk::SORTYMGIR(AYMGIR); }
+
+void FeedGrid::build_grid() {
+  // A rebuild is no edit: the grid's notices mark nothing changed meanwhile.
+  refreshing_ = true;
+  build_grid_quietly();
+  refreshing_ = false;
+}
+
+void FeedGrid::build_grid_quietly() {
+  grid_->USE(nullptr);
+  server_ = rows_server(AYMGIR, feed_fields());
+  if (!server_->used()) return;
+  grid_->USE(server_.get());
+  grid_->add_color_condition(
+      {[](const GridRowView& row) { return !aymstok_at(static_cast<std::size_t>(row.recno)).value_or(false); },
+       kGridCyan, std::nullopt});
+  grid_->add_color_condition({[](const GridRowView& row) { return row.recno % 2 == 1; }, std::nullopt, kOddRowGrey});
+  const ActiveProblem& p = active_problem();
+  GridLookOptions options;
+  options.footer = true;
+  options.footer_centred = p.is_ration() && variant_.g_footer_centred;
+  options.icon_value = [this](const GridRowView& row) { return limit_icon_picture(GETPIX(row)); };
+  apply_grid_layout(*grid_, feed_layout(variant_), options, [this] { FDELETE(); });
+  for (const FooterText& footer : feed_footers()) {
+    if (GridColumn* column = grid_->GETOPENCOLUMN(footer.field)) column->footer = QString::fromStdString(footer.text);
+  }
+  ACOLDESC = GETCOLUMDESC(variant_);
+  grid_->columns_changed();
+}
+
+void FeedGrid::TRICKSERVER() {
+  if (!server_) return;
+  grid_->end_edit(true);
+  server_->SKIP(0);
+  server_->notify(GridNotice::FileChange);
+}
+
+void FeedGrid::write_rows_back() { feed_write_back(AYMGIR, AYMSTOK); }
+
+void FeedGrid::close_server() {
+  if (grid_ != nullptr) grid_->USE(nullptr);
+  server_.reset();
+}
+
+void FeedGrid::YMSTOKKONT() {
+  if (!server_ || server_->RECCOUNT() == 0) return;
+  const int r = grid_->current_recno();
+  if (r < 1) return;
+  if (AYMSTOK.size() < static_cast<std::size_t>(r)) AYMSTOK.resize(static_cast<std::size_t>(r), false);
+  AYMSTOK[static_cast<std::size_t>(r - 1)] = !AYMSTOK[static_cast<std::size_t>(r - 1)];
+  active_problem().LYMLISTCHG = true;
+  GIRDEG(true);
+  grid_->refresh();
+}
+
+void FeedGrid::YMBMMUHTGOR() {
+  if (!server_ || server_->RECCOUNT() == 0) return;
+  const int r = grid_->current_recno();
+  if (r < 1 || r > static_cast<int>(AYMGIR.size())) return;
+  const auto k = feed_position(AYMGIR[static_cast<std::size_t>(r - 1)]);
+  std::string name = problem_text::trim(AYMGIR[static_cast<std::size_t>(r - 1)][feed_col::YMNAME]);
+  if (k) name = active_problem().AAKTYMADI[*k];
+  BM_MUHT_GOR_WIN viewer(this, name);
+  run_modal(viewer);
+}
+
+void FeedGrid::CUT() { clip_cut(*clip_); }
+void FeedGrid::COPY() { clip_copy(*clip_); }
+void FeedGrid::PASTE() { clip_paste(*clip_, *variant_.clip); }
+void FeedGrid::FDELETE() { clip_delete(*clip_); }
+
+LimitIcon FeedGrid::GETPIX(const GridRowView& row) const {
+  const ActiveProblem& p = active_problem();
+  const LimitCells cells{row.text("YMFIX").toStdString(), row.text("YMLLIMIT").toStdString(),
+                         row.text("YMULIMIT").toStdString()};
+  const std::string solution = row.text("YMACOZUM").toStdString();
+  const std::string compared = p.is_ration() && p.NRASYONBAZ == 1 ? row.text("YMGVERMIK").toStdString() : solution;
+  return feed_limit_icon(cells, solution, compared, row.text("YMAZFIAT").toStdString());
+}
+
+bool FeedGrid::run_menu_item(int id) { return grid_->run_menu_item(id); }
+
+void FeedGrid::assign_flag(GridFlag flag, bool value) {
+  if (flag == GridFlag::GIRDEG && !refreshing_) GIRDEG(value);
+}
+
+LimitRole FeedGrid::role_of(int column) const {
+  const GridColumn* c = grid_->column_at(column);
+  if (c == nullptr) return LimitRole::Other;
+  if (c->field == "YMFIX") return LimitRole::Fix;
+  if (c->field == "YMLLIMIT") return LimitRole::Lower;
+  if (c->field == "YMULIMIT") return LimitRole::Upper;
+  return LimitRole::Other;
+}
+
+std::string FeedGrid::field_text(int recno, const std::string& field) const {
+  return server_->field_at(recno, server_->FIELDPOS(field)).toString().toStdString();
+}
+
+void FeedGrid::put_field(int recno, const std::string& field, const std::string& text) {
+  server_->put_at(recno, server_->FIELDPOS(field), QString::fromStdString(text));
+}
+
+bool FeedGrid::CELLEDIT(GridEditEvent& event) {
+  const GridColumn* column = grid_->column_at(event.cell.column);
+  const std::string field = column != nullptr ? column->field : std::string();
+  switch (event.phase) {
+    case GridEditPhase::Start:
+      return aymstok_at(static_cast<std::size_t>(event.cell.row)).value_or(false);
+    case GridEditPhase::End: {
+      if (!event.modified()) return true;
+      const std::string c = problem_text::trim(event.text().toStdString());
+      std::string text = kBlankCell;
+      if (!c.empty()) {
+        const LimitRole role = role_of(event.cell.column);
+        const bool numeric = role != LimitRole::Other || field == "YMPRICE" || field == "YMMCOZUM";
+        if (numeric) {
+          const int r = event.cell.row;
+          const LimitEditOutcome out = limit_edit(
+              role, c, {field_text(r, "YMFIX"), field_text(r, "YMLLIMIT"), field_text(r, "YMULIMIT")}, kThreeDecimals);
+          announce(out, handle(this));
+          if (out.clear_fix) put_field(r, "YMFIX", kBlankCell);
+          if (out.clear_lower) put_field(r, "YMLLIMIT", kBlankCell);
+          if (out.clear_upper) put_field(r, "YMULIMIT", kBlankCell);
+          text = out.text;
+          if (field == "YMPRICE") {
+            LFIATDEG = true;
+            enable_menu_item(*grid_, YM_CONT_MENU, commands_, menu_id::kSavePriceChanges, true);
+          }
+        } else {
+          text = c;
+        }
+      }
+      // The formatted cell is not typing: the filter leaves it alone.
+      LEDITOK = false;
+      event.set_text(QString::fromStdString(text));
+      LEDITOK = true;
+      GIRDEG(true);
+      return true;
+    }
+    case GridEditPhase::Stored:
+      server_->COMMIT();
+      if (field == "YMPRICE" || field == "YMFIX" || field == "YMLLIMIT" || field == "YMULIMIT") BASDURUM();
+      return true;
+  }
+  return true;
+}
+
+void FeedGrid::EDITCHANGE(GridEditEvent& event) {
+  if (!server_ || event.editor == nullptr) return;
+  if (LEDITOK) {
+    LEDITOK = false;
+    const QString filtered = QString::fromStdString(CHGALPHA2(event.text().toStdString()));
+    if (filtered != event.text()) {
+      event.set_text(filtered);
+      event.set_caret(static_cast<int>(filtered.size()));
+    }
+    LEDITOK = true;
+  }
+  if (event.modified()) GIRDEG(true);
+}
+
+bool FeedGrid::CELLTOOLTIP(GridTooltipEvent& event) {
+  const GridColumn* column = grid_->column_at(event.cell.column);
+  if (column == nullptr || !event.caption) return true;
+  for (const auto& [field, description] : ACOLDESC) {
+    if (field == column->field) {
+      event.text = description.empty() ? QStringLiteral("Field names are not written...")
+                                       : QString::fromStdString(description);
+    }
+  }
+  return true;
+}
+
+void FeedGrid::menu_command(BBrowser&, int id) { zelk::run_menu_item(YM_CONT_MENU, commands_, id); }
+
+}  // namespace zelk

@@ -1,0 +1,101 @@
+// The feed-grid family: the feed rows of the active problem in a grid over a working copy, with the
+// layouts, footers and limit-state icons of the problem type, the cell rules of the feed cells, the
+// in-stock switch, the sort by solution and the write-back by feed name.
+//
+// Two windows show it: the feed pane beside the nutrients (SUB_FORM1) and the feed entry window. Each
+// is this base with its variant row (wordings) and its grid class; what really differs is a hook: where
+// the changed flag goes (GIRDEG), who shows "no solution made" (BASDURUM), and the row operations that
+// the feed entry window brings (adding, deleting, the basis conversion, the price save-back, the cost of
+// the ration currently fed), which stay empty, and their menu items grey, until a window fills them.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "formulation/grid_layouts.h"
+#include "formulation/ui/browser_cell_clip.h"
+#include "formulation/ui/formulation_grid_look.h"
+#include "platform/gui/grid/bbrowser.h"
+
+namespace zelk {
+
+class FeedGrid : public QWidget, public GridOwner {
+  Q_OBJECT
+ public:
+  ~FeedGrid() override;
+
+  BBrowser* grid() const { return grid_; }
+  ArrayServer* server() const { return server_.get(); }
+  const FeedGridVariant& variant() const { return variant_; }
+
+  // The working copy of the feed rows and the window's fields of the family.
+  RowList AYMGIR;
+  bool LEDITOK = true;
+  bool LFIATDEG = false;
+  std::vector<std::pair<std::string, std::string>> ACOLDESC;
+
+  // The working copy taken afresh from AAKTYM, sorted, and the grid rebuilt over it.
+  void YMGIRYED();
+  void SORTYMGIR();
+  void build_grid();
+  // Ends an open cell edit into its row and redraws from the rows.
+  void TRICKSERVER();
+  // The working rows (with their stock flags) back into AAKTYM by feed name.
+  void write_rows_back();
+  void close_server();
+
+  // Menu commands of the family.
+  void YMSTOKKONT();
+  void YMBMMUHTGOR();
+  void CUT();
+  void COPY();
+  void PASTE();
+  void FDELETE();
+  // The limit-state icon of a row.
+  LimitIcon GETPIX(const GridRowView& row) const;
+
+  // Runs a context-menu item as if chosen.
+  bool run_menu_item(int id);
+  const MenuCommands& commands() const { return commands_; }
+
+  // GridOwner
+  void assign_flag(GridFlag flag, bool value) override;
+  bool CELLEDIT(GridEditEvent& event) override;
+  void EDITCHANGE(GridEditEvent& event) override;
+  bool CELLTOOLTIP(GridTooltipEvent& event) override;
+  void menu_command(BBrowser& grid, int id) override;
+
+  // The feed entry window's row operations; nothing here.
+  virtual void MEVRASMALIYETI() {}
+  virtual void CHANGEAFTODM() {}
+  virtual void CHANGEDMTOAF() {}
+
+ protected:
+  FeedGrid(QWidget* parent, const FeedGridVariant& variant);
+  // The twin's grid class, made in its constructor.
+  void set_grid(BBrowser* grid);
+  // Installs the context menu from the commands the window has.
+  void install_menu();
+
+  virtual void GIRDEG(bool value) = 0;
+  virtual void BASDURUM() = 0;
+
+  MenuCommands commands_;
+
+ private:
+  void build_grid_quietly();
+  LimitRole role_of(int column) const;
+  std::string field_text(int recno, const std::string& field) const;
+  void put_field(int recno, const std::string& field, const std::string& text);
+
+  const FeedGridVariant& variant_;
+  bool refreshing_ = false;
+  BBrowser* grid_ = nullptr;
+  std::unique_ptr<ArrayServer> server_;
+  std::unique_ptr<BrowserCellClip> clip_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,105 @@
+// SUB_FORM2: the nutrient pane of the feeds-and-nutrients window. It edits a working copy of the
+// nutrient rows (two more cells per row for a ration: the ration currently fed and its difference),
+// writes the copy back whole before a solve and when it closes, and keeps its rows and the problem's
+// nutrient lists in step when nutrients are added or deleted.
+//
+// Its context menu (BM_CON_MENU) runs its methods by name: the cell clipboard, adding and deleting
+// nutrients, the DMI safety margin, the requirement estimates of the animal models, the animal
+// description, the ration adjustment data and the contribution viewer.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/problem/active_problem.h"
+#include "formulation/requirement_handover.h"
+#include "formulation/ui/browser_cell_clip.h"
+#include "formulation/ui/formulation_grid_look.h"
+#include "platform/gui/grid/bbrowser.h"
+
+namespace zelk {
+
+class FormulationFrame;
+
+class SUB_FORM2 final : public QWidget, public GridOwner {
+  Q_OBJECT
+ public:
+  SUB_FORM2(QWidget* parent, FormulationFrame& frame);
+  ~SUB_FORM2() override;
+
+  BBrowser* grid() const { return grid_; }
+  ArrayServer* server() const { return server_.get(); }
+  const RowList& rows() const { return rows_; }
+
+  std::vector<int> AOFDECS;
+  bool LFILTRE = true;
+
+  void POSTINIT();
+  void GETAOFDECS();
+  bool ISACTIVE() const;
+  void TRICKSERVER();
+  // The working copy into AAKTBM; SONKONT also closes the server.
+  void SONKONT2();
+  void SONKONT();
+  void CONMENU_ENABLE();
+  // The solution passes after a solve; `active_pane` is 2 when this pane had the focus.
+  void ADDSOLUTION1(int active_pane);
+  void ADDSOLUTION2(int active_pane);
+
+  // Menu commands.
+  void CUT();
+  void COPY();
+  void PASTE();
+  void FDELETE();
+  void BESMADEKLE();
+  void PBSIL();
+  bool DODELETE();
+  void DEL_ACBMGIR_SAT(std::size_t row);
+  void ORANIDASIL(const std::string& name);
+  void MATYAZVDCLOSE();
+  bool DELLORANASWELL(const std::string& name);
+  void HYMADKATILIYOR();
+  void KMTEMNIPAYS();
+  void PBBM_REQ_CALC();
+  void NRCSIMULAT();
+  void INRA_NUTREQEST();
+  void HTANSHOW();
+  void RSVERILER();
+  // Runs one hand-over member and refreshes the pane when the rows were taken.
+  bool run_requirement_estimate(const HandoverMember& member);
+
+  bool run_menu_item(int id);
+  bool menu_item_enabled(int id) const { return grid_->menu_item_enabled(id); }
+  LimitIcon GETPIX(const GridRowView& row) const;
+
+  // GridOwner
+  void assign_flag(GridFlag flag, bool value) override;
+  bool CELLEDIT(GridEditEvent& event) override;
+  void EDITCHANGE(GridEditEvent& event) override;
+  void STATUSMESSAGE(const QString& text) override;
+  void menu_command(BBrowser& grid, int id) override;
+
+ private:
+  void GIRDEG(bool value);
+  void enable(int id, bool on);
+  void take_rows();
+  void build_grid();
+  // Suspends drawing and notices around `work`, keeping the current row and column.
+  template <class Work>
+  void quietly(Work&& work);
+  void solution_pass(bool compound, int active_pane);
+  std::string field_text(int recno, const std::string& field) const;
+  void put_field(int recno, const std::string& field, const std::string& text);
+
+  FormulationFrame& frame_;
+  bool refreshing_ = false;
+  BBrowser* grid_ = nullptr;
+  RowList rows_;
+  std::unique_ptr<ArrayServer> server_;
+  std::unique_ptr<BrowserCellClip> clip_;
+  MenuCommands commands_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,347 @@
+#include "formulation/ui/split_screen_wind.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app_core/shell_state.h"
+#include "core/problem/problem_text.h"
+#include "formulation/cell_clip.h"
+#include "formulation/grid_globals.h"
+#include "platform/gui/grid/grid_model.h"
+#include "settings/ui/icon_push_button.h"
+#include "solver/glpk_peer.h"
+#include "solver/ky_test_problem.h"
+#include "solver/result_cells.h"
+#include "support/gui_modal_script.h"
+#include "support/gui_recording_shell_host.h"
+#include "support/recording_channel.h"
+
+namespace zelk {
+namespace {
+
+namespace nc = nutrient_col;
+using problem_text::trim;
+using test::recorder;
+const std::string B = kBlankCell;
+
+std::string cell_at(ArrayServer& server, int recno, const std::string& field) {
+  return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
+}
+
+std::vector<std::string> captions(BBrowser& grid) {
+  std::vector<std::string> out;
+  for (int c = 1; c <= grid.column_count(); ++c) out.push_back(grid.column_at(c)->caption.toStdString());
+  return out;
+}
+
+// Types `text` into a cell of the grid as a user does: open the editor, type, leave the cell.
+void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
+  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
+  ASSERT_TRUE(grid.start_edit());
+  ASSERT_NE(grid.cell_editor(), nullptr);
+  grid.cell_editor()->setText(QString::fromStdString(text));
+  grid.end_edit(true);
+}
+
+void reset_solve_state() {
+  G_COZUM_DURUM.clear();
+  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
+  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+  LFEDRATION = false;
+  UCELLCLIP = CellClipValue{};
+  AAKTBMDESC.clear();
+}
+
+class SplitScreenWind : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_solve_state();
+    test::load_compound_feed();
+    test::make_solvable();
+    active_problem().clear_flags();
+    LMATREADY = true;
+  }
+  void TearDown() override {
+    window_.reset();
+    LMATREADY = false;
+  }
+  SPLIT_SCREEN_WIND& open() {
+    window_ = std::make_unique<SPLIT_SCREEN_WIND>(host_.widget());
+    window_->show();
+    QApplication::processEvents();
+    return *window_;
+  }
+  ActiveProblem& p() { return active_problem(); }
+
+  test::RecordingShellHost host_;
+  ScopedShellHost scoped_{host_};
+  std::unique_ptr<SPLIT_SCREEN_WIND> window_;
+};
+
+TEST_F(SplitScreenWind, CompoundFeedOpensWithItsTwoLayoutsAndNoRationControls) {
+  SPLIT_SCREEN_WIND& w = open();
+  EXPECT_EQ(w.windowTitle(), "Feed Ingredient and Nutrient Entry Together");
+  BBrowser& feeds = *w.feed_pane()->grid();
+  BBrowser& nutrients = *w.nutrient_pane()->grid();
+  EXPECT_EQ(feeds.column_count(), 12);
+  EXPECT_EQ(nutrients.column_count(), 13);
+  EXPECT_EQ(captions(feeds)[2], "Fix,\r\n %");
+  EXPECT_EQ(captions(feeds)[7], "Max Price\r\nTL/Kg");
+  EXPECT_EQ(feeds.column_at(6)->kind, GridColumn::Kind::Icon);
+  EXPECT_EQ(captions(nutrients)[8], "% 100\r\nin DM");
+  EXPECT_EQ(nutrients.column_at(6)->kind, GridColumn::Kind::Icon);
+  EXPECT_EQ(feeds.GETOPENCOLUMN("YMPRICE")->footer, "# ");
+  EXPECT_EQ(feeds.GETOPENCOLUMN("YMACOZUM")->footer, "");
+  EXPECT_FALSE(w.CB_FMODE->isEnabled());
+  EXPECT_EQ(w.SLE_KABYEM, nullptr);
+  EXPECT_EQ(w.SLE_MCOZUM_MAL, nullptr);
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+  EXPECT_EQ(NAKTIFALAN, 1);
+  // The feed pane's rows as the problem holds them, no solve yet: problem order.
+  EXPECT_EQ(w.feed_pane()->AYMGIR, p().AAKTYM);
+  EXPECT_EQ(AYMSTOK, p().AAKTYMSTOK);
+}
+
+TEST_F(SplitScreenWind, UnsolvableProblemDisablesSolutionAndTheStatusIconRefuses) {
+  LMATREADY = false;
+  SPLIT_SCREEN_WIND& w = open();
+  EXPECT_FALSE(w.PBCOZUM_BUTTON->isEnabled());
+  w.PBDURUM_BUTTON->click();
+  ASSERT_EQ(host_.status_messages.size(), 1u);
+  EXPECT_EQ(host_.status_messages[0], "There is not enough data input for the solution...");
+  EXPECT_EQ(p().NCOZSAY, 0);
+}
+
+TEST_F(SplitScreenWind, RationShowsSixteenAndFourteenColumnsAndTheBasisCombo) {
+  ActiveProblem& pr = p();
+  pr.reset();
+  pr.AAKTPARM = {"G", "1", "TL", "Kg", B, B, "1", "1"};
+  pr.NRASYONBAZ = 2;
+  pr.AAKTYM = {CellRow(15, B)};
+  pr.AAKTYM[0][0] = "Yonca";
+  pr.AAKTYMADI = {"Yonca"};
+  pr.AAKTYMSTOK = {true};
+  pr.AAKTYMMAN = {B};
+  pr.AAKTBM = {{"DMI", "Kg/Day", "     20.000", B, B, B, B, B, B, B, B}};
+  pr.AAKTBMADI = {"DMI"};
+  pr.AAKTBMBIRIM = {"Kg/Day"};
+  pr.AAKTMAT = {{"     1.0000"}};
+  SPLIT_SCREEN_WIND& w = open();
+  EXPECT_EQ(w.feed_pane()->grid()->column_count(), 16);
+  EXPECT_EQ(w.nutrient_pane()->grid()->column_count(), 14);
+  EXPECT_EQ(w.nutrient_pane()->rows()[0].size(), 13u);
+  EXPECT_TRUE(w.CB_FMODE->isEnabled());
+  EXPECT_EQ(w.CB_FMODE->currentText(), "DM Based");
+  EXPECT_NE(w.SLE_KABYEM, nullptr);
+  // A DMI value exists: the safety margin is offered.
+  EXPECT_TRUE(w.nutrient_pane()->menu_item_enabled(menu_id::kDmiSafetyMargins));
+  w.LISTBOXSELECT(1);  // the basis already in force
+  EXPECT_FALSE(pr.LPARMCHG || w.YMGDEG());
+  w.LISTBOXSELECT(0);
+  EXPECT_TRUE(pr.LPARMCHG && w.YMGDEG());
+  EXPECT_EQ(pr.NRASYONBAZ, 1);
+}
+
+struct SolveTrigger {
+  const char* name;
+  bool status_icon;
+};
+
+class SplitScreenSolve : public SplitScreenWind, public ::testing::WithParamInterface<SolveTrigger> {};
+
+TEST_P(SplitScreenSolve, BothPanesShowWhatTheOptimiserWroteIntoTheProblem) {
+  SPLIT_SCREEN_WIND& w = open();
+  if (GetParam().status_icon) {
+    w.PBDURUM_BUTTON->click();
+  } else {
+    w.PBCOZUM_BUTTON->click();
+  }
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+  const test::GlpkOutcome g = test::solve_with_glpk(test::solvable_lp());
+  ASSERT_EQ(g.status, GLP_OPT);
+  EXPECT_NEAR(p().NCOZMALIYET, g.objective, 0.0005);
+  EXPECT_EQ(w.SLE_COZUM_MAL->text().toStdString(), result_cell(p().NCOZMALIYET, 3));
+  // The example has no "DM" nutrient: the status bar says why the dry-matter column is 0.
+  ASSERT_FALSE(host_.status_messages.empty());
+  EXPECT_EQ(host_.status_messages.back(), "There is no DM at the nutrient entry, 'amounts in DM' cannot be calculated!");
+
+  ArrayServer& nutrients = *w.nutrient_pane()->server();
+  for (std::size_t i = 0; i < p().AAKTBM.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    EXPECT_EQ(cell_at(nutrients, r, "BMACOZUM"), p().AAKTBM[i][nc::BMACOZUM]) << i;
+    EXPECT_EQ(cell_at(nutrients, r, "BMSPRICE"), p().AAKTBM[i][nc::BMSPRICE]) << i;
+  }
+  // The feed pane took the solved rows afresh, largest amount first.
+  const RowList& shown = w.feed_pane()->AYMGIR;
+  ASSERT_EQ(shown.size(), p().AAKTYM.size());
+  for (const CellRow& row : shown) {
+    const auto k = feed_position(row);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(row, p().AAKTYM[*k]);
+  }
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_GE(problem_text::val(shown[i - 1][feed_col::YMACOZUM]), problem_text::val(shown[i][feed_col::YMACOZUM]));
+  }
+  EXPECT_EQ(w.feed_pane()->grid()->GETOPENCOLUMN("YMACOZUM")->footer.toStdString(),
+            "# " + trim(result_cell(NCOZTOPLAM, 3)));
+  EXPECT_TRUE(w.nutrient_pane()->menu_item_enabled(menu_id::kContributionRates));
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SplitScreenSolve,
+                         ::testing::Values(SolveTrigger{"solution_button", false}, SolveTrigger{"status_icon", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplitScreenWind, SecondSolveAfterALimitChangeShowsThePreviousSolutionAndItsDifference) {
+  SPLIT_SCREEN_WIND& w = open();
+  w.PBCOZUM();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ArrayServer& nutrients = *w.nutrient_pane()->server();
+  const std::string first = cell_at(nutrients, 2, "BMACOZUM");  // CP
+  edit_cell(*w.nutrient_pane()->grid(), 2, "BMLLIMIT", "17");
+  EXPECT_TRUE(w.BMGDEG());
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+  w.PBCOZUM();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_EQ(p().AAKTBM[1][nc::BMLLIMIT], "    17.0000");
+  const std::string second = cell_at(nutrients, 2, "BMACOZUM");
+  EXPECT_EQ(cell_at(nutrients, 2, "BMOCOZUM"), first);
+  EXPECT_EQ(cell_at(nutrients, 2, "BMCFARKI"), difference_cell(result_value(second), result_value(first)));
+  EXPECT_FALSE(w.YMGDEG() || w.BMGDEG());
+  EXPECT_FALSE(w.SLE_OCOZUM_MAL->text().isEmpty());
+}
+
+struct NutrientEditCase {
+  const char* name;
+  const char* field;
+  const char* typed;
+  const char* box;  // nullptr: none
+  const char* fix;
+  const char* lower;
+  const char* upper;
+};
+
+class NutrientPaneEdit : public SplitScreenWind, public ::testing::WithParamInterface<NutrientEditCase> {};
+
+TEST_P(NutrientPaneEdit, TypedLimitsKeepTheRowConsistent) {
+  const NutrientEditCase& c = GetParam();
+  p().AAKTBM[1][nc::BMLLIMIT] = B;
+  p().AAKTBM[1][nc::BMULIMIT] = "     12.300";
+  if (std::string(c.field) == "BMLLIMIT" && c.box != nullptr) p().AAKTBM[1][nc::BMFIX] = "     12.000";
+  SPLIT_SCREEN_WIND& w = open();
+  if (c.box != nullptr) recorder().expect(c.box);
+  edit_cell(*w.nutrient_pane()->grid(), 2, c.field, c.typed);
+  ArrayServer& s = *w.nutrient_pane()->server();
+  EXPECT_EQ(cell_at(s, 2, "BMFIX"), c.fix);
+  EXPECT_EQ(cell_at(s, 2, "BMLLIMIT"), c.lower);
+  EXPECT_EQ(cell_at(s, 2, "BMULIMIT"), c.upper);
+  EXPECT_TRUE(w.BMGDEG());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NutrientPaneEdit,
+    ::testing::Values(
+        NutrientEditCase{"comma_lower_above_upper_stays_blank", "BMLLIMIT", "12,5", nullptr, "           ",
+                         "           ", "     12.300"},
+        NutrientEditCase{"lower_equal_to_upper_empties_upper", "BMLLIMIT", "12,3", nullptr, "           ",
+                         "    12.3000", "           "},
+        NutrientEditCase{"minus_and_letters_vanish", "BMLLIMIT", "-5x", nullptr, "           ", "     5.0000",
+                         "     12.300"},
+        NutrientEditCase{"limit_beside_a_fixed_value", "BMLLIMIT", "5", "first delete the fixed entry", "     12.000",
+                         "           ", "     12.300"},
+        NutrientEditCase{"fixed_value_empties_the_limits", "BMFIX", "14", nullptr, "    14.0000", "           ",
+                         "           "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplitScreenWind, ClosingAfterNutrientEditsWritesOnlyTheNutrientRows) {
+  const RowList feeds = p().AAKTYM;
+  SPLIT_SCREEN_WIND& w = open();
+  edit_cell(*w.nutrient_pane()->grid(), 3, "BMLLIMIT", "1,1");
+  UCELLCLIP = CellClipValue::text("     16.000");
+  w.close();
+  EXPECT_EQ(p().AAKTBM[2][nc::BMLLIMIT], "     1.1000");
+  EXPECT_TRUE(p().LBMCHG);
+  EXPECT_FALSE(p().LYMCHG || p().LYMLISTCHG || p().LMATCHG || p().LPARMCHG || p().LBMOCHG);
+  EXPECT_EQ(p().AAKTYM, feeds);
+  EXPECT_TRUE(UCELLCLIP.empty());
+}
+
+TEST_F(SplitScreenWind, DeletingANutrientDropsItsMatrixRowAndEveryRatioNamingIt) {
+  SPLIT_SCREEN_WIND& w = open();
+  const std::size_t feeds = p().AAKTMAT[0].size();
+  const std::string calcium_row = p().AAKTMAT[2][0];
+  ASSERT_FALSE(p().AAKTBMO.empty());
+  w.nutrient_pane()->grid()->go_to(2, 1);  // CP
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
+  w.nutrient_pane()->PBSIL();
+  EXPECT_EQ(p().AAKTBMADI, (std::vector<std::string>{"WEIGHT", "CALCIUM"}));
+  ASSERT_EQ(p().AAKTMAT.size(), 2u);
+  EXPECT_EQ(p().AAKTMAT[1][0], calcium_row);
+  EXPECT_EQ(p().AAKTMAT[1].size(), feeds);
+  EXPECT_TRUE(p().AAKTBMO.empty());  // CALCIUM / CP went with CP
+  EXPECT_TRUE(p().LBMOCHG && p().LMATCHG);
+  EXPECT_EQ(w.nutrient_pane()->rows().size(), 2u);
+  EXPECT_EQ(w.nutrient_pane()->AOFDECS.size(), 2u);
+
+  w.nutrient_pane()->grid()->go_to(1, 1);
+  recorder().expect("WEIGHT is reserved variable. Do not try to delete!");
+  w.nutrient_pane()->PBSIL();
+  EXPECT_EQ(p().AAKTBMADI.size(), 2u);
+}
+
+TEST_F(SplitScreenWind, MenusGreyWhatTheWindowCannotDoYet) {
+  SPLIT_SCREEN_WIND& w = open();
+  BBrowser& feeds = *w.feed_pane()->grid();
+  EXPECT_TRUE(feeds.menu_item_enabled(28795));   // In Stock
+  EXPECT_TRUE(feeds.menu_item_enabled(28799));   // See Nutrient Content
+  EXPECT_FALSE(feeds.menu_item_enabled(28792));  // Add Feed Ingredient: the feed entry window's
+  EXPECT_FALSE(feeds.menu_item_enabled(28797));  // Save Price Changes
+  BBrowser& nutrients = *w.nutrient_pane()->grid();
+  EXPECT_TRUE(nutrients.menu_item_enabled(28850));
+  for (int id : {28853, 28855, 28856, 28858, 28859, 28860}) EXPECT_FALSE(nutrients.menu_item_enabled(id)) << id;
+}
+
+TEST_F(SplitScreenWind, InStockSwitchMarksTheFeedListAndGoesBackByName) {
+  SPLIT_SCREEN_WIND& w = open();
+  w.feed_pane()->grid()->go_to(4, 1);  // Soya küspesi, in stock after make_solvable
+  ASSERT_TRUE(w.feed_pane()->run_menu_item(28795));
+  EXPECT_TRUE(p().LYMLISTCHG);
+  EXPECT_TRUE(w.YMGDEG());
+  EXPECT_TRUE(p().AAKTYMSTOK[3]);  // only at the next write-back
+  w.SONKONT2();
+  EXPECT_FALSE(p().AAKTYMSTOK[3]);
+  EXPECT_TRUE(p().LYMCHG);
+}
+
+TEST_F(SplitScreenWind, OpenerBringsTheOpenWindowForward) {
+  SPLIT_SCREEN_WIND* first = YM_BM_BIR_GIRIS(host_);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(YM_BM_BIR_GIRIS(host_), first);
+  EXPECT_EQ(host_.acik_calls, 1);
+  first->close();
+  QApplication::processEvents();
+  EXPECT_EQ(host_.GETDATAWINDOW("SPLIT_SCREEN_WIND"), nullptr);
+}
+
+TEST_F(SplitScreenWind, FormulaListAcceptsOnlyABareProblemName) {
+  SPLIT_SCREEN_WIND& w = open();
+  std::vector<std::string> opened;
+  const OpenFileHandler saved = shell_commands().DOOPENFILE;
+  shell_commands().DOOPENFILE = [&](ShellHost&, const std::string& file, const std::string& mode) {
+    opened.push_back(file + "|" + mode);
+    return true;
+  };
+  recorder().expect("is not a formula file of this operation!");
+  w.formula_selected("../Başka/x.ZVD");
+  EXPECT_TRUE(opened.empty());
+  OAKTSERVER.reset();
+  w.formula_selected("< Mixed feed - Ration >");
+  EXPECT_TRUE(opened.empty());
+  shell_commands().DOOPENFILE = saved;
+}
+
+}  // namespace
+}  // namespace zelk
