@@ -36,6 +36,7 @@ ListViewDialog::ListViewDialog(QWidget* owner, const ListDialogDesc& d) : QDialo
   setWindowIcon(resource_icon(d.icon));
   list_ = new QTreeWidget(this);
   list_->setRootIsDecorated(false);
+  list_->headerItem()->setText(0, QString());  // no columns until the dialog sets them
   list_->setSortingEnabled(false);
   list_->header()->setSectionsClickable(false);
   if (d.grid_lines) list_->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
