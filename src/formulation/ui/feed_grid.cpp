@@ -67,10 +67,7 @@ void FeedGrid::build_grid_quietly() {
 }
 
 void FeedGrid::TRICKSERVER() {
-  if (!server_) return;
-  grid_->end_edit(true);
-  server_->SKIP(0);
-  server_->notify(GridNotice::FileChange);
+  end_pending_edit(*grid_, server_.get());
 }
 
 void FeedGrid::write_rows_back() { feed_write_back(AYMGIR, AYMSTOK); }
@@ -186,16 +183,7 @@ bool FeedGrid::CELLEDIT(GridEditEvent& event) {
 
 void FeedGrid::EDITCHANGE(GridEditEvent& event) {
   if (!server_ || event.editor == nullptr) return;
-  if (LEDITOK) {
-    LEDITOK = false;
-    const QString filtered = QString::fromStdString(CHGALPHA2(event.text().toStdString()));
-    if (filtered != event.text()) {
-      event.set_text(filtered);
-      event.set_caret(static_cast<int>(filtered.size()));
-    }
-    LEDITOK = true;
-  }
-  if (event.modified()) GIRDEG(true);
+  if (filter_number_typing(event, LEDITOK)) GIRDEG(true);
 }
 
 bool FeedGrid::CELLTOOLTIP(GridTooltipEvent& event) {

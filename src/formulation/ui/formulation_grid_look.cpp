@@ -1,5 +1,6 @@
 #include "formulation/ui/formulation_grid_look.h"
 
+#include "core/number_cells.h"
 #include "platform/gui/dialog_units.h"
 #include "settings/ui/resource_images.h"
 
@@ -81,6 +82,26 @@ void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookO
   grid.columns_changed();
   grid.CURRENTCOLUMN(1);
   grid.refresh();
+}
+
+bool filter_number_typing(GridEditEvent& event, bool& guard) {
+  if (guard) {
+    guard = false;
+    const QString filtered = QString::fromStdString(CHGALPHA2(event.text().toStdString()));
+    if (filtered != event.text()) {
+      event.set_text(filtered);
+      event.set_caret(static_cast<int>(filtered.size()));
+    }
+    guard = true;
+  }
+  return event.modified();
+}
+
+void end_pending_edit(BBrowser& grid, ArrayServer* server) {
+  if (server == nullptr) return;
+  grid.end_edit(true);
+  server->SKIP(0);
+  server->notify(GridNotice::FileChange);
 }
 
 bool MenuCommands::run(std::string_view name) const {

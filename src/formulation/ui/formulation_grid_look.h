@@ -44,6 +44,12 @@ struct GridLookOptions {
 void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookOptions& options,
                        std::function<void()> on_delete);
 
+// The keystroke filter of the number cells: the editor keeps only digits, "." and ","; `guard` keeps the
+// rewrite from filtering itself. True when the editor's value differs from the cell's.
+bool filter_number_typing(GridEditEvent& event, bool& guard);
+// Ends an open cell edit into its row and lets the grid redraw from the rows (TRICKSERVER).
+void end_pending_edit(BBrowser& grid, ArrayServer* server);
+
 // Commands of a window by name.
 class MenuCommands {
  public:

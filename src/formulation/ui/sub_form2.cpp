@@ -108,10 +108,7 @@ void SUB_FORM2::build_grid() {
 bool SUB_FORM2::ISACTIVE() const { return grid_->ISACTIVE(); }
 
 void SUB_FORM2::TRICKSERVER() {
-  if (!server_) return;
-  grid_->end_edit(true);
-  server_->SKIP(0);
-  server_->notify(GridNotice::FileChange);
+  end_pending_edit(*grid_, server_.get());
 }
 
 void SUB_FORM2::SONKONT2() { active_problem().AAKTBM = rows_; }
@@ -439,16 +436,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
 
 void SUB_FORM2::EDITCHANGE(GridEditEvent& event) {
   if (!server_ || event.editor == nullptr) return;
-  if (LFILTRE) {
-    LFILTRE = false;
-    const QString filtered = QString::fromStdString(CHGALPHA2(event.text().toStdString()));
-    if (filtered != event.text()) {
-      event.set_text(filtered);
-      event.set_caret(static_cast<int>(filtered.size()));
-    }
-    LFILTRE = true;
-  }
-  if (event.modified()) GIRDEG(true);
+  if (filter_number_typing(event, LFILTRE)) GIRDEG(true);
 }
 
 void SUB_FORM2::STATUSMESSAGE(const QString& text) { frame_.STATUSMESSAGE(text); }
