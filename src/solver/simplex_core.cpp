@@ -176,10 +176,21 @@ void SimplexCore::build_starting_basis() {
   unit_position_.assign(m_, -1);
   block_.assign(m_ * m_, 0.0);
   block_inverse_.assign(m_ * m_, 0.0);
+  excluded_.assign(N_, 0);
+  entry_threshold_ = eps_;
+  double largest_rhs = 1.0;
+  for (double b : rhs_) largest_rhs = std::max(largest_rhs, std::fabs(b));
+  feasibility_tolerance_ = tol_.zero_tolerance * largest_rhs;
+  basis_hash_ = 0;
+  for (std::size_t i = 0; i < m_; ++i) basis_hash_ ^= column_key(ABASIS[i]);
   const std::size_t dimension = m_ + N_;
   degenerate_run_limit_ = std::max<std::size_t>(static_cast<std::size_t>(tol_.min_degenerate_run), dimension);
   iteration_cap_ = static_cast<std::size_t>(tol_.iterations_per_dimension) * dimension +
                    static_cast<std::size_t>(tol_.iteration_allowance);
+  std::size_t slots = 64;
+  while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
+  seen_bases_.assign(slots, 0);
+  seen_count_ = 0;
 }
 
 // ---- the iteration steps -------------------------------------------------------------------------
@@ -288,12 +299,22 @@ void SimplexCore::reprice(bool every_column) {
 
 bool SimplexCore::GIR_VEKTOR() {
   // The most negative reduced cost enters, the first (lowest column) on ties; under Bland's rule the
-  // first negative one does.
-  std::size_t chosen = candidate_count_;
-  for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (AREDCOSTS[k] >= -eps_) continue;
-    if (chosen == candidate_count_ || AREDCOSTS[k] < AREDCOSTS[chosen]) chosen = k;
-    if (bland_) break;
+  // first negative one does. A column whose step was blocked in this iteration is passed over.
+  std::size_t chosen = choose_entering();
+  if (chosen == candidate_count_ && excluded_count_ > 0) {
+    // Every column that would improve is blocked at a zero basic value: the first of them takes its
+    // degenerate step after all, pivoting on the small entry without moving.
+    allow_blocked_ = true;
+    clear_exclusions();
+    chosen = choose_entering();
+  }
+  // A reduced cost that passes the threshold by no more than rounding noise (about -1.2e-9 where the
+  // true value is 0) counts only when a fresh inverse gives it again: taken at face value, two
+  // feeds swapped back and forth on it, each swap moving a little, until the iteration cap.
+  if (chosen < candidate_count_ && AREDCOSTS[chosen] > -kConfirmBand && inverse_is_stale()) {
+    rebuild_inverse();
+    CALC_SPROD();
+    chosen = choose_entering();
   }
   if (chosen < candidate_count_) {
     NENTERCOL = ACANDIDATES[chosen];
@@ -307,7 +328,9 @@ bool SimplexCore::GIR_VEKTOR() {
     end_ = End::Infeasible;
     return false;
   }
-  // Phase switch: artificial columns still basic at 0.0 stay, with cost 0.0 and a zero column.
+  // Phase switch. Artificial columns still basic (at 0.0) leave first, each for a column that can
+  // pivot on its row; one that cannot leave stands on a redundant row, with cost 0.0 and a zero column.
+  drive_out_artificials();
   SETARTIAITOZERO();
   LPHASE1 = false;
   ACOSTS = APRICES;
@@ -315,15 +338,89 @@ bool SimplexCore::GIR_VEKTOR() {
   price_all_next_ = true;
   LPHASECHANGED = true;
   bland_ = false;
+  bland_forced_ = false;
+  entry_threshold_ = eps_;
   degenerate_run_ = 0;
+  std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
+  seen_count_ = 0;
   return true;
 }
 
-bool SimplexCore::ZEROVALUE() const {
-  for (std::size_t i = 0; i < m_; ++i) {
-    if (is_artificial_[ABASIS[i]] && std::fabs(AXB[i]) >= tol_.equal_tolerance) return false;
+std::size_t SimplexCore::choose_entering() const {
+  std::size_t chosen = candidate_count_;
+  for (std::size_t k = 0; k < candidate_count_; ++k) {
+    if (AREDCOSTS[k] >= -entry_threshold_ || excluded_[ACANDIDATES[k]]) continue;
+    if (chosen == candidate_count_ || AREDCOSTS[k] < AREDCOSTS[chosen]) chosen = k;
+    if (bland_) break;
   }
-  return true;
+  return chosen;
+}
+
+void SimplexCore::drive_out_artificials() {
+  const double pivot_min = std::max(eps_, tol_.pivot_tolerance);
+  for (std::size_t r = 0; r < m_; ++r) {
+    if (!is_artificial_[ABASIS[r]]) continue;
+    AXB[r] = 0.0;  // within the feasibility tolerance of zero: it is zero
+    // Row r of B^-1 times each candidate column: the entry it would pivot on.
+    const double* const inverse_row = &ABINV[r * m_];
+    std::size_t best_column = N_;
+    double best = pivot_min;
+    for (std::size_t j = 0; j < N_; ++j) {
+      if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
+      double entry = 0.0;
+      for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) entry += inverse_row[col_row_[k]] * col_masked_[k];
+      if (std::fabs(entry) > best) {
+        best = std::fabs(entry);
+        best_column = j;
+      }
+    }
+    if (best_column == N_) continue;
+    NENTERCOL = best_column;
+    ftran(best_column);
+    if (!(std::fabs(alpha_[r]) > pivot_min)) continue;
+    exchange(r);
+    CALC_BRINV();
+    CALC_NEW_ABI();
+    ++exchanges_since_rebuild_;
+  }
+}
+
+// A repeated basis means the exchanges go round in a circle (with steps that move or not): from then
+// on Bland's rule chooses, which cannot cycle.
+void SimplexCore::note_basis() {
+  if (seen_bases_.empty()) return;
+  const std::size_t mask = seen_bases_.size() - 1;
+  const std::uint64_t key = basis_hash_ | 1;  // 0 marks an empty slot
+  for (std::size_t slot = static_cast<std::size_t>(key) & mask;; slot = (slot + 1) & mask) {
+    if (seen_bases_[slot] == key) {
+      // Round again under Bland's rule: the reduced costs that drive it are rounding noise, and only
+      // clear ones count from now on.
+      if (bland_forced_) entry_threshold_ = kConfirmBand;
+      bland_forced_ = true;
+      bland_ = true;
+      return;
+    }
+    if (seen_bases_[slot] == 0) {
+      if (++seen_count_ * 2 > seen_bases_.size()) {
+        // Full enough: forget the old ones rather than grow inside the loop.
+        std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
+        seen_count_ = 1;
+      }
+      seen_bases_[slot] = key;
+      return;
+    }
+  }
+}
+
+// Phase 1 ends feasible when the basic artificial columns add up to no more than the zero tolerance
+// at the scale of the right-hand sides: their values carry the rounding of every step, and an exact
+// zero test called feasible rations infeasible.
+bool SimplexCore::ZEROVALUE() const {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (is_artificial_[ABASIS[i]]) sum += std::fabs(AXB[i]);
+  }
+  return sum <= feasibility_tolerance_;
 }
 
 void SimplexCore::SETARTIAITOZERO() {
@@ -336,8 +433,14 @@ void SimplexCore::SETARTIAITOZERO() {
   }
 }
 
-bool SimplexCore::CIKAN_VEKTOR() {
-  const std::size_t q = NENTERCOL;
+SimplexCore::Step SimplexCore::CIKAN_VEKTOR() {
+  ftran(NENTERCOL);
+  const Step step = ratio_test();
+  if (step == Step::Exchange) exchange(NLEAVEROW);
+  return step;
+}
+
+void SimplexCore::ftran(std::size_t q) {
   // FTRAN. Until the first exchange the inverse is the unit matrix and the column is taken as stored.
   if (LFIRSTITER) {
     std::fill(alpha_.begin(), alpha_.end(), 0.0);
@@ -366,12 +469,19 @@ bool SimplexCore::CIKAN_VEKTOR() {
     }
     rounder_.round_all(tol_.alpha, alpha_.data(), m_);
   }
+}
 
+SimplexCore::Step SimplexCore::ratio_test() {
   // Ratio test: the smallest ratio leaves; among equal ratios the lowest basic column.
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   std::size_t leave = kNone;
   double best = 0.0;
   const double pivot_min = std::max(eps_, tol_.pivot_tolerance);
+  // A basic value at 0.0 whose entry is above the zero tolerance but too small to pivot on: any step
+  // would take that value below zero (an artificial of a tight row to about -5e-9, which then
+  // failed the zero test of phase 1). Such a step is taken only with a row of ratio 0.0 that can
+  // pivot; otherwise another column enters.
+  bool blocked_at_zero = false;
   auto ratio_of = [&](std::size_t i, double& ratio) {
     const double a = alpha_[i];
     if (a > pivot_min) {
@@ -395,21 +505,38 @@ bool SimplexCore::CIKAN_VEKTOR() {
       leave = i;
       best = ratio;
     }
+    if (!ratio_ok_[i] && alpha_[i] > eps_ && AXB[i] <= eps_) blocked_at_zero = true;
+  }
+  if (blocked_at_zero && !allow_blocked_ && (leave == kNone || std::fabs(best) >= tol_.equal_tolerance)) {
+    return Step::Blocked;
+  }
+  if (blocked_at_zero && leave == kNone) {
+    // No other column improves and no row can pivot but the small ones: the degenerate step on the
+    // largest of them, which leaves every value where it is.
+    for (std::size_t i = 0; i < m_; ++i) {
+      if (alpha_[i] > eps_ && AXB[i] <= eps_ && (leave == kNone || alpha_[i] > alpha_[leave])) leave = i;
+    }
+    best = 0.0;
   }
   if (leave == kNone) {
     end_ = End::Unbounded;
-    return false;
+    return Step::End;
   }
-  for (std::size_t i = leave + 1; i < m_; ++i) {
+  for (std::size_t i = leave + 1; i < m_ && ratio_ok_[leave]; ++i) {
     if (ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance && ABASIS[i] < ABASIS[leave]) leave = i;
   }
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
   degenerate_run_ = degenerate ? degenerate_run_ + 1 : 0;
-  bland_ = degenerate_run_ >= degenerate_run_limit_;
+  bland_ = bland_forced_ || degenerate_run_ >= degenerate_run_limit_;
+  NLEAVEROW = leave;
+  return Step::Exchange;
+}
 
+void SimplexCore::exchange(std::size_t leave) {
+  const std::size_t q = NENTERCOL;
   NLEAVEROW = leave;
   NPIVOT = alpha_[leave];
-  assert(std::fabs(NPIVOT) > pivot_min);
+  assert(std::fabs(NPIVOT) > eps_);
   const double pivot = NPIVOT;
   for (std::size_t i = 0; i < m_; ++i) eta_[i] = -(alpha_[i] / pivot);
   eta_[leave] = 1.0 / pivot;
@@ -442,10 +569,16 @@ bool SimplexCore::CIKAN_VEKTOR() {
 
   basis_position_[ABASIS[leave]] = -1;
   stale_[ABASIS[leave]] = 1;  // priced again when it next is a candidate
+  basis_hash_ ^= column_key(ABASIS[leave]) ^ column_key(q);
   ACB[leave] = ACOSTS[q];
   ABASIS[leave] = q;
   basis_position_[q] = static_cast<long>(leave);
-  return true;
+}
+
+void SimplexCore::clear_exclusions() {
+  if (excluded_count_ == 0) return;
+  std::fill(excluded_.begin(), excluded_.end(), 0);
+  excluded_count_ = 0;
 }
 
 void SimplexCore::CALC_BRINV() {
@@ -693,7 +826,23 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       }
       ++passes;
       CALC_SPROD();
-      if (!GIR_VEKTOR()) {
+      Step step = Step::Blocked;
+      bool ended = false;
+      while (step == Step::Blocked) {
+        if (!GIR_VEKTOR()) {
+          ended = true;
+          break;
+        }
+        if (LPHASECHANGED) break;
+        step = CIKAN_VEKTOR();
+        if (step == Step::Blocked) {
+          excluded_[NENTERCOL] = 1;
+          ++excluded_count_;
+        }
+      }
+      clear_exclusions();
+      allow_blocked_ = false;
+      if (ended || step == Step::End) {
         // The results take fresh basic values. The end, and the multipliers and reduced costs that
         // decided it, stand: priced again from a fresh inverse they differ in the last of their 10
         // decimals, and going on from those only chased rounding noise.
@@ -704,12 +853,9 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
         LPHASECHANGED = false;
         continue;
       }
-      if (!CIKAN_VEKTOR()) {
-        if (inverse_is_stale()) rebuild_inverse();
-        break;
-      }
       CALC_BRINV();
       CALC_NEW_ABI();
+      note_basis();
       ++exchanges_since_rebuild_;
       if (tol_.reinvert_interval > 0 &&
           exchanges_since_rebuild_ >= static_cast<std::size_t>(tol_.reinvert_interval)) {

@@ -29,6 +29,16 @@
 //  - the inverse is rebuilt from the basis columns every few dozen exchanges and once more for the
 //    results, and the basic values with it, because an inverse updated for ever piles up rounding
 //    errors until large programmes break their rows and the ration rules never settle.
+//  - a step never takes a basic value at zero below it: an entry above the zero tolerance but too
+//    small to pivot on stops the step unless a row of ratio 0 pivots, and another column enters
+//    instead (a tight group cap drove an artificial to -5e-9 and a feasible ration ended
+//    "infeasible"); phase 1 ends feasible when the artificials add up to no more than the zero
+//    tolerance at the scale of the right-hand sides, and artificials still basic at zero leave the
+//    basis before phase 2;
+//  - a reduced cost within rounding noise of the threshold counts only when a fresh inverse confirms
+//    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
+//    round again under it, only clear reduced costs count (infeasible rations swapped two feeds on
+//    -1.2e-9 until the iteration cap).
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
@@ -80,6 +90,10 @@ class SimplexCore {
   bool build_columns(const LpProblem& lp);
   void build_starting_basis();
 
+  // What the ratio test found: a row to exchange, the end (unbounded), or a step that would take a
+  // basic value at zero below it, so another column must enter.
+  enum class Step { Exchange, End, Blocked };
+
   // One iteration, in the order the driver calls them.
   bool DOCOUNT(const SimplexControl& control);
   void CALC_SPROD();    // pricing: multipliers, candidate columns, reduced costs
@@ -87,7 +101,14 @@ class SimplexCore {
   void price_changes(); // only those the last exchange can have changed
   void reprice(bool every_column);  // reduced costs of all candidates, or of the stale ones
   bool GIR_VEKTOR();    // entering column, or the end of a phase
-  bool CIKAN_VEKTOR();  // FTRAN of the entering column, ratio test, eta column, basis exchange
+  std::size_t choose_entering() const;  // position among the candidates, candidate_count_ for none
+  Step CIKAN_VEKTOR();  // FTRAN of the entering column, ratio test, eta column, basis exchange
+  void ftran(std::size_t column);       // alpha_ := B^-1 · the column
+  Step ratio_test();                    // sets NLEAVEROW on an exchange
+  void exchange(std::size_t leave);     // eta column, pivot row and the basis lists
+  void drive_out_artificials();         // at the phase switch, artificials at 0.0 leave the basis
+  void note_basis();                    // a basis seen before turns on Bland's rule
+  void clear_exclusions();
   void CALC_BRINV();    // rank-one update of the basis inverse
   void CALC_NEW_ABI();  // new basic values
 
@@ -184,6 +205,29 @@ class SimplexCore {
   End end_ = End::None;
 
   bool bland_ = false;
+  bool bland_forced_ = false;           // a basis came round again: Bland's rule until the phase ends
+  // Reduced costs closer than this to the threshold are confirmed by a fresh inverse before they
+  // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
+  // (1e-8 still let a tight infeasible ration run to the cap).
+  static constexpr double kConfirmBand = 1e-6;
+  double feasibility_tolerance_ = 0.0;
+  // A reduced cost below minus this makes a column eligible: the zero tolerance, or the confirming
+  // band once the bases came round again under Bland's rule.
+  double entry_threshold_ = 0.0;  // the zero tolerance times the largest right-hand side
+  std::vector<unsigned char> excluded_; // per column: its step was blocked in this iteration
+  std::size_t excluded_count_ = 0;
+  bool allow_blocked_ = false;          // every improving column was blocked: take the step anyway
+  // The bases met so far, by a key that XORs one random word per basic column, in an open-addressing
+  // table sized once.
+  static std::uint64_t column_key(std::size_t column) {
+    std::uint64_t z = column + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t basis_hash_ = 0;
+  std::vector<std::uint64_t> seen_bases_;
+  std::size_t seen_count_ = 0;
   std::size_t degenerate_run_ = 0;
   std::size_t degenerate_run_limit_ = 0;
   std::size_t iteration_cap_ = 0;

@@ -17,8 +17,9 @@ struct GlpkOutcome {
   std::vector<double> row_dual;     // GLPK's y: >= 0 on a binding lower row of a minimisation
 };
 
-// One glp_simplex run, presolve off, on a fresh problem object.
-inline GlpkOutcome solve_with_glpk(const LpProblem& lp) {
+// One glp_simplex run, presolve off, on a fresh problem object; with `exact`, GLPK's simplex in
+// rational arithmetic (glp_exact) on the same binary numbers, the referee where floating point doubts.
+inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MIN);
   const int rows = static_cast<int>(lp.num_rows());
@@ -52,7 +53,16 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp) {
   parm.presolve = GLP_OFF;
   parm.msg_lev = GLP_MSG_OFF;
   GlpkOutcome out;
-  if (glp_simplex(p, &parm) == 0) {
+  int rc = 0;
+  if (exact) {
+    glp_smcp exact_parm;
+    glp_init_smcp(&exact_parm);
+    exact_parm.msg_lev = GLP_MSG_OFF;
+    rc = glp_exact(p, &exact_parm);
+  } else {
+    rc = glp_simplex(p, &parm);
+  }
+  if (rc == 0) {
     out.status = glp_get_status(p);
     out.objective = glp_get_obj_val(p);
     for (int j = 1; j <= cols; ++j) {

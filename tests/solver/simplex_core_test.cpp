@@ -159,16 +159,24 @@ TEST(SimplexCore, CyclingProgrammeEndsWithinTheCap) {
   }
 }
 
-TEST(SimplexCore, WithoutTheDegenerateRuleACyclingProgrammeHitsTheCap) {
+// Without the rule on runs of degenerate steps, the basis that comes round again still turns on
+// Bland's rule; and a cap too small for the programme still ends the solve as not solved.
+TEST(SimplexCore, WithoutTheDegenerateRuleARepeatedBasisStillEndsTheCycle) {
   SimplexTolerances never_bland = kMixFeedTolerances;
   never_bland.min_degenerate_run = 1 << 30;
   never_bland.iterations_per_dimension = 0;
   never_bland.iteration_allowance = 500;
   const SimplexResult r = solve_lp(beale(), never_bland);
-  EXPECT_EQ(r.status, SimplexStatus::IterationLimit);
-  EXPECT_EQ(r.iterations, 500u);
-  EXPECT_FALSE(r.solution.has_value());
-  EXPECT_FALSE(r.unsolved_point.has_value());
+  ASSERT_EQ(r.status, SimplexStatus::Optimal);
+  EXPECT_LT(r.iterations, 50u);
+  EXPECT_NEAR(r.solution->objective, -0.05, 1e-7);
+
+  never_bland.iteration_allowance = 4;
+  const SimplexResult capped = solve_lp(beale(), never_bland);
+  EXPECT_EQ(capped.status, SimplexStatus::IterationLimit);
+  EXPECT_EQ(capped.iterations, 4u);
+  EXPECT_FALSE(capped.solution.has_value());
+  EXPECT_FALSE(capped.unsolved_point.has_value());
 }
 
 TEST(SimplexCore, StopCallbackIsPolledEveryIteration) {

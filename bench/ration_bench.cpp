@@ -1,0 +1,47 @@
+// A typical ration on our simplex core (the ration's rules) against GLPK's simplex on the same
+// programme, in one run.
+#include <benchmark/benchmark.h>
+
+#include "solver/glpk_peer.h"
+#include "solver/mix_lp_builder.h"
+#include "solver/simplex_core.h"
+#include "solver/tight_problem_fixture.h"
+
+namespace {
+
+// 25 feeds, 20 nutrients besides DMI, 2 ratios, 2 groups.
+const zelk::MixProgramme& programme() {
+  static const zelk::MixProgramme p =
+      zelk::build_mix_programme(zelk::test::typical_ration_problem(5, zelk::test::MixShape{25, 20, 2, 2}));
+  return p;
+}
+
+void BM_RationOurCore(benchmark::State& state) {
+  const zelk::MixProgramme& p = programme();
+  std::size_t iterations = 0;
+  for (auto _ : state) {
+    const zelk::SimplexResult r = zelk::solve_lp(p.lp, zelk::kRationTolerances);
+    if (!r.optimal()) state.SkipWithError("not optimal");
+    iterations = r.iterations;
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+  state.counters["iterations"] = static_cast<double>(iterations);
+}
+
+void BM_RationGlpk(benchmark::State& state) {
+  const zelk::MixProgramme& p = programme();
+  for (auto _ : state) {
+    const zelk::test::GlpkOutcome g = zelk::test::solve_with_glpk(p.lp);
+    if (g.status != GLP_OPT) state.SkipWithError("GLPK not optimal");
+    benchmark::DoNotOptimize(g);
+  }
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+}
+
+BENCHMARK(BM_RationOurCore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RationGlpk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,192 @@
+// Tight, degenerate problems: the kind that breaks a simplex working at a fixed number of decimals.
+//
+// Each one is built from a known mix x0 and then pinned down where rounding hurts most: a group whose
+// cap equals its members' minimums plus a fixed amount (so the cap, the minimums and the fixed amount
+// all bind at once), near-duplicate feeds (the same composition within a hair, prices within a hair),
+// limits at the scale of the rounding (1e-9 .. 1e-7), duplicated rows and fixed amounts. Some are
+// made infeasible by a hair or by a clear margin. The limits are sums of small binary fractions
+// where they must add up exactly, so that "exactly at the cap" holds in the arithmetic too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/mix_lp_builder.h"
+#include "solver/mix_problem_fixture.h"
+
+namespace zelk::test {
+
+enum class TightVariant { MixFeed, Ration };
+
+// A number of sixty-fourths: exact in binary, so sums of them are exact too.
+inline double sixty_fourths(FixtureRandom& rnd, int lo, int hi) { return rnd.integer(lo, hi) / 64.0; }
+
+inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant) {
+  FixtureRandom rnd(seed);
+  MixInputs in;
+  const bool ration = variant == TightVariant::Ration;
+  // A ration's amounts are kilograms of dry matter, as entered; a compound feed's limits are percent.
+  in.limit_divisor = ration ? 1.0 : 100.0;
+  const double scale = ration ? 1.0 : 100.0;  // one unit of amount in the units of the limits
+  const int nf = rnd.integer(4, 12);
+
+  // Feeds, some of them near-duplicates of an earlier one.
+  std::vector<std::vector<double>> columns;  // per feed: its composition over the base nutrients
+  const int base_nutrients = rnd.integer(2, 6);
+  for (int j = 0; j < nf; ++j) {
+    MixFeed f;
+    f.name = "Feed " + std::to_string(j + 1);
+    std::vector<double> column(base_nutrients);
+    if (j > 0 && rnd.chance(0.25)) {
+      const int of = rnd.integer(0, j - 1);
+      column = columns[of];
+      const double hair = rnd.chance(0.5) ? 0.0 : rnd.uniform(-1e-9, 1e-9);
+      for (double& a : column) a *= 1.0 + hair;
+      f.price = *in.feeds[of].price + (rnd.chance(0.5) ? 0.0 : rnd.uniform(-1e-9, 1e-9));
+    } else {
+      for (double& a : column) a = rnd.chance(0.25) ? 0.0 : rnd.uniform(0.5, 40.0);
+      f.price = rnd.chance(0.15) ? 1.0 : rnd.uniform(0.1, 3.0);
+    }
+    columns.push_back(column);
+    in.feeds.push_back(f);
+  }
+
+  // The known mix: a total of one unit (compound feed) or 8 to 25 kg (ration), over a few feeds.
+  const double total = ration ? rnd.integer(8, 25) : 1.0;
+  std::vector<double> x0(nf, 0.0);
+  const int used = rnd.integer(2, std::min(nf, 6));
+  double weight = 0.0;
+  for (int k = 0; k < used; ++k) {
+    const int j = rnd.integer(0, nf - 1);
+    x0[j] += rnd.uniform(0.2, 1.0);
+    weight += x0[j];
+  }
+  for (double& v : x0) v *= total / weight;
+
+  // The amount row: WEIGHT fixed at one unit, or DMI between bounds around the total.
+  if (ration) {
+    in.nutrients.push_back({"DMI", {std::nullopt, total * 0.9, 30.0}, 1.0});
+  } else {
+    in.nutrients.push_back({"WEIGHT", {1.0, std::nullopt, std::nullopt}, 1.0});
+  }
+  in.matrix.push_back(std::vector<double>(nf, 1.0));
+  for (int i = 0; i < base_nutrients; ++i) {
+    std::vector<double> row(nf);
+    for (int j = 0; j < nf; ++j) row[j] = columns[j][i];
+    const double level = level_of(row, x0);
+    MixNutrient n;
+    n.name = "N" + std::to_string(i + 1);
+    const int type = rnd.integer(0, 4);
+    if (type == 1) n.limits.lower = level * rnd.uniform(0.7, 0.95);
+    if (type == 2) n.limits.upper = level * rnd.uniform(1.05, 1.3) + 1e-3;
+    if (type == 3) n.limits = {std::nullopt, level * 0.8, level * 1.2 + 1e-3};
+    if (type == 4) n.limits.lower = level * (1.0 - rnd.uniform(0.0, 1e-9));  // binding within a hair
+    in.nutrients.push_back(n);
+    in.matrix.push_back(row);
+    if (rnd.chance(0.2)) {  // the same row again
+      n.name += "b";
+      in.nutrients.push_back(n);
+      in.matrix.push_back(row);
+    }
+  }
+  // A limit at the scale of the rounding, on a nutrient one feed carries (that feed gets no limit at
+  // the rounding scale below: between the two the problem would be infeasible by less than any
+  // floating-point solver's tolerance, a verdict of the arithmetic rather than of the problem).
+  int trace_feed = -1;
+  if (rnd.chance(0.3)) {
+    std::vector<double> row(nf, 0.0);
+    trace_feed = rnd.integer(0, nf - 1);
+    row[trace_feed] = rnd.uniform(1e-6, 1e-3);
+    in.nutrients.push_back({"TRACE", {std::nullopt, rnd.uniform(1e-9, 1e-7), std::nullopt}, 1.0});
+    in.matrix.push_back(row);
+  }
+
+  // The tight group: members with minimums, one with a fixed amount, and a cap of exactly their sum.
+  const int members = rnd.integer(2, std::min(nf, 5));
+  MixGroup group;
+  group.name = "Tight";
+  group.membership.assign(nf, 0.0);
+  double cap = 0.0;
+  const int first = rnd.integer(0, nf - members);
+  for (int k = 0; k < members; ++k) {
+    const int j = first + k;
+    group.membership[j] = 1.0;
+    // Amounts in sixty-fourths of the total (kilograms or percent of the unit).
+    const double amount = sixty_fourths(rnd, 1, 6) * (ration ? 1.0 : 100.0 / 8.0) / (ration ? 1.0 : 1.0);
+    if (k == 0) {
+      in.feeds[j].limits.fix = amount;
+    } else {
+      in.feeds[j].limits.lower = amount;
+    }
+    cap += amount;
+  }
+  const int group_case = rnd.integer(0, 3);
+  if (group_case == 0) group.limits.upper = cap;                         // exactly at the cap
+  if (group_case == 1) group.limits.fix = cap;                           // fixed at it
+  if (group_case == 2) group.limits = {std::nullopt, cap, cap};          // both limits at it
+  // A hair short: infeasible, by more than a floating-point solver's feasibility tolerance (1e-7), so
+  // that the verdict is the problem's and not the arithmetic's.
+  if (group_case == 3) group.limits.upper = cap - rnd.uniform(1e-5, 1e-3) * scale;
+  in.groups.push_back(group);
+  // Another, loose group over overlapping feeds.
+  if (rnd.chance(0.5)) {
+    MixGroup loose;
+    loose.name = "Loose";
+    loose.membership.assign(nf, 0.0);
+    for (double& m : loose.membership) m = rnd.chance(0.4) ? 1.0 : 0.0;
+    loose.limits.upper = (level_of(loose.membership, x0) + cap / scale) * scale * rnd.uniform(1.0, 1.5) + scale;
+    in.groups.push_back(loose);
+  }
+
+  // Other feed limits at the rounding scale, or fixed.
+  for (int j = 0; j < nf; ++j) {
+    if (group.membership[j] != 0.0 || !rnd.chance(0.3)) continue;
+    const int type = rnd.integer(0, 2);
+    if (j == trace_feed) continue;
+    if (type == 0) in.feeds[j].limits.upper = rnd.uniform(1e-9, 1e-7) * scale;
+    if (type == 1) in.feeds[j].limits.lower = rnd.uniform(1e-9, 1e-7) * scale;
+    if (type == 2) in.feeds[j].limits.fix = sixty_fourths(rnd, 0, 4) * (ration ? 1.0 : 100.0 / 8.0);
+  }
+
+  // A ratio that holds at x0, now and then exactly.
+  if (base_nutrients >= 2 && rnd.chance(0.4)) {
+    const double la = level_of(in.matrix[1], x0);
+    const double lb = level_of(in.matrix[2], x0);
+    if (la > 0.0 && lb > 0.0) {
+      MixRatio r{"N1", "N2", {}};
+      if (rnd.chance(0.5)) {
+        r.limits.lower = la / lb * rnd.uniform(0.5, 0.9);
+      } else {
+        r.limits.upper = la / lb * rnd.uniform(1.1, 1.5);
+      }
+      in.ratios.push_back(r);
+    }
+  }
+  return in;
+}
+
+}  // namespace zelk::test
+
+namespace zelk::test {
+
+// A typical ration of the given size: the typical compound feed of that size turned into a day's
+// ration of 20 kg of dry matter (nutrient limits times 20, feed and group limits in kilograms, the
+// WEIGHT row become DMI between 18 and 30 kg), solved on the ration's rules.
+inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
+  constexpr double kDryMatter = 20.0;
+  MixInputs in = typical_mix_problem(seed, shape);
+  in.limit_divisor = 1.0;
+  auto scale = [](MixLimits& l, double factor) {
+    for (std::optional<double>* v : {&l.fix, &l.lower, &l.upper}) {
+      if (*v) **v *= factor;
+    }
+  };
+  in.nutrients[0] = {"DMI", {std::nullopt, kDryMatter * 0.9, 30.0}, 1.0};
+  for (std::size_t i = 1; i < in.nutrients.size(); ++i) scale(in.nutrients[i].limits, kDryMatter);
+  for (MixFeed& f : in.feeds) scale(f.limits, kDryMatter / 100.0);
+  for (MixGroup& g : in.groups) scale(g.limits, kDryMatter / 100.0);
+  return in;
+}
+
+}  // namespace zelk::test
