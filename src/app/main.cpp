@@ -5,6 +5,7 @@
 #include "app/problem_questions.h"
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
+#include "formulation/ui/split_screen_wind.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/qt_user_channel.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   zelk::install_problem_questions();
   zelk::QtReportParameterDialogs report_parameters;
   zelk::install_report_parameter_dialogs(&report_parameters);
+  zelk::register_split_screen_commands();
 
   int code = 0;
   {

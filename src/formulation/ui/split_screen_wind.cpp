@@ -9,11 +9,9 @@
 
 #include "app_core/shell_state.h"
 #include "core/messages.h"
-#include "core/problem/problem_text.h"
 #include "formulation/cell_clip.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
-#include "operations/formula_codes.h"
 #include "operations/ui/isletme_rasyon_detay.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
@@ -26,7 +24,6 @@ namespace zelk {
 namespace {
 
 constexpr const char* kCaption = "Feed Ingredient and Nutrient Entry Together";
-constexpr const char* kMixedFeedEntry = "< Mixed feed - Ration >";
 constexpr DialogUnitRect kFeedPaneRect{4, 22, 820, 166};
 constexpr DialogUnitRect kNutrientPaneRect{4, 192, 684, 144};
 const QColor kCostBrush{255, 255, 225};
@@ -57,13 +54,6 @@ Button* icon_button(QWidget* owner, int id, const char* name, const char* text, 
 
 void set_if(QLineEdit* edit, const std::optional<std::string>& text) {
   if (edit != nullptr && text) edit->setText(QString::fromStdString(*text));
-}
-
-// A formula-list entry names a problem file only as a bare "*.ZVD" name inside the Data folder.
-bool bare_problem_name(const std::string& name) {
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
-  if (name.find("..") != std::string::npos || name.size() <= 4) return false;
-  return problem_text::upper_plain(name.substr(name.size() - 4)) == ".ZVD";
 }
 
 }  // namespace
@@ -265,21 +255,6 @@ void SPLIT_SCREEN_WIND::LISTBOXSELECT(int index) {
   } else {
     feeds_->CHANGEAFTODM();
   }
-}
-
-void SPLIT_SCREEN_WIND::formula_selected(const std::string& value) {
-  ShellHost* host = shell_host();
-  const std::string name = problem_text::trim(value);
-  if (name == kMixedFeedEntry) {
-    if (OAKTSERVER && host != nullptr) SETFCODETOCB(OAKTSERVER->path(), host->formula_combo());
-    return;
-  }
-  const std::string path = bare_problem_name(name) ? formula_file_path(name) : std::string();
-  if (path.empty()) {
-    UYARI(WindowHandle{this}, "Warning...", "\"" + name + "\" is not a formula file of this operation!");
-    return;
-  }
-  if (host != nullptr && shell_commands().DOOPENFILE) shell_commands().DOOPENFILE(*host, path, "H");
 }
 
 void SPLIT_SCREEN_WIND::CONTEXTHELP() {

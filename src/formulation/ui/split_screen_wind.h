@@ -71,8 +71,6 @@ class SPLIT_SCREEN_WIND final : public QWidget,
   void BASDURUM() override;
   // The entry-basis combo.
   void LISTBOXSELECT(int index);
-  // The shell's formula list chose `value` (the header entry or a formula file name).
-  void formula_selected(const std::string& value);
   void CONTEXTHELP();
   void WIN_HESMAK();
   void ZHAKKINDA();

@@ -302,6 +302,12 @@ TEST_F(SplitScreenWind, MenusGreyWhatTheWindowCannotDoYet) {
   BBrowser& nutrients = *w.nutrient_pane()->grid();
   EXPECT_TRUE(nutrients.menu_item_enabled(28850));
   for (int id : {28853, 28855, 28856, 28858, 28859, 28860}) EXPECT_FALSE(nutrients.menu_item_enabled(id)) << id;
+  // What the status bar shows while an item is highlighted.
+  const std::vector<GridMenuItem> items = grid_menu_items(YM_CONT_MENU, w.feed_pane()->commands());
+  ASSERT_EQ(items.size(), YM_CONT_MENU.items.size());
+  EXPECT_EQ(items[5].text, "&Delete Feed Ingredient");
+  EXPECT_EQ(items[5].status_tip, "Delete selected feed item");
+  EXPECT_TRUE(items[3].text.isEmpty());  // a separator
 }
 
 TEST_F(SplitScreenWind, InStockSwitchMarksTheFeedListAndGoesBackByName) {
@@ -324,23 +330,6 @@ TEST_F(SplitScreenWind, OpenerBringsTheOpenWindowForward) {
   first->close();
   QApplication::processEvents();
   EXPECT_EQ(host_.GETDATAWINDOW("SPLIT_SCREEN_WIND"), nullptr);
-}
-
-TEST_F(SplitScreenWind, FormulaListAcceptsOnlyABareProblemName) {
-  SPLIT_SCREEN_WIND& w = open();
-  std::vector<std::string> opened;
-  const OpenFileHandler saved = shell_commands().DOOPENFILE;
-  shell_commands().DOOPENFILE = [&](ShellHost&, const std::string& file, const std::string& mode) {
-    opened.push_back(file + "|" + mode);
-    return true;
-  };
-  recorder().expect("is not a formula file of this operation!");
-  w.formula_selected("../Başka/x.ZVD");
-  EXPECT_TRUE(opened.empty());
-  OAKTSERVER.reset();
-  w.formula_selected("< Mixed feed - Ration >");
-  EXPECT_TRUE(opened.empty());
-  shell_commands().DOOPENFILE = saved;
 }
 
 }  // namespace
