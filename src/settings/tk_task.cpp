@@ -105,7 +105,56 @@ void reap_later(pid_t pid) {
   }).detach();
 }
 
+class RealSpawner final : public ProcessSpawner {
+ public:
+  int spawn(const std::vector<std::string>& argv, pid_t& pid) override { return spawn_detached(argv, pid); }
+};
+
+RealSpawner& real_spawner() {
+  static RealSpawner spawner;
+  return spawner;
+}
+
+ProcessSpawner*& current_spawner() {
+  static ProcessSpawner* spawner = &real_spawner();
+  return spawner;
+}
+
 }  // namespace
+
+ProcessSpawner* install_process_spawner(ProcessSpawner* spawner) {
+  ProcessSpawner* previous = current_spawner();
+  current_spawner() = spawner != nullptr ? spawner : &real_spawner();
+  return previous == &real_spawner() ? nullptr : previous;
+}
+
+int spawn_detached(const std::vector<std::string>& argv, pid_t& pid) {
+  if (argv.empty()) return EINVAL;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  // The started program gets none of our open files, no terminal input, and a session of its own, so
+  // it outlives the program as a Windows process would, and its whole group can be ended at once.
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+
+  const int rc = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return rc;
+}
 
 std::string LASTPROCERRORASTEXT() {
   const int code = errno;
@@ -183,30 +232,8 @@ TKTASK& TKTASK::CREATE() {
 }
 
 void TKTASK::start(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attributes);
-  // The started program gets none of our open files, no terminal input, and a session of its own, so
-  // it outlives the program as a Windows process would.
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  sigset_t none;
-  sigset_t all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
-
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
+  const int rc = current_spawner()->spawn(argv, pid);
   if (rc != 0) {
     errno = rc;
     last_error_ = LASTPROCERRORASTEXT();
@@ -248,6 +275,34 @@ bool TKTASK::ISTASK() {
   }
   exit_code_ = final_code_;
   return exit_code_ != 0;
+}
+
+WaitOutcome TKTASK::wait_for_exit(std::chrono::milliseconds timeout, const std::function<void()>& while_waiting) {
+  if (pid_ == 0) return WaitOutcome::NotStarted;
+  constexpr auto kLook = std::chrono::milliseconds(50);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    if (ISTASK() && exit_code_ == kStillActive) {
+      if (std::chrono::steady_clock::now() >= deadline) return WaitOutcome::TimedOut;
+      if (while_waiting) while_waiting();
+      std::this_thread::sleep_for(kLook);
+      continue;
+    }
+    return reaped_ ? WaitOutcome::Exited : WaitOutcome::NotStarted;
+  }
+}
+
+void TKTASK::kill_process_group() {
+  if (pid_ == 0 || reaped_) return;
+  ::kill(-pid_, SIGKILL);
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  pid_t got;
+  do {
+    got = waitpid(pid_, &status, 0);
+  } while (got < 0 && errno == EINTR);
+  reaped_ = true;
+  final_code_ = got == pid_ ? code_of(status) : 128u + SIGKILL;
 }
 
 std::uint32_t TKTASK::RETURNCODE() {

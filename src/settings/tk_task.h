@@ -14,7 +14,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,21 @@ std::string LASTPROCERRORASTEXT();
 // file ("\" read as "/"), it is one argument, as the Windows editors took it; otherwise the rest is split
 // at blanks, with double quotes grouping blanks into one argument.
 std::vector<std::string> split_command_line(std::string_view line);
+
+// Where every start goes. The running program spawns; a test installs a spawner that records what
+// would have started.
+class ProcessSpawner {
+ public:
+  virtual ~ProcessSpawner() = default;
+  // Starts the program and returns 0 with its process id, or an errno value.
+  virtual int spawn(const std::vector<std::string>& argv, pid_t& pid) = 0;
+};
+// Installs a spawner and returns the previous one; nullptr puts the real one back.
+ProcessSpawner* install_process_spawner(ProcessSpawner* spawner);
+// The real start: posix_spawnp in a session of its own (see TKTASK::start).
+int spawn_detached(const std::vector<std::string>& argv, pid_t& pid);
+
+enum class WaitOutcome { Exited, TimedOut, NotStarted };
 
 class TKTASK {
  public:
@@ -71,6 +88,13 @@ class TKTASK {
   // Linux has no separate first thread id: the main thread's id is the process id.
   pid_t THREADID() const { return pid_; }
   pid_t HANDLE() const { return pid_; }
+
+  // Waits until the started program ends, at most `timeout`; `while_waiting` runs between two looks
+  // (the caller lets window events through there). After Exited, RETURNCODE() is the program's code.
+  WaitOutcome wait_for_exit(std::chrono::milliseconds timeout, const std::function<void()>& while_waiting = {});
+  // Kills the started program and everything it started in its process group (each start has a
+  // session and group of its own), and reaps it. Nothing when it already ended.
+  void kill_process_group();
 
   // The program and arguments that `LAUNCH` starts, Windows programs already mapped.
   std::vector<std::string> launch_argv() const;

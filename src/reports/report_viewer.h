@@ -1,0 +1,66 @@
+// The choice of report viewer: one of six (1 the report pad, 2 the text editor, 3 the word processor,
+// 4 HTML, 5 PDF, 6 spreadsheet), held in the six LVIEW... flags, and the one dispatch that every text
+// report ends in. The three exports are made only right after a solution report (LJUSTSOLVED);
+// at any other time their viewers let the user pick an earlier export.
+#pragma once
+
+#include <string>
+
+namespace zelk {
+
+// TRUE only for the one CURRENTVIEWER call right after a solution report and its tables were written
+// (and, with it, LJUSTMANSOLVED for a manual solution's report). Set and reset around that one call by
+// ScopedJustSolved.
+inline bool LJUSTSOLVED = false;
+inline bool LJUSTMANSOLVED = false;
+
+class ScopedJustSolved {
+ public:
+  explicit ScopedJustSolved(bool manual = false) {
+    LJUSTSOLVED = true;
+    LJUSTMANSOLVED = manual;
+  }
+  ~ScopedJustSolved() {
+    LJUSTSOLVED = false;
+    LJUSTMANSOLVED = false;
+  }
+  ScopedJustSolved(const ScopedJustSolved&) = delete;
+  ScopedJustSolved& operator=(const ScopedJustSolved&) = delete;
+};
+
+// Sets the flag of viewer 1 to 6 and clears the others; any other number clears all six. The stored
+// setting is not touched.
+void SETACTVIEWER(int viewer);
+// The first viewer whose flag is set, 0 when none is.
+int GETACTVIEWER();
+
+// The shell's side of the dispatch: what each viewer does.
+class ReportViewers {
+ public:
+  virtual ~ReportViewers() = default;
+  virtual void REPORTPAD() = 0;
+  virtual void WNOTEPAD() = 0;
+  virtual void WWORDPAD() = 0;
+  virtual void HTML_REPORT() = 0;
+  virtual void PDF_REPORT() = 0;
+  virtual void EXCEL_REPORT() = 0;
+  virtual bool FILEOPEN_HTML() = 0;
+  virtual bool FILEOPEN_PDF() = 0;
+  virtual bool FILEOPEN_XLS() = 0;
+};
+
+// Shows the last report in the chosen viewer; nothing when none is chosen.
+void CURRENTVIEWER(ReportViewers& viewers);
+// A report that is no solution report, shown at once: with an export viewer chosen the report pad shows
+// it, and the user's choice is back in place afterwards.
+void show_report_now(ReportViewers& viewers);
+
+// Opens the file with the desktop's program for its type (xdg-open, the file as one argument). TRUE
+// when the opener started; nothing is shown.
+bool OPENWITHDEFAULTAPP(const std::string& file);
+// The text editor and the word processor (LibreOffice Writer first, else the desktop's program for the
+// file) on the last report file, passed as one argument; without one when there is no last report.
+void open_last_report_in_text_editor();
+void open_last_report_in_word_processor();
+
+}  // namespace zelk
