@@ -178,6 +178,40 @@ TEST(Tktask, SecondLaunchReplacesTheFirstAndBothAreReaped) {
   EXPECT_TRUE(gone_within(first, 20s)) << "first child left unreaped";
 }
 
+TEST(Tktask, WaitForExitGivesTheCodeAndLetsTheCallerRunBetweenLooks) {
+  TKTASK task;
+  task.set_program("/bin/sh", {"-c", "sleep 0.2; exit 4"});
+  task.LAUNCH();
+  int looks = 0;
+  EXPECT_EQ(task.wait_for_exit(20s, [&] { ++looks; }), WaitOutcome::Exited);
+  EXPECT_EQ(task.RETURNCODE(), 4u);
+  EXPECT_GT(looks, 0);
+  TKTASK never;
+  EXPECT_EQ(never.wait_for_exit(1s), WaitOutcome::NotStarted);
+}
+
+// A program that outlives its time is ended with every process it started.
+TEST(Tktask, TimedOutProgramIsKilledWithItsGroup) {
+  const fs::path child = test::home_dir() / "child.pid";
+  TKTASK task;
+  task.set_program("/bin/sh", {"-c", "sleep 600 & echo $! > '" + child.string() + "'; wait"});
+  task.LAUNCH();
+  EXPECT_EQ(task.wait_for_exit(300ms), WaitOutcome::TimedOut);
+  task.kill_process_group();
+  EXPECT_EQ(task.RETURNCODE(), 128u + SIGKILL);
+  pid_t pid = 0;
+  std::ifstream(child) >> pid;
+  ASSERT_GT(pid, 0);
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string id, name, state;
+    gone = !(stat >> id >> name >> state) || state == "Z";
+    if (!gone) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(gone);
+}
+
 struct SplitCase {
   const char* name;
   const char* line;

@@ -1,0 +1,61 @@
+#include "app/pad/margin_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/pad/padwin.h"
+#include "platform/gui/dialog_units.h"
+#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/resource_images.h"
+
+namespace zelk {
+
+MARGINDIALOG::MARGINDIALOG(PADWIN* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      owner_(owner) {
+  setObjectName(QStringLiteral("MarginDialog"));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Page Margin"));
+  setWindowIcon(resource_icon("IDI_COCPADICON"));
+  size_dialog_in_dialog_units(*this, 161, 48);
+  auto* left_label = new QLabel(QStringLiteral("Left margin:"), this);
+  place_in_dialog_units(*left_label, {8, 7, 48, 12});
+  auto* right_label = new QLabel(QStringLiteral("Right margin:"), this);
+  place_in_dialog_units(*right_label, {8, 25, 48, 11});
+  SLELM = new QLineEdit(this);
+  SLELM->setObjectName(QStringLiteral("SLELM"));
+  place_in_dialog_units(*SLELM, {60, 7, 36, 11});
+  SLERM = new QLineEdit(this);
+  SLERM->setObjectName(QStringLiteral("SLERM"));
+  place_in_dialog_units(*SLERM, {60, 25, 36, 11});
+  PBOK = new OKPUSHBUTTON(this, 104, QStringLiteral("&Ok"));
+  PBOK->setObjectName(QStringLiteral("PBOK"));
+  PBOK->setToolTip(QStringLiteral("Okey"));
+  PBOK->setDefault(true);
+  place_in_dialog_units(*PBOK, {104, 6, 48, 16});
+  PBCANCEL = new CANCELPUSHBUTTON(this, 105, QStringLiteral("&Cancel"));
+  PBCANCEL->setObjectName(QStringLiteral("PBCANCEL"));
+  PBCANCEL->setToolTip(QStringLiteral("Cancel"));
+  place_in_dialog_units(*PBCANCEL, {104, 25, 48, 16});
+  connect(PBOK, &QPushButton::clicked, this, [this] { ok(); });
+  connect(PBCANCEL, &QPushButton::clicked, this, [this] { done(0); });
+  SLELM->setText(QStringLiteral("0"));
+  SLERM->setText(QStringLiteral("7"));
+}
+
+int MARGINDIALOG::whole_inches(const QLineEdit& field) {
+  bool ok = false;
+  const double value = field.text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  return ok ? static_cast<int>(std::trunc(value)) : 0;
+}
+
+void MARGINDIALOG::ok() {
+  if (owner_ != nullptr) {
+    owner_->NLEFTMARGIN = whole_inches(*SLELM) * 1440;
+    owner_->NRIGHTMARGIN = whole_inches(*SLERM) * 1440;
+  }
+  done(1);
+}
+
+}  // namespace zelk
