@@ -44,7 +44,11 @@ REGFREECONTROL::REGFREECONTROL(const std::string& folder, const std::string& rec
       return;
     }
   }
-  if (OSERVER->record_count() == 0) OSERVER->APPEND();
+  if (OSERVER->record_count() == 0) {
+    OSERVER->APPEND();
+    // A first start shows the solve reports in the report pad; a blank stored later still means none.
+    if (OSERVER->record_count() > 0) PUTSTR("ZRapEd", "1");
+  }
   if (OSERVER->record_count() == 0) {
     NRESULT = 0;
     KAPAT();

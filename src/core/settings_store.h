@@ -3,7 +3,8 @@
 // checks RESULT(), reads or writes single fields by name and closes it with KAPAT() at once.
 //
 // Rules:
-//  1. A missing file is created with the field list and one blank record.
+//  1. A missing file (or one without a record) gets the field list and one record, blank but for the
+//     report viewer "1" (the report pad).
 //  2. A file whose field count differs from the list is rebuilt; every value it held survives under
 //     its field name. The new file is written beside the old one and renamed over it only when
 //     complete, so a crash or a failure leaves either the old file or the new one, never neither.

@@ -25,7 +25,8 @@ TEST(SettingsStore, MissingFileIsCreatedWithOneBlankRecord) {
   {
     REGFREECONTROL store(CPROGDIR, kRecord, settings_store_key());
     ASSERT_EQ(store.RESULT(), 1);
-    for (const auto& [name, value] : store.GETVTABLE()) EXPECT_EQ(value, "") << name;
+    // Blank but for the report viewer, which starts on the report pad.
+    for (const auto& [name, value] : store.GETVTABLE()) EXPECT_EQ(value, name == "ZRapEd" ? "1" : "") << name;
     EXPECT_EQ(store.GETVTABLE().size(), 10u);
     store.KAPAT();
   }

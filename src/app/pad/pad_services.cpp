@@ -29,6 +29,9 @@ std::unique_ptr<PadServices>& installed() {
   return services;
 }
 
+// The pad services that REPORTPAD reaches: the newest one alive.
+PadServices* g_current = nullptr;
+
 std::string upper_ascii(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -47,12 +50,14 @@ constexpr std::string_view kPadCommands[] = {
 
 }  // namespace
 
-PadServices::PadServices(ShellHost& host) : host_(host) {
+PadServices::PadServices(ShellHost& host) : host_(host), previous_(g_current) {
+  g_current = this;
   host_.set_report_pads(this);
   register_commands();
 }
 
 PadServices::~PadServices() {
+  if (g_current == this) g_current = previous_;
   commands_.clear();
   host_.set_report_pads(nullptr);
   for (const QPointer<PADWIN>& pad : ARECHILDREN) delete pad.data();
@@ -262,7 +267,7 @@ void PadServices::FILEPRINTERSETUP() {
 
 void PadServices::RE_CONTEXTHELP() { host_.show_help("Report Editor"); }
 
-PadServices* report_pads() { return installed().get(); }
+PadServices* report_pads() { return g_current; }
 
 PadServices& install_report_pads(ShellHost& host) {
   installed().reset();

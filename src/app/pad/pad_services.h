@@ -65,11 +65,12 @@ class PadServices final : public ReportPadService {
   void drop_empty_entries();
 
   ShellHost& host_;
+  PadServices* previous_;
   std::unique_ptr<QPrinter> printer_;
   std::vector<std::unique_ptr<ScopedShellCommand>> commands_;
 };
 
-// The pads of the running shell; null before install_report_pads.
+// The pads of the running shell (the newest pad services alive); null before any is made.
 PadServices* report_pads();
 // Makes the pad services of `host`, installs them on it and registers the pad commands. A second call
 // replaces the first.

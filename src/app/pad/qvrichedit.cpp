@@ -130,6 +130,15 @@ rtf::Document QVRICHEDIT::rich_text() const {
                        : format.hasProperty(QTextFormat::FontPointSize) ? static_cast<int>(format.fontPointSize() * 2 + 0.5)
                                                                         : 0;
       run.half_points = size == out.default_half_points ? 0 : size;
+      // Fragments that differ only in properties the file does not keep are one run.
+      if (!paragraph.runs.empty()) {
+        rtf::Run& last = paragraph.runs.back();
+        if (last.bold == run.bold && last.italic == run.italic && last.underline == run.underline &&
+            last.half_points == run.half_points) {
+          last.text += run.text;
+          continue;
+        }
+      }
       paragraph.runs.push_back(std::move(run));
     }
     out.paragraphs.push_back(std::move(paragraph));
