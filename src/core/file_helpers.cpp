@@ -84,21 +84,6 @@ std::string canonical(const std::string& path) {
   return ec ? path : c.string();
 }
 
-std::string percent_encode(const std::string& path) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 // The desktop's trash: the file goes to Trash/files under a free name, with its origin and time in
 // Trash/info, so the file manager can put it back.
 bool move_to_trash(const std::string& path) {
@@ -315,6 +300,21 @@ void ZEKDEFAULTS() {
   if (CPROGDIR.empty()) return;
   std::error_code ec;
   if (fs::current_path(ec) != fs::path(CPROGDIR)) fs::current_path(CPROGDIR, ec);
+}
+
+std::string percent_encode(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 }  // namespace zelk

@@ -77,6 +77,10 @@ std::filesystem::path temporary_sibling(const std::filesystem::path& path);
 bool sync_file(const std::filesystem::path& path);
 bool sync_folder(const std::filesystem::path& folder);
 
+// A path with every byte but letters, digits and "/-_.~" percent-encoded, as file URLs and the trash's
+// records want it.
+std::string percent_encode(const std::string& path);
+
 // --- folders and drives --------------------------------------------------------------------------
 
 // TRUE when the path is a folder that can be entered. The current folder is not changed.

@@ -240,21 +240,7 @@ std::string TURKCETOENTITY(std::string_view text) {
   return out;
 }
 
-std::string file_url(std::string_view path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = "file://";
-  for (unsigned char c : path) {
-    const bool plain = std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-    if (plain && c < 128) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+std::string file_url(std::string_view path) { return "file://" + percent_encode(std::string(path)); }
 
 std::string build_report_page(const ReportPage& page) {
   PageWriter w;

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/utf8.h"
+
 namespace zelk {
 
-bool is_valid_utf8(std::string_view bytes);
 // The text of a file in UTF-8 (a leading byte-order mark dropped); nothing when it cannot be read.
 std::optional<std::string> read_report_text(const std::string& path);
 // The bytes of a file; nothing when it cannot be read.

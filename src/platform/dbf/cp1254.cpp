@@ -1,5 +1,7 @@
 #include "platform/dbf/cp1254.h"
 
+#include "platform/text/utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -28,19 +30,6 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF,
 };
 
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 int encode_code_point(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
@@ -52,32 +41,8 @@ int encode_code_point(char32_t cp) {
 // Reads one UTF-8 sequence at `i`; returns the code point or -1 for a malformed sequence, and moves
 // `i` past what it consumed (at least one byte).
 long decode_one(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  int extra = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    ++i;
-    return -1;
-  }
-  ++i;
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    ++i;
-  }
-  return static_cast<long>(cp);
+  const auto cp = decode_utf8(s, i);
+  return cp ? static_cast<long>(*cp) : -1;
 }
 
 }  // namespace
