@@ -129,7 +129,9 @@ TEST_F(AyarlarDlgWind, FirstStartShowsTheDefaults) {
   EXPECT_EQ(dialog.CB_PARABIR->currentIndex(), -1);
   EXPECT_EQ(dialog.CBE_MIXCAPA->currentIndex(), -1);
   EXPECT_EQ(dialog.CBE_MIXCAPA->currentText(), QString());
-  for (QRadioButton* viewer : dialog.viewer_buttons()) EXPECT_FALSE(viewer->isChecked());
+  // A first start shows reports in the report pad.
+  const auto viewers = dialog.viewer_buttons();
+  for (std::size_t i = 0; i < viewers.size(); ++i) EXPECT_EQ(viewers[i]->isChecked(), i == 0);
   for (QCheckBox* box : dialog.section_boxes()) EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(dialog.CB_PARABIR->count(), 4);
   EXPECT_EQ(dialog.CB_PARABIR->itemText(0), QStringLiteral("Krş"));
@@ -349,7 +351,7 @@ TEST_F(AyarlarDlgWind, CancelSavesNothingAndAsksNothing) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_EQ(stored("Zrmdo"), "");
-  EXPECT_EQ(viewer_from_flags(), 0);
+  EXPECT_EQ(viewer_from_flags(), 1);
 }
 
 struct CloseCase {
