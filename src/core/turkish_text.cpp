@@ -11,6 +11,7 @@ namespace {
 using text_codec::decode;
 using text_codec::encode;
 using text_codec::general_upper;
+using text_codec::is_raw;
 using text_codec::turkish_upper;
 
 std::u32string map_chars(std::u32string text, char32_t (*f)(char32_t)) {
