@@ -187,6 +187,34 @@ std::vector<bool> SORTYMGIR(RowList& rows, const ActiveProblem& problem) {
   return stock;
 }
 
+BasisConversion convert_feed_basis(RowList& rows, bool to_dry_matter, const ActiveProblem& problem) {
+  BasisConversion out;
+  std::optional<std::size_t> d;
+  for (std::size_t i = 0; i < problem.AAKTBMADI.size() && !d; ++i) {
+    if (problem.AAKTBMADI[i] == "DM") d = i;
+  }
+  if (!d) {
+    out.no_dm_row = true;
+    return out;
+  }
+  for (CellRow& row : rows) {
+    const auto k = feed_position(row, problem);
+    double dm = 0.0;
+    if (k && *d < problem.AAKTMAT.size() && *k < problem.AAKTMAT[*d].size()) dm = problem_text::val(problem.AAKTMAT[*d][*k]);
+    for (int c : {feed_col::YMFIX, feed_col::YMLLIMIT, feed_col::YMULIMIT}) {
+      if (c >= static_cast<int>(row.size()) || problem_text::is_blank(row[c])) continue;
+      if (dm <= 0.0) {
+        ++out.zero_dm_cells;
+        continue;
+      }
+      const double v = problem_text::val(row[c]);
+      row[c] = problem_text::str_num(MROUND(to_dry_matter ? v * (dm / 100.0) : v / dm * 100.0, 3), 11, 3);
+      out.changed = true;
+    }
+  }
+  return out;
+}
+
 void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto k = feed_position(rows[i], problem);

@@ -105,6 +105,16 @@ std::optional<std::size_t> feed_position(const CellRow& row, const ActiveProblem
 // keep the problem's order and flags.
 std::vector<bool> SORTYMGIR(RowList& rows, const ActiveProblem& problem = active_problem());
 
+// The fixed value and limits of the working rows converted between the as-fed and the dry-matter basis
+// by each feed's "DM" cell of the matrix (rounded half up to 3 decimals). Nothing changes without a "DM"
+// nutrient; a feed whose DM is 0 or less keeps its cells, and each such cell is counted.
+struct BasisConversion {
+  bool no_dm_row = false;  // "DM rate is not on the list yet..."
+  int zero_dm_cells = 0;   // "% DM is 0.00" once for each
+  bool changed = false;
+};
+BasisConversion convert_feed_basis(RowList& rows, bool to_dry_matter, const ActiveProblem& problem = active_problem());
+
 // The feed rows' write-back: each working row replaces the problem's row of its feed (found by name)
 // with its stock flag; rows whose feed is not found are left out. The problem's order never changes.
 void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem = active_problem());

@@ -116,6 +116,45 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"nothing_to_sort_by", 0, false, {"Arpa", "Mısır", "Soya"}, {true, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BasisCase {
+  const char* name;
+  bool to_dry_matter;
+  bool dm_row;
+  const char* dm;  // the feed's DM cell
+  const char* fix;
+  const char* result;
+  int zero_cells;
+};
+
+class FeedBasis : public ::testing::TestWithParam<BasisCase> {};
+
+TEST_P(FeedBasis, ConvertsFixedValuesAndLimitsByTheFeedsDryMatter) {
+  const BasisCase& c = GetParam();
+  ActiveProblem p = problem("G", 1, 2);
+  p.AAKTYMADI = {"FV0123"};
+  p.AAKTBMADI = c.dm_row ? std::vector<std::string>{"DMI", "DM"} : std::vector<std::string>{"DMI", "dm"};
+  p.AAKTMAT = {{n3(1)}, {c.dm}};
+  RowList rows{CellRow(15, B)};
+  rows[0][0] = "FV0123-Çayır otu";
+  rows[0][feed_col::YMFIX] = c.fix;
+  rows[0][feed_col::YMPRICE] = n3(4);
+  const BasisConversion out = convert_feed_basis(rows, c.to_dry_matter, p);
+  EXPECT_EQ(out.no_dm_row, !c.dm_row);
+  EXPECT_EQ(out.zero_dm_cells, c.zero_cells);
+  EXPECT_EQ(rows[0][feed_col::YMFIX], c.result);
+  EXPECT_EQ(rows[0][feed_col::YMPRICE], n3(4));  // prices stay
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeedBasis,
+    ::testing::Values(BasisCase{"as_fed_to_dry_matter", true, true, "    88.0000", "     10.000", "      8.800", 0},
+                      BasisCase{"dry_matter_to_as_fed", false, true, "    88.0000", "      8.800", "     10.000", 0},
+                      BasisCase{"rounded_half_up", true, true, "    33.3333", "      1.000", "      0.333", 0},
+                      BasisCase{"zero_dry_matter_keeps_the_cell", true, true, "           ", "     10.000",
+                                "     10.000", 1},
+                      BasisCase{"no_dm_nutrient", true, false, "    88.0000", "     10.000", "     10.000", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FeedWriteBack, PutsEveryRowBackByNameInAnInraRationByCode) {
   ActiveProblem p = problem("G", 1, 2);
   p.AAKTYMADI = {"FV0123", "CE0100"};

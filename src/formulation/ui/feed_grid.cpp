@@ -1,5 +1,6 @@
 #include "formulation/ui/feed_grid.h"
 
+#include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
@@ -64,6 +65,25 @@ void FeedGrid::build_grid_quietly() {
   }
   ACOLDESC = GETCOLUMDESC(variant_);
   grid_->columns_changed();
+}
+
+void FeedGrid::convert_basis(bool to_dry_matter) {
+  if (!server_) return;
+  const BasisConversion out = convert_feed_basis(AYMGIR, to_dry_matter);
+  if (out.no_dm_row) {
+    notice_box(handle(this), "Warning...", "DM rate is not on the list yet...");
+    return;
+  }
+  for (int i = 0; i < out.zero_dm_cells; ++i) notice_box(handle(this), "Warning...", "% DM is 0.00");
+  for (const auto& [field, caption] : COLUMCAPS()) {
+    if (GridColumn* column = grid_->GETOPENCOLUMN(field)) column->caption = QString::fromStdString(caption);
+  }
+  if (out.changed) GIRDEG(true);
+  refreshing_ = true;
+  server_->notify(GridNotice::FileChange);
+  refreshing_ = false;
+  grid_->columns_changed();
+  grid_->refresh();
 }
 
 void FeedGrid::TRICKSERVER() {

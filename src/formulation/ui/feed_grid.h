@@ -5,8 +5,8 @@
 // Two windows show it: the feed pane beside the nutrients (SUB_FORM1) and the feed entry window. Each
 // is this base with its variant row (wordings) and its grid class; what really differs is a hook: where
 // the changed flag goes (GIRDEG), who shows "no solution made" (BASDURUM), and the row operations that
-// the feed entry window brings (adding, deleting, the basis conversion, the price save-back, the cost of
-// the ration currently fed), which stay empty, and their menu items grey, until a window fills them.
+// the feed entry window brings (adding, deleting, the price save-back), whose menu items stay grey until a
+// window adds their commands.
 #pragma once
 
 #include <QWidget>
@@ -68,10 +68,11 @@ class FeedGrid : public QWidget, public GridOwner {
   bool CELLTOOLTIP(GridTooltipEvent& event) override;
   void menu_command(BBrowser& grid, int id) override;
 
-  // The feed entry window's row operations; nothing here.
+  // The entry-basis conversions of the fixed values and limits, with the new captions.
+  void CHANGEAFTODM() { convert_basis(true); }
+  void CHANGEDMTOAF() { convert_basis(false); }
+  // The cost of the ration currently fed: the feed windows' calculation, when it is installed.
   virtual void MEVRASMALIYETI() {}
-  virtual void CHANGEAFTODM() {}
-  virtual void CHANGEDMTOAF() {}
 
  protected:
   FeedGrid(QWidget* parent, const FeedGridVariant& variant);
@@ -87,6 +88,7 @@ class FeedGrid : public QWidget, public GridOwner {
 
  private:
   void build_grid_quietly();
+  void convert_basis(bool to_dry_matter);
   LimitRole role_of(int column) const;
   std::string field_text(int recno, const std::string& field) const;
   void put_field(int recno, const std::string& field, const std::string& text);

@@ -122,13 +122,14 @@ TEST_F(SplitScreenWind, RationShowsSixteenAndFourteenColumnsAndTheBasisCombo) {
   pr.NRASYONBAZ = 2;
   pr.AAKTYM = {CellRow(15, B)};
   pr.AAKTYM[0][0] = "Yonca";
+  pr.AAKTYM[0][feed_col::YMFIX] = "      5.000";
   pr.AAKTYMADI = {"Yonca"};
   pr.AAKTYMSTOK = {true};
   pr.AAKTYMMAN = {B};
-  pr.AAKTBM = {{"DMI", "Kg/Day", "     20.000", B, B, B, B, B, B, B, B}};
-  pr.AAKTBMADI = {"DMI"};
-  pr.AAKTBMBIRIM = {"Kg/Day"};
-  pr.AAKTMAT = {{"     1.0000"}};
+  pr.AAKTBM = {{"DMI", "Kg/Day", "     20.000", B, B, B, B, B, B, B, B}, {"DM", "%", B, B, B, B, B, B, B, B, B}};
+  pr.AAKTBMADI = {"DMI", "DM"};
+  pr.AAKTBMBIRIM = {"Kg/Day", "%"};
+  pr.AAKTMAT = {{"     1.0000"}, {"    50.0000"}};
   SPLIT_SCREEN_WIND& w = open();
   EXPECT_EQ(w.feed_pane()->grid()->column_count(), 16);
   EXPECT_EQ(w.nutrient_pane()->grid()->column_count(), 14);
@@ -140,9 +141,14 @@ TEST_F(SplitScreenWind, RationShowsSixteenAndFourteenColumnsAndTheBasisCombo) {
   EXPECT_TRUE(w.nutrient_pane()->menu_item_enabled(menu_id::kDmiSafetyMargins));
   w.LISTBOXSELECT(1);  // the basis already in force
   EXPECT_FALSE(pr.LPARMCHG || w.YMGDEG());
-  w.LISTBOXSELECT(0);
+  w.LISTBOXSELECT(0);  // dry matter to as fed: 5 kg DM of a feed with 50 % DM are 10 kg
   EXPECT_TRUE(pr.LPARMCHG && w.YMGDEG());
   EXPECT_EQ(pr.NRASYONBAZ, 1);
+  EXPECT_EQ(w.feed_pane()->AYMGIR[0][feed_col::YMFIX], "     10.000");
+  EXPECT_EQ(w.feed_pane()->grid()->GETOPENCOLUMN("YMFIX")->caption, "Fix,\r\nKg");
+  EXPECT_EQ(pr.AAKTYM[0][feed_col::YMFIX], "      5.000");  // until the next write-back
+  w.SONKONT2();
+  EXPECT_EQ(pr.AAKTYM[0][feed_col::YMFIX], "     10.000");
 }
 
 struct SolveTrigger {
