@@ -99,8 +99,11 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
     col_value_.push_back(value);
     col_start_.push_back(col_row_.size());
   };
+  surplus_of_row_.assign(m_, std::numeric_limits<std::size_t>::max());
   for (std::size_t i = 0; i < m_; ++i) {
-    if (kind[i] == LpRowKind::Lower) unit_column(i, -1.0);  // surplus
+    if (kind[i] != LpRowKind::Lower) continue;
+    surplus_of_row_[i] = col_start_.size() - 1;
+    unit_column(i, -1.0);  // surplus
   }
   ABASIS.resize(m_);
   for (std::size_t i = 0; i < m_; ++i) {
@@ -361,6 +364,19 @@ void SimplexCore::drive_out_artificials() {
   for (std::size_t r = 0; r < m_; ++r) {
     if (!is_artificial_[ABASIS[r]]) continue;
     AXB[r] = 0.0;  // within the feasibility tolerance of zero: it is zero
+    // The row's own surplus column is the artificial column negated: the exchange only turns the
+    // sign of the inverse's row (most artificials at zero stand on the rows x_j >= 0).
+    const std::size_t own_row = col_row_[col_start_[ABASIS[r]]];
+    const std::size_t surplus = surplus_of_row_[own_row];
+    if (surplus < N_ && basis_position_[surplus] < 0) {
+      double* const inverse = &ABINV[r * m_];
+      for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
+      basis_position_[ABASIS[r]] = -1;
+      basis_hash_ ^= column_key(ABASIS[r]) ^ column_key(surplus);
+      ABASIS[r] = surplus;
+      basis_position_[surplus] = static_cast<long>(r);
+      continue;
+    }
     // Row r of B^-1 times each candidate column: the entry it would pivot on.
     const double* const inverse_row = &ABINV[r * m_];
     std::size_t best_column = N_;

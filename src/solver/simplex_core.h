@@ -147,6 +147,7 @@ class SimplexCore {
   std::vector<double> col_value_;
   std::vector<double> col_masked_;
   std::vector<double> unit_sign_;       // per added column: its one coefficient before any zeroing
+  std::vector<std::size_t> surplus_of_row_;  // per row: its surplus column, max() when it has none
   std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
   std::vector<double> rhs_;             // right-hand sides after turning
   std::vector<unsigned char> is_artificial_;

@@ -271,6 +271,39 @@ TEST_F(GrOptimizer, WithoutNutrientLimitsTheFeedLimitsDecide) {
   EXPECT_NEAR(p().NCOZMALIYET, 8.0 * 0.45 / 35 * 100, 0.0005);
 }
 
+// No nutrient rows at all: nothing to count them from, and nothing asks for any amount.
+TEST_F(GrOptimizer, WithoutAnyNutrientRowEveryAmountIsZero) {
+  RationSpec spec = typical_ration();
+  spec.nutrients.clear();
+  spec.ratios.clear();
+  spec.groups.clear();
+  load_ration(spec);
+  recorder().expect("There is no Dry Matter (DM, %) in the Nutrient List...");
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_EQ(opt.RESULT(), 1);
+  EXPECT_TRUE(opt.LOPTI);
+  for (const CellRow& row : p().AAKTYM) EXPECT_EQ(val(row[fc::YMACOZUM]), 0.0);
+  EXPECT_EQ(p().NCOZMALIYET, 0.0);
+}
+
+// The activity groups are found by their two spellings, the mixed-case one first; a vitamin limit is
+// compared and shown in the unit it was typed in.
+TEST_F(GrOptimizer, CapitalRoughageGroupAndVitaminScale) {
+  RationSpec spec = typical_ration();
+  spec.groups[0].name = "ROUGHAGE ACT.";
+  spec.nutrients.push_back({"VIT-A", "IU", std::nullopt, 4500.0, std::nullopt, {300, 250, 50, 10}});
+  load_ration(spec);
+  const GR_OPTIMIZER opt(WindowHandle{}, true);
+  ASSERT_TRUE(opt.LOPTI);
+  EXPECT_NEAR(NROUGHPERC, val(p().AAKTGRP[0][group_col::g::YMGYZDKMT]), 1e-9);
+  EXPECT_GT(NROUGHPERC, 0.0);
+  double vit_a = 0.0;
+  const double per_kg[4] = {300, 250, 50, 10};
+  for (int j = 0; j < 4; ++j) vit_a += per_kg[j] * val(p().AAKTYM[j][fc::YMACOZUM]);
+  EXPECT_NEAR(val(p().AAKTBM[5][nc::BMACOZUM]), vit_a, 0.01 * 20) << "on the scale typed in, not 1/1000";
+  EXPECT_GE(val(p().AAKTBM[5][nc::BMACOZUM]), 4500.0 - 0.01);
+}
+
 TEST_F(GrOptimizer, WithoutDmRowThePricesAsEnteredAreTheCosts) {
   RationSpec spec = typical_ration();
   spec.nutrients.erase(spec.nutrients.begin());
