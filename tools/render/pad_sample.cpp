@@ -1,19 +1,16 @@
-// The report pad for review: the main window in pad mode (pad menu, its tool bar, a pad with the
-// detailed solution report) and the margin dialog.
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenuBar>
-#include <QToolBar>
+// The report pad for review: the shell in pad mode (pad menu, its tool bar, a pad with the detailed
+// solution report) and the margin dialog.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "app/pad/margin_dialog.h"
-#include "app/pad/pad_menus.h"
-#include "app/pad/padwin.h"
-#include "app/pad/qvrichedit.h"
+#include "app/shell/sshell_window.h"
+#include "core/folders.h"
+#include "core/problem/report_files.h"
 #include "render_sample.h"
-#include "settings/ui/resource_images.h"
+#include "reports/report_viewer.h"
 
 namespace {
 
@@ -24,58 +21,22 @@ QString read_report(const char* name) {
   return QString::fromStdString(text.str()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void build_menu(QMainWindow& window, const zelk::MenuTable& table) {
-  std::vector<QMenu*> levels;
-  for (const zelk::MenuItemDesc& item : table.items) {
-    const QString caption = QString::fromUtf8(item.caption);
-    if (item.depth == 0) {
-      levels = {window.menuBar()->addMenu(caption)};
-      continue;
-    }
-    levels.resize(static_cast<std::size_t>(item.depth));
-    QMenu* parent = levels.back();
-    if (item.kind == zelk::MenuRowKind::Separator) {
-      parent->addSeparator();
-    } else if (item.kind == zelk::MenuRowKind::Popup) {
-      levels.push_back(parent->addMenu(caption));
-    } else {
-      QString text = caption;
-      if (*item.key != '\0') text += QLatin1Char('\t') + QString::fromUtf8(item.key);
-      parent->addAction(text)->setEnabled(!item.grayed);
-    }
-  }
-  QToolBar* bar = window.addToolBar(QStringLiteral("pad"));
-  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  for (const zelk::ToolButtonDesc& button : table.tool_bar) {
-    if (button.id == 0) {
-      bar->addSeparator();
-    } else {
-      // The shell's pictures by theme name; the theme is chosen by the first resource_icon call.
-      QIcon icon = zelk::resource_icon(button.icon);
-      if (icon.isNull()) icon = QIcon::fromTheme(QString::fromUtf8(button.icon));
-      bar->addAction(icon, QString::fromUtf8(button.tip));
-    }
-  }
-}
-
 }  // namespace
 
 ZELK_RENDER_SAMPLE("report_pad_mode", [] {
-  auto window = std::make_unique<QMainWindow>();
-  window->resize(1100, 700);
-  window->setWindowTitle(QStringLiteral("ZELK_Did 2.7I"));
-  build_menu(*window, zelk::STANDARDPADMENU());
-  auto* area = new QMdiArea;
-  window->setCentralWidget(area);
-  auto* pad = new zelk::PADWIN(nullptr, "ky_detailed.TXT");
-  pad->CFNAME = "ky_detailed.TXT";
-  pad->setWindowTitle(QStringLiteral("ky_detailed.TXT"));
-  pad->ODCRICHEDIT->setPlainText(read_report("ky_detailed.TXT"));
-  area->addSubWindow(pad);
-  window->show();
-  pad->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
-  pad->show();
-  return window;
+  // The shell as Solve leaves it with the report pad chosen: the last report in a pad, the pad menu.
+  zelk::set_start_folders();
+  std::filesystem::create_directories(zelk::CTEMPPATH);
+  const std::string report = zelk::CTEMPPATH + "/ky_detailed.TXT";
+  std::ofstream(report, std::ios::binary) << read_report("ky_detailed.TXT").toStdString();
+  zelk::CSONRAPDOSYA = report;
+  auto shell = std::make_unique<zelk::SSHELLWINDOW>();
+  zelk::install_shell_host(shell.get());
+  shell->resize(1100, 720);
+  shell->show();
+  zelk::SETACTVIEWER(1);
+  shell->SEND("CURRENTVIEWER");
+  return shell;
 });
 
 ZELK_RENDER_SAMPLE("report_pad_margin_dialog", [] { return std::make_unique<zelk::MARGINDIALOG>(nullptr); });

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -25,6 +28,8 @@
 #include <charconv>
 #include <filesystem>
 
+#include "app/pad/pad_services.h"
+#include "app/report_viewers.h"
 #include "app/shell/acf_mdi_area.h"
 #include "app/shell/empty_shell_menu.h"
 #include "app/shell/fab_split_frame.h"
@@ -166,12 +171,16 @@ SSHELLWINDOW::SSHELLWINDOW(QWidget* owner) : QMainWindow(owner) {
   connect(box, &QComboBox::activated, this, &SSHELLWINDOW::LISTBOXSELECT);
 
   register_own_commands();
+  report_output_ = std::make_unique<ReportOutput>(*this);
+  setAcceptDrops(true);
   install_main_menu();
   qApp->installEventFilter(this);
   POSTINIT();
 }
 
 SSHELLWINDOW::~SSHELLWINDOW() {
+  // The pads go while the MDI area they live in still exists.
+  report_output_.reset();
   qApp->removeEventFilter(this);
   if (shell_host() == this) install_shell_host(nullptr);
 }
@@ -363,6 +372,19 @@ bool SSHELLWINDOW::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SSHELLWINDOW::status_message(const QString& text) { statusBar()->showMessage(text); }
+
+void SSHELLWINDOW::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void SSHELLWINDOW::dropEvent(QDropEvent* event) {
+  std::vector<std::string> files;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  }
+  if (PadServices* pads = report_pads()) pads->DROP(files);
+  event->acceptProposedAction();
+}
 
 // ---------------------------------------------------------------- menu state
 

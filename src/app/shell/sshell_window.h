@@ -29,6 +29,7 @@ class AcfMdiArea;
 class FABSPLITSHELLWINDOW;
 class OKOLBARDLG;
 class QtFormulaCombo;
+class ReportOutput;
 
 inline constexpr const char* kShellTitle = "ZELK_Did 2.7I - Least Cost Mixed Feed & Ration Formulation Program";
 
@@ -99,6 +100,9 @@ class SSHELLWINDOW : public QMainWindow, public ShellHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped on the shell open in report pads.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -113,6 +117,7 @@ class SSHELLWINDOW : public QMainWindow, public ShellHost {
   std::map<std::string, std::function<void()>, std::less<>> own_commands_;
   ChildWindowRegistry children_;
   ReportPadService* pads_ = nullptr;
+  std::unique_ptr<ReportOutput> report_output_;
   FABSPLITSHELLWINDOW* frame_ = nullptr;
   OKOLBARDLG* left_pane_ = nullptr;
   AcfMdiArea* mdi_ = nullptr;
