@@ -105,6 +105,17 @@ TEST_F(SplitScreenWind, CompoundFeedOpensWithItsTwoLayoutsAndNoRationControls) {
   EXPECT_EQ(AYMSTOK, p().AAKTYMSTOK);
 }
 
+TEST_F(SplitScreenWind, HelpFollowsThePaneUsedLast) {
+  SPLIT_SCREEN_WIND& w = open();
+  w.PBIHELP->click();
+  NAKTIFALAN = 2;
+  w.CONTEXTHELP();
+  NAKTIFALAN = 4;
+  w.CONTEXTHELP();
+  EXPECT_EQ(host_.help_topics,
+            (std::vector<std::string>{"Feed Ingredient Data", "Nutrient Data Entry", "Dual Entry Windows"}));
+}
+
 TEST_F(SplitScreenWind, UnsolvableProblemDisablesSolutionAndTheStatusIconRefuses) {
   LMATREADY = false;
   SPLIT_SCREEN_WIND& w = open();
