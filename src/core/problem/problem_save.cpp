@@ -156,7 +156,14 @@ void PRBDBFUPDATE::YMKAYDI() {
     table_.set(r, "YMSABIT", row[feed_col::YMFIX]);
     table_.set(r, "YMALTLIM", row[feed_col::YMLLIMIT]);
     table_.set(r, "YMUSTLIM", row[feed_col::YMULIMIT]);
-    if (p.NCOZSAY > 0) table_.set(r, "YMKCOZUM", row[feed_col::YMACOZUM]);
+    // Without a solve the saved solution stays, written from the feed's own row: a record-by-record
+    // keep would hand it to another feed when the file had blank feed records between its feeds.
+    const auto saved = static_cast<std::size_t>(ration ? feed_col::g::YMKCOZUM : feed_col::k::YMKCOZUM);
+    if (p.NCOZSAY > 0) {
+      table_.set(r, "YMKCOZUM", row[feed_col::YMACOZUM]);
+    } else if (saved < row.size()) {
+      table_.set(r, "YMKCOZUM", row[saved]);
+    }
     if (ration && row.size() > static_cast<std::size_t>(feed_col::g::YMMCOZUM)) {
       table_.set(r, "YMMCOZUM", row[feed_col::g::YMMCOZUM]);
     }

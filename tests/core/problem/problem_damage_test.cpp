@@ -122,5 +122,31 @@ TEST_F(DamagedProblem, StrayMatrixRowsAreEvenedOutWithoutFeeds) {
   for (const auto& row : p.AAKTGMAT) EXPECT_TRUE(row.empty());
 }
 
+// A blank feed record between two feeds (a hand-edited file): a save without a solve keeps each
+// feed's saved solution with that feed, not with the record it happens to land in.
+TEST_F(DamagedProblem, SavedSolutionStaysWithItsFeedPastABlankRecord) {
+  test::make_small_compound_feed();
+  ActiveProblem& p = active_problem();
+  for (std::size_t j = 0; j < p.AAKTYM.size(); ++j) {
+    p.AAKTYM[j][feed_col::k::YMKCOZUM] = problem_text::str_num(10.0 * static_cast<double>(j + 1), 11, 3);
+  }
+  p.NCOZSAY = 0;
+  const std::string path = prepare("blank_feed_record.ZVD", [](DbfTable& t) {
+    ASSERT_TRUE(t.go_to(2));
+    ASSERT_TRUE(t.put("YMADI", std::string()));
+    ASSERT_TRUE(t.commit());
+  });
+  ASSERT_EQ(load(path), 1);
+  std::vector<std::pair<std::string, std::string>> before;
+  for (std::size_t j = 0; j < p.AAKTYM.size(); ++j) before.emplace_back(p.AAKTYMADI[j], p.AAKTYM[j][feed_col::k::YMKCOZUM]);
+  ASSERT_EQ(before.size(), 4u);
+  ASSERT_EQ(save(path), 1);
+  ASSERT_EQ(load(path), 1);
+  for (std::size_t j = 0; j < p.AAKTYM.size(); ++j) {
+    EXPECT_EQ(p.AAKTYMADI[j], before[j].first);
+    EXPECT_EQ(p.AAKTYM[j][feed_col::k::YMKCOZUM], before[j].second) << before[j].first;
+  }
+}
+
 }  // namespace
 }  // namespace zelk

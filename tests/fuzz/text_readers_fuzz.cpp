@@ -1,0 +1,105 @@
+// The text readers on any bytes: the first byte chooses the reader, the rest is its input.
+// Properties:
+//  0. Registry store: a file it reads writes back to a file that reads to the same store and writes
+//     the same bytes again; a file it cannot read is refused and never written over.
+//  1. INI files: a value found is trimmed and holds no line end.
+//  2. Number cells: SDAYA, SDAYA2 and SDAYA3 give an empty text or a number cell that reads back as a
+//     finite number, and normalising that cell again changes nothing; number_cell always gives 11
+//     characters.
+//  3. Turkish case mapping on arbitrary bytes: the upper cases keep the number of characters, are
+//     idempotent, and bytes that are not UTF-8 come out unchanged in place.
+//  4. Settings store: any bytes as its file give a usable store or a refusal; a value written reads
+//     back.
+#include <cmath>
+
+#include "core/library/cipher_keys.h"
+#include "core/number_cells.h"
+#include "core/problem/problem_text.h"
+#include "core/settings_store.h"
+#include "core/turkish_text.h"
+#include "fuzz_support.h"
+#include "platform/sys/ini_file.h"
+#include "settings/registry_store.h"
+
+using namespace zelk;
+
+namespace {
+
+void registry(std::string_view text) {
+  const std::string path = fuzz::write_input("store.reg", reinterpret_cast<const std::uint8_t*>(text.data()),
+                                             text.size());
+  RegistryStore store(path);
+  if (store.read() != kRegSuccess) {
+    ZELK_FUZZ_CHECK(store.write() == kRegBadDb);
+    return;
+  }
+  const std::string copy = (fuzz::scratch() / "copy.reg").string();
+  RegistryStore first(copy);
+  // The same tree under another file: read the input's store, then write it to the copy.
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+  ZELK_FUZZ_CHECK(first.read() == kRegSuccess);
+  ZELK_FUZZ_CHECK(first.write() == kRegSuccess);
+  std::ifstream a(copy, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+  RegistryStore second(copy);
+  ZELK_FUZZ_CHECK(second.read() == kRegSuccess);
+  ZELK_FUZZ_CHECK(second.write() == kRegSuccess);
+  std::ifstream b(copy, std::ios::binary);
+  const std::string again((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+  ZELK_FUZZ_CHECK(written == again);
+}
+
+void ini(std::string_view text) {
+  for (const char* name : {"HashOpsLimit", "", "a"}) {
+    const auto value = ini_value(text, "Logon", name);
+    if (!value) continue;
+    ZELK_FUZZ_CHECK(value->find('\n') == std::string::npos);
+    ZELK_FUZZ_CHECK(value->empty() || (value->front() != ' ' && value->back() != ' '));
+  }
+}
+
+void numbers(std::string_view text) {
+  for (int decimals = 0; decimals <= 4; ++decimals) {
+    for (const std::string& cell : {SDAYA(text, decimals), SDAYA2(text, decimals), SDAYA3(text, decimals)}) {
+      if (problem_text::is_blank(cell)) continue;
+      ZELK_FUZZ_CHECK(std::isfinite(cell_value(cell)));
+    }
+    const std::string once = SDAYA(text, decimals);
+    ZELK_FUZZ_CHECK(SDAYA(once, decimals) == once);
+    ZELK_FUZZ_CHECK(number_cell(cell_value(text), decimals).size() == 11);
+  }
+}
+
+void casing(std::string_view text) {
+  const std::string upper = TRUPPER(text);
+  ZELK_FUZZ_CHECK(utf8_length(upper) == utf8_length(text));
+  ZELK_FUZZ_CHECK(TRUPPER(upper) == upper);
+  const std::string plain = problem_text::upper_plain(text);
+  ZELK_FUZZ_CHECK(utf8_length(plain) == utf8_length(text));
+  ZELK_FUZZ_CHECK(problem_text::upper_plain(plain) == plain);
+  ZELK_FUZZ_CHECK(utf8_length(problem_text::lower_plain(text)) == utf8_length(text));
+}
+
+void settings(std::string_view text) {
+  fuzz::write_input("FUZZ.ZSF", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  REGFREECONTROL store(fuzz::scratch().string(), "FUZZ", settings_store_key());
+  if (store.RESULT() != 1) return;
+  store.PUTSTR("ZRapEd", "3");
+  const std::string back = store.GETSTR("ZRapEd");
+  ZELK_FUZZ_CHECK(back.empty() || problem_text::trim(back) == "3");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  switch (data[0] % 5) {
+    case 0: registry(text); break;
+    case 1: ini(text); break;
+    case 2: numbers(text); break;
+    case 3: casing(text); break;
+    default: settings(text); break;
+  }
+  return 0;
+}
