@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app_core/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "reports/pad_text_file.h"
@@ -134,6 +135,19 @@ TEST(RaporHtmlOlustur, WritesValidUtf8IntoAFolderItMakes) {
   test::set_report_globals(test::summary_ration());
   ASSERT_TRUE(RAPORHTMLOLUSTUR("ZELK_Pro V 2.7D", "x", files.moment, files.html));
   EXPECT_NE(read_all(files.html).find("Daily Cost = 245.10 TL"), std::string::npos);
+}
+
+// The name block names the open file with its own extension, for a ration too.
+TEST(RaporHtmlOlustur, NameBlockTakesTheOpenFilesExtension) {
+  const fs::path copy = test::copy_fixture("problems/nrc_ration.ZVD");
+  OAKTSERVER = std::make_shared<DBSERVERR>();
+  ASSERT_TRUE(OAKTSERVER->open(copy.string()));
+  active_problem().AAKTPARM = {"G"};
+  const std::string page = build_report_page(current_report_page("T", "S", test::fixed_moment()));
+  OAKTSERVER.reset();
+  active_problem().AAKTPARM.clear();
+  EXPECT_NE(page.find("&sect; RATION: </h4>\r\n    <td>nrc_ration.ZVD</td>"), std::string::npos);
+  EXPECT_EQ(page.find(".RVD"), std::string::npos);
 }
 
 TEST(RaporHtmlOlustur, UnwritableFolderSaysSo) {

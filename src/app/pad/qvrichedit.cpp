@@ -85,7 +85,10 @@ void QVRICHEDIT::SETEFFECT(int bits) {
 }
 
 void QVRICHEDIT::RTFCHANGEFONT() {
-  QFontDialog dialog(currentFont(), parentWidget());
+  // The dialog lists installed faces: it opens on the face that stands in for a Windows name.
+  QFont shown = currentFont();
+  shown.setFamily(QFontInfo(shown).family());
+  QFontDialog dialog(shown, parentWidget());
   dialog.setOption(QFontDialog::MonospacedFonts, false);  // fixed-pitch faces among the others
   dialog.setOption(QFontDialog::DontUseNativeDialog, true);
   if (run_modal(dialog) != QDialog::Accepted) return;

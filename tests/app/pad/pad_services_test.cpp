@@ -1,5 +1,7 @@
 #include "app/pad/pad_services.h"
 
+#include <QFontDialog>
+
 #include <gtest/gtest.h>
 
 #include "app/pad/pad_menus.h"
@@ -167,6 +169,57 @@ TEST_F(PadServicesTest, CurrentViewerCommandFollowsTheChosenViewer) {
   SETACTVIEWER(1);
   host_.SEND("CURRENTVIEWER");
   EXPECT_EQ(pads_.ARECHILDREN.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// An export viewer outside a solve offers its own folder and extension, and opens the chosen file.
+TEST_F(PadServicesTest, ExportViewerOffersItsFolderAndOpensTheChosenFile) {
+  test::RecordingSpawner spawner;
+  CDATAROOT = (test::home_dir() / "root").string();
+  const auto pdf = test::home_dir() / "root" / "PDF_Out" / "Report_20260201_0905.pdf";
+  test::write_bytes(pdf, "%PDF");
+  ShellReportViewers viewers(host_);
+  modal_script().then([&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.windowTitle(), "Open...");
+    EXPECT_EQ(files.nameFilters(), QStringList{"Report File(*.pdf)"});
+    EXPECT_EQ(files.directory().absolutePath().toStdString(), pdf.parent_path().string());
+    files.selectFile(QString::fromStdString(pdf.string()));
+    QMetaObject::invokeMethod(&files, "accept", Qt::DirectConnection);
+  }, "Open...");
+  EXPECT_TRUE(viewers.FILEOPEN_PDF());
+  ASSERT_EQ(spawner.started_named("xdg-open").size(), 1u);
+  EXPECT_EQ(spawner.started_named("xdg-open")[0].back(), pdf.string());
+  EXPECT_EQ(fs::current_path().string(), CPROGDIR);
+  modal_script().then(test::cancel_dialog(), "Open...");
+  EXPECT_FALSE(viewers.FILEOPEN_XLS());
+  EXPECT_EQ(spawner.started.size(), 1u);
+}
+
+TEST_F(PadServicesTest, CalculatorStartsThroughTheLauncher) {
+  test::RecordingSpawner spawner;
+  pads_.RE_FILENEW();
+  host_.SEND("WIN_HESMAK");
+  ASSERT_EQ(spawner.started.size(), 1u);
+}
+
+TEST_F(PadServicesTest, FontDialogOpensOnTheControlsFontAndCancelKeepsIt) {
+  pads_.RE_FILENEW();
+  QVRICHEDIT* edit = pad_at(0)->ODCRICHEDIT;
+  const QFont before = edit->currentFont();
+  modal_script().then([&](QDialog& dialog) {
+    auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+    EXPECT_EQ(fonts.currentFont().family(), QFontInfo(before).family());
+    EXPECT_EQ(QFontInfo(before).family(), "Liberation Mono");
+    dialog.reject();
+  }, "Font");
+  host_.SEND("SETFONT");
+  EXPECT_EQ(edit->currentFont(), before);
 }
 
 }  // namespace
