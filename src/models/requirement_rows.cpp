@@ -65,6 +65,7 @@ std::optional<std::vector<std::string>> read_kept_array(const std::vector<std::s
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const std::string& text = kept[i];
     if (text.find(',') != std::string::npos) return std::nullopt;
+    if (text.empty() && layout[i].may_be_empty) continue;
     switch (layout[i].kind) {
       case KeptElement::Kind::Flag:
         if (text != ".T." && text != ".F.") return std::nullopt;

@@ -38,7 +38,8 @@ CellRow requirement_row(std::string_view name, std::string_view unit, const std:
 // with its defaults: the reader returns nothing.
 struct KeptElement {
   enum class Kind { Text, Flag, Item } kind = Kind::Text;
-  int items = 0;  // for Kind::Item: the list's length
+  int items = 0;              // for Kind::Item: the list's length
+  bool may_be_empty = false;  // an element written only for some animals
 };
 std::optional<std::vector<std::string>> read_kept_array(const std::vector<std::string>& kept,
                                                         const std::vector<KeptElement>& layout);

@@ -30,7 +30,7 @@ struct Nrc2001Inputs {
   double NAGE = 0.0;
   double NBW = 0.0;
   int NDAYSPREG = 0;
-  int NBCS = 0;
+  double NBCS = 0.0;  // 1 to 5 in halves
   double NAFC = 0.0;
   double NCI = 0.0;
   int NDIM = 0;

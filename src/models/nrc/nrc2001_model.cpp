@@ -243,7 +243,7 @@ void microbial_step(NRDAIRYCATLE01& m) {
 void NRDAIRYCATLE01::MAINTENANCECOMPUTATIONS() {
   const bool heifer = is_heifer();
   NNEMCOEF = is_cow() ? 0.08 : 0.086;
-  NBCS9 = (NBCS - 1) * 2 + 1;
+  NBCS9 = static_cast<int>(std::lround((NBCS - 1) * 2 + 1));
   if (heifer) {
     NCOMP = 0.8 + (NBCS9 - 1) * 0.05;
     NACCLIM = 0.0007 * (20 - NPREVTEMP);

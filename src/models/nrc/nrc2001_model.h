@@ -79,7 +79,8 @@ class NRDAIRYCATLE01 {
   std::string CCALFFEED;
   bool LADGMODEL = false;
   double NAGE = 0, NBW = 0, NSBW = 0, NAFC = 0, NCI = 0;
-  int NDAYSPREG = 0, NBCS = 0, NDIM = 0, NLACTNO = 0;
+  int NDAYSPREG = 0, NDIM = 0, NLACTNO = 0;
+  double NBCS = 0;  // 1 to 5; a half score is a step on the 9-point scale
   double NMW = 0, NCBW = 0;
   bool LMWFROMBREED = false, LCBWFROMMW = false;
   std::string CBREED;
