@@ -1,6 +1,9 @@
 #include "app/pad/pad_services.h"
 
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -101,6 +104,7 @@ void PadServices::REPORTPAD() {
   if (!LPENCEREKORU) host_.CLOSEWINDOWSEXIST();
   NCBITEM = std::max(0, host_.formula_combo().current_item());
   host_.install_menu(STANDARDPADMENU());
+  list_pads_in_window_menu();
   std::error_code ignored;
   if (CSONRAPDOSYA.empty() || !std::filesystem::is_regular_file(CSONRAPDOSYA, ignored)) {
     RE_FILENEW();
@@ -209,6 +213,35 @@ void PadServices::RE_REMOVECHILD(PADWIN* pad) {
 void PadServices::drop_empty_entries() {
   ARECHILDREN.erase(std::remove_if(ARECHILDREN.begin(), ARECHILDREN.end(), [](const QPointer<PADWIN>& p) { return p.isNull(); }),
                     ARECHILDREN.end());
+}
+
+void PadServices::list_pads_in_window_menu() {
+  auto* shell = qobject_cast<QMainWindow*>(host_.widget());
+  if (shell == nullptr || shell->menuBar() == nullptr) return;
+  for (QAction* top : shell->menuBar()->actions()) {
+    QMenu* window_menu = top->menu();
+    if (window_menu == nullptr || top->text() != QStringLiteral("&Window")) continue;
+    // The open pads follow the menu's own items, rebuilt each time it opens.
+    QObject::connect(window_menu, &QMenu::aboutToShow, window_menu, [this, window_menu] {
+      for (QAction* old : window_menu->actions()) {
+        if (old->property("padEntry").toBool()) delete old;
+      }
+      drop_empty_entries();
+      if (!ARECHILDREN.empty()) window_menu->addSeparator()->setProperty("padEntry", true);
+      PADWIN* current = current_pad();
+      int number = 0;
+      for (const QPointer<PADWIN>& pad : ARECHILDREN) {
+        QAction* entry = window_menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(pad->windowTitle()));
+        entry->setProperty("padEntry", true);
+        entry->setCheckable(true);
+        entry->setChecked(pad.data() == current);
+        QPointer<PADWIN> target = pad;
+        QObject::connect(entry, &QAction::triggered, window_menu, [this, target] {
+          if (target && host_.mdi_area() != nullptr) host_.mdi_area()->setActiveSubWindow(target);
+        });
+      }
+    });
+  }
 }
 
 void PadServices::RETURNTOMAIN() {

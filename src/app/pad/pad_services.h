@@ -63,6 +63,8 @@ class PadServices final : public ReportPadService {
  private:
   void register_commands();
   void drop_empty_entries();
+  // The pad menu's "&Window" popup lists the open pads, as an MDI window list does.
+  void list_pads_in_window_menu();
 
   ShellHost& host_;
   PadServices* previous_;

@@ -44,6 +44,19 @@ TEST(ShellPadMode, ReportEditorCommandShowsTheLastReportAndTheLastCloseReturns) 
   EXPECT_EQ(std::string(shell.menu()->name), "StandardPadMenu");
   EXPECT_FALSE(shell.is_enabled(pad_menu::kSave));
   EXPECT_EQ(shell.menuBar()->actions().front()->text(), "&File");
+  // The "&Window" popup lists the open pads, the current one checked.
+  report_pads()->RE_FILENEW();
+  QMenu* window_menu = nullptr;
+  for (QAction* top : shell.menuBar()->actions()) {
+    if (top->text() == "&Window") window_menu = top->menu();
+  }
+  ASSERT_NE(window_menu, nullptr);
+  emit window_menu->aboutToShow();
+  QStringList entries;
+  for (QAction* a : window_menu->actions()) {
+    if (a->property("padEntry").toBool() && !a->isSeparator()) entries << a->text() + (a->isChecked() ? "*" : "");
+  }
+  EXPECT_EQ(entries, (QStringList{"&1 ky_detailed.TXT", "&2 Untitled1*"}));
   shell.SEND("CLOSEALL");
   EXPECT_TRUE(report_pads()->ARECHILDREN.empty());
   EXPECT_EQ(std::string(shell.menu()->name), "EmptyShellMenu");
