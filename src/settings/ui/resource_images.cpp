@@ -95,6 +95,18 @@ QPixmap drawn_picture(const ResourceImageDesc& row, QSize size) {
   return pixmap;
 }
 
+// A picture given pixel by pixel, scaled to the size without smoothing so its edges stay crisp.
+QPixmap pixel_picture(const ResourceImageDesc& row, QSize size) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const char c = row.pixels[static_cast<std::size_t>(y * 16 + x)];
+      image.setPixel(x, y, c == '#' ? QColor::fromRgb(row.colour).rgb() : c == 's' ? qRgb(128, 128, 128) : qRgb(192, 192, 192));
+    }
+  }
+  return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
 // The pressed picture is the raised one a little darker, so a press shows even where the frame is flat.
 QPixmap pressed_variant(const QPixmap& source) {
   QPixmap out = source;
@@ -143,6 +155,7 @@ class ResourceIconEngine final : public QIconEngine {
 
  private:
   QPixmap render_base(const QSize& size) {
+    if (row_.pixels.size() == 256) return pixel_picture(row_, size);
     if (!source_checked_) {
       source_ = themed_icon(row_);
       if (source_.isNull()) source_ = standard_icon(row_);

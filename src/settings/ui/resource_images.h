@@ -35,6 +35,9 @@ struct ResourceImageDesc {
   int standard;               // a QStyle::StandardPixmap, or -1
   std::string_view initials;  // text of the drawn stand-in
   std::uint32_t colour;       // colour of the drawn stand-in, 0xRRGGBB
+  // A picture given pixel by pixel (16 rows of 16): '#' the shape, 's' its shadow, '.' the ground;
+  // drawn in `colour` on light grey with a mid-grey shadow. Empty for every other picture.
+  std::string_view pixels = {};
 };
 
 inline constexpr int kNoStandard = -1;
@@ -60,6 +63,80 @@ constexpr ImageState X = ImageState::Disabled;
 constexpr bool P = true;   // plain form
 constexpr bool S = false;  // pass-through form
 }  // namespace image_table
+
+// The record-navigation arrows of the matrix and library editors, 16 x 16.
+// first record: a bar joined to a triangle pointing left
+inline constexpr std::string_view kSolBasPixels =
+    "................"
+    "................"
+    "...##......#...."
+    "...##s....##s..."
+    "...##s...###s..."
+    "...##s..####s..."
+    "...##s.#####s..."
+    "...#########s..."
+    "...#########s..."
+    "...##ss#####s..."
+    "...##s..####s..."
+    "...##s...###s..."
+    "...##s....##s..."
+    "...##s.....#s..."
+    "....ss......s..."
+    "................";
+// previous record: a triangle pointing left
+inline constexpr std::string_view kSolaKayPixels =
+    "................"
+    "................"
+    "..........#....."
+    ".........##s...."
+    "........###s...."
+    ".......####s...."
+    "......#####s...."
+    "....#######s...."
+    "....#######s...."
+    ".....s#####s...."
+    ".......####s...."
+    "........###s...."
+    ".........##s...."
+    "..........#s...."
+    "...........s...."
+    "................";
+// next record: a triangle pointing right
+inline constexpr std::string_view kSagaKayPixels =
+    "................"
+    "................"
+    ".....#.........."
+    ".....##........."
+    ".....###........"
+    ".....####......."
+    ".....#####......"
+    ".....#######...."
+    ".....#######s..."
+    ".....#####sss..."
+    ".....####ss....."
+    ".....###ss......"
+    ".....##ss......."
+    ".....#ss........"
+    "......s........."
+    "................";
+// last record: a triangle pointing right joined to a bar
+inline constexpr std::string_view kSagBasPixels =
+    "................"
+    "................"
+    "....#......##..."
+    "....##.....##s.."
+    "....###....##s.."
+    "....####...##s.."
+    "....#####..##s.."
+    "....#########s.."
+    "....#########s.."
+    "....#####ss##s.."
+    "....####ss.##s.."
+    "....###ss..##s.."
+    "....##ss...##s.."
+    "....#ss....##s.."
+    ".....s......ss.."
+    "................";
 
 // Every picture resource of the program: 134 icons and 6 bitmaps.
 inline constexpr ResourceImageDesc kResourceImages[] = {
@@ -111,11 +188,10 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"RUNSTOP", 32, image_table::I, image_table::S, image_table::N, "process-stop|media-playback-stop", kSpBrowserStop, "ST", 0xC62828},
     {"BMPBACK", 74, image_table::B, image_table::P, image_table::N, "", kNoStandard, "", 0xE8F0E8},
     {"RSEARCH2", 16, image_table::B, image_table::S, image_table::N, "edit-find", kNoStandard, "S", 0x455A64},
-    // The record-navigation arrows of the feed-library editor.
-    {"SOLBAS", 16, image_table::B, image_table::S, image_table::N, "go-first", kNoStandard, "|<", 0x455A64},
-    {"SOLAKAY", 16, image_table::B, image_table::S, image_table::N, "go-previous", kNoStandard, "<", 0x455A64},
-    {"SAGAKAY", 16, image_table::B, image_table::S, image_table::N, "go-next", kNoStandard, ">", 0x455A64},
-    {"SAGBAS", 16, image_table::B, image_table::S, image_table::N, "go-last", kNoStandard, ">|", 0x455A64},
+    {"SOLBAS", 16, image_table::B, image_table::S, image_table::N, "", kNoStandard, "", 0x800000, kSolBasPixels},
+    {"SOLAKAY", 16, image_table::B, image_table::S, image_table::N, "", kNoStandard, "", 0x800000, kSolaKayPixels},
+    {"SAGAKAY", 16, image_table::B, image_table::S, image_table::N, "", kNoStandard, "", 0x800000, kSagaKayPixels},
+    {"SAGBAS", 16, image_table::B, image_table::S, image_table::N, "", kNoStandard, "", 0x800000, kSagBasPixels},
     // State pictures of the icon push buttons, 32 x 32.
     {"ICOOKUP", 32, image_table::I, image_table::P, image_table::N, "dialog-ok", kSpDialogOk, "OK", 0x2E7D32},
     {"ICOOKDOWN", 32, image_table::I, image_table::P, image_table::D, "dialog-ok", kSpDialogOk, "OK", 0x2E7D32},
