@@ -221,6 +221,7 @@ class NutrientAdder {
 
   AddOutcome run(const std::vector<NutrientDefinition>& listed, std::vector<std::size_t> positions) {
     std::size_t c = p_.AAKTYMADI.size();
+    const std::size_t rows_before = p_.AAKTBMADI.size();
     AddOutcome outcome;
     if (p_.AAKTMAT.empty() && p_.AAKTBMADI.empty()) {
       append_nutrient(p_, v_, v_.quantity, "Kg/Kg");
@@ -245,13 +246,14 @@ class NutrientAdder {
       if (position_of(p_.AAKTBMADI, d.abbreviation) >= 0) continue;
       const std::string unit = v_.per_day_units ? UNITGOZEL(GETBESUNIT(d.abbreviation, d.unit)) : d.unit;
       append_nutrient(p_, v_, d.abbreviation, unit);
-      ++outcome.added;
       const std::size_t r = p_.AAKTMAT.size() - 1;
       p_.AAKTMAT[r].assign(p_.AAKTYMADI.size(), kBlankCell);
       if (!fill_row(r, d.abbreviation, unit)) return {};
     }
     p_.LBMCHG = true;
     p_.LMATCHG = true;
+    // The starting rows count too: the window takes every row beyond its own table.
+    outcome.added = p_.AAKTBMADI.size() - rows_before;
     outcome.completed = true;
     return outcome;
   }

@@ -37,7 +37,7 @@ void OMAT_YMEKLE(PickerLibrary& library, const std::vector<std::size_t>& records
 // What an add did: TRUE when it ran to its end (also when every pick was already in the problem).
 struct AddOutcome {
   bool completed = false;
-  std::size_t added = 0;  // new feed rows, or new nutrient rows
+  std::size_t added = 0;  // new feed rows, or new nutrient rows (the starting rows included)
 };
 
 // The ticked library records (record numbers from 1, in the picker's order) as new feeds of the active

@@ -75,7 +75,7 @@ CheckPickerDialog::CheckPickerDialog(QWidget* owner, const PickerVariant& varian
     place_in_dialog_units(*OCCSEARCH, variant.search_button);
     connect(OCCSEARCH, &QPushButton::clicked, this, [this] { SEARCH(); });
     // Focus moving to another control of the dialog closes the search line; leaving the dialog does not.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
       if (!ODCSEARCHFIELD->isVisible() || !now || !isAncestorOf(now)) return;
       if ((old == ODCSEARCHFIELD || old == OCCSEARCH) && now != ODCSEARCHFIELD && now != OCCSEARCH) SEARCHCLOSE();
     });
@@ -84,6 +84,8 @@ CheckPickerDialog::CheckPickerDialog(QWidget* owner, const PickerVariant& varian
 }
 
 CheckPickerDialog::~CheckPickerDialog() {
+  // Focus moves while the widgets go away; the dialog must no longer hear of it.
+  disconnect(focus_watch_);
   ODCBROWSER->USE(nullptr);
   close_servers();
 }

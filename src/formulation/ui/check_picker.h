@@ -136,6 +136,7 @@ class CheckPickerDialog : public QDialog, public GridOwner {
   std::unique_ptr<ArrayServer> server_;
   bool opened_ = false;
   bool ending_ = false;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace zelk
