@@ -68,6 +68,36 @@ TEST(ResourceImagesTable, HoldsEveryPictureOnce) {
   EXPECT_EQ(bitmaps, 6);
 }
 
+// The record-navigation arrows are drawn from their pixel description: a maroon shape with a grey
+// shadow on light grey; the right-pointing pair is the mirror image of the left-pointing pair.
+TEST(ResourceImagesTable, NavigationArrowsAreDrawnFromTheirDescription) {
+  auto shape = [](std::string_view name, bool mirrored) {
+    const QImage image = resource_bitmap(name).toImage();
+    std::string mask;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) mask += image.pixelColor(mirrored ? 15 - x : x, y) == QColor(128, 0, 0) ? '#' : '.';
+    }
+    return mask;
+  };
+  for (const char* name : {"SOLBAS", "SOLAKAY", "SAGAKAY", "SAGBAS"}) {
+    SCOPED_TRACE(name);
+    const QImage image = resource_bitmap(name).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(192, 192, 192));
+    bool shadow = false;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) shadow = shadow || image.pixelColor(x, y) == QColor(128, 128, 128);
+    }
+    EXPECT_TRUE(shadow);
+    EXPECT_EQ(resource_image_source(name), ImageSource::Drawn);
+  }
+  EXPECT_EQ(shape("SOLAKAY", false), shape("SAGAKAY", true));
+  EXPECT_EQ(shape("SOLBAS", false), shape("SAGBAS", true));
+  EXPECT_NE(shape("SOLBAS", false), shape("SOLAKAY", false));
+  EXPECT_EQ(SOLBAS().size(), QSize(16, 16));
+  EXPECT_EQ(SAGBAS(std::nullopt, 32, 32).size(), QSize(32, 32));
+}
+
 TEST(ResourceImagesTable, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(find_resource_image("YukOk"), find_resource_image("YUKOK"));
   EXPECT_EQ(find_resource_image("bmpBack"), find_resource_image("BMPBACK"));
