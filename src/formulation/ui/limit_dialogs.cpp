@@ -195,6 +195,9 @@ KMTEMNIYET_DLG::KMTEMNIYET_DLG(QWidget* owner) : QDialog(owner) {
   FT_ACIKLAMA->setText(box_text("\r\n  In case of fixed input, the DMI value is calculated as Lower\r\n  and Upper Limit "
                                 "according to the selected/entered % value and\r\n  written to the relevant input." +
                                 std::string(32, ' ')));
+  // The free fonts run a little wider than the dialog font the box was sized for: a long line wraps
+  // rather than being cut.
+  FT_ACIKLAMA->setWordWrap(true);
   for (const char* margin : kMargins) CB_EMNIPAY->addItem(QString::fromUtf8(margin));
   CB_EMNIPAY->setCurrentIndex(0);
   CB_EMNIPAY->lineEdit()->installEventFilter(this);
