@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
+#include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
@@ -106,14 +107,17 @@ void CheckPickerDialog::list_rows(std::vector<GridField> fields, std::vector<std
   server_->GOTOP();
   ODCBROWSER->USE(server_.get());
   setup_columns();
-  // Rows at odd positions get the second colour.
-  ODCBROWSER->add_color_condition({[](const GridRowView& row) { return row.recno % 2 > 0; }, std::nullopt,
-                                   QColor(235, 242, 250)});
-  ODCBROWSER->add_key_command(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
-  ODCBROWSER->columns_changed();
-  if (server_->RECCOUNT() > 0) ODCBROWSER->go_to(1, variant_.current_column);
-  ODCBROWSER->refresh();
-  ODCBROWSER->setFocus();
+  finish_check_grid(*ODCBROWSER, variant_.current_column, [this] { CHKSELECT(); });
+}
+
+void finish_check_grid(BBrowser& grid, int current_column, std::function<void()> space) {
+  grid.add_color_condition({[](const GridRowView& row) { return row.recno % 2 > 0; }, std::nullopt,
+                            QColor(235, 242, 250)});
+  grid.add_key_command(Qt::Key_Space, Qt::NoModifier, std::move(space));
+  grid.columns_changed();
+  if (grid.SERVER() && grid.SERVER()->RECCOUNT() > 0) grid.go_to(1, current_column);
+  grid.refresh();
+  grid.setFocus();
 }
 
 int CheckPickerDialog::row_count() const { return server_ ? server_->RECCOUNT() : 0; }
@@ -324,6 +328,12 @@ bool CheckPickerDialog::eventFilter(QObject* watched, QEvent* event) {
     if (!text.isEmpty()) LSEARCHNEW = true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+PickerOutcome run_picker(CheckPickerDialog& dialog) {
+  if (!dialog.opened()) return {};
+  run_modal(dialog);
+  return {dialog.NRESULT, dialog.NRESULT == 1 ? dialog.added().added : 0};
 }
 
 }  // namespace zelk

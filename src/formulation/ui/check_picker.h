@@ -17,10 +17,12 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "formulation/picker_adds.h"
 #include "formulation/picker_library.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/array_server.h"
@@ -59,6 +61,16 @@ struct PickerVariant {
   int current_column;      // made current after every listing and after a click
 };
 
+// What a picker's entry hands back to the window that opened it.
+struct PickerOutcome {
+  int RESULT = 0;              // 1 when the add ran to its end
+  std::size_t rows_added = 0;  // new feed or nutrient rows of the problem (records, in the evaluation modes)
+};
+
+// The last steps of every check-list grid once its columns are set: rows at odd positions in a second
+// colour, Space bound to the owner's toggle, the first row and `current_column` current, the focus.
+void finish_check_grid(BBrowser& grid, int current_column, std::function<void()> space);
+
 class CheckPickerDialog : public QDialog, public GridOwner {
   Q_OBJECT
 
@@ -67,6 +79,8 @@ class CheckPickerDialog : public QDialog, public GridOwner {
 
   // FALSE when the library could not be opened: the dialog is not to be shown.
   bool opened() const { return opened_; }
+  // What the last Add did.
+  const AddOutcome& added() const { return added_; }
 
   // 1 when the Add ran to its end, else 0.
   int NRESULT = 0;
@@ -125,6 +139,7 @@ class CheckPickerDialog : public QDialog, public GridOwner {
   void reject() override;
 
   PickerLibrary library_;
+  AddOutcome added_;
 
  private:
   void end_with_add();
@@ -138,5 +153,8 @@ class CheckPickerDialog : public QDialog, public GridOwner {
   bool ending_ = false;
   QMetaObject::Connection focus_watch_;
 };
+
+// Shows an opened picker modally and tells what it added; a picker that could not open shows nothing.
+PickerOutcome run_picker(CheckPickerDialog& dialog);
 
 }  // namespace zelk

@@ -7,7 +7,6 @@
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
 #include "formulation/ui/grid_subclasses.h"
-#include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 
 namespace zelk {
@@ -303,14 +302,10 @@ bool INR_DDLGSENSITIVESEARCH::add_ticked(const std::vector<int>& recnos) {
 PickerOutcome open_feed_picker(QWidget* owner, const std::string& mode, std::vector<SampleRecord>* sample) {
   if (mode.empty() && active_problem().is_inra_ration()) {
     INR_DDLGSENSITIVESEARCH dialog(owner);
-    if (!dialog.opened()) return {};
-    run_modal(dialog);
-    return {dialog.NRESULT, dialog.NRESULT == 1 ? dialog.added().added : 0};
+    return run_picker(dialog);
   }
   DATADLGSENSITIVESEARCH dialog(owner, mode, sample);
-  if (!dialog.opened()) return {};
-  run_modal(dialog);
-  return {dialog.NRESULT, dialog.NRESULT == 1 ? dialog.added().added : 0};
+  return run_picker(dialog);
 }
 
 }  // namespace zelk

@@ -18,11 +18,6 @@
 
 namespace zelk {
 
-struct PickerOutcome {
-  int RESULT = 0;              // 1 when the add ran to its end
-  std::size_t rows_added = 0;  // new feed or nutrient rows of the problem (records, in the evaluation modes)
-};
-
 // `mode`: empty from the feed windows, "Ornk" or "Nasem" from the evaluation windows, whose picks are
 // appended to `sample` (AORNMAT when none is given).
 PickerOutcome open_feed_picker(QWidget* owner, const std::string& mode = {},
@@ -37,7 +32,6 @@ class DATADLGSENSITIVESEARCH final : public CheckPickerDialog {
   QComboBox* ODCCBGROUPS = nullptr;
   bool LORNK = false;
   bool LNASEM = false;
-  AddOutcome added() const { return added_; }
 
   void FILLGYEMMAD();
 
@@ -52,7 +46,6 @@ class DATADLGSENSITIVESEARCH final : public CheckPickerDialog {
   const ModeRow& mode_;
   std::vector<SampleRecord>* sample_;
   std::vector<std::size_t> records_;  // library record of each working row
-  AddOutcome added_;
 };
 
 class INR_DDLGSENSITIVESEARCH final : public CheckPickerDialog {
@@ -63,7 +56,6 @@ class INR_DDLGSENSITIVESEARCH final : public CheckPickerDialog {
 
   QComboBox* ODCCB_YM_TYPE = nullptr;
   QComboBox* ODCCB_SOKYEMLER = nullptr;
-  AddOutcome added() const { return added_; }
 
   // Lists the feeds of a two-letter group code; the empty code clears the listing.
   void SYMGRUP(const std::string& code);
@@ -77,7 +69,6 @@ class INR_DDLGSENSITIVESEARCH final : public CheckPickerDialog {
   void type_chosen();
   void group_chosen();
   std::vector<std::size_t> records_;
-  AddOutcome added_;
 };
 
 }  // namespace zelk

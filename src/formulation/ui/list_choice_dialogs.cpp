@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/turkish_text.h"
+#include "formulation/ui/check_picker.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "platform/gui/modal_runner.h"
 #include "settings/ui/predefined_icon_buttons.h"
@@ -77,13 +78,7 @@ ListChoiceDialog::ListChoiceDialog(QWidget* owner, const ListChoiceVariant& vari
   }
   grid_->set_frozen_columns(variant.frozen);
   grid_->set_grid_line_colour(QColor(223, 223, 223));
-  grid_->add_color_condition({[](const GridRowView& row) { return row.recno % 2 > 0; }, std::nullopt,
-                              QColor(235, 242, 250)});
-  grid_->add_key_command(Qt::Key_Space, Qt::NoModifier, [this] { CHKSELECT(); });
-  grid_->columns_changed();
-  if (server_->RECCOUNT() > 0) grid_->go_to(1, variant.current_column);
-  grid_->refresh();
-  grid_->setFocus();
+  finish_check_grid(*grid_, variant.current_column, [this] { CHKSELECT(); });
 }
 
 ListChoiceDialog::~ListChoiceDialog() { grid_->USE(nullptr); }

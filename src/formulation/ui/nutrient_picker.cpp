@@ -3,7 +3,6 @@
 #include "core/problem/active_problem.h"
 #include "core/turkish_text.h"
 #include "formulation/ui/grid_subclasses.h"
-#include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 
 namespace zelk {
@@ -77,20 +76,14 @@ BBESMADEKLE_DLG::BBESMADEKLE_DLG(QWidget* owner)
 INRA_BBESMADEKLE_DLG::INRA_BBESMADEKLE_DLG(QWidget* owner)
     : NutrientPickerDialog(owner, kInraNutrientPicker, PickerLibraryKind::Inra) {}
 
-namespace {
-template <class Dialog>
-PickerOutcome run_picker(QWidget* owner) {
-  Dialog dialog(owner);
-  if (!dialog.opened()) return {};
-  run_modal(dialog);
-  return {dialog.NRESULT, dialog.NRESULT == 1 ? dialog.added().added : 0};
-}
-}  // namespace
-
 PickerOutcome open_nutrient_picker(QWidget* owner) {
   const ActiveProblem& p = active_problem();
-  if (p.type() != 'K' && p.NREQSYSTEM == 2) return run_picker<INRA_BBESMADEKLE_DLG>(owner);
-  return run_picker<BBESMADEKLE_DLG>(owner);
+  if (p.type() != 'K' && p.NREQSYSTEM == 2) {
+    INRA_BBESMADEKLE_DLG dialog(owner);
+    return run_picker(dialog);
+  }
+  BBESMADEKLE_DLG dialog(owner);
+  return run_picker(dialog);
 }
 
 }  // namespace zelk

@@ -25,16 +25,12 @@ class NutrientPickerDialog : public CheckPickerDialog {
  public:
   // The listed nutrients, in list order (row i of the grid shows entry i).
   std::vector<NutrientDefinition> ABMADI;
-  AddOutcome added() const { return added_; }
 
  protected:
   NutrientPickerDialog(QWidget* owner, const PickerVariant& variant, PickerLibraryKind kind);
   bool add_ticked(const std::vector<int>& recnos) override;
   void setup_columns() override;
   std::string name_field() const override { return "BMNAME"; }
-
- private:
-  AddOutcome added_;
 };
 
 class BBESMADEKLE_DLG final : public NutrientPickerDialog {
