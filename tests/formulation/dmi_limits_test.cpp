@@ -158,7 +158,7 @@ namespace nc = nutrient_col;
 const std::string B = kBlankCell;
 std::string n3(double v) { return problem_text::str_num(v, 11, 3); }
 
-struct MarginCase {
+struct MarginTableCase {
   const char* name;
   const char* margin;
   CellRow dmi;  // fixed, lower, upper
@@ -167,10 +167,10 @@ struct MarginCase {
   CellRow result;
 };
 
-class DmiMargin : public ::testing::TestWithParam<MarginCase> {};
+class DmiMargin : public ::testing::TestWithParam<MarginTableCase> {};
 
 TEST_P(DmiMargin, WidensTheDmiRowOrSaysWhyNot) {
-  const MarginCase& c = GetParam();
+  const MarginTableCase& c = GetParam();
   if (c.box != nullptr) recorder().expect(c.box);
   RowList rows{{"DM", "%", B, B, B}, {"DMI", "Kg/Day", c.dmi[0], c.dmi[1], c.dmi[2]}};
   const bool changed = KMTEMNIPAYS({}, rows, {"DM", "DMI"}, c.margin, c.system, DmiMissingWording::Ran);
@@ -183,13 +183,13 @@ TEST_P(DmiMargin, WidensTheDmiRowOrSaysWhyNot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DmiMargin,
     ::testing::Values(
-        MarginCase{"five_on_fixed_20", "5", {n3(20), B, B}, 1, nullptr, {B, n3(19.048), n3(21)}},
-        MarginCase{"ten_on_18_to_22", "10", {B, n3(18), n3(22)}, 1, nullptr, {B, n3(18.182), n3(22)}},
-        MarginCase{"zero_gives_equal_limits", "0", {n3(20), B, B}, 1, nullptr, {B, n3(20), n3(20)}},
-        MarginCase{"negative_changes_nothing", "-10", {n3(20), B, B}, 1, "negative", {n3(20), B, B}},
-        MarginCase{"blank_changes_nothing", "  ", {n3(20), B, B}, 1, "No valid safety margin", {n3(20), B, B}},
-        MarginCase{"inra_takes_a_lone_lower", "10", {B, n3(19), B}, 2, nullptr, {B, n3(17.273), n3(20.9)}},
-        MarginCase{"nrc_lone_lower_has_no_base", "10", {B, n3(19), B}, 1, "DMI value not available!",
+        MarginTableCase{"five_on_fixed_20", "5", {n3(20), B, B}, 1, nullptr, {B, n3(19.048), n3(21)}},
+        MarginTableCase{"ten_on_18_to_22", "10", {B, n3(18), n3(22)}, 1, nullptr, {B, n3(18.182), n3(22)}},
+        MarginTableCase{"zero_gives_equal_limits", "0", {n3(20), B, B}, 1, nullptr, {B, n3(20), n3(20)}},
+        MarginTableCase{"negative_changes_nothing", "-10", {n3(20), B, B}, 1, "negative", {n3(20), B, B}},
+        MarginTableCase{"blank_changes_nothing", "  ", {n3(20), B, B}, 1, "No valid safety margin", {n3(20), B, B}},
+        MarginTableCase{"inra_takes_a_lone_lower", "10", {B, n3(19), B}, 2, nullptr, {B, n3(17.273), n3(20.9)}},
+        MarginTableCase{"nrc_lone_lower_has_no_base", "10", {B, n3(19), B}, 1, "DMI value not available!",
                    {B, n3(19), B}}),
     [](const auto& info) { return std::string(info.param.name); });
 
