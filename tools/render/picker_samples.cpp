@@ -20,11 +20,25 @@ namespace {
 
 using zelk::test::LibraryFeed;
 
-void libraries() {
+// Points the operation folder at the samples' own libraries while a picker opens, and back after, so
+// the other samples see the folder they expect.
+class SampleOperation {
+ public:
+  SampleOperation() : previous_(zelk::CISLPATH) {
+    zelk::CISLPATH = std::string(getenv("HOME")) + "/picker_samples";
+    write_once();
+  }
+  ~SampleOperation() { zelk::CISLPATH = previous_; }
+
+ private:
+  static void write_once();
+  std::string previous_;
+};
+
+void SampleOperation::write_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  zelk::CISLPATH = std::string(getenv("HOME")) + "/picker_samples";
   const std::vector<zelk::test::LibraryNutrient> nutrients = {
       {"DM", "%"}, {"CP", "%"}, {"NE_L", "Mcal/Kg"}, {"NDF", "%"}, {"CA", "%"}, {"P", "%"}};
   const std::vector<LibraryFeed> feeds = {
@@ -82,7 +96,7 @@ const std::vector<std::string> kNames = {"DM", "CP", "NE_L", "NDF", "ADF", "CA",
 }  // namespace
 
 ZELK_RENDER_SAMPLE("feed_picker", [] {
-  libraries();
+  SampleOperation operation;
   problem('G', 1);
   auto d = std::make_unique<zelk::DATADLGSENSITIVESEARCH>(nullptr, "");
   d->ODCCBGROUPS->setCurrentIndex(1);
@@ -94,7 +108,7 @@ ZELK_RENDER_SAMPLE("feed_picker", [] {
 });
 
 ZELK_RENDER_SAMPLE("inra_feed_picker", [] {
-  libraries();
+  SampleOperation operation;
   problem('G', 2);
   auto d = std::make_unique<zelk::INR_DDLGSENSITIVESEARCH>(nullptr);
   d->ODCCB_YM_TYPE->setCurrentIndex(3);
@@ -104,7 +118,7 @@ ZELK_RENDER_SAMPLE("inra_feed_picker", [] {
 });
 
 ZELK_RENDER_SAMPLE("nutrient_picker", [] {
-  libraries();
+  SampleOperation operation;
   problem('G', 1);
   auto d = std::make_unique<zelk::BBESMADEKLE_DLG>(nullptr);
   d->ODCBROWSER->go_to(2, 1);
@@ -113,7 +127,7 @@ ZELK_RENDER_SAMPLE("nutrient_picker", [] {
 });
 
 ZELK_RENDER_SAMPLE("inra_nutrient_picker", [] {
-  libraries();
+  SampleOperation operation;
   problem('G', 2);
   return std::unique_ptr<QWidget>(std::make_unique<zelk::INRA_BBESMADEKLE_DLG>(nullptr));
 });
