@@ -6,6 +6,7 @@
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/qt_user_channel.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   zelk::QtReportParameterDialogs report_parameters;
   zelk::install_report_parameter_dialogs(&report_parameters);
   zelk::register_split_screen_commands();
+  zelk::nrc::install_nrc2001_model();
 
   int code = 0;
   {

@@ -1,0 +1,163 @@
+// The NRC 2001 input dialog offscreen: weight estimates, protein basis, enabling by type, field rules
+// and OK through the modal runner.
+#include "models/nrc/ui/nrdcatle2001.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "core/problem/active_problem.h"
+#include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
+#include "support/test_env.h"
+
+namespace zelk::nrc {
+namespace {
+
+using F = PageField;
+using test::modal_script;
+using test::recorder;
+
+void choose(QComboBox* box, int index) {
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+void type_into(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  emit edit->editingFinished();
+}
+
+TEST(Nrdcatle2001, BreedEstimatesFollowTheBoxesAndTheBreed) {
+  NRDCATLE2001 d(nullptr, Nrc2001Pages{});
+  EXPECT_EQ(d.ODCCB_HIRKI->currentText(), "Holstein");
+  d.ODCCB_ERAGIRKORTHES->click();
+  EXPECT_EQ(d.field(F::ERGAG)->text(), "682");
+  d.ODCCB_BDAG_ERAGHES->click();
+  EXPECT_EQ(d.field(F::BDOGAG)->text(), "42.8");
+  choose(d.ODCCB_HIRKI, 4);
+  EXPECT_EQ(d.field(F::ERGAG)->text(), "454");
+  EXPECT_EQ(d.field(F::BDOGAG)->text(), "28.5");
+}
+
+TEST(Nrdcatle2001, ProteinBasisSetsItsDefault) {
+  NRDCATLE2001 d(nullptr, Nrc2001Pages{});
+  EXPECT_EQ(d.field(F::SPROTEINI)->text(), "3.40");
+  d.OCCRADIOBUTTON2->click();
+  EXPECT_EQ(d.field(F::SPROTEINI)->text(), "3.16");
+  d.OCCRADIOBUTTON1->click();
+  EXPECT_EQ(d.field(F::SPROTEINI)->text(), "3.40");
+}
+
+TEST(Nrdcatle2001, EnablingFollowsTheAnimalType) {
+  NRDCATLE2001 d(nullptr, Nrc2001Pages{});
+  choose(d.ODCCB_HAYTIPI, 3);  // calf
+  EXPECT_FALSE(d.OTPTABCONTROL1_PAGE2->isEnabled());
+  EXPECT_FALSE(d.OTPTABCONTROL1_PAGE3->isEnabled());
+  EXPECT_TRUE(d.field(F::BCA)->isEnabled());
+  EXPECT_FALSE(d.field(F::YAS)->isEnabled());
+  choose(d.ODCCB_HAYTIPI, 1);  // dry cow
+  EXPECT_TRUE(d.OTPTABCONTROL1_PAGE2->isEnabled());
+  EXPECT_FALSE(d.field(F::SV)->isEnabled());
+  EXPECT_FALSE(d.OCCRADIOBUTTON2->isEnabled());
+  EXPECT_FALSE(d.field(F::BCA)->isEnabled());
+  d.OCCRB_OTLUYOR->click();
+  EXPECT_TRUE(d.field(F::DISTANCE)->isEnabled());
+  EXPECT_FALSE(d.field(F::OWTRIP)->isEnabled());
+  choose(d.ODCCB_HAYTIPI, 2);  // heifer
+  EXPECT_TRUE(d.field(F::PTEMP)->isEnabled());
+  EXPECT_TRUE(d.ODCCB_ADG_MODEL->isEnabled());
+  choose(d.ODCCB_HAYTIPI, 0);  // lactating cow
+  EXPECT_TRUE(d.field(F::SV)->isEnabled());
+  EXPECT_TRUE(d.field(F::OWTRIP)->isEnabled());
+}
+
+TEST(Nrdcatle2001, FieldsKeepMinusInTemperaturesAndCutWholeNumbers) {
+  NRDCATLE2001 d(nullptr, Nrc2001Pages{});
+  type_into(d.field(F::BSICAKLIK), "-12");
+  EXPECT_EQ(d.field(F::BSICAKLIK)->text(), "-12.0");
+  type_into(d.field(F::CA), "65.5");
+  EXPECT_EQ(d.field(F::CA)->text(), "65");
+  type_into(d.field(F::KS), "3.5");
+  EXPECT_EQ(d.field(F::KS)->text(), "3.5");
+}
+
+TEST(Nrdcatle2001, ConditionScoreSixIsRefusedWithItsBox) {
+  active_problem().reset();
+  forget_last_nrc2001_ok();
+  recorder().expect("Condition score (1-5)");
+  modal_script().then(
+      [](QDialog& dialog) {
+        auto& d = static_cast<NRDCATLE2001&>(dialog);
+        for (auto [f, t] : {std::pair{F::YAS, "60"}, {F::CA, "650"}, {F::KS, "6"}, {F::GEBSUR, "0"},
+                            {F::SVSURE, "100"}, {F::LAKSA, "3"}, {F::ERGAG, "680"}, {F::BDOGAG, "43"},
+                            {F::SV, "30"}, {F::SYAGI, "3.5"}}) {
+          d.field(f)->setText(t);
+        }
+        d.OCCPBTAMAM->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.ODCTABCONTROL1->currentIndex(), 0);
+        d.field(F::KS)->setText("3");
+        d.OCCPBTAMAM->click();
+      },
+      "NRC 2001 dialog");
+  const std::optional<Nrc2001Entry> entry = run_nrc2001_dialog(WindowHandle{});
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->inputs.animal_type, kLactatingCowText);
+  EXPECT_EQ(entry->inputs.NBW, 650);
+  EXPECT_EQ(entry->page1.size(), 14u);
+  EXPECT_EQ(entry->page3.size(), 15u);
+}
+
+TEST(Nrdcatle2001, CancelKeepsTheLastOkAndALoadedProblemBringsItsOwn) {
+  active_problem().reset();
+  forget_last_nrc2001_ok();
+  Nrc2001Pages heifer;
+  heifer.HAYTIPI = 3, heifer.YAS = "12", heifer.CA = "300", heifer.GEBSUR = "0", heifer.ADG_MODEL = true;
+  heifer.ERGAG = "680", heifer.BDOGAG = "43";
+  modal_script().then([](QDialog& dialog) { static_cast<NRDCATLE2001&>(dialog).OCCPBTAMAM->click(); }, "first");
+  modal_script().then(
+      [&heifer](QDialog& dialog) {
+        auto& d = static_cast<NRDCATLE2001&>(dialog);
+        EXPECT_EQ(d.ODCCB_HAYTIPI->currentText(), "Breeding Heifer");
+        EXPECT_TRUE(d.ODCCB_ADG_MODEL->isChecked());
+        d.OCCPBIPTAL->click();
+      },
+      "second");
+  const KeptPages kept = kept_arrays(heifer);
+  active_problem().ANRC01PAGE1 = kept.page1, active_problem().ANRC01PAGE2 = kept.page2;
+  active_problem().ANRC01PAGE3 = kept.page3;
+  ASSERT_TRUE(run_nrc2001_dialog(WindowHandle{}).has_value());  // the problem's heifer, confirmed
+  active_problem().reset();  // the model itself changed nothing: this is another problem
+  active_problem().ANRC01PAGE1 = kept.page1, active_problem().ANRC01PAGE2 = kept.page2;
+  active_problem().ANRC01PAGE3 = kept.page3;
+  EXPECT_FALSE(run_nrc2001_dialog(WindowHandle{}).has_value());
+}
+
+TEST(Nrdcatle2001, EmptyFieldSelectsItsPageWithoutABox) {
+  active_problem().reset();
+  forget_last_nrc2001_ok();
+  modal_script().then(
+      [](QDialog& dialog) {
+        auto& d = static_cast<NRDCATLE2001&>(dialog);
+        choose(d.ODCCB_HAYTIPI, 1);
+        for (auto [f, t] : {std::pair{F::YAS, "60"}, {F::CA, "650"}, {F::GEBSUR, "250"}}) d.field(f)->setText(t);
+        const auto stop = ok_check(d.pages());
+        ASSERT_TRUE(stop.has_value());
+        EXPECT_EQ(stop->field, F::ERGAG) << static_cast<int>(stop->field);
+        d.OCCPBTAMAM->click();
+        EXPECT_EQ(d.ODCTABCONTROL1->currentIndex(), 1);  // the adult weight
+        d.OCCPBIPTAL->click();
+      },
+      "NRC 2001 dialog");
+  EXPECT_FALSE(run_nrc2001_dialog(WindowHandle{}).has_value());
+  EXPECT_TRUE(recorder().boxes().empty());
+}
+
+}  // namespace
+}  // namespace zelk::nrc
