@@ -26,30 +26,25 @@ void SETACTVIEWER(int viewer) { set_viewer_flags(viewer); }
 int GETACTVIEWER() { return viewer_from_flags(); }
 
 void CURRENTVIEWER(ReportViewers& viewers) {
-  if (LVIEWPAD) {
-    viewers.REPORTPAD();
-  } else if (LVIEWNOTEPAD) {
-    viewers.WNOTEPAD();
-  } else if (LVIEWWORDPAD) {
-    viewers.WWORDPAD();
-  } else if (LVIEWHTML) {
-    if (LJUSTSOLVED) {
-      viewers.HTML_REPORT();
-    } else {
-      viewers.FILEOPEN_HTML();
-    }
-  } else if (LVIEWPDF) {
-    if (LJUSTSOLVED) {
-      viewers.PDF_REPORT();
-    } else {
-      viewers.FILEOPEN_PDF();
-    }
-  } else if (LVIEWEXCEL) {
-    if (LJUSTSOLVED) {
-      viewers.EXCEL_REPORT();
-    } else {
-      viewers.FILEOPEN_XLS();
-    }
+  // One row per viewer, in the order of their numbers: what it does right after a solution report and
+  // at any other time (the three exports then offer their earlier files).
+  struct Row {
+    bool chosen;
+    void (*just_solved)(ReportViewers&);
+    void (*otherwise)(ReportViewers&);
+  };
+  const Row rows[] = {
+      {LVIEWPAD, [](ReportViewers& v) { v.REPORTPAD(); }, [](ReportViewers& v) { v.REPORTPAD(); }},
+      {LVIEWNOTEPAD, [](ReportViewers& v) { v.WNOTEPAD(); }, [](ReportViewers& v) { v.WNOTEPAD(); }},
+      {LVIEWWORDPAD, [](ReportViewers& v) { v.WWORDPAD(); }, [](ReportViewers& v) { v.WWORDPAD(); }},
+      {LVIEWHTML, [](ReportViewers& v) { v.HTML_REPORT(); }, [](ReportViewers& v) { v.FILEOPEN_HTML(); }},
+      {LVIEWPDF, [](ReportViewers& v) { v.PDF_REPORT(); }, [](ReportViewers& v) { v.FILEOPEN_PDF(); }},
+      {LVIEWEXCEL, [](ReportViewers& v) { v.EXCEL_REPORT(); }, [](ReportViewers& v) { v.FILEOPEN_XLS(); }},
+  };
+  for (const Row& row : rows) {
+    if (!row.chosen) continue;
+    (LJUSTSOLVED ? row.just_solved : row.otherwise)(viewers);
+    return;
   }
 }
 
