@@ -182,6 +182,8 @@ SSHELLWINDOW::~SSHELLWINDOW() {
   // The pads go while the MDI area they live in still exists.
   report_output_.reset();
   qApp->removeEventFilter(this);
+  // The MDI area outlives this part of the shell while its children go; it must not call back.
+  disconnect(mdi_, nullptr, this, nullptr);
   if (shell_host() == this) install_shell_host(nullptr);
 }
 
@@ -312,7 +314,7 @@ void SSHELLWINDOW::install_menu(const MenuTable& table) {
     if (source == nullptr) continue;
     // The button is the menu item's own action: disabling the item disables the button.
     tool_bar_->addAction(source);
-    if (QWidget* tool = tool_bar_->widgetForAction(source)) tool->setToolTip(QString::fromUtf8(button.tip));
+    source->setToolTip(QString::fromUtf8(button.tip));
     source->setIcon(tool_icon(button, *this));
     source->setIconVisibleInMenu(false);
   }
@@ -360,6 +362,7 @@ bool SSHELLWINDOW::translate_accelerator(const QKeySequence& key, QWidget* recei
   return false;
 }
 
+
 bool SSHELLWINDOW::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* receiver = qobject_cast<QWidget*>(watched);
@@ -367,8 +370,21 @@ bool SSHELLWINDOW::eventFilter(QObject* watched, QEvent* event) {
   if (receiver == nullptr || receiver->window() != this) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt || key->key() == Qt::Key_Shift) return false;
+  if (delivering_key_) return false;
   const QKeySequence sequence(key->keyCombination());
-  return translate_accelerator(sequence, receiver);
+  const bool clipboard_key =
+      sequence == QKeySequence(Qt::CTRL | Qt::Key_C) || sequence == QKeySequence(Qt::CTRL | Qt::Key_X);
+  if (clipboard_key && keeps_clipboard_keys(receiver)) {
+    // The text field or grid gets the key, and so do the frames it passes it on to; never the menu.
+    delivering_key_ = true;
+    QApplication::sendEvent(receiver, event);
+    delivering_key_ = false;
+    event->accept();
+    return true;
+  }
+  if (!translate_accelerator(sequence, receiver)) return false;
+  event->accept();
+  return true;
 }
 
 void SSHELLWINDOW::status_message(const QString& text) { statusBar()->showMessage(text); }

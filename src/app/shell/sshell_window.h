@@ -127,6 +127,7 @@ class SSHELLWINDOW : public QMainWindow, public ShellHost {
   std::unique_ptr<QtFormulaCombo> combo_;
   QLabel* clock_ = nullptr;
   bool closing_ = false;
+  bool delivering_key_ = false;
 };
 
 }  // namespace zelk
