@@ -57,6 +57,13 @@ bool ISAPPRUNNING(const std::string& name) {
   return false;
 }
 
+void release_app_lock(const std::string& name) {
+  const auto it = held_locks().find(name);
+  if (it == held_locks().end()) return;
+  close(it->second);
+  held_locks().erase(it);
+}
+
 bool SYSCONFIG(WindowHandle owner) {
   std::string language;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -15,6 +15,8 @@ namespace zelk {
 // folder (XDG_RUNTIME_DIR, else the per-user program data folder), locked with flock and held for the life
 // of the process; the system drops it when the process ends, also after a crash.
 bool ISAPPRUNNING(const std::string& name);
+// Lets go of a lock this process holds; the program never does (tests that start it twice do).
+void release_app_lock(const std::string& name);
 
 // TRUE when the session's language is Turkish: the first set of LC_ALL, LC_MESSAGES and LANG starts
 // with "tr". Otherwise shows the error box "Sistem Ayarı" and returns FALSE.

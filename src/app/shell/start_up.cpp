@@ -69,7 +69,7 @@ std::unique_ptr<SSHELLWINDOW> QVAPP::START(const std::vector<std::string>& args,
   return shell;
 }
 
-void QVAPP::open_first_argument(SSHELLWINDOW& shell, const std::vector<std::string>& args) {
+void QVAPP::open_first_argument(ShellHost& shell, const std::vector<std::string>& args) {
   if (args.size() < 2 || args[1].empty()) return;
   const std::string& file = args[1];
   const std::string ext = upper_extension(file);

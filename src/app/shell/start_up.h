@@ -11,6 +11,7 @@
 namespace zelk {
 
 class SSHELLWINDOW;
+class ShellHost;
 
 // The name of the lock that keeps a second copy from running.
 inline constexpr const char* kSingleInstanceName = "ZELK27E";
@@ -31,9 +32,12 @@ class QVAPP {
   // it. It takes no account or password: the update source is its own business.
   static inline std::function<void()> BRINGINFILESFROMWEB;
 
+  // The file named as the first argument: a problem file (".ZVD" in any letter case) opens as with
+  // Open, a ration-evaluation file (".MAK") is not in this version; anything else is ignored.
+  static void open_first_argument(ShellHost& shell, const std::vector<std::string>& args);
+
  private:
   bool INITIALIZE();
-  void open_first_argument(SSHELLWINDOW& shell, const std::vector<std::string>& args);
 };
 
 // Numbers are read and written with "." whatever the user's language (Qt sets the C library's locale
