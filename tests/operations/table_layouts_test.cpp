@@ -4,10 +4,12 @@
 // descriptions, not from the program's own field lists, so a changed width in the code shows here.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "app_core/data_file_create.h"
+#include "core/data/dbfread_helpers.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
 #include "core/settings_store.h"
@@ -20,25 +22,21 @@
 namespace zelk::test {
 namespace {
 
+// The written layout in the form dbfread_fields gives: "NAME:T:width:decimals", ";"-joined.
 std::string expected_layout(const std::string& file) {
   std::ifstream in(fixture("layouts") / file);
   EXPECT_TRUE(in) << file;
   std::string line, out;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    out += line + "\n";
+    std::istringstream words(line);
+    std::string name, type, width, decimals;
+    words >> name >> type >> width >> decimals;
+    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!out.empty()) out += ';';
+    out += name + ":" + type + ":" + width + ":" + decimals;
   }
   return out;
-}
-
-std::string actual_layout(const std::string& path) {
-  const auto result = run_python(
-      "import sys, dbfread\n"
-      "t = dbfread.DBF(sys.argv[1], encoding='cp1254', load=False)\n"
-      "for f in t.fields: print(f.name, f.type, f.length, f.decimal_count)\n",
-      {path});
-  EXPECT_EQ(result.exit_code, 0) << result.output;
-  return result.output;
 }
 
 struct LayoutCase {
@@ -70,7 +68,7 @@ class TableLayouts : public OperationsTest, public ::testing::WithParamInterface
 };
 
 TEST_P(TableLayouts, MatchTheWrittenLayout) {
-  EXPECT_EQ(actual_layout(GetParam().table()), expected_layout(GetParam().expected));
+  EXPECT_EQ(dbfread_fields(GetParam().table()), expected_layout(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
