@@ -124,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, FeedPickerSearch,
                                            SearchCase{"QuoteIsJustText", "\") .OR. .T. .OR. (\"", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With the code or the price column current the search still goes by the name.
+TEST_F(FeedPicker, SearchFromTheCodeOrPriceColumnGoesByName) {
+  DATADLGSENSITIVESEARCH d(nullptr, "");
+  d.ODCCBGROUPS->setCurrentIndex(1);
+  for (int column : {2, 4}) {
+    d.ODCBROWSER->go_to(1, column);
+    d.SEARCHOPEN();
+    d.ODCSEARCHFIELD->setText(QStringLiteral("yu"));
+    d.SEARCH();
+    EXPECT_EQ(current_name(d), QStringLiteral("Yulaf"));
+    EXPECT_EQ(d.ODCBROWSER->CURRENTCOLUMN(), column);
+  }
+}
+
 TEST_F(FeedPicker, SearchOnTheSelColumnFindsTheFirstTickedRow) {
   DATADLGSENSITIVESEARCH d(nullptr, "");
   d.show();
