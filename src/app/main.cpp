@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/problem_questions.h"
+#include "app/requirement_reports.h"
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "formulation/ui/split_screen_wind.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   zelk::install_report_parameter_dialogs(&report_parameters);
   zelk::register_split_screen_commands();
   zelk::nrc::install_nrc2001_model();
+  zelk::register_requirement_report_commands();
 
   int code = 0;
   {

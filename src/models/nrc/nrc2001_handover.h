@@ -30,6 +30,10 @@ using ReportViewer = std::function<void(WindowHandle owner, const std::string& p
 // Row mode's result for an accepted entry.
 RequirementModelResult nrc2001_row_result(const Nrc2001Entry& entry);
 
+// Report mode: the dialog, then the report written (dated by the system clock) and shown with `viewer`.
+// FALSE on Cancel or when the file could not be written (RFILEANDTEXT has said so).
+bool run_nrc2001_report(const Nrc2001Dialog& dialog, const ReportViewer& viewer, WindowHandle owner);
+
 // Registers the model as the NRC 2001 family of the requirement hand-over: mode 1 gives rows, mode 2
 // writes the report (dated by the system clock) and shows it with `viewer` (when set).
 void register_nrc2001_model(Nrc2001Dialog dialog, ReportViewer viewer);

@@ -1,6 +1,8 @@
 // The pages of the NRC 2001 input dialog without widgets: field rules, OK checks, kept arrays.
 #include "models/nrc/nrc2001_pages.h"
 
+#include "core/problem/problem_text.h"
+
 #include <string>
 #include <vector>
 
@@ -152,6 +154,25 @@ TEST(PageKeptArrays, DamagedArraysOpenThatPageWithDefaults) {
   EXPECT_EQ(kept_arrays(p).page1, kept_arrays(defaults).page1);
   EXPECT_EQ(kept_arrays(p).page2, kept_arrays(defaults).page2);
   EXPECT_EQ(kept_arrays(p).page3, kept_arrays(defaults).page3);
+}
+
+// The problem file keeps each array as comma-separated texts; what comes back refills the same pages.
+TEST(PageKeptArrays, SurviveTheProblemFilesTextForm) {
+  Nrc2001Pages p = lactating_cow();
+  p.HAYTIPI = 3, p.ADG = "", p.ADG_MODEL = true, p.KS = "2.5", p.BTDN = "62,5", p.grazing = true;
+  const KeptPages kept = kept_arrays(p);
+  const auto through_file = [](const std::vector<std::string>& a) {
+    return problem_text::split_items(problem_text::join_items(a));
+  };
+  Nrc2001Pages back;
+  refill(back, through_file(kept.page1), through_file(kept.page2), through_file(kept.page3));
+  EXPECT_EQ(kept_arrays(back).page1, kept.page1);
+  EXPECT_EQ(kept_arrays(back).page3, kept.page3);
+  // A heifer's page 2 brings back breed and weights; its milk fields open with their defaults.
+  EXPECT_EQ(back.ERGAG, "680");
+  EXPECT_EQ(back.SV, "");
+  EXPECT_TRUE(back.ADG_MODEL);
+  EXPECT_EQ(back.BTDN, "62.5");
 }
 
 TEST(PageWeights, BreedEstimates) {

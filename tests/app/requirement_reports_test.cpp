@@ -1,0 +1,58 @@
+// The shell's NRC requirement-report command: model choice, the NRC 2001 dialog, its report in a pad.
+#include "app/requirement_reports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/pad/pad_fixture.h"
+#include "core/problem/active_problem.h"
+#include "formulation/ui/solution_viewers.h"
+#include "models/nrc/nrc2001_report.h"
+#include "models/nrc/ui/nrdcatle2001.h"
+
+namespace zelk {
+namespace {
+
+class RequirementReports : public ::testing::Test, public test::PadFixture {};
+
+TEST_F(RequirementReports, Nrc2001ReportOpensInAPadAndLeavesTheProblemAlone) {
+  active_problem().reset();
+  nrc::forget_last_nrc2001_ok();
+  test::modal_script()
+      .then(
+          [](QDialog& dialog) {
+            auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(dialog);
+            choice.CB_NRC_S2001->click();
+            choice.PBTAMAM->click();
+          },
+          "model choice")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<nrc::NRDCATLE2001&>(dialog);
+            d.ODCCB_HAYTIPI->setCurrentIndex(3);
+            emit d.ODCCB_HAYTIPI->activated(3);
+            d.field(nrc::PageField::ADG)->setText("400");
+            d.field(nrc::PageField::BCA)->setText("45.0");
+            d.OCCPBTAMAM->click();
+          },
+          "NRC 2001 dialog");
+  NREQESTIMATE(host_);
+  ASSERT_EQ(pads_.ARECHILDREN.size(), 1u);
+  EXPECT_NE(text(0).find("TYPE: YOUNG CALF/VEAL"), std::string::npos);
+  EXPECT_EQ(CSONRAPDOSYA, nrc::nrc2001_report_path());
+  EXPECT_TRUE(active_problem().ANRC01PAGE1.empty());
+  EXPECT_FALSE(active_problem().LANIDATACHG);
+}
+
+TEST_F(RequirementReports, NoChoiceRunsNoModel) {
+  test::modal_script().then([](QDialog& dialog) { dialog.reject(); }, "model choice");
+  NREQESTIMATE(host_);
+  EXPECT_TRUE(pads_.ARECHILDREN.empty());
+}
+
+}  // namespace
+}  // namespace zelk
