@@ -1,8 +1,10 @@
 #include "core/data/append_retry.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "platform/channel/user_channel.h"
+#include "platform/dbf/dbf_table.h"
 
 namespace zelk {
 namespace {
@@ -43,8 +45,28 @@ bool append_with_retry(const AppendAttempt& attempt) {
   for (;;) {
     if (attempt.append()) return true;
     if (clock.now() >= deadline && ask_user(attempt) != BoxAnswer::Retry) return false;
-    clock.sleep_for(kAppendRetryStep);
+    clock.sleep_for(attempt.step);
   }
+}
+
+bool APPENDEX(DbfTable& table) {
+  for (int attempt = 0; attempt < 5; ++attempt)
+    if (table.append()) return true;
+  return false;
+}
+
+bool APPENDR(DbfTable& table, bool release_locks) {
+  AppendAttempt attempt;
+  attempt.append = [&table, release_locks] { return table.append(release_locks); };
+  attempt.status = [&table] {
+    if (!table.has_status()) return std::string();
+    const DbfStatus status = table.status();
+    return "Hata: " + status.caption + "\r\n" + status.description;
+  };
+  attempt.caption = std::filesystem::path(table.path()).filename().string();
+  attempt.heading = "Yeni Kayıt Ekleme:";
+  attempt.step = std::chrono::milliseconds(1000);
+  return append_with_retry(attempt);
 }
 
 }  // namespace zelk

@@ -31,10 +31,19 @@ struct AppendAttempt {
   std::function<std::string()> status;    // the error text after a failed attempt: "?" when none
   std::string caption;                    // the box's caption: the table's name
   std::string heading;                    // "Adding Record:" or "Adding record:"
+  std::chrono::milliseconds step = kAppendRetryStep;  // the pause between two attempts
 };
 
 // Runs the attempts as described above. True when a record was appended; false when the user chose
 // Cancel (or closed the box).
 bool append_with_retry(const AppendAttempt& attempt);
+
+class DbfTable;
+// Up to five attempts of the table's append, one right after the other; false after five failures,
+// without a message.
+bool APPENDEX(DbfTable& table);
+// The table's append with the retry above, a pause of a second between attempts and the box
+// "Yeni Kayıt Ekleme:" with "Hata: " + the status's caption and description (empty without a status).
+bool APPENDR(DbfTable& table, bool release_locks = true);
 
 }  // namespace zelk

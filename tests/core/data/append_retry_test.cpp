@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dbf/dbf_table.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -75,6 +76,38 @@ TEST_F(AppendWithRetry, RetryThatSucceedsEndsWell) {
   recorder().expect("Adding Record:", BoxAnswer::Retry);
   EXPECT_TRUE(append_with_retry(attempt(52)));
   EXPECT_EQ(recorder().boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// A table opened read-only never takes a record: the two appends of any table give up as they should.
+class TableAppends : public AppendWithRetry {
+ protected:
+  void SetUp() override {
+    AppendWithRetry::SetUp();
+    path_ = (test::home_dir() / "YEMLER.DBF").string();
+    ASSERT_FALSE(DbfTable::create(path_, {{"YMADI", 'C', 10, 0}}).has_value());
+    ASSERT_TRUE(table_.open(path_, {.shared = true, .read_only = true}));
+  }
+  std::string path_;
+  DbfTable table_;
+};
+
+TEST_F(TableAppends, AppendexGivesUpSilentlyAfterFiveTries) {
+  EXPECT_FALSE(APPENDEX(table_));
+  EXPECT_TRUE(recorder().boxes().empty());
+}
+
+TEST_F(TableAppends, AppendrWaitsASecondBetweenTriesThenAsks) {
+  const auto start = clock_.now_;
+  recorder().expect("Yeni Kayıt Ekleme:\r\n\r\nHata: ", BoxAnswer::Cancel);
+  EXPECT_FALSE(APPENDR(table_));
+  EXPECT_EQ(clock_.now_ - start, std::chrono::seconds(5));
+  EXPECT_EQ(recorder().boxes().at(0).caption, "YEMLER.DBF");
 }
 
 }  // namespace
