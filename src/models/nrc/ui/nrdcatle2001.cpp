@@ -17,6 +17,7 @@
 #include "core/problem/active_problem.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
+#include "settings/ui/resource_images.h"
 
 namespace zelk::nrc {
 
@@ -53,9 +54,10 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, const Nrc2001Pages& start) : QDialog(
   build_page1();
   build_page2();
   build_page3();
-  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE1, "Animal Defination");
-  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE2, "Yield");
-  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE3, "Management/Environment");
+  setWindowIcon(resource_icon("COWCOW"));
+  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE1, resource_icon("HAYBIL"), "Animal Defination");
+  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE2, resource_icon("MENAJER"), "Yield");
+  ODCTABCONTROL1->addTab(OTPTABCONTROL1_PAGE3, resource_icon("WFORE"), "Management/Environment");
   auto* buttons = new QHBoxLayout;
   OCCPBTAMAM = new QPushButton("&Ok", this);
   OCCPBTAMAM->setToolTip("Tamam");
@@ -67,7 +69,9 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, const Nrc2001Pages& start) : QDialog(
   layout->addLayout(buttons);
   connect(OCCPBTAMAM, &QPushButton::clicked, this, [this] { PBTAMAM(); });
   connect(OCCPBIPTAL, &QPushButton::clicked, this, &QDialog::reject);
-  OCCPBTAMAM->setDefault(true);
+  // Enter moves to the next field; OK is pressed, never reached by Enter.
+  OCCPBTAMAM->setAutoDefault(false);
+  OCCPBIPTAL->setAutoDefault(false);
   show_pages(start);
   ODCTABCONTROL1->setCurrentIndex(0);
 }
@@ -82,6 +86,7 @@ QLineEdit* NRDCATLE2001::add_field(QWidget* page, QFormLayout* form, PageField f
     const QString filtered = QString::fromStdString(filter_field(f, edit->text().toStdString()));
     if (filtered != edit->text()) edit->setText(filtered);
   });
+  connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   connect(edit, &QLineEdit::editingFinished, this, [edit, f] {
     edit->setText(QString::fromStdString(normalise_field(f, edit->text().toStdString())));
   });

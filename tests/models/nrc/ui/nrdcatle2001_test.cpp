@@ -2,6 +2,7 @@
 // and OK through the modal runner.
 #include "models/nrc/ui/nrdcatle2001.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,6 +44,15 @@ TEST(Nrdcatle2001, BreedEstimatesFollowTheBoxesAndTheBreed) {
   choose(d.ODCCB_HIRKI, 4);
   EXPECT_EQ(d.field(F::ERGAG)->text(), "454");
   EXPECT_EQ(d.field(F::BDOGAG)->text(), "28.5");
+}
+
+TEST(Nrdcatle2001, EnterMovesToTheNextFieldWithoutClosing) {
+  NRDCATLE2001 d(nullptr, Nrc2001Pages{});
+  d.show();
+  d.field(F::YAS)->setFocus();
+  emit d.field(F::YAS)->returnPressed();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(QApplication::focusWidget(), d.field(F::YAS));
 }
 
 TEST(Nrdcatle2001, ProteinBasisSetsItsDefault) {
