@@ -7,6 +7,7 @@
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "library/ui/list_choice_questions.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   zelk::QtUserChannel channel;
   zelk::ScopedUserChannel installed(channel);
   zelk::install_problem_questions();
+  zelk::install_list_choice_questions();
   zelk::QtReportParameterDialogs report_parameters;
   zelk::install_report_parameter_dialogs(&report_parameters);
   zelk::register_split_screen_commands();
