@@ -357,6 +357,19 @@ TEST_F(ShellTest, LaterSubsystemsItemsSayTheyAreNotAvailable) {
   EXPECT_EQ(recorder().boxes().at(0).caption, "Warning...");
 }
 
+TEST_F(ShellTest, HighlightedItemsShowTheirDescriptionInTheStatusBar) {
+  SSHELLWINDOW shell;
+  shell.action(shell_menu::kSaveAs)->showStatusText(&shell);
+  EXPECT_EQ(shell.statusBar()->currentMessage(), "Save the open data file to the desired directory-drive");
+  shell.action(17359)->showStatusText(&shell);  // the Report popup
+  EXPECT_EQ(shell.statusBar()->currentMessage(), "Program reports are prepared");
+  for (int popup : {17387, 17389, 17393}) {  // Settings, Formulas, Help: none
+    shell.action(popup)->showStatusText(&shell);
+    EXPECT_EQ(shell.statusBar()->currentMessage(), "") << popup;
+  }
+  EXPECT_EQ(shell.action(shell_menu::kNasem2021Dairy)->toolTip(), "NASEM-2021 ration evaluation");
+}
+
 TEST_F(ShellTest, HelpSaysNoHelpFileIsInstalled) {
   SSHELLWINDOW shell;
   recorder().expect("No help file is installed.");
