@@ -65,4 +65,15 @@ bool RMAT_CREATE_NRC(WindowHandle owner) {
                          "Adding record to ZNRC01KUMAD.DBF failed!"});
 }
 
+bool create_regular_library(WindowHandle owner, FeedLibrary library) {
+  if (library == FeedLibrary::AirDry)
+    return create_library(owner, FeedLibrary::AirDry,
+                          {"Failed to create reference matrix file (MATNRC7.DBF)!",
+                           "Reference matrix file (MATNRC7.DBF) could not be opened!", "Adding record failed..."});
+  return create_library(owner, FeedLibrary::DryMatter,
+                        {"Failed to create reference matrix file (MATKUMAD7.DBF)!",
+                         "Reference matrix file (MATKUMAD7.DBF) could not be opened!",
+                         "Failed to add record to Dry Matter Matrix..."});
+}
+
 }  // namespace zelk
