@@ -1,0 +1,222 @@
+#include "app/commands/library_commands.h"
+
+#include <filesystem>
+
+#include "core/data/data_openers.h"
+#include "core/file_helpers.h"
+#include "core/problem/report_files.h"
+#include "core/library/crypt_db_server.h"
+#include "shell_commands/library_backup.h"
+#include "shell_commands_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryMenu : public ShellCommands {
+ protected:
+  // Writes a distinct library pair of the kind into the operation folder.
+  void write_pair(const LibraryKindRow& row, const std::string& tag) {
+    const FeedLibraryInfo& info = feed_library_info(row.library);
+    std::ofstream(CISLPATH + "/" + info.table_file, std::ios::binary) << "table " << tag;
+    std::ofstream(CISLPATH + "/" + info.definition_file, std::ios::binary) << "definitions " << tag;
+  }
+  std::string table_bytes(const LibraryKindRow& row) {
+    return file_bytes(CISLPATH + "/" + feed_library_info(row.library).table_file);
+  }
+  std::string definition_bytes(const LibraryKindRow& row) {
+    return file_bytes(CISLPATH + "/" + feed_library_info(row.library).definition_file);
+  }
+  void choose_folder(const std::string& folder) {
+    folder_dialog_slot = [folder](QWidget*, const std::string& proposed) {
+      EXPECT_EQ(proposed, linux_folder_for("C:\\ZELK_PData\\RMD_YedE"));
+      return folder;
+    };
+  }
+  const LibraryKindRow& dry_matter = library_kinds()[1];
+};
+
+struct ChoiceStep {
+  const char* command;
+  int marked_item;  // 0: none
+  const char* kind;
+};
+
+TEST_F(LibraryMenu, KindItemsCarryOneMarkSetTheKindAndGateTheOperations) {
+  const ChoiceStep steps[] = {{"RMSEC_HK", 17372, "ZRegular"},  {"RMSEC_KME", 17374, "ZRegular"},
+                              {"RMSEC_NRC", 17376, "NRC2001"},  {"RMSEC_NASEM", 17377, "NASEM21"},
+                              {"RMSEC_INRA", 17379, "INRA2018"}, {"RMSEC_INRA", 0, ""}};
+  for (const ChoiceStep& step : steps) {
+    host_.SEND(step.command);
+    for (const LibraryKindRow& row : library_kinds())
+      EXPECT_EQ(host_.ISCHECKED(row.item), row.item == step.marked_item) << step.command << " " << row.item;
+    EXPECT_EQ(CRMTYPE, step.kind) << step.command;
+    for (const int item : {17382, 17383, 17385, 17386}) EXPECT_EQ(host_.is_enabled(item), step.marked_item != 0);
+  }
+}
+
+TEST_F(LibraryMenu, BackupThenRestoreBringsBackBothFilesByteForByte) {
+  const fs::path backup = home_dir() / "Yedek klasörü";
+  fs::create_directories(backup);
+  write_pair(dry_matter, "saved");
+  host_.SEND("RMSEC_KME");
+  choose_folder(backup.string());
+  host_.SEND("RM_YEDEKLE");
+  EXPECT_EQ(file_bytes(backup / "MATKUMAD7.DBF"), "table saved");
+  EXPECT_EQ(file_bytes(backup / "ZTMRBMDESC7.DBF"), "definitions saved");
+
+  write_pair(dry_matter, "changed since");
+  choose_folder(backup.string() + "/");
+  host_.SEND("RM_YEDEKTEN_AL");
+  EXPECT_EQ(table_bytes(dry_matter), "table saved");
+  EXPECT_EQ(definition_bytes(dry_matter), "definitions saved");
+  for (const auto& entry : fs::directory_iterator(CISLPATH))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+struct RestoreFault {
+  const char* name;
+  int fail_copy;    // 1-based copy that fails, 0 none
+  int fail_rename;  // 1-based rename that fails, 0 none
+};
+
+class LibraryRestoreFaults : public LibraryMenu, public ::testing::WithParamInterface<RestoreFault> {};
+
+// Whatever step fails, the operation keeps its old pair whole.
+TEST_P(LibraryRestoreFaults, KeepTheOldPair) {
+  const RestoreFault& fault = GetParam();
+  const fs::path backup = home_dir() / "backup";
+  fs::create_directories(backup);
+  std::ofstream(backup / "MATKUMAD7.DBF", std::ios::binary) << "table new";
+  std::ofstream(backup / "ZTMRBMDESC7.DBF", std::ios::binary) << "definitions new";
+  write_pair(dry_matter, "old");
+  const std::vector<fs::path> before(fs::directory_iterator(CISLPATH), fs::directory_iterator{});
+
+  RestoreFileSteps steps = real_restore_steps();
+  int copies = 0, renames = 0;
+  steps.copy = [&, real = steps.copy](const std::string& from, const std::string& to) {
+    return ++copies != fault.fail_copy && real(from, to);
+  };
+  steps.rename = [&, real = steps.rename](const std::string& from, const std::string& to) {
+    return ++renames != fault.fail_rename && real(from, to);
+  };
+  recorder().expect(fault.fail_copy == 1 || fault.fail_rename == 1 || fault.fail_rename == 3
+                        ? "MATKUMAD7.DBF Database file could not be copied from backup..."
+                        : "ZTMRBMDESC7.DBF Database file could not be copied from backup...");
+  EXPECT_FALSE(restore_library({}, dry_matter, backup.string(), steps));
+  EXPECT_EQ(table_bytes(dry_matter), "table old");
+  EXPECT_EQ(definition_bytes(dry_matter), "definitions old");
+  const std::vector<fs::path> after(fs::directory_iterator(CISLPATH), fs::directory_iterator{});
+  EXPECT_EQ(after.size(), before.size()) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LibraryRestoreFaults,
+                         ::testing::Values(RestoreFault{"CopyOfTheTable", 1, 0},
+                                           RestoreFault{"CopyOfTheDefinitions", 2, 0},
+                                           RestoreFault{"MovingTheOldTableAside", 0, 1},
+                                           RestoreFault{"MovingTheOldDefinitionsAside", 0, 2},
+                                           RestoreFault{"RenamingTheNewTableIn", 0, 3},
+                                           RestoreFault{"RenamingTheNewDefinitionsIn", 0, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LibraryMenu, RestoreNamesTheMissingBackupFileAndChangesNothing) {
+  const fs::path backup = home_dir() / "backup";
+  fs::create_directories(backup);
+  std::ofstream(backup / "MATKUMAD7.DBF") << "table new";
+  write_pair(dry_matter, "old");
+  host_.SEND("RMSEC_KME");
+  choose_folder(backup.string());
+  recorder().expect("ZTMRBMDESC7.DBF database file does not exist in the selected directory...");
+  host_.SEND("RM_YEDEKTEN_AL");
+  EXPECT_EQ(table_bytes(dry_matter), "table old");
+}
+
+struct FolderCase {
+  const char* name;
+  std::string folder;  // "@" stands for the operation folder
+  const char* box;     // expected box text, "" none
+};
+
+class LibraryBackupFolders : public LibraryMenu, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(LibraryBackupFolders, RefuseFoldersThatCannotTakeTheBackup) {
+  const FolderCase& c = GetParam();
+  write_pair(dry_matter, "old");
+  host_.SEND("RMSEC_KME");
+  choose_folder(c.folder == "@" ? CISLPATH : c.folder);
+  if (*c.box != 0) recorder().expect(c.box);
+  host_.SEND("RM_YEDEKLE");
+  EXPECT_EQ(table_bytes(dry_matter), "table old");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, LibraryBackupFolders,
+    ::testing::Values(FolderCase{"Cancelled", "", ""}, FolderCase{"NotAbsolute", "RMD_YedE", ""},
+                      FolderCase{"OperationFolder", "@", "No different drive/folder selected..."},
+                      FolderCase{"MissingMedium", "/nonexistent/usb", "drive not ready!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LibraryMenu, BackupNamesTheMissingSourceFile) {
+  const fs::path backup = home_dir() / "backup";
+  fs::create_directories(backup);
+  fs::remove(CISLPATH + "/MATNRC7.DBF");
+  host_.SEND("RMSEC_HK");
+  choose_folder(backup.string());
+  recorder().expect("MATNRC7.DBF database file not found...");
+  host_.SEND("RM_YEDEKLE");
+}
+
+TEST_F(LibraryMenu, EditCreatesAMissingLibraryThenBringsItsEditorForward) {
+  fs::remove(CISLPATH + "/MATKUMAD7.DBF");
+  std::vector<std::string> opened;
+  open_library_editor_slot = [&](QWidget*, const std::string& caption, const std::string& library,
+                                 const std::string& definitions) -> QWidget* {
+    opened.push_back(caption + "|" + GETFILENAME(library) + "|" + GETFILENAME(definitions));
+    return plain_window(nullptr);
+  };
+  host_.SEND("RMSEC_KME");
+  host_.SEND("RM_YAZIM");
+  ASSERT_EQ(opened, std::vector<std::string>{"Dry Matter Based Reference Matrix Writing|MATKUMAD7.DBF|ZTMRBMDESC7.DBF"});
+  EXPECT_FALSE(host_.left_pane);
+  CRYPTDBSERVER created;
+  created.INIT(CISLPATH + "/MATKUMAD7.DBF", false, true);
+  ASSERT_FALSE(created.has_status());
+  EXPECT_EQ(created.record_count(), 1u);
+  created.go_top();
+  EXPECT_EQ(std::get<double>(created.FIELDGET("KOD")), 1.0);
+  created.close();
+
+  host_.SEND("RM_YAZIM");
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(host_.acik_calls, 1);
+
+  host_.SEND("RMSEC_NRC");
+  host_.SEND("RM_YAZIM");
+  EXPECT_EQ(WRMKEYCOLS, 5);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(host_.GETDATAWINDOWS().size(), 1u) << "the first editor was closed";
+}
+
+TEST_F(LibraryMenu, EditorsThatAreNotThereYetShowTheNotAvailableBox) {
+  host_.SEND("RMSEC_KME");
+  host_.SEND("RM_YAZIM");
+  host_.SEND("RM_BMEDITDLG");
+  host_.SEND("RM_YEDEKLE");
+  host_.SEND("HMFIATLIST");
+  EXPECT_EQ(host_.not_available_items, (std::vector<std::string>{"Edit Selected Matrix", "Add-Delete Nutrient",
+                                                                 "Backup", "Raw Material Price List"}));
+}
+
+TEST_F(LibraryMenu, PriceListCommandFollowsTheChosenBasis) {
+  for (const int basis : {0, 1, 2}) {
+    report_basis_slot = [basis](QWidget*) { return basis; };
+    CSONRAPDOSYA.clear();
+    host_.SEND("HMFIATLIST");
+    const char* expected[] = {"", "Feed_Ingredient_Price_List.TXT", "Feed_Ingredient_Price.TXT"};
+    EXPECT_EQ(GETFILENAME(CSONRAPDOSYA), expected[basis]);
+  }
+}
+
+}  // namespace
+}  // namespace zelk::test

@@ -1,0 +1,109 @@
+#include "app/commands/solve_commands.h"
+
+#include <filesystem>
+
+#include "app/shell/empty_shell_menu.h"
+#include "core/problem/problem_load.h"
+#include "shell_commands_fixture.h"
+#include "solver/ky_test_problem.h"
+#include "solver/solver_globals.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellSolve : public ShellCommands {
+ protected:
+  void SetUp() override {
+    ShellCommands::SetUp();
+    G_COZUM_DURUM.clear();
+    GA_KMM_DATA.clear();
+  }
+  // Opens a fixture problem through the shell, as File > Open does after its dialog.
+  fs::path open_fixture(const char* name) {
+    const fs::path path = fs::path(CDATAPATH) / name;
+    fs::copy_file(fixture("problems") / name, path, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(shell_commands().DOOPENFILE(host_, path.string(), "E"));
+    return path;
+  }
+  int viewer_calls = 0;
+  ScopedShellCommand viewer_{"CURRENTVIEWER", [this](ShellHost&) {
+                               ++viewer_calls;
+                               EXPECT_TRUE(LJUSTSOLVED);
+                               EXPECT_FALSE(LJUSTMANSOLVED);
+                             }};
+};
+
+TEST_F(ShellSolve, CompoundFeedWritesItsReportAndShowsItOnceAsJustSolved) {
+  const fs::path path = open_fixture("compound_feed.ZVD");
+  make_solvable();
+  host_.SEND("COZUM");
+  EXPECT_TRUE(fs::exists(fs::path(path).replace_extension(".TXT")));
+  EXPECT_EQ(viewer_calls, 1);
+  EXPECT_FALSE(LJUSTSOLVED);
+  EXPECT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_FALSE(GA_KMM_DATA.empty());
+  EXPECT_TRUE(host_.is_enabled(shell_menu::kAddToDmMatrix));
+}
+
+TEST_F(ShellSolve, AbandonedSolveShowsNothing) {
+  open_fixture("compound_feed.ZVD");
+  active_problem().AAKTYMSTOK.assign(active_problem().AAKTYMSTOK.size(), false);
+  recorder().allow("");
+  host_.SEND("COZUM");
+  EXPECT_EQ(viewer_calls, 0);
+  EXPECT_TRUE(GA_KMM_DATA.empty());
+  EXPECT_EQ(host_.enabled_items.count(shell_menu::kAddToDmMatrix), 0u);
+}
+
+struct RationCase {
+  const char* name;
+  int system;
+  bool optimiser_installed;
+  int optimiser_calls;
+  bool not_available;
+};
+
+class ShellRationSolve : public ShellSolve, public ::testing::WithParamInterface<RationCase> {};
+
+TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
+  const RationCase& c = GetParam();
+  open_fixture("nrc_ration.ZVD");
+  active_problem().NREQSYSTEM = c.system;
+  int calls = 0;
+  if (c.optimiser_installed) {
+    ration_optimizer_slot = [&](WindowHandle owner) {
+      ++calls;
+      EXPECT_EQ(owner.widget, host_.widget());
+      return RationSolveOutcome{1, false};
+    };
+  }
+  host_.not_available_items.clear();
+  host_.SEND("COZUM");
+  EXPECT_EQ(calls, c.optimiser_calls);
+  EXPECT_EQ(viewer_calls, c.optimiser_calls);
+  EXPECT_EQ(host_.not_available_items.empty(), !c.not_available);
+  if (c.optimiser_calls == 1) EXPECT_EQ(G_COZUM_DURUM, "H");
+  EXPECT_EQ(host_.enabled_items.count(shell_menu::kAddToDmMatrix), 0u) << "a ration adds nothing to the library";
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ShellRationSolve,
+                         ::testing::Values(RationCase{"NrcGoesToTheRationOptimiser", 1, true, 1, false},
+                                           RationCase{"InraIsNotAvailable", 2, true, 0, true},
+                                           RationCase{"NrcWithoutTheOptimiser", 1, false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellCommands, ManualSolutionReportIsShownAsJustSolvedByHand) {
+  int calls = 0;
+  ScopedShellCommand viewer("CURRENTVIEWER", [&](ShellHost&) {
+    ++calls;
+    EXPECT_TRUE(LJUSTSOLVED && LJUSTMANSOLVED);
+  });
+  host_.SEND("MCOZUM_RPAD");
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(LJUSTSOLVED || LJUSTMANSOLVED);
+}
+
+}  // namespace
+}  // namespace zelk::test
