@@ -15,6 +15,7 @@
 #include "core/problem/problem_save.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
+#include "formulation/cell_rules.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {
@@ -120,7 +121,7 @@ void DOGETBMDESC(const std::string& file) {
   for (table.go_top(); !table.eof(); table.skip()) {
     const std::string abbreviation = problem_text::trim(table.get_string("ABRRE"));
     if (abbreviation.empty()) continue;
-    AAKTBMDESC.push_back({table.get_number("NUM").value_or(0.0), abbreviation,
+    AAKTBMDESC.push_back({static_cast<int>(table.get_number("NUM").value_or(0.0)), abbreviation,
                           static_cast<int>(table.get_number("DECIM").value_or(0.0))});
   }
   OBMSERVER.reset();

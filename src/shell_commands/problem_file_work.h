@@ -32,14 +32,7 @@ bool ESKIDDONUSTUR(WindowHandle owner, DbfFileSystem* fs = nullptr);
 // saved solution; marks are never cleared here. A compound feed also gets NKCOZTOPLAM.
 void KAYITLICOZUM();
 
-// The nutrient display list of the open problem: {NUM, ABRRE trimmed, DECIM} per described nutrient.
-struct NutrientDisplay {
-  double NUM = 0;
-  std::string ABRRE;
-  int DECIM = 0;
-};
-inline std::vector<NutrientDisplay> AAKTBMDESC;
-// Loads AAKTBMDESC from the air-dry definitions (compound feed) or the dry-matter ones (ration).
+// Loads the nutrient display list AAKTBMDESC (formulation/cell_rules.h) from the air-dry definitions (compound feed) or the dry-matter ones (ration).
 void GETBMDESC();
 // Loads AAKTBMDESC from a nutrient-definition table; the list is kept when the table cannot be opened.
 void DOGETBMDESC(const std::string& file);

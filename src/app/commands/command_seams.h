@@ -19,14 +19,6 @@ using ChildWindowFactory = std::function<QWidget*(QWidget* shell)>;
 // The factories of the entry and formulation windows by class symbol ("BBM_GIR_WIN", ...).
 std::map<std::string, ChildWindowFactory, std::less<>>& child_window_factories();
 
-// What the shell's solve of a ration produced.
-struct RationSolveOutcome {
-  int RESULT = 0;
-  bool LOPTI = false;
-};
-// The NRC ration optimiser (GR_OPTIMIZER) created with the shell as owner and FALSE (report mode).
-inline std::function<RationSolveOutcome(WindowHandle shell)> ration_optimizer_slot;
-
 // The feed-library editor (RM_EDIT_WINDOW) and the nutrient-definition editor (BM_EDIT_WIN): created
 // with the shell as owner, a caption, the library table and the definition table; not shown yet.
 using LibraryEditorFactory = std::function<QWidget*(QWidget* shell, const std::string& caption,

@@ -8,7 +8,7 @@
 #include "core/problem/active_problem.h"
 #include "platform/gui/qt_user_channel.h"
 #include "shell_commands/report_viewer_seam.h"
-#include "solver/ky_optimizer.h"
+#include "formulation/solve_design.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {
@@ -23,33 +23,28 @@ void show_fresh_report(ShellHost& host, bool manual) {
   LJUSTMANSOLVED = false;
 }
 
-bool solve_compound_feed(ShellHost& host) {
-  const KY_OPTIMIZER optimiser(window_handle(host.widget()), false);
-  if (optimiser.RESULT() == 0) return false;
-  G_COZUM_DURUM = optimiser.LOPTI ? "E" : "H";
-  GA_KMM_DATA = optimiser.AKMM_DATA;
-  return true;
-}
-
 }  // namespace
 
 void COZUM(ShellHost& host) {
   const ActiveProblem& p = active_problem();
-  const bool ration = p.type() == 'G';
-  // Only the NRC ration has an optimiser here; the INRA ration's is yet to come.
-  if (ration && (p.NREQSYSTEM != 1 || !ration_optimizer_slot)) {
+  if (p.type() != 'K' && p.type() != 'G') return;
+  // The optimisers are found where the formulation windows find theirs; a ration system whose
+  // optimiser is not in this version gets the not-available box.
+  const std::optional<OptimizerKind> kind = optimizer_kind(p);
+  const OptimizerEntry* optimiser = kind ? window_optimizers().find(*kind) : nullptr;
+  if (optimiser == nullptr) {
     command_not_available(host, "COZUM");
     return;
   }
   host.CLOSEWINDOWSEXIST();
-  if (p.type() == 'K') {
-    if (!solve_compound_feed(host)) return;
-    KMM_EKLE_AC(host);
-    show_fresh_report(host, false);
-  } else if (ration) {
-    const RationSolveOutcome outcome = ration_optimizer_slot(window_handle(host.widget()));
-    if (outcome.RESULT == 0) return;
-    G_COZUM_DURUM = outcome.LOPTI ? "E" : "H";
+  // Report mode: the optimiser asks for the report parameters and writes the report.
+  const OptimizerRun run = (*optimiser)(window_handle(host.widget()), false);
+  if (run.result != 0) {
+    G_COZUM_DURUM = run.optimum ? "E" : "H";
+    if (*kind == OptimizerKind::Mix) {
+      GA_KMM_DATA = run.mix;
+      KMM_EKLE_AC(host);
+    }
     show_fresh_report(host, false);
   }
   QApplication::processEvents();

@@ -60,7 +60,6 @@ class ShellCommands : public OperationsTest {
     active_problem().reset();
     reset_library_choice();
     child_window_factories().clear();
-    ration_optimizer_slot = nullptr;
     open_library_editor_slot = nullptr;
     open_definition_editor_slot = nullptr;
     folder_dialog_slot = nullptr;

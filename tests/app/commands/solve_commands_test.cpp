@@ -4,6 +4,7 @@
 
 #include "app/shell/empty_shell_menu.h"
 #include "core/problem/problem_load.h"
+#include "formulation/solve_design.h"
 #include "shell_commands_fixture.h"
 #include "solver/ky_test_problem.h"
 #include "solver/solver_globals.h"
@@ -72,12 +73,16 @@ TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
   open_fixture("nrc_ration.ZVD");
   active_problem().NREQSYSTEM = c.system;
   int calls = 0;
+  const OptimizerEntry* before = window_optimizers().find(OptimizerKind::NrcRation);
+  const OptimizerEntry kept = before != nullptr ? *before : OptimizerEntry{};
+  window_optimizers().set(OptimizerKind::NrcRation, {});
   if (c.optimiser_installed) {
-    ration_optimizer_slot = [&](WindowHandle owner) {
+    window_optimizers().set(OptimizerKind::NrcRation, [&](WindowHandle owner, bool to_grid) {
       ++calls;
       EXPECT_EQ(owner.widget, host_.widget());
-      return RationSolveOutcome{1, false};
-    };
+      EXPECT_FALSE(to_grid) << "the shell's solve writes the report";
+      return OptimizerRun{1, false, {}};
+    });
   }
   host_.not_available_items.clear();
   host_.SEND("COZUM");
@@ -86,6 +91,7 @@ TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
   EXPECT_EQ(host_.not_available_items.empty(), !c.not_available);
   if (c.optimiser_calls == 1) EXPECT_EQ(G_COZUM_DURUM, "H");
   EXPECT_EQ(host_.enabled_items.count(shell_menu::kAddToDmMatrix), 0u) << "a ration adds nothing to the library";
+  window_optimizers().set(OptimizerKind::NrcRation, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, ShellRationSolve,
