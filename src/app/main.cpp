@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/shell_command_setup.h"
 #include "app/problem_questions.h"
 #include "app/requirement_reports.h"
 #include "app/shell/sshell_window.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   zelk::ScopedUserChannel installed(channel);
   zelk::install_problem_questions();
   zelk::install_list_choice_questions();
+  zelk::install_problem_and_library_commands();
   zelk::QtReportParameterDialogs report_parameters;
   zelk::install_report_parameter_dialogs(&report_parameters);
   zelk::register_split_screen_commands();

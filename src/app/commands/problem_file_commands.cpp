@@ -229,7 +229,8 @@ bool FKAYDET(ShellHost& host) {
   }
   const bool as_problem = dialog.selectedNameFilter() == first;
   const std::string extension = as_problem ? ".ZVD" : (compound ? ".ZKD" : ".RVD");
-  const std::string target = SFILEBASE(name) + extension;
+  // Names are found in any letter case: a target that differs only in case is that same file.
+  const std::string target = sys::resolve_path(SFILEBASE(name) + extension);
   const std::string source = OAKTSERVER->path();
   if (target == source) {
     host.status_message(QStringLiteral("Attempt to save open file onto itself..."));

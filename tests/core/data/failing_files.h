@@ -1,5 +1,6 @@
 // A file system for the fault tests of this folder and of tests/core/library: the real one, except
-// that from the n-th write on every write fails (EIO), or every sync, or the rename.
+// that from the n-th write on every write fails (EIO), or every sync, or the rename, or only the n-th sync
+// or rename.
 #pragma once
 
 #include <cerrno>
@@ -15,7 +16,11 @@ class FailingFileSystem final : public DbfFileSystem {
   int fail_writes_from = 0;  // 0: writes never fail; n: the n-th write and every later one fail
   bool fail_sync = false;
   bool fail_rename = false;
+  int fail_sync_at = 0;    // 0: as fail_sync says; n: only the n-th sync fails
+  int fail_rename_at = 0;  // 0: as fail_rename says; n: only the n-th rename fails
   int writes = 0;
+  int syncs = 0;
+  int renames = 0;
 
   std::unique_ptr<DbfFile> open(const std::string& path, OpenKind kind, int& error) override {
     auto real = posix_file_system().open(path, kind, error);
@@ -23,7 +28,8 @@ class FailingFileSystem final : public DbfFileSystem {
     return std::make_unique<File>(*this, std::move(real));
   }
   IoResult rename(const std::string& from, const std::string& to) override {
-    if (fail_rename) return {EIO, 0};
+    ++renames;
+    if (fail_rename || renames == fail_rename_at) return {EIO, 0};
     return posix_file_system().rename(from, to);
   }
   IoResult remove(const std::string& path) override { return posix_file_system().remove(path); }
@@ -40,7 +46,11 @@ class FailingFileSystem final : public DbfFileSystem {
       if (owner_.fail_writes_from > 0 && owner_.writes >= owner_.fail_writes_from) return {EIO, 0};
       return real_->write(offset, data, n);
     }
-    IoResult sync() override { return owner_.fail_sync ? IoResult{EIO, 0} : real_->sync(); }
+    IoResult sync() override {
+      ++owner_.syncs;
+      const bool fail = owner_.fail_sync || owner_.syncs == owner_.fail_sync_at;
+      return fail ? IoResult{EIO, 0} : real_->sync();
+    }
     IoResult truncate(std::uint64_t size) override { return real_->truncate(size); }
     IoResult size() override { return real_->size(); }
     IoResult lock_file(FileLock kind) override { return real_->lock_file(kind); }
