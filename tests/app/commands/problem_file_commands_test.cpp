@@ -208,6 +208,10 @@ TEST_F(ProblemFiles, SaveReportsSuccessOnlyWhenTheFileWasWritten) {
 // --- older layouts -------------------------------------------------------------------------------
 
 // The compound-feed example in an older layout: three fields fewer and a feed name of 25.
+std::size_t entries(const std::string& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 std::string write_older_layout(const std::string& path) {
   std::vector<DbfField> fields;
   for (DbfField field : DATAFILESTRUCT()) {
@@ -229,6 +233,7 @@ std::string write_older_layout(const std::string& path) {
 TEST_F(ProblemFiles, AnOlderLayoutIsConvertedInPlaceAndLoadsAsBefore) {
   const std::string file = CDATAPATH + "/ESKI.ZVD";
   write_older_layout(file);
+  const std::size_t files_before = entries(CDATAPATH);
   load_fixture_arrays("compound_feed.ZVD");
   {
     DbfTable old;
@@ -246,7 +251,7 @@ TEST_F(ProblemFiles, AnOlderLayoutIsConvertedInPlaceAndLoadsAsBefore) {
   expect_same(converted, first_load);
   EXPECT_EQ(OAKTSERVER->field_count(), static_cast<int>(DATAFILESTRUCT().size()));
   EXPECT_FALSE(is_older_layout(*OAKTSERVER));
-  EXPECT_EQ(std::distance(fs::directory_iterator(CDATAPATH), fs::directory_iterator()), 1) << "no temporary file";
+  EXPECT_EQ(entries(CDATAPATH), files_before) << "no temporary file";
 }
 
 // Where a fault is injected: at the n-th write, sync or rename from the start of the operation.
@@ -295,12 +300,13 @@ TEST_P(ProblemFileConversionFaults, LeaveTheOriginalByteForByte) {
 
   FailingFileSystem files;
   arm(files, c.at, create_counts(), {counter.writes, counter.syncs, counter.renames});
+  const std::size_t files_before = entries(CDATAPATH);
   ASSERT_TRUE(DATAFOPEN(host_, file));
   recorder().expect(c.box);
   EXPECT_FALSE(ESKIDDONUSTUR(WindowHandle{}, &files));
   EXPECT_FALSE(OAKTSERVER);
   EXPECT_EQ(file_bytes(file), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(CDATAPATH), fs::directory_iterator()), 1) << "no temporary file";
+  EXPECT_EQ(entries(CDATAPATH), files_before) << "no temporary file";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -381,12 +387,13 @@ TEST_P(ProblemFileSaveAsFaults, KeepAnExistingTarget) {
 
   const std::string target = CDATAPATH + "/HEDEF.ZKD";
   std::ofstream(target, std::ios::binary) << "the old copy";
+  const std::size_t files_before = entries(CDATAPATH);
   FailingFileSystem files;
   arm(files, c.at, create_counts(), {counter.writes, counter.syncs, counter.renames});
   recorder().expect(c.box);
   EXPECT_FALSE(save_problem_copy(WindowHandle{}, target, 2, &files));
   EXPECT_EQ(file_bytes(target), "the old copy");
-  EXPECT_EQ(std::distance(fs::directory_iterator(CDATAPATH), fs::directory_iterator()), 2) << "no temporary file";
+  EXPECT_EQ(entries(CDATAPATH), files_before) << "no temporary file";
   EXPECT_TRUE(OAKTSERVER);
 }
 
