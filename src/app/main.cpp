@@ -5,6 +5,7 @@
 #include "app/commands/shell_command_setup.h"
 #include "app/problem_questions.h"
 #include "app/requirement_reports.h"
+#include "app/value_entry_dialogs.h"
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "formulation/ui/split_screen_wind.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   zelk::install_problem_questions();
   zelk::install_list_choice_questions();
   zelk::install_problem_and_library_commands();
+  zelk::install_value_entry_dialogs();
   zelk::QtReportParameterDialogs report_parameters;
   zelk::install_report_parameter_dialogs(&report_parameters);
   zelk::register_split_screen_commands();

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::array<std::string, 2> pair_files(const LibraryKindRow& row) {
+std::array<std::string, 2> pair_files(const LibraryMenuKind& row) {
   const FeedLibraryInfo& info = feed_library_info(row.library);
   return {info.table_file, info.definition_file};
 }
@@ -60,16 +60,7 @@ void release_open_tables(const std::array<std::string, 2>& paths) {
 
 }  // namespace
 
-std::string prepare_backup_folder() {
-  const std::string root = linux_folder_for("C:\\ZELK_PData");
-  const std::string folder = linux_folder_for("C:\\ZELK_PData\\RMD_YedE");
-  std::error_code ec;
-  if (!ISDIR(root)) fs::create_directory(root, ec);
-  if (!ISDIR(folder)) fs::create_directory(folder, ec);
-  return folder;
-}
-
-bool backup_library(WindowHandle owner, const LibraryKindRow& row, std::string folder) {
+bool backup_library(WindowHandle owner, const LibraryMenuKind& row, std::string folder) {
   folder = chosen_folder(std::move(folder));
   if (folder.empty()) return false;
   // Linux has no drives: what may not be ready is the folder itself (an unmounted medium).
@@ -108,7 +99,7 @@ RestoreFileSteps real_restore_steps() {
           }};
 }
 
-bool restore_library(WindowHandle owner, const LibraryKindRow& row, std::string folder,
+bool restore_library(WindowHandle owner, const LibraryMenuKind& row, std::string folder,
                      const RestoreFileSteps& steps) {
   folder = chosen_folder(std::move(folder));
   if (folder.empty()) return false;

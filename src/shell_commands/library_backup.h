@@ -16,13 +16,9 @@
 
 namespace zelk {
 
-// The folder the folder dialog proposes ("C:\ZELK_PData\RMD_YedE" under the home folder), created with
-// its parent when missing.
-std::string prepare_backup_folder();
-
 // Copies the kind's pair into `folder` (the folder dialog's answer). FALSE without a message when the
 // folder is empty (cancelled) or not absolute; otherwise FALSE after the message.
-bool backup_library(WindowHandle owner, const LibraryKindRow& row, std::string folder);
+bool backup_library(WindowHandle owner, const LibraryMenuKind& row, std::string folder);
 
 // The file steps of a restore; tests make one of them fail.
 struct RestoreFileSteps {
@@ -32,7 +28,7 @@ struct RestoreFileSteps {
 RestoreFileSteps real_restore_steps();
 
 // Restores the kind's pair from `folder` into the operation folder. FALSE as backup_library.
-bool restore_library(WindowHandle owner, const LibraryKindRow& row, std::string folder,
+bool restore_library(WindowHandle owner, const LibraryMenuKind& row, std::string folder,
                      const RestoreFileSteps& steps = real_restore_steps());
 
 }  // namespace zelk

@@ -13,8 +13,8 @@ std::optional<std::size_t>& marked() {
 
 }  // namespace
 
-const std::array<LibraryKindRow, 5>& library_kinds() {
-  static const std::array<LibraryKindRow, 5> rows = {{
+const std::array<LibraryMenuKind, 5>& library_menu_kinds() {
+  static const std::array<LibraryMenuKind, 5> rows = {{
       {17372, "RMSEC_HK", FeedLibrary::AirDry, "Air Dry Reference Matrix Writing", "Air Dry RM Nutrient Writing", 0},
       {17374, "RMSEC_KME", FeedLibrary::DryMatter, "Dry Matter Based Reference Matrix Writing",
        "DM Based RM Nutrient Writing", 0},
@@ -33,7 +33,7 @@ std::optional<std::size_t> toggle_library_kind(std::size_t row) {
     CRMTYPE.clear();
   } else {
     marked() = row;
-    CRMTYPE = feed_library_info(library_kinds()[row].library).kind;
+    CRMTYPE = feed_library_info(library_menu_kinds()[row].library).kind;
   }
   return marked();
 }
@@ -44,11 +44,11 @@ void reset_library_choice() {
   CRMEDITFILE.clear();
 }
 
-std::string library_table_path(const LibraryKindRow& row) {
+std::string library_table_path(const LibraryMenuKind& row) {
   return CISLPATH + "/" + feed_library_info(row.library).table_file;
 }
 
-std::string library_definition_path(const LibraryKindRow& row) {
+std::string library_definition_path(const LibraryMenuKind& row) {
   return CISLPATH + "/" + feed_library_info(row.library).definition_file;
 }
 

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "core/library/feed_library_layouts.h"
+#include "library/library_kind.h"
 #include "platform/channel/user_channel.h"
 
 namespace zelk {
 
 // One row per kind item, in menu order.
-struct LibraryKindRow {
+struct LibraryMenuKind {
   int item;                        // menu id of the check item
   const char* command;             // the shell command that toggles it
   FeedLibrary library;
@@ -22,7 +23,7 @@ struct LibraryKindRow {
   const char* definition_caption;  // nutrient-definition editor
   std::uint16_t key_columns;       // set before the editor opens; 0: the library's opener sets it
 };
-const std::array<LibraryKindRow, 5>& library_kinds();
+const std::array<LibraryMenuKind, 5>& library_menu_kinds();
 
 // The four "Matrix Operations" items, enabled only while a kind is marked.
 inline constexpr int kAddDeleteNutrientItem = 17382;
@@ -32,23 +33,21 @@ inline constexpr int kRestoreItem = 17386;
 inline constexpr std::array<int, 4> kLibraryOperationItems = {kRestoreItem, kBackupItem, kEditMatrixItem,
                                                               kAddDeleteNutrientItem};
 
-// Kind code of the chosen library: "ZRegular", "NRC2001", "INRA2018", "NASEM21", or empty when none is
-// chosen. Read by the library editors and the column-maths dialog.
-inline std::string CRMTYPE;
 // The library table last opened in the library editor; empty at start.
 inline std::string CRMEDITFILE;
 
-// The marked kind (the row of library_kinds()), none at start.
+// The marked kind (the row of library_menu_kinds()), none at start.
 std::optional<std::size_t> marked_library_kind();
 // Toggles a kind the way its check item does: choosing the marked kind again clears the choice,
-// another kind moves the mark. Sets CRMTYPE. Returns the marked kind afterwards.
+// another kind moves the mark. Sets CRMTYPE (library/library_kind.h): the kind code, empty without a
+// choice. Returns the marked kind afterwards.
 std::optional<std::size_t> toggle_library_kind(std::size_t row);
 // Clears the choice (start of the program, and tests).
 void reset_library_choice();
 
 // The full paths of a kind's library table and definition table in the operation folder.
-std::string library_table_path(const LibraryKindRow& row);
-std::string library_definition_path(const LibraryKindRow& row);
+std::string library_table_path(const LibraryMenuKind& row);
+std::string library_definition_path(const LibraryMenuKind& row);
 
 // Creates the empty regular libraries with their starter record (KOD 1). FALSE after the message.
 bool RMAT_CREATE1(WindowHandle owner);

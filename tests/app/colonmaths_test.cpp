@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/mbm_wind.h"
+#include "app/value_entry_dialogs.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "shell_commands/library_choice.h"
@@ -231,6 +232,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 "     0.8000"},
                       ValueCase{"OkUnchangedKeepsTheValue", [](MBM_WIND& d) { d.BTAMAM->click(); }, "     0.8000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The library editor asks its questions through its dialog interface; these two answer them.
+TEST(ValueEntryDialogs, AnswerTheLibraryEditorsQuestions) {
+  reset_library_choice();
+  toggle_library_kind(1);
+  LibraryEditorDialogs& others = library_editor_dialogs();
+  QtValueEntryDialogs dialogs(others);
+  LibraryEditorDialogs* before = install_library_editor_dialogs(&dialogs);
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& d = dynamic_cast<COLONMATHS&>(shown);
+        choose_column(d, "HP");
+        d.BCARPI->click();
+      },
+      "column arithmetic");
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& d = dynamic_cast<MBM_WIND&>(shown);
+        EXPECT_EQ(d.FIXEDTEXT1->text(), QStringLiteral("CA->Kalsiyum Enter the value:"));
+        type_value(d, "1,25");
+        d.BTAMAM->click();
+      },
+      "value entry");
+  const ColonMathsResult maths = library_editor_dialogs().COLONMATHS({}, {"DM", "HP"});
+  EXPECT_EQ(maths.COPERAT, "*");
+  EXPECT_EQ(maths.CVTYPE, "A");
+  EXPECT_EQ(maths.CVALUEX, "HP");
+  EXPECT_EQ(library_editor_dialogs().MBM_WIND({}, "CA->Kalsiyum Enter the value:", "     0.8000"), "     1.2500");
+  EXPECT_EQ(library_editor_dialogs().BCHOICE({}, "t", {"a"}), others.BCHOICE({}, "t", {"a"}));
+  install_library_editor_dialogs(before);
+  reset_library_choice();
+}
 
 }  // namespace
 }  // namespace zelk

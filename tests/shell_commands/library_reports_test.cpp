@@ -13,6 +13,7 @@
 #include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_layouts.h"
 #include "core/problem/report_files.h"
+#include "reports/report_viewer.h"
 #include "shell_commands/report_viewer_seam.h"
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"

@@ -19,16 +19,11 @@ using ChildWindowFactory = std::function<QWidget*(QWidget* shell)>;
 // The factories of the entry and formulation windows by class symbol ("BBM_GIR_WIN", ...).
 std::map<std::string, ChildWindowFactory, std::less<>>& child_window_factories();
 
-// The feed-library editor (RM_EDIT_WINDOW) and the nutrient-definition editor (BM_EDIT_WIN): created
-// with the shell as owner, a caption, the library table and the definition table; not shown yet.
+// The nutrient-definition editor (BM_EDIT_WIN): created with the shell as owner, a caption, the
+// library table and the definition table; not shown yet.
 using LibraryEditorFactory = std::function<QWidget*(QWidget* shell, const std::string& caption,
                                                     const std::string& library, const std::string& definitions)>;
-inline LibraryEditorFactory open_library_editor_slot;
 inline LibraryEditorFactory open_definition_editor_slot;
-// The folder dialog (QVFOLDERDIALOGWINDOW) proposing `proposed`; the chosen folder, empty on Cancel.
-inline std::function<std::string(QWidget* shell, const std::string& proposed)> folder_dialog_slot;
-// The report-basis dialog (RM_RSEL_DLG): 0 cancelled, 1 air dry, 2 dry matter.
-inline std::function<int(QWidget* shell)> report_basis_slot;
 // Adds the solved compound feed (GA_KMM_DATA) to the dry-matter library.
 inline std::function<void(QWidget* shell)> add_solution_to_library_slot;
 

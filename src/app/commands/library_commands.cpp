@@ -6,6 +6,10 @@
 #include "app/shell/shell_host.h"
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
+#include "library/ui/qv_folder_dialog_window.h"
+#include "library/ui/rm_edit_window.h"
+#include "library/ui/rm_rsel_dlg.h"
+#include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 #include "shell_commands/library_backup.h"
 #include "shell_commands/library_choice.h"
@@ -14,33 +18,29 @@
 namespace zelk {
 namespace {
 
-const LibraryKindRow* marked_row() {
+const LibraryMenuKind* marked_row() {
   const auto row = marked_library_kind();
-  return row ? &library_kinds()[*row] : nullptr;
+  return row ? &library_menu_kinds()[*row] : nullptr;
 }
 
-// The folder the user chose for a backup or a restore; empty when cancelled or unavailable.
-std::optional<std::string> ask_backup_folder(ShellHost& host, const char* command) {
-  if (!folder_dialog_slot) {
-    command_not_available(host, command);
-    return std::nullopt;
-  }
-  const std::string proposed = prepare_backup_folder();
-  std::string folder = folder_dialog_slot(host.widget(), proposed);
+// The folder the user chose for a backup or a restore; empty when cancelled.
+std::string ask_backup_folder(ShellHost& host) {
+  QVFOLDERDIALOGWINDOW dialog(host.widget());
+  run_modal(dialog);
   ZEKDEFAULTS();
-  return folder;
+  return dialog.SFFTXTVAL;
 }
 
 }  // namespace
 
 void RMSEC(ShellHost& host, std::size_t row) {
   const auto marked = toggle_library_kind(row);
-  for (std::size_t k = 0; k < library_kinds().size(); ++k) host.check_item(library_kinds()[k].item, marked == k);
+  for (std::size_t k = 0; k < library_menu_kinds().size(); ++k) host.check_item(library_menu_kinds()[k].item, marked == k);
   for (const int item : kLibraryOperationItems) host.enable_item(item, marked.has_value());
 }
 
 void RM_YAZIM(ShellHost& host) {
-  const LibraryKindRow* row = marked_row();
+  const LibraryMenuKind* row = marked_row();
   if (row == nullptr) return;
   const std::string library = library_table_path(*row);
   if (row->key_columns != 0) WRMKEYCOLS = row->key_columns;
@@ -52,22 +52,14 @@ void RM_YAZIM(ShellHost& host) {
       return;
     }
   }
-  if (!open_library_editor_slot) {
-    command_not_available(host, "RM_YAZIM");
-    return;
-  }
   host.CLOSEWINDOWSEXIST();
   CRMEDITFILE = library;
-  QWidget* editor = open_library_editor_slot(host.widget(), row->editor_caption, library, library_definition_path(*row));
-  if (editor == nullptr) return;
-  if (editor->objectName().isEmpty()) editor->setObjectName(QStringLiteral("RM_EDIT_WINDOW"));
-  host.ADDCHILD(editor);
-  editor->showNormal();
-  host.SHOWLEFTPANE(false);
+  // The editor joins the shell's children and hides the navigation pane itself.
+  open_library_editor(host.widget(), row->editor_caption, library, library_definition_path(*row));
 }
 
 void RM_BMEDITDLG(ShellHost& host) {
-  const LibraryKindRow* row = marked_row();
+  const LibraryMenuKind* row = marked_row();
   if (row == nullptr) return;
   if (!open_definition_editor_slot) {
     command_not_available(host, "RM_BMEDITDLG");
@@ -80,29 +72,26 @@ void RM_BMEDITDLG(ShellHost& host) {
 }
 
 bool RM_YEDEKLE(ShellHost& host) {
-  const LibraryKindRow* row = marked_row();
+  const LibraryMenuKind* row = marked_row();
   if (row == nullptr) return false;
-  const auto folder = ask_backup_folder(host, "RM_YEDEKLE");
-  return folder && backup_library(window_handle(host.widget()), *row, *folder);
+  return backup_library(window_handle(host.widget()), *row, ask_backup_folder(host));
 }
 
 bool RM_YEDEKTEN_AL(ShellHost& host) {
-  const LibraryKindRow* row = marked_row();
+  const LibraryMenuKind* row = marked_row();
   if (row == nullptr) return false;
-  const auto folder = ask_backup_folder(host, "RM_YEDEKTEN_AL");
-  if (!folder || folder->empty()) return false;
+  const std::string folder = ask_backup_folder(host);
+  if (folder.empty()) return false;
   // A window that holds the library (its editor) lets go of it before it is replaced.
   host.CLOSEWINDOWSEXIST();
-  return restore_library(window_handle(host.widget()), *row, *folder);
+  return restore_library(window_handle(host.widget()), *row, folder);
 }
 
 void HMFIATLIST(ShellHost& host) {
-  if (!report_basis_slot) {
-    command_not_available(host, "HMFIATLIST");
-    return;
-  }
   host.CLOSEWINDOWSEXIST();
-  switch (report_basis_slot(host.widget())) {
+  RM_RSEL_DLG dialog(host.widget());
+  run_modal(dialog);
+  switch (dialog.ISTYPE) {
     case 1:
       HKM_FIATLIST(window_handle(host.widget()));
       break;

@@ -7,7 +7,7 @@ namespace zelk {
 
 class ShellHost;
 
-// Toggles the kind item of row `row` of library_kinds() (RMSEC_HK ... RMSEC_INRA).
+// Toggles the kind item of row `row` of library_menu_kinds() (RMSEC_HK ... RMSEC_INRA).
 void RMSEC(ShellHost& host, std::size_t row);
 void RM_YAZIM(ShellHost& host);
 void RM_BMEDITDLG(ShellHost& host);

@@ -29,8 +29,8 @@ void install_problem_and_library_commands() {
   for (const WindowOpenerRow& row : window_openers())
     registry.add(row.command, [&row](ShellHost& host) { open_child_window(host, row); });
 
-  for (std::size_t k = 0; k < library_kinds().size(); ++k)
-    registry.add(library_kinds()[k].command, [k](ShellHost& host) { RMSEC(host, k); });
+  for (std::size_t k = 0; k < library_menu_kinds().size(); ++k)
+    registry.add(library_menu_kinds()[k].command, [k](ShellHost& host) { RMSEC(host, k); });
   registry.add("RM_YAZIM", RM_YAZIM);
   registry.add("RM_BMEDITDLG", RM_BMEDITDLG);
   registry.add("RM_YEDEKLE", [](ShellHost& host) { RM_YEDEKLE(host); });

@@ -7,7 +7,7 @@
 #include "app/shell/shell_host.h"
 #include "core/problem/active_problem.h"
 #include "platform/gui/qt_user_channel.h"
-#include "shell_commands/report_viewer_seam.h"
+#include "reports/report_viewer.h"
 #include "formulation/solve_design.h"
 #include "solver/solver_globals.h"
 
@@ -16,11 +16,8 @@ namespace {
 
 // The viewer shows the report just written: the export viewers export it instead of asking for a file.
 void show_fresh_report(ShellHost& host, bool manual) {
-  LJUSTSOLVED = true;
-  LJUSTMANSOLVED = manual;
-  CURRENTVIEWER(window_handle(host.widget()));
-  LJUSTSOLVED = false;
-  LJUSTMANSOLVED = false;
+  const ScopedJustSolved just_solved(manual);
+  host.SEND("CURRENTVIEWER");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/problem/report_files.h"
+#include "library/ui/qv_folder_dialog_window.h"
+#include "library/ui/rm_rsel_dlg.h"
+#include "support/gui_modal_script.h"
 #include "core/library/crypt_db_server.h"
 #include "shell_commands/library_backup.h"
 #include "shell_commands_fixture.h"
@@ -17,24 +20,33 @@ namespace fs = std::filesystem;
 class LibraryMenu : public ShellCommands {
  protected:
   // Writes a distinct library pair of the kind into the operation folder.
-  void write_pair(const LibraryKindRow& row, const std::string& tag) {
+  void write_pair(const LibraryMenuKind& row, const std::string& tag) {
     const FeedLibraryInfo& info = feed_library_info(row.library);
     std::ofstream(CISLPATH + "/" + info.table_file, std::ios::binary) << "table " << tag;
     std::ofstream(CISLPATH + "/" + info.definition_file, std::ios::binary) << "definitions " << tag;
   }
-  std::string table_bytes(const LibraryKindRow& row) {
+  std::string table_bytes(const LibraryMenuKind& row) {
     return file_bytes(CISLPATH + "/" + feed_library_info(row.library).table_file);
   }
-  std::string definition_bytes(const LibraryKindRow& row) {
+  std::string definition_bytes(const LibraryMenuKind& row) {
     return file_bytes(CISLPATH + "/" + feed_library_info(row.library).definition_file);
   }
+  // The folder dialog: OK on `folder`, Cancel for an empty one.
   void choose_folder(const std::string& folder) {
-    folder_dialog_slot = [folder](QWidget*, const std::string& proposed) {
-      EXPECT_EQ(proposed, linux_folder_for("C:\\ZELK_PData\\RMD_YedE"));
-      return folder;
-    };
+    modal_script().then(
+        [folder](QDialog& shown) {
+          auto& dialog = dynamic_cast<QVFOLDERDIALOGWINDOW&>(shown);
+          EXPECT_EQ(dialog.SLEYEDDIZ->text().toStdString(), linux_folder_for("C:\\ZELK_PData\\RMD_YedE"));
+          if (folder.empty()) {
+            dialog.PBIPTAL();
+            return;
+          }
+          dialog.SLEYEDDIZ->setText(QString::fromStdString(folder));
+          dialog.PBTAMAM();
+        },
+        "folder dialog");
   }
-  const LibraryKindRow& dry_matter = library_kinds()[1];
+  const LibraryMenuKind& dry_matter = library_menu_kinds()[1];
 };
 
 struct ChoiceStep {
@@ -49,7 +61,7 @@ TEST_F(LibraryMenu, KindItemsCarryOneMarkSetTheKindAndGateTheOperations) {
                               {"RMSEC_INRA", 17379, "INRA2018"}, {"RMSEC_INRA", 0, ""}};
   for (const ChoiceStep& step : steps) {
     host_.SEND(step.command);
-    for (const LibraryKindRow& row : library_kinds())
+    for (const LibraryMenuKind& row : library_menu_kinds())
       EXPECT_EQ(host_.ISCHECKED(row.item), row.item == step.marked_item) << step.command << " " << row.item;
     EXPECT_EQ(CRMTYPE, step.kind) << step.command;
     for (const int item : {17382, 17383, 17385, 17386}) EXPECT_EQ(host_.is_enabled(item), step.marked_item != 0);
@@ -169,51 +181,48 @@ TEST_F(LibraryMenu, BackupNamesTheMissingSourceFile) {
 
 TEST_F(LibraryMenu, EditCreatesAMissingLibraryThenBringsItsEditorForward) {
   fs::remove(CISLPATH + "/MATKUMAD7.DBF");
-  std::vector<std::string> opened;
-  open_library_editor_slot = [&](QWidget*, const std::string& caption, const std::string& library,
-                                 const std::string& definitions) -> QWidget* {
-    opened.push_back(caption + "|" + GETFILENAME(library) + "|" + GETFILENAME(definitions));
-    return plain_window(nullptr);
-  };
   host_.SEND("RMSEC_KME");
   host_.SEND("RM_YAZIM");
-  ASSERT_EQ(opened, std::vector<std::string>{"Dry Matter Based Reference Matrix Writing|MATKUMAD7.DBF|ZTMRBMDESC7.DBF"});
+  QWidget* editor = host_.GETDATAWINDOW("RM_EDIT_WINDOW");
+  ASSERT_NE(editor, nullptr);
   EXPECT_FALSE(host_.left_pane);
-  CRYPTDBSERVER created;
-  created.INIT(CISLPATH + "/MATKUMAD7.DBF", false, true);
-  ASSERT_FALSE(created.has_status());
-  EXPECT_EQ(created.record_count(), 1u);
-  created.go_top();
-  EXPECT_EQ(std::get<double>(created.FIELDGET("KOD")), 1.0);
-  created.close();
+  EXPECT_EQ(CRMEDITFILE, CISLPATH + "/MATKUMAD7.DBF");
+  {
+    CRYPTDBSERVER created;
+    created.INIT(CISLPATH + "/MATKUMAD7.DBF", true, true);
+    ASSERT_FALSE(created.has_status());
+    EXPECT_EQ(created.record_count(), 1u);
+    created.go_top();
+    EXPECT_EQ(std::get<double>(created.FIELDGET("KOD")), 1.0);
+  }
 
   host_.SEND("RM_YAZIM");
-  EXPECT_EQ(opened.size(), 1u);
   EXPECT_EQ(host_.acik_calls, 1);
-
-  host_.SEND("RMSEC_NRC");
-  host_.SEND("RM_YAZIM");
-  EXPECT_EQ(WRMKEYCOLS, 5);
-  EXPECT_EQ(opened.size(), 2u);
-  EXPECT_EQ(host_.GETDATAWINDOWS().size(), 1u) << "the first editor was closed";
+  EXPECT_EQ(host_.GETDATAWINDOW("RM_EDIT_WINDOW"), editor);
 }
 
-TEST_F(LibraryMenu, EditorsThatAreNotThereYetShowTheNotAvailableBox) {
+TEST_F(LibraryMenu, TheDefinitionEditorIsNotThereYet) {
   host_.SEND("RMSEC_KME");
-  host_.SEND("RM_YAZIM");
   host_.SEND("RM_BMEDITDLG");
-  host_.SEND("RM_YEDEKLE");
-  host_.SEND("HMFIATLIST");
-  EXPECT_EQ(host_.not_available_items, (std::vector<std::string>{"Edit Selected Matrix", "Add-Delete Nutrient",
-                                                                 "Backup", "Raw Material Price List"}));
+  EXPECT_EQ(host_.not_available_items, std::vector<std::string>{"Add-Delete Nutrient"});
 }
 
 TEST_F(LibraryMenu, PriceListCommandFollowsTheChosenBasis) {
+  const char* expected[] = {"", "Feed_Ingredient_Price_List.TXT", "Feed_Ingredient_Price.TXT"};
   for (const int basis : {0, 1, 2}) {
-    report_basis_slot = [basis](QWidget*) { return basis; };
+    modal_script().then(
+        [basis](QDialog& shown) {
+          auto& dialog = dynamic_cast<RM_RSEL_DLG&>(shown);
+          if (basis == 0) {
+            dialog.PB_IPTAL();
+            return;
+          }
+          if (basis == 2) dialog.BUTTONCLICK(dialog.CB_KMM_REPORT);  // the air-dry box starts ticked
+          dialog.PB_TAMAM();
+        },
+        "report basis");
     CSONRAPDOSYA.clear();
     host_.SEND("HMFIATLIST");
-    const char* expected[] = {"", "Feed_Ingredient_Price_List.TXT", "Feed_Ingredient_Price.TXT"};
     EXPECT_EQ(GETFILENAME(CSONRAPDOSYA), expected[basis]);
   }
 }

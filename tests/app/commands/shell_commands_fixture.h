@@ -22,6 +22,7 @@
 #include "operations/ops_fixture.h"
 #include "operations/operations_start.h"
 #include "shell_commands/library_choice.h"
+#include "reports/report_viewer.h"
 #include "shell_commands/report_viewer_seam.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
@@ -60,10 +61,7 @@ class ShellCommands : public OperationsTest {
     active_problem().reset();
     reset_library_choice();
     child_window_factories().clear();
-    open_library_editor_slot = nullptr;
     open_definition_editor_slot = nullptr;
-    folder_dialog_slot = nullptr;
-    report_basis_slot = nullptr;
     add_solution_to_library_slot = nullptr;
     OperationsTest::TearDown();
   }

@@ -7,6 +7,7 @@
 #include "formulation/solve_design.h"
 #include "shell_commands_fixture.h"
 #include "solver/ky_test_problem.h"
+#include "reports/report_viewer.h"
 #include "solver/solver_globals.h"
 
 namespace zelk::test {
