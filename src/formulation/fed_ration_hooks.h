@@ -1,6 +1,6 @@
 // The calculations of the ration currently fed that the formulation windows run after a ration solve:
-// the nutrient, ratio and group supply of the fed amounts and its cost. The feed-window subsystem fills
-// these slots; an empty slot is skipped, so a window can solve before that subsystem is there.
+// the nutrient, ratio and group supply of the fed amounts and its cost. The slots start filled with the
+// calculations of fed_ration.h; a test may empty or replace one, and an empty slot is skipped.
 #pragma once
 
 #include <functional>
@@ -14,10 +14,7 @@ struct FedRationHooks {
   std::function<void()> MC_MEVRASMALIYETI;  // cost of the fed ration into NMCOZUMMAL
 };
 
-inline FedRationHooks& fed_ration_hooks() {
-  static FedRationHooks hooks;
-  return hooks;
-}
+FedRationHooks& fed_ration_hooks();
 
 inline void run_hook(const std::function<void()>& hook) {
   if (hook) hook();

@@ -4,10 +4,12 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
+#include "formulation/fed_ration.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solution_columns.h"
 #include "formulation/ui/solution_viewers.h"
 #include "platform/gui/modal_runner.h"
+#include "solver/solver_globals.h"
 
 namespace zelk {
 namespace {
@@ -35,6 +37,11 @@ void FeedGrid::set_grid(BBrowser* grid) {
 void FeedGrid::install_menu() { grid_->set_context_menu(grid_menu_items(YM_CONT_MENU, commands_)); }
 
 void FeedGrid::YMGIRYED() { AYMGIR = active_problem().AAKTYM; }
+
+void FeedGrid::MEVRASMALIYETI() {
+  TRICKSERVER();
+  NMCOZUMMAL = fed_ration_cost(AYMGIR);
+}
 
 void FeedGrid::SORTYMGIR() { AYMSTOK = zelk::SORTYMGIR(AYMGIR); }
 

@@ -71,8 +71,8 @@ class FeedGrid : public QWidget, public GridOwner {
   // The entry-basis conversions of the fixed values and limits, with the new captions.
   void CHANGEAFTODM() { convert_basis(true); }
   void CHANGEDMTOAF() { convert_basis(false); }
-  // The cost of the ration currently fed: the feed windows' calculation, when it is installed.
-  virtual void MEVRASMALIYETI() {}
+  // The cost of the ration currently fed, from the grid's rows (pending edit included) into NMCOZUMMAL.
+  void MEVRASMALIYETI();
 
  protected:
   FeedGrid(QWidget* parent, const FeedGridVariant& variant);

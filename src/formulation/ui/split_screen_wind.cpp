@@ -80,8 +80,6 @@ void SUB_FORM1::SONKONT() {
   close_server();
 }
 
-void SUB_FORM1::MEVRASMALIYETI() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
-
 void SUB_FORM1::STATUSMESSAGE(const QString& text) { frame_.STATUSMESSAGE(text); }
 
 void SUB_FORM1::GIRDEG(bool value) { frame_.set_feeds_changed(value); }

@@ -37,7 +37,6 @@ class SUB_FORM1 final : public FeedGrid {
   bool ISACTIVE() const { return grid()->ISACTIVE(); }
   // Closing write-back: the rows, then the server goes.
   void SONKONT();
-  void MEVRASMALIYETI() override;
   void STATUSMESSAGE(const QString& text) override;
 
  protected:
