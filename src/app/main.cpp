@@ -10,6 +10,7 @@
 #include "app/shell/start_up.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "library/ui/list_choice_questions.h"
+#include "formulation/ui/bym_gir_win.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   zelk::register_split_screen_commands();
   zelk::nrc::install_nrc2001_model();
   zelk::register_requirement_report_commands();
+  zelk::register_feed_window_commands();
 
   int code = 0;
   {

@@ -63,18 +63,21 @@ struct FeedGridVariant {
   const char* tip_fed_diff;
   // The limit rules of its cell clipboard.
   const CellClipRules* clip;
+  // The question before a feed is deleted.
+  const char* delete_question;
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
     "SUB_FORM1", "Fix,\r\n %", "Lower\r\n Limit, %", "Max Price\r\n", "Sabit,\r\n", "Kg DM",
     "Solution,\r\nKg DM", " %,\r\nIn Total DM", "Amount Given\r\nper Day, Kg", "Saved\r\n Solution, Kg DM", true,
     "Saved solution, Kg DM", "Current solution, Air Dry input, Kg",
-    "Amount given per day - current solution difference, Kg", &kSubForm1Clip};
+    "Amount given per day - current solution difference, Kg", &kSubForm1Clip,
+    "Selected Feed Item is Deleted!"};
 inline constexpr FeedGridVariant kBymGirWinLayout{
     "BYM_GIR_WIN", "\r\nFix, %", "Lower\r\nLimit, %", "Max Price,\r\n", "Fix, \r\n", "Kg KM",
     "Solution,\r\nKg KM", "%,\r\nIn Total DM", "Amount Given\r\nPer Day, Kg", "Saved Solution,\r\nKg DM", false,
     "Registered solution, Kg DM", "Available solution, Air Dry input, Kg",
-    "Amount GPD - available solution diff., Kg", &kBymGirWinClip};
+    "Amount GPD - available solution diff., Kg", &kBymGirWinClip, "Selected feed item is deleted!"};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).

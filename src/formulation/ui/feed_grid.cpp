@@ -1,10 +1,14 @@
 #include "formulation/ui/feed_grid.h"
 
+#include <algorithm>
+
+#include "app_core/shell_state.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
 #include "formulation/fed_ration.h"
+#include "formulation/feed_row_ops.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solution_columns.h"
 #include "formulation/ui/solution_viewers.h"
@@ -24,6 +28,7 @@ FeedGrid::FeedGrid(QWidget* parent, const FeedGridVariant& variant) : QWidget(pa
   commands_.add("PASTE", [this] { PASTE(); });
   commands_.add("YMSTOKKONT", [this] { YMSTOKKONT(); });
   commands_.add("YMBMMUHTGOR", [this] { YMBMMUHTGOR(); });
+  commands_.add("PBSIL", [this] { PBSIL(); });
 }
 
 FeedGrid::~FeedGrid() { close_server(); }
@@ -37,6 +42,28 @@ void FeedGrid::set_grid(BBrowser* grid) {
 void FeedGrid::install_menu() { grid_->set_context_menu(grid_menu_items(YM_CONT_MENU, commands_)); }
 
 void FeedGrid::YMGIRYED() { AYMGIR = active_problem().AAKTYM; }
+
+void FeedGrid::PBSIL() {
+  if (server_ == nullptr || AYMGIR.empty()) return;
+  if (ask(WindowHandle{this}, "Warning...", variant_.delete_question) != BoxAnswer::Yes) return;
+  TRICKSERVER();
+  const int r = std::clamp(grid_->current_recno(), 1, static_cast<int>(AYMGIR.size()));
+  const auto k = feed_position(AYMGIR[static_cast<std::size_t>(r - 1)]);
+  AYMGIR.erase(AYMGIR.begin() + (r - 1));
+  if (static_cast<std::size_t>(r) <= AYMSTOK.size()) AYMSTOK.erase(AYMSTOK.begin() + (r - 1));
+  if (k) delete_problem_feed(*k + 1);
+  build_grid();
+  // A solvable problem shrunk to one feed is written back at once so the solve commands follow it.
+  if (LMATREADY && AYMGIR.size() <= 1) {
+    write_rows_back();
+    MI_ENADISABLE();
+  }
+  GIRDEG(true);
+  BASDURUM();
+  if (!AYMGIR.empty()) grid_->go_to(std::min(r, static_cast<int>(AYMGIR.size())));
+  grid_->refresh();
+  grid_->setFocus();
+}
 
 void FeedGrid::MEVRASMALIYETI() {
   TRICKSERVER();

@@ -54,6 +54,8 @@ class FeedGrid : public QWidget, public GridOwner {
   void COPY();
   void PASTE();
   void FDELETE();
+  // Deletes the current feed (after the question) from the grid, its in-stock flag and the problem.
+  void PBSIL();
   // The limit-state icon of a row.
   LimitIcon GETPIX(const GridRowView& row) const;
 
@@ -83,6 +85,8 @@ class FeedGrid : public QWidget, public GridOwner {
 
   virtual void GIRDEG(bool value) = 0;
   virtual void BASDURUM() = 0;
+  // The shell's menu-state refresh, through whoever owns the window.
+  virtual void MI_ENADISABLE() = 0;
 
   MenuCommands commands_;
 

@@ -12,6 +12,7 @@
 #include "formulation/cell_clip.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ui/formulation_controls.h"
 #include "operations/ui/isletme_rasyon_detay.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
@@ -26,36 +27,6 @@ namespace {
 constexpr const char* kCaption = "Feed Ingredient and Nutrient Entry Together";
 constexpr DialogUnitRect kFeedPaneRect{4, 22, 820, 166};
 constexpr DialogUnitRect kNutrientPaneRect{4, 192, 684, 144};
-const QColor kCostBrush{255, 255, 225};
-
-QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font) {
-  auto* edit = new QLineEdit(owner);
-  edit->setObjectName(QString::fromUtf8(name));
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  edit->setToolTip(QString::fromUtf8(tip));
-  edit->setFont(font);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, kCostBrush);
-  edit->setPalette(palette);
-  place_in_dialog_units(*edit, rect);
-  return edit;
-}
-
-template <class Button>
-Button* icon_button(QWidget* owner, int id, const char* name, const char* text, const char* tip, DialogUnitRect rect) {
-  auto* button = new Button(owner, id, QString::fromUtf8(text));
-  button->setObjectName(QString::fromUtf8(name));
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  place_in_dialog_units(*button, rect);
-  return button;
-}
-
-void set_if(QLineEdit* edit, const std::optional<std::string>& text) {
-  if (edit != nullptr && text) edit->setText(QString::fromStdString(*text));
-}
-
 }  // namespace
 
 // ---- SUB_FORM1 ----
@@ -85,6 +56,8 @@ void SUB_FORM1::STATUSMESSAGE(const QString& text) { frame_.STATUSMESSAGE(text);
 void SUB_FORM1::GIRDEG(bool value) { frame_.set_feeds_changed(value); }
 
 void SUB_FORM1::BASDURUM() { frame_.BASDURUM(); }
+
+void SUB_FORM1::MI_ENADISABLE() { frame_.MI_ENADISABLE(); }
 
 // ---- SPLIT_SCREEN_WIND ----
 
@@ -164,12 +137,6 @@ void SPLIT_SCREEN_WIND::make_controls() {
   SLE_KESYEM = value_edit(this, "SLE_KESYEM", "Concentrate ratio, %", {604, 7, 53, 11}, font());
 }
 
-template <class Control>
-void delete_control(Control*& control) {
-  delete control;
-  control = nullptr;
-}
-
 void SPLIT_SCREEN_WIND::remove_ration_controls() {
   delete_control(SLE_MCOZUM_MAL);
   delete_control(SLE_MCOZ_FARKI);
@@ -234,12 +201,7 @@ void SPLIT_SCREEN_WIND::SONKONT() {
 
 void SPLIT_SCREEN_WIND::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
 
-void SPLIT_SCREEN_WIND::show_status(SolveStatusLook look) {
-  const StatusLook l = status_look(look);
-  PBDURUM_BUTTON->ICONUP(resource_icon(l.icon));
-  PBDURUM_BUTTON->setToolTip(QString::fromUtf8(l.tooltip));
-  PBDURUM_BUTTON->update();
-}
+void SPLIT_SCREEN_WIND::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
 
 void SPLIT_SCREEN_WIND::LISTBOXSELECT(int index) {
   ActiveProblem& p = active_problem();
@@ -309,17 +271,7 @@ bool SPLIT_SCREEN_WIND::write_back() {
 
 void SPLIT_SCREEN_WIND::fed_ration_cost() { feeds_->MEVRASMALIYETI(); }
 
-void SPLIT_SCREEN_WIND::show_costs(const CostTexts& c) {
-  set_if(SLE_OCOZUM_MAL, c.SLE_OCOZUM_MAL);
-  set_if(SLE_COZUM_MAL, c.SLE_COZUM_MAL);
-  set_if(SLE_COZUM_FARKI, c.SLE_COZUM_FARKI);
-  set_if(SLE_KCOZUM_MAL, c.SLE_KCOZUM_MAL);
-  set_if(SLE_KCOZUM_FARKI, c.SLE_KCOZUM_FARKI);
-  set_if(SLE_MCOZUM_MAL, c.SLE_MCOZUM_MAL);
-  set_if(SLE_MCOZ_FARKI, c.SLE_MCOZ_FARKI);
-  set_if(SLE_KABYEM, c.SLE_KABYEM);
-  set_if(SLE_KESYEM, c.SLE_KESYEM);
-}
+void SPLIT_SCREEN_WIND::show_costs(const CostTexts& c) { show_cost_texts(*this, c); }
 
 void SPLIT_SCREEN_WIND::show_solution() {
   if (!active_problem().is_ration()) {

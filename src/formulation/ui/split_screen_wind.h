@@ -42,6 +42,7 @@ class SUB_FORM1 final : public FeedGrid {
  protected:
   void GIRDEG(bool value) override;
   void BASDURUM() override;
+  void MI_ENADISABLE() override;
 
  private:
   SPLIT_SCREEN_WIND& frame_;

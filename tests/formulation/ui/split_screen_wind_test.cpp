@@ -309,6 +309,38 @@ TEST_F(SplitScreenWind, DeletingANutrientDropsItsMatrixRowAndEveryRatioNamingIt)
   EXPECT_EQ(p().AAKTBMADI.size(), 2u);
 }
 
+// Deleting feed 2 takes its column out of the matrix and of every membership row, and its entry out of
+// the feed lists; the in-stock flags lose the grid row's element. "No" leaves everything.
+TEST_F(SplitScreenWind, DeletingAFeedDropsItsColumnsAndListEntries) {
+  SPLIT_SCREEN_WIND& w = open();
+  ActiveProblem before = p();
+  ASSERT_FALSE(p().AAKTGMAT.empty());
+  w.feed_pane()->grid()->go_to(2, 1);
+  recorder().expect("Selected Feed Item is Deleted!", BoxAnswer::No);
+  w.feed_pane()->run_menu_item(28793);
+  EXPECT_EQ(p().AAKTYMADI, before.AAKTYMADI);
+
+  recorder().expect("Selected Feed Item is Deleted!", BoxAnswer::Yes);
+  w.feed_pane()->run_menu_item(28793);
+  auto without_2 = [](auto list) {
+    list.erase(list.begin() + 1);
+    return list;
+  };
+  EXPECT_EQ(p().AAKTYMADI, without_2(before.AAKTYMADI));
+  EXPECT_EQ(p().AAKTYM, without_2(before.AAKTYM));
+  EXPECT_EQ(p().AAKTYMSTOK, without_2(before.AAKTYMSTOK));
+  for (std::size_t j = 0; j < p().AAKTMAT.size(); ++j) EXPECT_EQ(p().AAKTMAT[j], without_2(before.AAKTMAT[j]));
+  for (std::size_t g = 0; g < p().AAKTGMAT.size(); ++g) EXPECT_EQ(p().AAKTGMAT[g], without_2(before.AAKTGMAT[g]));
+  EXPECT_EQ(p().AAKTBM, before.AAKTBM);
+  EXPECT_EQ(p().AAKTGRP, before.AAKTGRP);
+  EXPECT_TRUE(p().LYMLISTCHG && p().LMATCHG && p().LGRPCHG);
+  EXPECT_EQ(AYMSTOK, without_2(before.AAKTYMSTOK));
+  EXPECT_EQ(w.feed_pane()->AYMGIR.size(), 4u);
+  EXPECT_EQ(w.feed_pane()->grid()->current_recno(), 2);  // the following feed in its place
+  EXPECT_TRUE(w.YMGDEG());
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+}
+
 TEST_F(SplitScreenWind, MenusGreyWhatTheWindowCannotDoYet) {
   SPLIT_SCREEN_WIND& w = open();
   BBrowser& feeds = *w.feed_pane()->grid();

@@ -1,0 +1,168 @@
+#include "formulation/ui/bym_gir_win.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app_core/shell_state.h"
+#include "core/problem/problem_text.h"
+#include "formulation/cell_clip.h"
+#include "formulation/grid_globals.h"
+#include "platform/gui/grid/grid_model.h"
+#include "settings/ui/icon_push_button.h"
+#include "solver/ky_test_problem.h"
+#include "solver/result_cells.h"
+#include "support/gui_recording_shell_host.h"
+#include "support/recording_channel.h"
+
+namespace zelk {
+namespace {
+
+using test::recorder;
+const std::string B = kBlankCell;
+
+void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
+  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
+  ASSERT_TRUE(grid.start_edit());
+  ASSERT_NE(grid.cell_editor(), nullptr);
+  grid.cell_editor()->setText(QString::fromStdString(text));
+  grid.end_edit(true);
+}
+
+class BymGirWin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_COZUM_DURUM.clear();
+    NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
+    LFEDRATION = false;
+    GA_KMM_DATA.clear();
+    UCELLCLIP = CellClipValue{};
+    test::load_compound_feed();
+    test::make_solvable();
+    active_problem().clear_flags();
+    LMATREADY = true;
+  }
+  void TearDown() override {
+    for (const QPointer<QWidget>& w : host_.GETDATAWINDOWS())
+      if (w) w->close();
+    QApplication::processEvents();
+    LMATREADY = false;
+  }
+  // Opened as the shell's menu opens it: the command by name.
+  BYM_GIR_WIN& open() {
+    host_.SEND("YM_GIRIS");
+    QApplication::processEvents();
+    auto* w = qobject_cast<BYM_GIR_WIN*>(host_.GETDATAWINDOW("BYM_GIR_WIN"));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  ActiveProblem& p() { return active_problem(); }
+
+  ScopedShellCommand command_{"YM_GIRIS", [](ShellHost& host) { YM_GIRIS(host); }};
+  test::RecordingShellHost host_;
+  ScopedShellHost scoped_{host_};
+};
+
+TEST_F(BymGirWin, CompoundFeedOpensFromTheMenuCommandWithItsLayoutAndNoRationControls) {
+  BYM_GIR_WIN& w = open();
+  EXPECT_EQ(w.windowTitle(), "Feed Ingredient Data Entry");
+  BBrowser& grid = *w.grid();
+  EXPECT_EQ(grid.column_count(), 12);
+  EXPECT_EQ(grid.column_at(3)->caption, "\r\nFix, %");
+  EXPECT_EQ(grid.column_at(8)->caption, "Max Price,\r\nTL/Kg");
+  EXPECT_FALSE(w.CB_FMODE->isEnabled());
+  EXPECT_EQ(w.SLE_MCOZUM_MAL, nullptr);
+  EXPECT_EQ(w.SLE_KABYEM, nullptr);
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+  host_.widget()->show();
+  QWidget& frame = *w.parentWidget();  // the MDI child frame sizes the window
+  frame.resize(frame.width() + 50, frame.height() + 40);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.width(), w.width() - 370);
+  EXPECT_EQ(w.SLE_COZUM_MAL->y(), w.height() - 155);
+  // A second opening brings the open window forward.
+  host_.SEND("YM_GIRIS");
+  EXPECT_EQ(host_.acik_calls, 1);
+  EXPECT_EQ(host_.GETDATAWINDOWS().size(), 1u);
+}
+
+TEST_F(BymGirWin, CompoundFeedSolveKeepsTheMixAndShowsItsSortedRows) {
+  BYM_GIR_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  EXPECT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_FALSE(GA_KMM_DATA.empty());
+  EXPECT_NE(std::find(host_.sent.begin(), host_.sent.end(), "KMM_EKLE_AC"), host_.sent.end());
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+  EXPECT_EQ(w.SLE_COZUM_MAL->text().toStdString(), result_cell(p().NCOZMALIYET, 3));
+  for (std::size_t i = 1; i < w.AYMGIR.size(); ++i)
+    EXPECT_GE(problem_text::val(w.AYMGIR[i - 1][feed_col::YMACOZUM]), problem_text::val(w.AYMGIR[i][feed_col::YMACOZUM]));
+}
+
+TEST_F(BymGirWin, ClosingWritesEditedRowsBackByNameAndEmptiesTheClipboard) {
+  BYM_GIR_WIN& w = open();
+  const std::string name = problem_text::trim(w.AYMGIR[1][feed_col::YMNAME]);
+  edit_cell(*w.grid(), 2, "YMPRICE", "12,5");
+  EXPECT_TRUE(w.changed());
+  UCELLCLIP = CellClipValue::text("     16.000");
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  const auto k = std::find(p().AAKTYMADI.begin(), p().AAKTYMADI.end(), name) - p().AAKTYMADI.begin();
+  EXPECT_EQ(problem_text::val(p().AAKTYM[static_cast<std::size_t>(k)][feed_col::YMPRICE]), 12.5);
+  EXPECT_TRUE(p().LYMCHG);
+  EXPECT_TRUE(UCELLCLIP.empty());
+  EXPECT_EQ(host_.GETDATAWINDOW("BYM_GIR_WIN"), nullptr);
+}
+
+TEST_F(BymGirWin, ClosingWithoutEditsWritesNothing) {
+  const RowList before = p().AAKTYM;
+  open().PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_EQ(p().AAKTYM, before);
+  EXPECT_FALSE(p().LYMCHG);
+}
+
+TEST_F(BymGirWin, DeleteButtonAsksItsOwnQuestionAndDropsTheFeed) {
+  BYM_GIR_WIN& w = open();
+  const std::size_t feeds = p().AAKTYMADI.size();
+  w.grid()->go_to(1, 1);
+  recorder().expect("Selected feed item is deleted!", BoxAnswer::Yes);
+  w.PBSIL_BUTTON->click();
+  EXPECT_EQ(p().AAKTYMADI.size(), feeds - 1);
+  EXPECT_EQ(p().AAKTMAT[0].size(), feeds - 1);
+  EXPECT_EQ(w.AYMGIR.size(), feeds - 1);
+  EXPECT_TRUE(w.changed());
+}
+
+// A ration's window: the ration controls, and the cost of the ration currently fed from the grid's rows.
+TEST_F(BymGirWin, RationCostOfTheFedAmountsComesFromTheGridRows) {
+  ActiveProblem& pr = p();
+  pr.reset();
+  pr.AAKTPARM = {"G", "1", "TL", "Kg", B, B, "1", "1"};
+  pr.AAKTYM = {CellRow(15, B), CellRow(15, B)};
+  pr.AAKTYM[0][0] = "Yonca";
+  pr.AAKTYM[1][0] = "Arpa";
+  pr.AAKTYMADI = {"Yonca", "Arpa"};
+  pr.AAKTYMSTOK = {true, true};
+  pr.AAKTYMMAN = {B, B};
+  pr.AAKTBM = {{"DM", "%", B, B, B, B, B, B, B, B, B}};
+  pr.AAKTBMADI = {"DM"};
+  pr.AAKTBMBIRIM = {"%"};
+  pr.AAKTMAT = {{"    90.0000", "    50.0000"}};
+  BYM_GIR_WIN& w = open();
+  EXPECT_EQ(w.grid()->column_count(), 16);
+  EXPECT_TRUE(w.CB_FMODE->isEnabled());
+  EXPECT_NE(w.SLE_MCOZUM_MAL, nullptr);
+  edit_cell(*w.grid(), 1, "YMPRICE", "2");
+  edit_cell(*w.grid(), 2, "YMPRICE", "3");
+  edit_cell(*w.grid(), 1, "YMMCOZUM", "10");
+  edit_cell(*w.grid(), 2, "YMMCOZUM", "5");
+  w.MEVRASMALIYETI();
+  EXPECT_DOUBLE_EQ(NMCOZUMMAL, 35.0);
+}
+
+}  // namespace
+}  // namespace zelk
