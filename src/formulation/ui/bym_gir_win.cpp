@@ -131,10 +131,7 @@ void BYM_GIR_WIN::POSTINIT() {
   if (p.NCOZSAY > 0) {
     if (const auto look = COZDURUM()) show_status(*look);
   }
-  CB_FMODE->clear();
-  CB_FMODE->addItem(QStringLiteral("Air Dry"), 1);
-  CB_FMODE->addItem(QStringLiteral("DM Based"), 2);
-  CB_FMODE->setCurrentIndex(p.NRASYONBAZ == 2 ? 1 : 0);
+  fill_entry_basis(*CB_FMODE);
   if (p.is_ration()) {
     CB_FMODE->setEnabled(true);
   } else {
@@ -174,17 +171,7 @@ void BYM_GIR_WIN::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_
 void BYM_GIR_WIN::show_costs(const CostTexts& costs) { show_cost_texts(*this, costs); }
 
 void BYM_GIR_WIN::LISTBOXSELECT(int index) {
-  ActiveProblem& p = active_problem();
-  const int before = p.NRASYONBAZ;
-  p.NRASYONBAZ = CB_FMODE->itemData(index).toInt();
-  if (p.NRASYONBAZ == before) return;
-  p.LPARMCHG = true;
-  changed_ = true;
-  if (p.NRASYONBAZ == 1) {
-    CHANGEDMTOAF();
-  } else {
-    CHANGEAFTODM();
-  }
+  if (choose_entry_basis(*CB_FMODE, index, *this)) changed_ = true;
 }
 
 void BYM_GIR_WIN::CONTEXTHELP() {
@@ -193,16 +180,9 @@ void BYM_GIR_WIN::CONTEXTHELP() {
 
 void BYM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
 
-void BYM_GIR_WIN::ZHAKKINDA() {
-  ZEKHAKKINDA about(this);
-  run_modal(about);
-}
+void BYM_GIR_WIN::ZHAKKINDA() { open_about(this); }
 
-void BYM_GIR_WIN::ISLRDETAY() {
-  auto* detail = new ISLETME_RASYON_DETAY(this, OAKTSERVER ? OAKTSERVER->path() : std::string());
-  detail->setAttribute(Qt::WA_DeleteOnClose);
-  detail->show();
-}
+void BYM_GIR_WIN::ISLRDETAY() { open_producer_detail(this); }
 
 void BYM_GIR_WIN::PBCOZUM() {
   run_solve(*this, kFeedEntrySolve);
@@ -215,13 +195,7 @@ void BYM_GIR_WIN::PBCOZUM() {
   }
 }
 
-void BYM_GIR_WIN::PBCIKIS() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->close();
-  } else {
-    close();
-  }
-}
+void BYM_GIR_WIN::PBCIKIS() { close_child(*this); }
 
 void BYM_GIR_WIN::STATUSMESSAGE(const QString& text) {
   if (ShellHost* host = shell_host()) host->status_message(text);
@@ -266,23 +240,7 @@ void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {
   }
 }
 
-BYM_GIR_WIN* YM_GIRIS(ShellHost& host) {
-  if (auto* open = qobject_cast<BYM_GIR_WIN*>(host.GETDATAWINDOW("BYM_GIR_WIN"))) {
-    open->show();
-    host.ACIK();
-    return open;
-  }
-  if (!host.CLOSEWINDOWSEXIST()) return nullptr;
-  auto* window = new BYM_GIR_WIN(host.widget());
-  if (QMdiArea* area = host.mdi_area()) {
-    area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
-  } else {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  host.ADDCHILD(window);
-  window->show();
-  return window;
-}
+BYM_GIR_WIN* YM_GIRIS(ShellHost& host) { return open_single_child<BYM_GIR_WIN>(host, "BYM_GIR_WIN"); }
 
 void register_feed_window_commands() {
   shell_commands().add("YM_GIRIS", [](ShellHost& host) { YM_GIRIS(host); });

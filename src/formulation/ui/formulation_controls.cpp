@@ -1,9 +1,15 @@
 #include "formulation/ui/formulation_controls.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "app_core/shell_state.h"
+#include "formulation/ui/feed_grid.h"
+#include "operations/ui/isletme_rasyon_detay.h"
+#include "platform/gui/modal_runner.h"
 #include "settings/ui/icon_push_button.h"
 #include "settings/ui/resource_images.h"
+#include "settings/ui/zek_hakkinda.h"
 
 namespace zelk {
 
@@ -43,6 +49,46 @@ void show_status_look(ICONPUSHBUTTON& button, SolveStatusLook look) {
   button.ICONUP(resource_icon(l.icon));
   button.setToolTip(QString::fromUtf8(l.tooltip));
   button.update();
+}
+
+void fill_entry_basis(QComboBox& combo) {
+  combo.clear();
+  combo.addItem(QStringLiteral("Air Dry"), 1);
+  combo.addItem(QStringLiteral("DM Based"), 2);
+  combo.setCurrentIndex(active_problem().NRASYONBAZ == 2 ? 1 : 0);
+}
+
+bool choose_entry_basis(QComboBox& combo, int index, FeedGrid& feeds) {
+  ActiveProblem& p = active_problem();
+  const int before = p.NRASYONBAZ;
+  p.NRASYONBAZ = combo.itemData(index).toInt();
+  if (p.NRASYONBAZ == before) return false;
+  p.LPARMCHG = true;
+  if (p.NRASYONBAZ == 1) {
+    feeds.CHANGEDMTOAF();
+  } else {
+    feeds.CHANGEAFTODM();
+  }
+  return true;
+}
+
+void open_producer_detail(QWidget* owner) {
+  auto* detail = new ISLETME_RASYON_DETAY(owner, OAKTSERVER ? OAKTSERVER->path() : std::string());
+  detail->setAttribute(Qt::WA_DeleteOnClose);
+  detail->show();
+}
+
+void open_about(QWidget* owner) {
+  ZEKHAKKINDA about(owner);
+  run_modal(about);
+}
+
+void close_child(QWidget& window) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+    sub->close();
+  } else {
+    window.close();
+  }
 }
 
 }  // namespace zelk

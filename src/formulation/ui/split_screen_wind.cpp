@@ -152,10 +152,7 @@ void SPLIT_SCREEN_WIND::POSTINIT() {
   if (p.NCOZSAY > 0) {
     if (const auto look = COZDURUM()) show_status(*look);
   }
-  CB_FMODE->clear();
-  CB_FMODE->addItem(QStringLiteral("Air Dry"), 1);
-  CB_FMODE->addItem(QStringLiteral("DM Based"), 2);
-  CB_FMODE->setCurrentIndex(p.NRASYONBAZ == 2 ? 1 : 0);
+  fill_entry_basis(*CB_FMODE);
   if (p.is_ration()) {
     CB_FMODE->setEnabled(true);
   } else {
@@ -204,17 +201,7 @@ void SPLIT_SCREEN_WIND::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade
 void SPLIT_SCREEN_WIND::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
 
 void SPLIT_SCREEN_WIND::LISTBOXSELECT(int index) {
-  ActiveProblem& p = active_problem();
-  const int before = p.NRASYONBAZ;
-  p.NRASYONBAZ = CB_FMODE->itemData(index).toInt();
-  if (p.NRASYONBAZ == before) return;
-  p.LPARMCHG = true;
-  ymgdeg_ = true;
-  if (p.NRASYONBAZ == 1) {
-    feeds_->CHANGEDMTOAF();
-  } else {
-    feeds_->CHANGEAFTODM();
-  }
+  if (choose_entry_basis(*CB_FMODE, index, *feeds_)) ymgdeg_ = true;
 }
 
 void SPLIT_SCREEN_WIND::CONTEXTHELP() {
@@ -226,16 +213,9 @@ void SPLIT_SCREEN_WIND::CONTEXTHELP() {
 
 void SPLIT_SCREEN_WIND::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
 
-void SPLIT_SCREEN_WIND::ZHAKKINDA() {
-  ZEKHAKKINDA about(this);
-  run_modal(about);
-}
+void SPLIT_SCREEN_WIND::ZHAKKINDA() { open_about(this); }
 
-void SPLIT_SCREEN_WIND::PB_ISLRDETAY() {
-  auto* detail = new ISLETME_RASYON_DETAY(this, OAKTSERVER ? OAKTSERVER->path() : std::string());
-  detail->setAttribute(Qt::WA_DeleteOnClose);
-  detail->show();
-}
+void SPLIT_SCREEN_WIND::PB_ISLRDETAY() { open_producer_detail(this); }
 
 void SPLIT_SCREEN_WIND::PBCOZUM() {
   if (feeds_->ISACTIVE()) {
@@ -248,13 +228,7 @@ void SPLIT_SCREEN_WIND::PBCOZUM() {
   run_solve(*this, kSplitScreenSolve);
 }
 
-void SPLIT_SCREEN_WIND::PBCIKIS() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->close();
-  } else {
-    close();
-  }
-}
+void SPLIT_SCREEN_WIND::PBCIKIS() { close_child(*this); }
 
 void SPLIT_SCREEN_WIND::STATUSMESSAGE(const QString& text) {
   if (ShellHost* host = shell_host()) host->status_message(text);
@@ -321,21 +295,7 @@ void SPLIT_SCREEN_WIND::resizeEvent(QResizeEvent* event) {
 }
 
 SPLIT_SCREEN_WIND* YM_BM_BIR_GIRIS(ShellHost& host) {
-  if (auto* open = qobject_cast<SPLIT_SCREEN_WIND*>(host.GETDATAWINDOW("SPLIT_SCREEN_WIND"))) {
-    open->show();
-    host.ACIK();
-    return open;
-  }
-  if (!host.CLOSEWINDOWSEXIST()) return nullptr;
-  auto* window = new SPLIT_SCREEN_WIND(host.widget());
-  if (QMdiArea* area = host.mdi_area()) {
-    area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
-  } else {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  host.ADDCHILD(window);
-  window->show();
-  return window;
+  return open_single_child<SPLIT_SCREEN_WIND>(host, "SPLIT_SCREEN_WIND");
 }
 
 void register_split_screen_commands() {

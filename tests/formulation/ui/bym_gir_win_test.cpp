@@ -16,6 +16,7 @@
 #include "settings/ui/icon_push_button.h"
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
+#include "formulation/ui/grid_typing.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 
@@ -25,13 +26,7 @@ namespace {
 using test::recorder;
 const std::string B = kBlankCell;
 
-void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
-  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
-  ASSERT_TRUE(grid.start_edit());
-  ASSERT_NE(grid.cell_editor(), nullptr);
-  grid.cell_editor()->setText(QString::fromStdString(text));
-  grid.end_edit(true);
-}
+using test::edit_cell;
 
 class BymGirWin : public ::testing::Test {
  protected:

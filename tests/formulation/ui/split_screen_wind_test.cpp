@@ -16,6 +16,7 @@
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
 #include "support/gui_modal_script.h"
+#include "formulation/ui/grid_typing.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 
@@ -37,14 +38,7 @@ std::vector<std::string> captions(BBrowser& grid) {
   return out;
 }
 
-// Types `text` into a cell of the grid as a user does: open the editor, type, leave the cell.
-void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
-  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
-  ASSERT_TRUE(grid.start_edit());
-  ASSERT_NE(grid.cell_editor(), nullptr);
-  grid.cell_editor()->setText(QString::fromStdString(text));
-  grid.end_edit(true);
-}
+using test::edit_cell;
 
 void reset_solve_state() {
   G_COZUM_DURUM.clear();
