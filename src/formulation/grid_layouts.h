@@ -65,6 +65,8 @@ struct FeedGridVariant {
   const CellClipRules* clip;
   // The question before a feed is deleted.
   const char* delete_question;
+  // After an add, the shell's menus are updated before (TRUE) or after the group-membership question.
+  bool menus_before_groups;
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
@@ -72,12 +74,13 @@ inline constexpr FeedGridVariant kSubForm1Layout{
     "Solution,\r\nKg DM", " %,\r\nIn Total DM", "Amount Given\r\nper Day, Kg", "Saved\r\n Solution, Kg DM", true,
     "Saved solution, Kg DM", "Current solution, Air Dry input, Kg",
     "Amount given per day - current solution difference, Kg", &kSubForm1Clip,
-    "Selected Feed Item is Deleted!"};
+    "Selected Feed Item is Deleted!", false};
 inline constexpr FeedGridVariant kBymGirWinLayout{
     "BYM_GIR_WIN", "\r\nFix, %", "Lower\r\nLimit, %", "Max Price,\r\n", "Fix, \r\n", "Kg KM",
     "Solution,\r\nKg KM", "%,\r\nIn Total DM", "Amount Given\r\nPer Day, Kg", "Saved Solution,\r\nKg DM", false,
     "Registered solution, Kg DM", "Available solution, Air Dry input, Kg",
-    "Amount GPD - available solution diff., Kg", &kBymGirWinClip, "Selected feed item is deleted!"};
+    "Amount GPD - available solution diff., Kg", &kBymGirWinClip, "Selected feed item is deleted!",
+    true};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).

@@ -92,7 +92,7 @@ void BYM_GIR_WIN::make_controls() {
   PB_ISLDETAY = icon_button<URTDETAYPBUTTON>(this, 109, "PB_ISLDETAY", "&Producer Detail",
                                               "Show producer description", {528, 3, 80, 15});
   PB_ISLDETAY->setFont(resource_font("Microsoft Sans Serif", 9));
-  PBYMEKLE = icon_button<COLORPBUTTON>(this, 110, "PBYMEKLE", "&Add Feed Ing. ", "Add feed ingredient",
+  PBYMEKLE_BUTTON = icon_button<COLORPBUTTON>(this, 110, "PBYMEKLE", "&Add Feed Ing. ", "Add feed ingredient",
                                        {112, 3, 68, 15});
   PBSIL_BUTTON = icon_button<COPKUTPUSHBUTTON>(this, 111, "PBSIL", "Delete Feed Ing.", "Delete selected feed item",
                                                {184, 3, 76, 15});
@@ -106,8 +106,7 @@ void BYM_GIR_WIN::make_controls() {
                                          {464, 3, 56, 15});
   PBCIKIS_BUTTON = icon_button<KAPIPBUTTON>(this, 117, "PBCIKIS", "&Exit... ", "Close sub windows", {660, 3, 44, 15});
   connect(PB_ISLDETAY, &QPushButton::clicked, this, [this] { ISLRDETAY(); });
-  connect(PBYMEKLE, &QPushButton::clicked, this, [this] { commands_.run("PBYMEKLE"); });
-  PBYMEKLE->setEnabled(commands_.has("PBYMEKLE"));
+  connect(PBYMEKLE_BUTTON, &QPushButton::clicked, this, [this] { PBYMEKLE(); });
   connect(PBSIL_BUTTON, &QPushButton::clicked, this, [this] { PBSIL(); });
   connect(YMBMMUHTGOR_BUTTON, &QPushButton::clicked, this, [this] { YMBMMUHTGOR(); });
   connect(PBHELP, &QPushButton::clicked, this, [this] { CONTEXTHELP(); });

@@ -50,7 +50,8 @@ class BYM_GIR_WIN final : public FeedGrid, public ShellChildWindow, public Solve
   QLabel *FT_FMODE = nullptr, *FT_KABYEM = nullptr, *FT_KESYEM = nullptr;
   QComboBox* CB_FMODE = nullptr;
   ICONPUSHBUTTON* PBDURUM_BUTTON = nullptr;
-  QPushButton *PB_ISLDETAY = nullptr, *PBYMEKLE = nullptr, *PBSIL_BUTTON = nullptr, *YMBMMUHTGOR_BUTTON = nullptr,
+  QPushButton *PB_ISLDETAY = nullptr, *PBYMEKLE_BUTTON = nullptr, *PBSIL_BUTTON = nullptr;
+  QPushButton *YMBMMUHTGOR_BUTTON = nullptr,
               *PBHELP = nullptr, *PBCOZUM_BUTTON = nullptr, *PBSTK = nullptr, *PBHESMAK = nullptr,
               *PBCIKIS_BUTTON = nullptr;
 

@@ -5,12 +5,14 @@
 #include "app_core/shell_state.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
+#include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
 #include "formulation/fed_ration.h"
 #include "formulation/feed_row_ops.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solution_columns.h"
+#include "formulation/ui/feed_picker.h"
 #include "formulation/ui/solution_viewers.h"
 #include "platform/gui/modal_runner.h"
 #include "solver/solver_globals.h"
@@ -29,6 +31,7 @@ FeedGrid::FeedGrid(QWidget* parent, const FeedGridVariant& variant) : QWidget(pa
   commands_.add("YMSTOKKONT", [this] { YMSTOKKONT(); });
   commands_.add("YMBMMUHTGOR", [this] { YMBMMUHTGOR(); });
   commands_.add("PBSIL", [this] { PBSIL(); });
+  commands_.add("PBYMEKLE", [this] { PBYMEKLE(); });
 }
 
 FeedGrid::~FeedGrid() { close_server(); }
@@ -42,6 +45,31 @@ void FeedGrid::set_grid(BBrowser* grid) {
 void FeedGrid::install_menu() { grid_->set_context_menu(grid_menu_items(YM_CONT_MENU, commands_)); }
 
 void FeedGrid::YMGIRYED() { AYMGIR = active_problem().AAKTYM; }
+
+void FeedGrid::PBYMEKLE() {
+  TRICKSERVER();
+  if (open_feed_picker(this).RESULT != 1) return;
+  ActiveProblem& p = active_problem();
+  const std::size_t shown = AYMGIR.size();
+  if (p.AAKTYM.size() > shown) {
+    for (std::size_t i = shown; i < p.AAKTYM.size(); ++i) {
+      AYMGIR.push_back(p.AAKTYM[i]);
+      AYMSTOK.push_back(true);
+    }
+    p.LYMLISTCHG = true;
+    if (p.is_ration()) p.LYMMANCHG = true;
+    GIRDEG(true);
+    if (variant_.menus_before_groups) MI_ENADISABLE();
+    if (!p.AAKTGRP.empty() && (p.AAKTGMAT.empty() || p.AAKTYM.size() > p.AAKTGMAT.front().size()))
+      ASKGRUPNAME(WindowHandle{this});
+    if (!variant_.menus_before_groups) MI_ENADISABLE();
+    const int current = grid_->current_recno();
+    build_grid();
+    if (current > 0) grid_->go_to(current);
+  }
+  grid_->refresh();
+  grid_->setFocus();
+}
 
 void FeedGrid::PBSIL() {
   if (server_ == nullptr || AYMGIR.empty()) return;

@@ -54,6 +54,9 @@ class FeedGrid : public QWidget, public GridOwner {
   void COPY();
   void PASTE();
   void FDELETE();
+  // Adds feeds through the feed picker: the picked feeds (already in the problem's lists) join the grid
+  // in stock, and the groups ask for their membership.
+  void PBYMEKLE();
   // Deletes the current feed (after the question) from the grid, its in-stock flag and the problem.
   void PBSIL();
   // The limit-state icon of a row.

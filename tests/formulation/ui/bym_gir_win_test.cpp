@@ -12,11 +12,14 @@
 #include "core/problem/problem_text.h"
 #include "formulation/cell_clip.h"
 #include "formulation/grid_globals.h"
+#include "formulation/picker_fixture.h"
+#include "formulation/ui/feed_picker.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
 #include "formulation/ui/grid_typing.h"
+#include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 
@@ -130,6 +133,30 @@ TEST_F(BymGirWin, DeleteButtonAsksItsOwnQuestionAndDropsTheFeed) {
   EXPECT_EQ(p().AAKTMAT[0].size(), feeds - 1);
   EXPECT_EQ(w.AYMGIR.size(), feeds - 1);
   EXPECT_TRUE(w.changed());
+}
+
+// The picker puts the feeds into the problem's lists; the window takes them into its grid, in stock.
+TEST_F(BymGirWin, AddFeedTakesThePickedFeedsIntoTheGridInStock) {
+  ASSERT_TRUE(test::write_library(FeedLibrary::DryMatter, {{"DM", "%"}},
+                                  {{"Arpa", "Tahıl", "      0.250", {"      89.00"}},
+                                   {"Yulaf", "Tahıl", "      0.280", {"      89.00"}}}));
+  test::new_problem('G');
+  BYM_GIR_WIN& w = open();
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& d = dynamic_cast<DATADLGSENSITIVESEARCH&>(shown);
+        d.ODCCBGROUPS->setCurrentIndex(1);
+        d.PBHSEC();
+        d.PBEKLE();
+      },
+      "feed picker");
+  w.PBYMEKLE_BUTTON->click();
+  EXPECT_EQ(p().AAKTYMADI, (std::vector<std::string>{"Arpa", "Yulaf"}));
+  EXPECT_EQ(w.AYMGIR, p().AAKTYM);
+  EXPECT_EQ(AYMSTOK, (std::vector<bool>{true, true}));
+  EXPECT_EQ(w.server()->RECCOUNT(), 2);
+  EXPECT_TRUE(p().LYMLISTCHG && p().LYMMANCHG && w.changed());
+  test::expect_invariants();
 }
 
 // A ration's window: the ration controls, and the cost of the ration currently fed from the grid's rows.

@@ -340,7 +340,8 @@ TEST_F(SplitScreenWind, MenusGreyWhatTheWindowCannotDoYet) {
   BBrowser& feeds = *w.feed_pane()->grid();
   EXPECT_TRUE(feeds.menu_item_enabled(28795));   // In Stock
   EXPECT_TRUE(feeds.menu_item_enabled(28799));   // See Nutrient Content
-  EXPECT_FALSE(feeds.menu_item_enabled(28792));  // Add Feed Ingredient: the feed entry window's
+  EXPECT_TRUE(feeds.menu_item_enabled(28792));   // Add Feed Ingredient
+  EXPECT_TRUE(feeds.menu_item_enabled(28793));   // Delete Feed Ingredient
   EXPECT_FALSE(feeds.menu_item_enabled(28797));  // Save Price Changes
   BBrowser& nutrients = *w.nutrient_pane()->grid();
   EXPECT_TRUE(nutrients.menu_item_enabled(28850));
