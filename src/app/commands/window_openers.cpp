@@ -56,6 +56,11 @@ void open_child_window(ShellHost& host, const WindowOpenerRow& row) {
   if (row.hides_pane) host.SHOWLEFTPANE(false);
   QWidget* window = factory->second(host.widget());
   if (window == nullptr) return;
+  // A window comes from its factory as a plain child of the shell; in the shell it lives in the MDI
+  // area, which also deletes it with its frame when it is closed.
+  if (QMdiArea* area = host.mdi_area(); area != nullptr && qobject_cast<QMdiSubWindow*>(window->parentWidget()) == nullptr) {
+    area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
+  }
   if (window->objectName().isEmpty()) window->setObjectName(QString::fromLatin1(row.symbol));
   host.ADDCHILD(window);
   if (row.fills_canvas) {

@@ -1,5 +1,7 @@
 #include "formulation/ui/split_screen_wind.h"
 
+#include "app/commands/command_seams.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -298,8 +300,9 @@ SPLIT_SCREEN_WIND* YM_BM_BIR_GIRIS(ShellHost& host) {
   return open_single_child<SPLIT_SCREEN_WIND>(host, "SPLIT_SCREEN_WIND");
 }
 
+// The shell's one window opener ("YM_BM_BIR_GIRIS") creates the window through this factory.
 void register_split_screen_commands() {
-  shell_commands().add("YM_BM_BIR_GIRIS", [](ShellHost& host) { YM_BM_BIR_GIRIS(host); });
+  child_window_factories()["SPLIT_SCREEN_WIND"] = [](QWidget* shell) -> QWidget* { return new SPLIT_SCREEN_WIND(shell); };
 }
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "shell_commands_fixture.h"
 
@@ -52,6 +53,16 @@ TEST_P(WindowOpeners, AnotherWindowIsClosedFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Family, WindowOpeners, ::testing::ValuesIn(window_openers().begin(), window_openers().end()),
                          [](const auto& info) { return std::string(info.param.command); });
+
+// A factory makes a plain child of the shell; the opener puts it into the MDI area.
+TEST_F(ShellCommands, OpenedWindowLivesInTheMdiArea) {
+  child_window_factories()["BBM_GIR_WIN"] = [](QWidget* shell) -> QWidget* { return new QWidget(shell); };
+  host_.SEND("BM_GIRIS");
+  QWidget* window = host_.GETDATAWINDOW("BBM_GIR_WIN");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(host_.mdi_area()->subWindowList().size(), 1);
+  EXPECT_EQ(host_.mdi_area()->subWindowList().front()->widget(), window);
+}
 
 // A window whose code is not in the program yet: the not-available box, and the open window stays.
 TEST_F(ShellCommands, OpenerWithoutItsWindowShowsTheNotAvailableBoxAndClosesNothing) {
