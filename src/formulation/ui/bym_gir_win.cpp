@@ -159,6 +159,7 @@ void BYM_GIR_WIN::SONKONT2() {
 
 void BYM_GIR_WIN::SONKONT() {
   SONKONT2();
+  YMFIAKAYDISOR();
   close_server();
   UCELLCLIP = CellClipValue{};
 }

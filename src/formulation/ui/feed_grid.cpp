@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app_core/shell_state.h"
+#include "core/data/data_openers.h"
+#include "core/folders.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/matrix_helpers.h"
@@ -10,6 +12,7 @@
 #include "formulation/cell_rules.h"
 #include "formulation/fed_ration.h"
 #include "formulation/feed_row_ops.h"
+#include "formulation/price_save_back.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solution_columns.h"
 #include "formulation/ui/feed_picker.h"
@@ -32,6 +35,7 @@ FeedGrid::FeedGrid(QWidget* parent, const FeedGridVariant& variant) : QWidget(pa
   commands_.add("YMBMMUHTGOR", [this] { YMBMMUHTGOR(); });
   commands_.add("PBSIL", [this] { PBSIL(); });
   commands_.add("PBYMEKLE", [this] { PBYMEKLE(); });
+  commands_.add("YMFIAKAYDISOR", [this] { YMFIAKAYDISOR(); });
 }
 
 FeedGrid::~FeedGrid() { close_server(); }
@@ -69,6 +73,39 @@ void FeedGrid::PBYMEKLE() {
   }
   grid_->refresh();
   grid_->setFocus();
+}
+
+void FeedGrid::EDISABLE_FD_KAYDET() {
+  enable_menu_item(*grid_, YM_CONT_MENU, commands_, menu_id::kSavePriceChanges, LFIATDEG);
+}
+
+void FeedGrid::YMFIAKAYDISOR() {
+  if (LFIATDEG && LRMATRIS) YMFIAKAYDET();
+}
+
+void FeedGrid::YMFIAKAYDET() {
+  const WindowHandle owner{this};
+  if (ask(owner, "Warning...", "Feed ingredient prices have changed!\n\nSave to base matrix?") != BoxAnswer::Yes) {
+    LFIATDEG = false;
+    EDISABLE_FD_KAYDET();
+    return;
+  }
+  const ActiveProblem& p = active_problem();
+  const bool opened = p.is_inra_ration()
+                          ? FUSRMDFOPEN()
+                          : RMDATAFOPEN(CISLPATH + (p.is_ration() ? "/MATKUMAD7.DBF" : "/MATNRC7.DBF"));
+  if (!opened) return;  // the opener has said why; the prices are offered again
+  std::unique_ptr<NoticeWindow> notice = user_channel().open_notice(owner);
+  if (notice) {
+    notice->set_text("Transactions are being carried out..!");
+    notice->show();
+  }
+  TRICKSERVER();
+  write_changed_prices(*ORMSERVER, AYMGIR, p.is_inra_ration());
+  ORMSERVER.reset();
+  if (notice) notice->hide();
+  LFIATDEG = false;
+  EDISABLE_FD_KAYDET();
 }
 
 void FeedGrid::PBSIL() {
@@ -242,7 +279,7 @@ bool FeedGrid::CELLEDIT(GridEditEvent& event) {
           text = out.text;
           if (field == "YMPRICE") {
             LFIATDEG = true;
-            enable_menu_item(*grid_, YM_CONT_MENU, commands_, menu_id::kSavePriceChanges, true);
+            EDISABLE_FD_KAYDET();
           }
         } else {
           text = c;

@@ -57,6 +57,11 @@ class FeedGrid : public QWidget, public GridOwner {
   // Adds feeds through the feed picker: the picked feeds (already in the problem's lists) join the grid
   // in stock, and the groups ask for their membership.
   void PBYMEKLE();
+  // The price save-back: offered when prices were edited and the formulas use the feed library; after
+  // "Yes" every grid price that differs in value goes into the library. The menu item follows LFIATDEG.
+  void YMFIAKAYDISOR();
+  void YMFIAKAYDET();
+  void EDISABLE_FD_KAYDET();
   // Deletes the current feed (after the question) from the grid, its in-stock flag and the problem.
   void PBSIL();
   // The limit-state icon of a row.

@@ -183,6 +183,7 @@ void SPLIT_SCREEN_WIND::SONKONT2() {
 
 void SPLIT_SCREEN_WIND::SONKONT() {
   ActiveProblem& p = active_problem();
+  feeds_->YMFIAKAYDISOR();
   if (ymgdeg_) {
     feeds_->TRICKSERVER();
     feeds_->SONKONT();

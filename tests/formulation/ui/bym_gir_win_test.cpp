@@ -115,6 +115,21 @@ TEST_F(BymGirWin, ClosingWritesEditedRowsBackByNameAndEmptiesTheClipboard) {
   EXPECT_EQ(host_.GETDATAWINDOW("BYM_GIR_WIN"), nullptr);
 }
 
+// "Save &Price Changes" follows the price flag; "No" to the question clears it without saving.
+TEST_F(BymGirWin, PriceEditOffersTheSaveBackAndNoDisablesIt) {
+  LRMATRIS = true;
+  BYM_GIR_WIN& w = open();
+  EXPECT_FALSE(w.grid()->menu_item_enabled(28797));
+  edit_cell(*w.grid(), 1, "YMPRICE", "7");
+  EXPECT_TRUE(w.LFIATDEG);
+  EXPECT_TRUE(w.grid()->menu_item_enabled(28797));
+  recorder().expect("Save to base matrix?", BoxAnswer::No);
+  EXPECT_TRUE(w.run_menu_item(28797));
+  EXPECT_FALSE(w.LFIATDEG);
+  EXPECT_FALSE(w.grid()->menu_item_enabled(28797));
+  LRMATRIS = false;
+}
+
 TEST_F(BymGirWin, ClosingWithoutEditsWritesNothing) {
   const RowList before = p().AAKTYM;
   open().PBCIKIS_BUTTON->click();

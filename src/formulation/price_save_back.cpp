@@ -1,0 +1,48 @@
+#include "formulation/price_save_back.h"
+
+#include <string>
+#include <variant>
+
+#include "core/number_cells.h"
+#include "core/problem/problem_text.h"
+
+namespace zelk {
+
+namespace {
+
+using problem_text::trim;
+
+std::string text_of(const DbfValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<double>(&value)) return number_cell(*number, 4);
+  return {};
+}
+
+bool is_feed_of(const CRYPTDBSERVER& library, const std::string& name, bool inra) {
+  const std::string library_name = trim(text_of(library.FIELDGET("YM_ADI")));
+  if (!inra) return library_name == name;
+  const std::string code = name.substr(0, name.find('-'));
+  return trim(text_of(library.FIELDGET("INR_FKOD"))) == code && code + "-" + library_name == name;
+}
+
+}  // namespace
+
+std::size_t write_changed_prices(CRYPTDBSERVER& library, const RowList& rows, bool inra) {
+  std::size_t written = 0;
+  for (const CellRow& row : rows) {
+    if (row.size() <= static_cast<std::size_t>(feed_col::YMPRICE)) continue;
+    const std::string name = trim(row[feed_col::YMNAME]);
+    if (name.empty()) continue;
+    for (library.go_top(); !library.eof(); library.skip(1)) {
+      if (!is_feed_of(library, name, inra)) continue;
+      const std::string& price = row[feed_col::YMPRICE];
+      if (cell_value(price) != cell_value(text_of(library.FIELDGET("FIATI"))) && library.FIELDPUT("FIATI", price))
+        ++written;
+      break;
+    }
+  }
+  library.commit();
+  return written;
+}
+
+}  // namespace zelk
