@@ -1,5 +1,7 @@
 #include "formulation/ui/split_screen_wind.h"
 
+#include "formulation/ui/bbm_gir_win.h"
+
 #include "app/commands/command_seams.h"
 
 #include <QCloseEvent>
@@ -304,6 +306,8 @@ SPLIT_SCREEN_WIND* YM_BM_BIR_GIRIS(ShellHost& host) {
 // The shell's one window opener ("YM_BM_BIR_GIRIS") creates the window through this factory.
 void register_split_screen_commands() {
   child_window_factories()["SPLIT_SCREEN_WIND"] = [](QWidget* shell) -> QWidget* { return new SPLIT_SCREEN_WIND(shell); };
+  // The single-grid nutrient window registers with its two-grid twin.
+  register_nutrient_window_commands();
 }
 
 }  // namespace zelk

@@ -32,7 +32,8 @@ constexpr std::size_t kRationPaneWidth = nc::g::BMMCFARKI + 1;
 
 }  // namespace
 
-SUB_FORM2::SUB_FORM2(QWidget* parent, FormulationFrame& frame) : QWidget(parent), frame_(frame) {
+SUB_FORM2::SUB_FORM2(QWidget* parent, FormulationFrame& frame, const NutrientPaneVariant& variant)
+    : QWidget(parent), frame_(frame), variant_(variant) {
   setObjectName(QStringLiteral("SUB_FORM2"));
   grid_ = new SUB_BM_BBROWSER(this, this);
   grid_->setObjectName(QStringLiteral("SUB_BM_BBROWSER"));
@@ -199,14 +200,16 @@ void SUB_FORM2::PBSIL() {
   const int c = grid_->CURRENTCOLUMN();
   if (n < 1 || n > static_cast<int>(rows_.size())) return;
   const std::string name = trim(rows_[static_cast<std::size_t>(n - 1)][nc::BMNAME]);
+  const auto confirmed = [this] {
+    return ask(handle(this), "Warning...", "The selected nutrient is being deleted!", BoxButtons::YesNo,
+               BoxAnswer::No) == BoxAnswer::Yes;
+  };
+  if (variant_.asks_before_reserved_check && !confirmed()) return;
   if (name == "DM" || name == "WEIGHT" || name == "DMI") {
-    UYARI(handle(this), "Warning...", name + " is reserved variable. Do not try to delete!");
+    UYARI(handle(this), "Warning...", name + variant_.reserved_delete_text);
     return;
   }
-  if (ask(handle(this), "Warning...", "The selected nutrient is being deleted!", BoxButtons::YesNo, BoxAnswer::No) !=
-      BoxAnswer::Yes) {
-    return;
-  }
+  if (!variant_.asks_before_reserved_check && !confirmed()) return;
   grid_->suspend_update();
   server_->suspend_notification();
   server_->GOTO(n);
@@ -401,6 +404,10 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
       if (ration && trim(field_text(r, "BMNAME")) == "DM") {
         UYARI(handle(this), "Warning...",
               "%DM in the ration; For calculation of air dry quantities.\r\nDo not give any limits!");
+        return false;
+      }
+      if (ration && variant_.water_locked_in_ration && trim(field_text(r, "BMNAME")) == "WATER") {
+        UYARI(handle(this), "Warning...", "WATER in the ration; for control purposes.\r\nDo not give any limits!");
         return false;
       }
       return true;

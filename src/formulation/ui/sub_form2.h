@@ -23,10 +23,21 @@ namespace zelk {
 
 class FormulationFrame;
 
+// What differs between the windows that edit nutrient rows through this pane.
+struct NutrientPaneVariant {
+  bool water_locked_in_ration;  // "WATER" refuses typed limits in a ration, like "DM"
+  const char* reserved_delete_text;  // after the name, when a reserved row is to be deleted
+  bool asks_before_reserved_check;   // the delete question comes before the reserved-row refusal
+};
+inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{false, " is reserved variable. Do not try to delete!",
+                                                              false};
+inline constexpr NutrientPaneVariant kNutrientEntryPane{true, " reserved variable. Do not try to delete!", true};
+
 class SUB_FORM2 final : public QWidget, public GridOwner {
   Q_OBJECT
  public:
-  SUB_FORM2(QWidget* parent, FormulationFrame& frame);
+  SUB_FORM2(QWidget* parent, FormulationFrame& frame,
+            const NutrientPaneVariant& variant = kSplitScreenNutrientPane);
   ~SUB_FORM2() override;
 
   BBrowser* grid() const { return grid_; }
@@ -94,6 +105,7 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   void put_field(int recno, const std::string& field, const std::string& text);
 
   FormulationFrame& frame_;
+  const NutrientPaneVariant& variant_;
   bool refreshing_ = false;
   BBrowser* grid_ = nullptr;
   RowList rows_;

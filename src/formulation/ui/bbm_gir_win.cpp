@@ -1,0 +1,254 @@
+#include "formulation/ui/bbm_gir_win.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include "app/commands/command_seams.h"
+#include "app_core/shell_state.h"
+#include "formulation/cell_clip.h"
+#include "formulation/fed_ration_hooks.h"
+#include "formulation/grid_globals.h"
+#include "platform/gui/dialog_units.h"
+#include "settings/external_programs.h"
+#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/resource_images.h"
+#include "solver/solver_globals.h"
+
+namespace zelk {
+namespace {
+
+constexpr const char* kCaption = "Nutrient Data Entry";
+constexpr DialogUnitRect kGridRect{4, 19, 436, 202};
+const QColor kCostBrush{0, 255, 255};
+
+QLineEdit* cost_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font) {
+  auto* edit = new QLineEdit(owner);
+  edit->setObjectName(QString::fromUtf8(name));
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  edit->setToolTip(QString::fromUtf8(tip));
+  edit->setFont(font);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, kCostBrush);
+  edit->setPalette(palette);
+  place_in_dialog_units(*edit, rect);
+  return edit;
+}
+
+template <class Button>
+Button* icon_button(QWidget* owner, int id, const char* name, const char* text, const char* tip, DialogUnitRect rect) {
+  auto* button = new Button(owner, id, QString::fromUtf8(text));
+  button->setObjectName(QString::fromUtf8(name));
+  button->setToolTip(QString::fromUtf8(tip));
+  button->setAutoDefault(false);
+  place_in_dialog_units(*button, rect);
+  return button;
+}
+
+void set_if(QLineEdit* edit, const std::optional<std::string>& text) {
+  if (edit != nullptr && text) edit->setText(QString::fromStdString(*text));
+}
+
+template <class Control>
+void delete_control(Control*& control) {
+  delete control;
+  control = nullptr;
+}
+
+}  // namespace
+
+BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : QWidget(owner) {
+  setObjectName(QStringLiteral("BBM_GIR_WIN"));
+  size_dialog_in_dialog_units(*this, 572, 266);
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowIcon(resource_icon("ICON_COMPTES"));
+  pane_ = new SUB_FORM2(this, *this, kNutrientEntryPane);
+  place_in_dialog_units(*pane_, kGridRect);
+  pane_->grid()->setGeometry(pane_->rect());
+  make_controls();
+  pane_->POSTINIT();
+  POSTINIT();
+}
+
+BBM_GIR_WIN::~BBM_GIR_WIN() = default;
+
+void BBM_GIR_WIN::make_controls() {
+  PBDURUM_BUTTON = new ICONPUSHBUTTON(this, 101);
+  PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
+  PBDURUM_BUTTON->setAutoDefault(false);
+  place_in_dialog_units(*PBDURUM_BUTTON, {320, 228, 32, 26});
+  BASDURUM();
+  connect(PBDURUM_BUTTON, &QPushButton::clicked, this, [this] { PBDURUM(); });
+  const QFont font = resource_font("Microsoft Sans Serif", 10);
+  SLE_COZUM_MAL = cost_edit(this, "SLE_COZUM_MAL", "Solution cost", {140, 228, 53, 12}, font);
+  SLE_OCOZUM_MAL = cost_edit(this, "SLE_OCOZUM_MAL", "Previous solution cost", {200, 228, 53, 12}, font);
+  SLE_COZUM_FARKI = cost_edit(this, "SLE_COZUM_FARKI", "Solution-previous solution cost", {260, 228, 53, 12}, font);
+  SLE_KCOZUM_MAL = cost_edit(this, "SLE_KCOZUM_MAL", "Saved solution cost", {200, 247, 53, 11}, font);
+  SLE_KCOZUM_FARKI = cost_edit(this, "SLE_KCOZUM_FARKI", "Solution-saved solution cost", {260, 247, 53, 11}, font);
+  PB_BMEKLE = icon_button<COLORPBUTTON>(this, 107, "PB_BMEKLE", "&Add Nutrient", "Add nutrients", {4, 3, 68, 15});
+  PBSIL = icon_button<COPKUTPUSHBUTTON>(this, 108, "PBSIL", "&Delete Nut.", "Delete selected nutrient",
+                                        {76, 3, 60, 15});
+  PBCOZUM_BUTTON = icon_button<RUNPUSHBUTTON>(this, 109, "PBCOZUM", "&Solution", "Request solution", {140, 3, 44, 15});
+  PBIHELP = icon_button<HELPPUSHBUTTON>(this, 110, "CONTEXTHELP", "&Help", "Related help", {460, 3, 44, 15});
+  PBBM_REQ_CALC = icon_button<NRCPUSHBUTTON>(this, 111, "PBBM_REQ_CALC", "&NRQ Estimation",
+                                             "Nutrient requirements estimation", {320, 3, 72, 15});
+  PBHTANIM = icon_button<HTANIPUSHBUTTON>(this, 112, "PBHTANIM", "&Anim. Def. ", "See animal definitions",
+                                          {256, 3, 60, 15});
+  PBYMKATILIM = icon_button<CKTLPUSHBUTTON>(this, 113, "PBYMKATILIM", "&Contributions",
+                                            "See the feed ingredient contributions to the solution", {188, 3, 64, 15});
+  PBHESMAK = icon_button<HMAKPUSHBUTTON>(this, 114, "PBHESMAK", "&Calculator", "Call windows calculator",
+                                         {396, 3, 56, 15});
+  PBCIKIS_BUTTON = icon_button<KAPIPBUTTON>(this, 115, "PBCIKIS", "&Exit...", "Close sub window", {508, 3, 44, 15});
+  SLE_MCOZUM_MAL = cost_edit(this, "SLE_MCOZUM_MAL", "Available solution cost", {360, 228, 52, 12}, font);
+  SLE_MCOZ_FARKI = cost_edit(this, "SLE_MCOZ_FARKI", "Solution-available solution cost", {360, 247, 52, 11}, font);
+  connect(PB_BMEKLE, &QPushButton::clicked, this, [this] { pane_->BESMADEKLE(); });
+  connect(PBSIL, &QPushButton::clicked, this, [this] { pane_->PBSIL(); });
+  connect(PBCOZUM_BUTTON, &QPushButton::clicked, this, [this] { PBCOZUM(); });
+  connect(PBIHELP, &QPushButton::clicked, this, [this] { CONTEXTHELP(); });
+  connect(PBBM_REQ_CALC, &QPushButton::clicked, this, [this] { pane_->PBBM_REQ_CALC(); });
+  connect(PBHTANIM, &QPushButton::clicked, this, [this] { pane_->HTANSHOW(); });
+  connect(PBYMKATILIM, &QPushButton::clicked, this, [this] { pane_->HYMADKATILIYOR(); });
+  connect(PBHESMAK, &QPushButton::clicked, this, [this] { WIN_HESMAK(); });
+  connect(PBCIKIS_BUTTON, &QPushButton::clicked, this, [this] { PBCIKIS(); });
+}
+
+// The pane's POSTINIT already set its menu items and grid; the window sets its buttons.
+void BBM_GIR_WIN::POSTINIT() {
+  const ActiveProblem& p = active_problem();
+  if (p.NCOZSAY > 0) {
+    if (const auto look = COZDURUM()) show_status(*look);
+  } else {
+    PBYMKATILIM->setEnabled(false);
+  }
+  if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
+  if (p.is_ration()) {
+    if (p.AAKTADESC.empty()) PBHTANIM->setEnabled(false);
+  } else {
+    PBBM_REQ_CALC->setEnabled(false);
+    PBHTANIM->setEnabled(false);
+    delete_control(SLE_MCOZUM_MAL);
+    delete_control(SLE_MCOZ_FARKI);
+  }
+  show_costs(MALIYETVEFARKLARI(kNutrientEntrySolve));
+}
+
+void BBM_GIR_WIN::SONKONT2() {
+  if (!girdeg_) return;
+  pane_->TRICKSERVER();
+  pane_->SONKONT2();
+  active_problem().LBMCHG = true;
+  girdeg_ = false;
+}
+
+void BBM_GIR_WIN::SONKONT() {
+  if (girdeg_) {
+    pane_->TRICKSERVER();
+    pane_->SONKONT();
+    active_problem().LBMCHG = true;
+    girdeg_ = false;
+  }
+  UCELLCLIP = CellClipValue{};
+}
+
+void BBM_GIR_WIN::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
+
+void BBM_GIR_WIN::show_status(SolveStatusLook look) {
+  const StatusLook l = status_look(look);
+  PBDURUM_BUTTON->ICONUP(resource_icon(l.icon));
+  PBDURUM_BUTTON->setToolTip(QString::fromUtf8(l.tooltip));
+  PBDURUM_BUTTON->update();
+}
+
+void BBM_GIR_WIN::PBCOZUM() { run_solve(*this, kNutrientEntrySolve); }
+
+void BBM_GIR_WIN::CONTEXTHELP() {
+  if (ShellHost* host = shell_host()) host->show_help(kCaption);
+}
+
+void BBM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
+
+void BBM_GIR_WIN::PBCIKIS() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+void BBM_GIR_WIN::STATUSMESSAGE(const QString& text) {
+  if (ShellHost* host = shell_host()) host->status_message(text);
+}
+
+void BBM_GIR_WIN::MI_ENADISABLE() {
+  if (ShellHost* host = shell_host()) host->MI_ENADISABLE();
+  // The matrix may have become too small to solve after a nutrient was deleted.
+  if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
+}
+
+bool BBM_GIR_WIN::write_back() {
+  SONKONT2();
+  return true;
+}
+
+void BBM_GIR_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
+
+void BBM_GIR_WIN::show_costs(const CostTexts& c) {
+  set_if(SLE_OCOZUM_MAL, c.SLE_OCOZUM_MAL);
+  set_if(SLE_COZUM_MAL, c.SLE_COZUM_MAL);
+  set_if(SLE_COZUM_FARKI, c.SLE_COZUM_FARKI);
+  set_if(SLE_KCOZUM_MAL, c.SLE_KCOZUM_MAL);
+  set_if(SLE_KCOZUM_FARKI, c.SLE_KCOZUM_FARKI);
+  set_if(SLE_MCOZUM_MAL, c.SLE_MCOZUM_MAL);
+  set_if(SLE_MCOZ_FARKI, c.SLE_MCOZ_FARKI);
+}
+
+void BBM_GIR_WIN::show_solution() {
+  constexpr int kThisPane = 2;
+  PBYMKATILIM->setEnabled(true);
+  if (!active_problem().is_ration()) {
+    pane_->CONMENU_ENABLE();
+    pane_->ADDSOLUTION1(kThisPane);
+  } else {
+    const FedRationHooks& hooks = fed_ration_hooks();
+    if (LFEDRATION) run_hook(hooks.MC_BMHESABI);
+    pane_->ADDSOLUTION2(kThisPane);
+    pane_->CONMENU_ENABLE();
+    if (LFEDRATION) {
+      run_hook(hooks.MC_BMOHESABI);
+      run_hook(hooks.MC_GRPHESABI);
+    }
+  }
+  girdeg_ = false;
+}
+
+void BBM_GIR_WIN::closeEvent(QCloseEvent* event) {
+  SONKONT();
+  if (ShellHost* host = shell_host()) host->DELETECHILD(this);
+  event->accept();
+}
+
+void BBM_GIR_WIN::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (pane_ == nullptr) return;
+  // The grid takes the extra room; the cost panel keeps its distance from the bottom-left corner.
+  const QSize base = dialog_units_to_pixels(DialogUnitRect{0, 0, 572, 266}).size();
+  const int dx = std::max(0, width() - base.width());
+  const int dy = std::max(0, height() - base.height());
+  pane_->setGeometry(dialog_units_to_pixels(kGridRect).adjusted(0, 0, dx, dy));
+  pane_->grid()->setGeometry(pane_->rect());
+  static const char* const kBottom[] = {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
+                                         "SLE_KCOZUM_FARKI", "PBDURUM", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"};
+  for (const char* name : kBottom) {
+    if (auto* w = findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly)) {
+      if (!w->property("zelk_base_y").isValid()) w->setProperty("zelk_base_y", w->y());
+      w->move(w->x(), w->property("zelk_base_y").toInt() + dy);
+    }
+  }
+}
+
+void register_nutrient_window_commands() {
+  child_window_factories()["BBM_GIR_WIN"] = [](QWidget* shell) -> QWidget* { return new BBM_GIR_WIN(shell); };
+}
+
+}  // namespace zelk

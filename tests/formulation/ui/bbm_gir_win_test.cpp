@@ -1,0 +1,260 @@
+#include "formulation/ui/bbm_gir_win.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "app/commands/window_openers.h"
+#include "app_core/shell_state.h"
+#include "core/number_cells.h"
+#include "core/problem/problem_text.h"
+#include "formulation/cell_clip.h"
+#include "formulation/grid_globals.h"
+#include "formulation/ui/split_screen_wind.h"
+#include "platform/gui/grid/grid_model.h"
+#include "settings/ui/icon_push_button.h"
+#include "solver/ky_test_problem.h"
+#include "support/gui_recording_shell_host.h"
+#include "support/recording_channel.h"
+
+namespace zelk {
+namespace {
+
+namespace nc = nutrient_col;
+using test::recorder;
+const std::string B = kBlankCell;
+
+std::string cell_at(ArrayServer& server, int recno, const std::string& field) {
+  return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
+}
+
+void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
+  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
+  ASSERT_TRUE(grid.start_edit());
+  ASSERT_NE(grid.cell_editor(), nullptr);
+  grid.cell_editor()->setText(QString::fromStdString(text));
+  grid.end_edit(true);
+}
+
+void reset_solve_state() {
+  G_COZUM_DURUM.clear();
+  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
+  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+  LFEDRATION = false;
+  UCELLCLIP = CellClipValue{};
+  AAKTBMDESC.clear();
+}
+
+// A small ration: DMI, DM, WATER and CP over one feed.
+void load_ration(int system) {
+  ActiveProblem& p = active_problem();
+  p.reset();
+  p.AAKTPARM = {"G", "1", "TL", "Kg", B, B, "1", std::to_string(system)};
+  p.NREQSYSTEM = system;
+  p.AAKTYM = {CellRow(feed_col::g::kWidth, B)};
+  p.AAKTYM[0][0] = "Yonca";
+  p.AAKTYMADI = {"Yonca"};
+  p.AAKTYMSTOK = {true};
+  p.AAKTYMMAN = {B};
+  const CellRow blank(nc::g::kWidth, B);
+  p.AAKTBM = {blank, blank, blank, blank};
+  p.AAKTBMADI = {"DMI", "DM", "WATER", "CP"};
+  p.AAKTBMBIRIM = {"Kg/Day", "%", "%", "%"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    p.AAKTBM[i][nc::BMNAME] = p.AAKTBMADI[i];
+    p.AAKTBM[i][nc::BMUNIT] = p.AAKTBMBIRIM[i];
+  }
+  p.AAKTBM[0][nc::BMFIX] = "     20.000";
+  p.AAKTMAT = {{"     1.0000"}, {"    90.0000"}, {"    10.0000"}, {"    18.0000"}};
+  p.clear_flags();
+}
+
+class NutrientWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_solve_state();
+    test::load_compound_feed();
+    test::make_solvable();
+    active_problem().clear_flags();
+    LMATREADY = true;
+  }
+  void TearDown() override {
+    for (const auto& w : host_.GETDATAWINDOWS())
+      if (w) delete w.data();
+    LMATREADY = false;
+  }
+  // Opened as the user does: the menu's command through the shell's command registry.
+  BBM_GIR_WIN& open() {
+    register_nutrient_window_commands();
+    open_child_window(host_, *window_opener("BM_GIRIS"));
+    QApplication::processEvents();
+    auto* w = qobject_cast<BBM_GIR_WIN*>(host_.GETDATAWINDOW("BBM_GIR_WIN"));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  ActiveProblem& p() { return active_problem(); }
+
+  test::RecordingShellHost host_;
+  ScopedShellHost scoped_{host_};
+};
+
+TEST_F(NutrientWindow, CompoundFeedOpensFromTheMenuWithItsEnablingTable) {
+  BBM_GIR_WIN& w = open();
+  EXPECT_EQ(w.windowTitle(), "Nutrient Data Entry");
+  BBrowser& grid = *w.pane()->grid();
+  EXPECT_EQ(grid.column_count(), 13);
+  EXPECT_EQ(grid.column_at(6)->kind, GridColumn::Kind::Icon);
+  EXPECT_TRUE(w.PBCOZUM_BUTTON->isEnabled());
+  EXPECT_FALSE(w.PBYMKATILIM->isEnabled());
+  EXPECT_FALSE(w.PBBM_REQ_CALC->isEnabled());
+  EXPECT_FALSE(w.PBHTANIM->isEnabled());
+  EXPECT_EQ(w.SLE_MCOZUM_MAL, nullptr);
+  EXPECT_EQ(w.SLE_MCOZ_FARKI, nullptr);
+  for (int id : {28853, 28855, 28856, 28858, 28859, 28860}) EXPECT_FALSE(w.pane()->menu_item_enabled(id)) << id;
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+}
+
+struct RationCase {
+  const char* name;
+  int system;
+  bool nrc_item;
+  bool inra_item;
+};
+
+class NutrientWindowRation : public NutrientWindow, public ::testing::WithParamInterface<RationCase> {};
+
+TEST_P(NutrientWindowRation, ShowsFourteenColumnsAndOffersItsOwnSystemsEstimate) {
+  load_ration(GetParam().system);
+  BBM_GIR_WIN& w = open();
+  EXPECT_EQ(w.pane()->grid()->column_count(), 14);
+  EXPECT_EQ(w.pane()->rows()[0].size(), 13u);
+  EXPECT_TRUE(w.PBBM_REQ_CALC->isEnabled());
+  EXPECT_FALSE(w.PBHTANIM->isEnabled());  // no animal description yet
+  EXPECT_NE(w.SLE_MCOZUM_MAL, nullptr);
+  EXPECT_TRUE(w.pane()->menu_item_enabled(28853));  // the DMI row has a value
+  EXPECT_EQ(w.pane()->menu_item_enabled(28855), GetParam().nrc_item);
+  EXPECT_EQ(w.pane()->menu_item_enabled(28856), GetParam().inra_item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, NutrientWindowRation,
+                         ::testing::Values(RationCase{"nrc", 1, true, false}, RationCase{"inra", 2, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NutrientWindow, ReservedRowsOfARationRefuseTypedLimits) {
+  load_ration(1);
+  BBM_GIR_WIN& w = open();
+  BBrowser& grid = *w.pane()->grid();
+  recorder().expect("DM in the ration; For calculation of air dry quantities.");
+  ASSERT_TRUE(grid.go_to(2, grid.column_position("BMLLIMIT")));
+  EXPECT_FALSE(grid.start_edit());
+  recorder().expect("WATER in the ration; for control purposes.\r\nDo not give any limits!");
+  ASSERT_TRUE(grid.go_to(3, grid.column_position("BMLLIMIT")));
+  EXPECT_FALSE(grid.start_edit());
+  // 12,345 at the ration's three decimals, the nutrient's own 2 decimals cut first.
+  AAKTBMDESC = {{1, "CP", 2}};
+  w.pane()->GETAOFDECS();
+  edit_cell(grid, 4, "BMLLIMIT", "12,345");
+  EXPECT_EQ(cell_at(*w.pane()->server(), 4, "BMLLIMIT"), "     12.340");
+  // The Delete key still blanks a reserved row's cell.
+  p().AAKTBM[2][nc::BMULIMIT] = "      5.000";
+  ASSERT_TRUE(grid.go_to(1, grid.column_position("BMFIX")));
+  w.pane()->FDELETE();
+  EXPECT_EQ(cell_at(*w.pane()->server(), 1, "BMFIX"), B);
+}
+
+TEST_F(NutrientWindow, CompoundFeedLimitsKeepFourDecimalsAndNeverCross) {
+  BBM_GIR_WIN& w = open();
+  BBrowser& grid = *w.pane()->grid();
+  edit_cell(grid, 3, "BMULIMIT", "3");
+  edit_cell(grid, 3, "BMLLIMIT", "5");  // above the upper limit: a tone, the cell stays blank
+  EXPECT_EQ(cell_at(*w.pane()->server(), 3, "BMLLIMIT"), B);
+  edit_cell(grid, 3, "BMLLIMIT", "7");
+  EXPECT_EQ(cell_at(*w.pane()->server(), 3, "BMLLIMIT"), B);
+  edit_cell(grid, 3, "BMFIX", "7");
+  EXPECT_EQ(cell_at(*w.pane()->server(), 3, "BMFIX"), "     7.0000");
+}
+
+TEST_F(NutrientWindow, DeletingAReservedRowIsRefusedAfterTheQuestion) {
+  load_ration(1);
+  BBM_GIR_WIN& w = open();
+  w.pane()->grid()->go_to(1, 1);
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
+  recorder().expect("DMI reserved variable. Do not try to delete!");
+  w.PBSIL->click();
+  EXPECT_EQ(p().AAKTBMADI.size(), 4u);
+  // Answered No: nothing further is said.
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::No);
+  w.PBSIL->click();
+}
+
+TEST_F(NutrientWindow, ShellSaveHandsTheEditsBackAndLeavesTheWindowOpen) {
+  const std::string before = p().AAKTBM[2][nc::BMLLIMIT];
+  BBM_GIR_WIN& w = open();
+  edit_cell(*w.pane()->grid(), 3, "BMLLIMIT", "1,1");
+  EXPECT_TRUE(w.GIRDEG());
+  EXPECT_EQ(p().AAKTBM[2][nc::BMLLIMIT], before);  // not before the hand-back
+  host_.WHOCHANGES();
+  EXPECT_EQ(p().AAKTBM[2][nc::BMLLIMIT], "     1.1000");
+  EXPECT_TRUE(p().LBMCHG);
+  EXPECT_FALSE(w.GIRDEG());
+  EXPECT_EQ(host_.GETDATAWINDOW("BBM_GIR_WIN"), &w);
+}
+
+TEST_F(NutrientWindow, ClosingUnchangedWritesNothingAndEmptiesTheClipboard) {
+  const RowList before = p().AAKTBM;
+  BBM_GIR_WIN& w = open();
+  UCELLCLIP = CellClipValue::text("     16.000");
+  w.close();
+  EXPECT_FALSE(p().LBMCHG);
+  EXPECT_EQ(p().AAKTBM, before);
+  EXPECT_TRUE(UCELLCLIP.empty());
+}
+
+// The nutrient window and the feeds-and-nutrients window solve the same problem alike.
+TEST_F(NutrientWindow, SolveLeavesTheSameRowsAndCostsAsTheFeedsAndNutrientsWindow) {
+  BBM_GIR_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+  EXPECT_TRUE(w.PBYMKATILIM->isEnabled());
+  EXPECT_FALSE(w.GIRDEG());
+  const RowList rows = p().AAKTBM;
+  const double cost = p().NCOZMALIYET;
+  ArrayServer& server = *w.pane()->server();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(cell_at(server, static_cast<int>(i) + 1, "BMACOZUM"), rows[i][nc::BMACOZUM]) << i;
+  }
+  w.close();
+
+  reset_solve_state();
+  test::load_compound_feed();
+  test::make_solvable();
+  LMATREADY = true;
+  SPLIT_SCREEN_WIND other(host_.widget());
+  other.PBCOZUM();
+  EXPECT_EQ(p().AAKTBM, rows);
+  EXPECT_EQ(p().NCOZMALIYET, cost);
+}
+
+TEST_F(NutrientWindow, DryMatterColumnOfACompoundFeed) {
+  // DM 88 in the solution: a level of 17.6 is 20 in dry matter, WEIGHT 1.
+  ActiveProblem& pr = p();
+  pr.AAKTBM.push_back(CellRow(nc::k::kWidth, B));
+  pr.AAKTBM.back()[nc::BMNAME] = "DM";
+  pr.AAKTBMADI.push_back("DM");
+  pr.AAKTBMBIRIM.push_back("%");
+  pr.AAKTMAT.push_back(CellRow(pr.AAKTMAT[0].size(), "    88.0000"));
+  BBM_GIR_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ArrayServer& server = *w.pane()->server();
+  EXPECT_EQ(cell_at(server, 1, "BMKMYYUZ"), "     1.0000");  // WEIGHT
+  const double dm = cell_value(pr.AAKTBM[3][nc::BMACOZUM]);
+  ASSERT_NEAR(dm, 88.0, 1e-9);
+  const double cp = cell_value(pr.AAKTBM[1][nc::BMACOZUM]);
+  EXPECT_EQ(cell_at(server, 2, "BMKMYYUZ"), problem_text::str_num(MROUND(cp / dm * 100.0, 4), 11, 4));
+}
+
+}  // namespace
+}  // namespace zelk
