@@ -1,5 +1,6 @@
 // The feeds-and-nutrients window over the compound-feed example, before and after a solve: the feed
-// rows above the nutrient rows, green captions, the limit-state icons, the footers and the cost panel.
+// rows above the nutrient rows, green captions, the limit-state icons, the footers and the cost panel;
+// and the feed entry window over the same example after a solve.
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
+#include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "platform/dbf/dbf_table.h"
 #include "render_sample.h"
@@ -51,7 +53,15 @@ std::unique_ptr<QWidget> split_screen(bool solved) {
   return window;
 }
 
+std::unique_ptr<QWidget> feed_entry_solved() {
+  load_example();
+  auto window = std::make_unique<BYM_GIR_WIN>(nullptr);
+  window->PBCOZUM();
+  return window;
+}
+
 }  // namespace
 
+ZELK_RENDER_SAMPLE("feed_entry_after_solve", [] { return feed_entry_solved(); });
 ZELK_RENDER_SAMPLE("split_screen_before_solve", [] { return split_screen(false); });
 ZELK_RENDER_SAMPLE("split_screen_after_solve", [] { return split_screen(true); });
