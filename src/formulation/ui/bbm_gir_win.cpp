@@ -9,6 +9,7 @@
 #include "formulation/cell_clip.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ui/formulation_controls.h"
 #include "platform/gui/dialog_units.h"
 #include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
@@ -34,26 +35,6 @@ QLineEdit* cost_edit(QWidget* owner, const char* name, const char* tip, DialogUn
   edit->setPalette(palette);
   place_in_dialog_units(*edit, rect);
   return edit;
-}
-
-template <class Button>
-Button* icon_button(QWidget* owner, int id, const char* name, const char* text, const char* tip, DialogUnitRect rect) {
-  auto* button = new Button(owner, id, QString::fromUtf8(text));
-  button->setObjectName(QString::fromUtf8(name));
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  place_in_dialog_units(*button, rect);
-  return button;
-}
-
-void set_if(QLineEdit* edit, const std::optional<std::string>& text) {
-  if (edit != nullptr && text) edit->setText(QString::fromStdString(*text));
-}
-
-template <class Control>
-void delete_control(Control*& control) {
-  delete control;
-  control = nullptr;
 }
 
 }  // namespace
@@ -153,12 +134,7 @@ void BBM_GIR_WIN::SONKONT() {
 
 void BBM_GIR_WIN::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
 
-void BBM_GIR_WIN::show_status(SolveStatusLook look) {
-  const StatusLook l = status_look(look);
-  PBDURUM_BUTTON->ICONUP(resource_icon(l.icon));
-  PBDURUM_BUTTON->setToolTip(QString::fromUtf8(l.tooltip));
-  PBDURUM_BUTTON->update();
-}
+void BBM_GIR_WIN::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
 
 void BBM_GIR_WIN::PBCOZUM() { run_solve(*this, kNutrientEntrySolve); }
 
@@ -168,13 +144,7 @@ void BBM_GIR_WIN::CONTEXTHELP() {
 
 void BBM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
 
-void BBM_GIR_WIN::PBCIKIS() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->close();
-  } else {
-    close();
-  }
-}
+void BBM_GIR_WIN::PBCIKIS() { close_child(*this); }
 
 void BBM_GIR_WIN::STATUSMESSAGE(const QString& text) {
   if (ShellHost* host = shell_host()) host->status_message(text);
@@ -193,15 +163,7 @@ bool BBM_GIR_WIN::write_back() {
 
 void BBM_GIR_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
 
-void BBM_GIR_WIN::show_costs(const CostTexts& c) {
-  set_if(SLE_OCOZUM_MAL, c.SLE_OCOZUM_MAL);
-  set_if(SLE_COZUM_MAL, c.SLE_COZUM_MAL);
-  set_if(SLE_COZUM_FARKI, c.SLE_COZUM_FARKI);
-  set_if(SLE_KCOZUM_MAL, c.SLE_KCOZUM_MAL);
-  set_if(SLE_KCOZUM_FARKI, c.SLE_KCOZUM_FARKI);
-  set_if(SLE_MCOZUM_MAL, c.SLE_MCOZUM_MAL);
-  set_if(SLE_MCOZ_FARKI, c.SLE_MCOZ_FARKI);
-}
+void BBM_GIR_WIN::show_costs(const CostTexts& c) { show_cost_texts(*this, c); }
 
 void BBM_GIR_WIN::show_solution() {
   constexpr int kThisPane = 2;
