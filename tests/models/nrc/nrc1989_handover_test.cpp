@@ -1,0 +1,84 @@
+// The NRC 1989 model as choice 1 of the requirement hand-over: rows, tag, type and kept inputs reach
+// the problem only when taken; Cancel, missing inputs and report mode leave the problem alone.
+#include "models/nrc/nrc1989_handover.h"
+
+#include <gtest/gtest.h>
+
+#include "core/problem/active_problem.h"
+#include "support/recording_channel.h"
+#include "support/test_env.h"
+
+namespace zelk::nrc {
+namespace {
+
+Nrc1989Entry cow_entry() {
+  Nrc1989Entry e;
+  e.inputs.type = 2, e.inputs.live_weight = 600, e.inputs.energy = 1, e.inputs.milk = 30;
+  e.inputs.milk_fat = 3.5, e.inputs.pregnancies = 3, e.inputs.feed_status = 1;
+  e.kept = {"1.00", "600", "30", "3.50", "0", "3", "", "", "1"};
+  return e;
+}
+
+class Nrc1989Handover : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = requirement_models();
+    ActiveProblem& p = active_problem();
+    p.reset();
+    p.AAKTPARM = {"G", "1", "TL", "Kg", kBlankCell, kBlankCell, "1", "1"};
+    p.NREQSYSTEM = 1;
+    p.clear_flags();
+  }
+  void TearDown() override { requirement_models() = saved_; }
+  void register_with(std::optional<Nrc1989Entry> entry) {
+    register_nrc1989_model([this, entry](WindowHandle, int mode) {
+      modes_.push_back(mode);
+      return entry;
+    });
+  }
+  RequirementModels saved_;
+  std::vector<int> modes_;
+};
+
+TEST_F(Nrc1989Handover, AcceptedRowsBringTagTypeDescriptionAndKeptArray) {
+  register_with(cow_entry());
+  EXPECT_EQ(run_handover(kNUTREQESTDC, {}), HandoverOutcome::Replaced);
+  const ActiveProblem& p = active_problem();
+  EXPECT_EQ(modes_, std::vector<int>{1});
+  EXPECT_EQ(p.AAKTBMADI.size(), 15u);
+  EXPECT_EQ(p.CREQMODEL, "NRC_DC_89");
+  EXPECT_EQ(p.NNRC89TYPE, 2);
+  EXPECT_EQ(p.AAKTADESC.front(), "TYPE: PREGNANT & LACTATING COW");
+  EXPECT_EQ(p.ANRC89LACT, cow_entry().kept);
+  EXPECT_TRUE(p.ANRC89GROW.empty());
+  EXPECT_TRUE(p.LANIDATACHG);
+}
+
+TEST_F(Nrc1989Handover, RowResultCarriesNoNe) {
+  const std::optional<RequirementModelResult> result = nrc1989_row_result(cow_entry());
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->NE);
+  EXPECT_EQ(result->model_tag, "NRC_DC_89");
+  EXPECT_EQ(result->description.size(), 9u);
+}
+
+TEST_F(Nrc1989Handover, CancelMissingInputAndReportModeHandNothingOver) {
+  Nrc1989Entry missing = cow_entry();
+  missing.inputs.live_weight = 0;
+  for (const std::optional<Nrc1989Entry>& entry : {std::optional<Nrc1989Entry>(), std::optional(missing)}) {
+    register_with(entry);
+    EXPECT_EQ(run_handover(kNUTREQESTDC, {}), HandoverOutcome::Cancelled);
+  }
+  register_with(cow_entry());
+  const RequirementModelEntry* model = requirement_models().find(RequirementModelKind::NUTREQESTIMATE);
+  ASSERT_NE(model, nullptr);
+  EXPECT_FALSE((*model)({}, 2));
+  const ActiveProblem& p = active_problem();
+  EXPECT_EQ(p.CREQMODEL, "");
+  EXPECT_EQ(p.NNRC89TYPE, 0);
+  EXPECT_TRUE(p.ANRC89LACT.empty());
+  EXPECT_FALSE(p.LANIDATACHG);
+}
+
+}  // namespace
+}  // namespace zelk::nrc
