@@ -108,16 +108,20 @@ void NUTREQESTIMATE::CALC_GROW_BULL() {
     NCAREQ = 25.4 + 0.00092 * W + 0.00361 * G;
     NPREQ = 13.5 + 0.00207 * W + 0.00829 * G;
   }
+  const bool bull = NCATTYPE == 3;
+  intake_shares(bull ? 0.33 : 0.30, bull ? 0.21 : 0.20);
+}
+
+void NUTREQESTIMATE::intake_shares(double ndf_share, double adf_share) {
   NTDNDISC = NTDNREQ * (1 - 0.08);
   NIDM = static_cast<float>(NDMI - NTDNDISC);
-  NDMIPCT = NDMI / W;
+  NDMIPCT = NDMI / NLIVEWT;
   NCAPCT = NCAREQ / (NDMI * 1000);
   NPPCT = NPREQ / (NDMI * 1000);
   NVITAKG = NVITAREQ / NDMI;
   NVITDKG = NVITDREQ / NDMI;
-  const bool bull = NCATTYPE == 3;
-  NNDFREQ = (bull ? 0.33 : 0.30) * NDMI;
-  NADFREQ = (bull ? 0.21 : 0.20) * NDMI;
+  NNDFREQ = ndf_share * NDMI;
+  NADFREQ = adf_share * NDMI;
 }
 
 void NUTREQESTIMATE::CALC_PREG_LACTATION() {
@@ -182,18 +186,10 @@ void NUTREQESTIMATE::CALC_PREG_LACTATION() {
   NMEREQ *= NNELRATIO;
   NDEREQ *= NNELRATIO;
   NTDNREQ *= NNELRATIO;
-  NTDNDISC = NTDNREQ * (1 - 0.08);
 
   NDMI = NTDNREQ / NTDNPCT;
-  NDMIPCT = NDMI / W;
-  NIDM = static_cast<float>(NDMI - NTDNDISC);
-  NCAPCT = NCAREQ / (NDMI * 1000);
-  NPPCT = NPREQ / (NDMI * 1000);
-  NVITAKG = NVITAREQ / NDMI;
-  NVITDKG = NVITDREQ / NDMI;
   const bool dry = NMILK == 0;
-  NNDFREQ = (dry ? 0.33 : 0.25) * NDMI;
-  NADFREQ = (dry ? 0.21 : 0.17) * NDMI;
+  intake_shares(dry ? 0.33 : 0.25, dry ? 0.21 : 0.17);
 }
 
 void NUTREQESTIMATE::CALC_ALLPROTEIN() {

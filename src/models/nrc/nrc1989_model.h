@@ -80,6 +80,8 @@ class NUTREQESTIMATE {
 
  private:
   bool read_inputs(const Nrc1989Inputs& inputs);
+  // Indigestible dry matter, the shares of intake and the fibre amounts, once NDMI is known.
+  void intake_shares(double ndf_share, double adf_share);
 };
 
 // The number of pregnancies the model works with: maintenance is defined for 1, 2 and 3 (third or
