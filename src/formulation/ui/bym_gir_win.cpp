@@ -1,5 +1,7 @@
 #include "formulation/ui/bym_gir_win.h"
 
+#include "app/commands/command_seams.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -242,8 +244,9 @@ void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {
 
 BYM_GIR_WIN* YM_GIRIS(ShellHost& host) { return open_single_child<BYM_GIR_WIN>(host, "BYM_GIR_WIN"); }
 
+// The shell's one window opener ("YM_GIRIS") creates the window through this factory.
 void register_feed_window_commands() {
-  shell_commands().add("YM_GIRIS", [](ShellHost& host) { YM_GIRIS(host); });
+  child_window_factories()["BYM_GIR_WIN"] = [](QWidget* shell) -> QWidget* { return new BYM_GIR_WIN(shell); };
 }
 
 }  // namespace zelk
