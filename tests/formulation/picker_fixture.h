@@ -47,7 +47,9 @@ inline void expect_invariants() {
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTYM.size(), p.feed_count());
   EXPECT_EQ(p.AAKTYMSTOK.size(), p.feed_count());
-  if (p.is_ration()) EXPECT_EQ(p.AAKTYMMAN.size(), p.feed_count());
+  if (p.is_ration()) {
+    EXPECT_EQ(p.AAKTYMMAN.size(), p.feed_count());
+  }
   EXPECT_EQ(p.AAKTBM.size(), p.AAKTBMADI.size());
   EXPECT_EQ(p.AAKTMAT.size(), p.AAKTBMADI.size());
   for (const CellRow& row : p.AAKTMAT) EXPECT_EQ(row.size(), p.feed_count());

@@ -200,7 +200,9 @@ TEST_P(ActiveMatrixShapes, BlocksPagesAndBlankColumns) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), c.form_feeds);
   for (std::string line : lines_of(text)) {
     std::erase(line, '\f');
-    if (!line.empty()) EXPECT_EQ(line.size(), 100u) << line;
+    if (!line.empty()) {
+      EXPECT_EQ(line.size(), 100u) << line;
+    }
   }
   // The last heading line ends in the blank columns past the last feed.
   const std::size_t last_heading = text.rfind(c.feeds <= 6 ? "  Nutrient" : "   ");

@@ -90,7 +90,9 @@ TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
   EXPECT_EQ(calls, c.optimiser_calls);
   EXPECT_EQ(viewer_calls, c.optimiser_calls);
   EXPECT_EQ(host_.not_available_items.empty(), !c.not_available);
-  if (c.optimiser_calls == 1) EXPECT_EQ(G_COZUM_DURUM, "H");
+  if (c.optimiser_calls == 1) {
+    EXPECT_EQ(G_COZUM_DURUM, "H");
+  }
   EXPECT_EQ(host_.enabled_items.count(shell_menu::kAddToDmMatrix), 0u) << "a ration adds nothing to the library";
   window_optimizers().set(OptimizerKind::NrcRation, kept);
 }

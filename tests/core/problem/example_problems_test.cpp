@@ -64,7 +64,9 @@ TEST(ExampleProblems, NameTheRegistryFilesAndOnlyLibraryFeedsAndColumns) {
       EXPECT_TRUE(row.name == standard || has(columns, row.name)) << row.name;
       used_nutrients.push_back(row.name);
     }
-    if (x.type == 'G') EXPECT_TRUE(has(used_nutrients, "DM")) << "the costs per kg DM need it";
+    if (x.type == 'G') {
+      EXPECT_TRUE(has(used_nutrients, "DM")) << "the costs per kg DM need it";
+    }
     for (const auto& row : x.ratios) {
       EXPECT_TRUE(has(used_nutrients, row.name) && has(used_nutrients, row.second)) << row.name;
       ratio = true;

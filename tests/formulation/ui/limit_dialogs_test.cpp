@@ -91,7 +91,9 @@ TEST_P(GroupPercentDmi, TakesTheFirstValueThatIsThere) {
   if (c.message) recorder().expect(c.message);
   YZDE_GRUP_GIR d(nullptr, 2);
   EXPECT_EQ(d.ready(), c.shown != nullptr);
-  if (c.shown) EXPECT_EQ(d.FT_KM_IHT->text(), QString::fromUtf8("Dry Matter Intake Requirement (kg): ") + QString::fromUtf8(c.shown));
+  if (c.shown) {
+    EXPECT_EQ(d.FT_KM_IHT->text(), QString::fromUtf8("Dry Matter Intake Requirement (kg): ") + QString::fromUtf8(c.shown));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
