@@ -101,8 +101,8 @@ bool load_settings_globals() {
   const std::string viewer = store.GETSTR("ZRapEd");
   set_viewer_flags(viewer.size() == 1 && viewer[0] >= '1' && viewer[0] <= '6' ? viewer[0] - '0' : 0);
   std::array<bool, 6> sections{};
-  for (const std::string& piece : QVSTRING2ARRAY(store.GETSTR("ZRapFor"), ",")) {
-    const std::string number = trimmed(piece);
+  for (const std::string& item : QVSTRING2ARRAY(store.GETSTR("ZRapFor"), ",")) {
+    const std::string number = trimmed(item);
     if (number.size() == 1 && number[0] >= '1' && number[0] <= '6') sections[number[0] - '1'] = true;
   }
   set_report_section_flags(sections);

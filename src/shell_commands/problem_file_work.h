@@ -42,7 +42,8 @@ inline constexpr const char* kNoHeaderText =
 
 // Save As: writes every record of the open problem file into `target` in layout `kind` (1 and 2 the
 // problem file's, 3 the ration copy's), replacing an existing target only once the copy is complete.
-// FALSE after the Part's message; the open problem stays open and an existing target stays whole.
+// FALSE after a message naming the failed step; the open problem stays open and an existing target
+// stays whole.
 bool save_problem_copy(WindowHandle owner, const std::string& target, int kind, DbfFileSystem* fs = nullptr);
 
 }  // namespace zelk

@@ -114,7 +114,7 @@ TEST_F(GrOptimizer, SolvesTheTypicalRationAsGlpkDoes) {
 // The loading rules, each on its own small change of the typical ration.
 struct LoadCase {
   const char* label;
-  void (*change)(RationSpec&);
+  void (*change)(RationSetup&);
   void (*check)(const GR_OPTIMIZER::State&);
 };
 
@@ -130,9 +130,9 @@ const MixNutrient& nutrient(const GR_OPTIMIZER::State& s, const std::string& nam
 class GrLoading : public GrOptimizer, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(GrLoading, ConvertsAsTheRationNeeds) {
-  RationSpec spec = typical_ration();
-  GetParam().change(spec);
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  GetParam().change(ration);
+  load_ration(ration);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   GetParam().check(opt.state());
 }
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GrLoading,
     ::testing::Values(
         LoadCase{"DmiWithoutLimitsIsZeroToThirty",
-                 [](RationSpec& s) { s.nutrients[1].lower.reset(); },
+                 [](RationSetup& s) { s.nutrients[1].lower.reset(); },
                  [](const GR_OPTIMIZER::State& s) {
                    const MixLimits& l = nutrient(s, "DMI").limits;
                    EXPECT_EQ(l.lower, 0.0);
@@ -149,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_FALSE(l.fix);
                  }},
         LoadCase{"DmiWithALowerLimitOnlyGetsThirtyAbove",
-                 [](RationSpec& s) { s.nutrients[1].lower = 18.5; },
+                 [](RationSetup& s) { s.nutrients[1].lower = 18.5; },
                  [](const GR_OPTIMIZER::State& s) {
                    EXPECT_EQ(nutrient(s, "DMI").limits.lower, 18.5);
                    EXPECT_EQ(nutrient(s, "DMI").limits.upper, 30.0);
                  }},
         LoadCase{"DmiWithAnUpperLimitStaysAsEntered",
-                 [](RationSpec& s) {
+                 [](RationSetup& s) {
                    s.nutrients[1].lower.reset();
                    s.nutrients[1].upper = 24.0;
                  },
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(nutrient(s, "DMI").limits.upper, 24.0);
                  }},
         LoadCase{"VitaminsAndProteinAreScaledToFourDecimals",
-                 [](RationSpec& s) {
+                 [](RationSetup& s) {
                    s.nutrients.push_back({"VIT-A", "IU/KG", std::nullopt, 900.0, std::nullopt, {450, 0, 0, 0}});
                    s.nutrients.push_back({"VIT-D", "IU/KG", std::nullopt, std::nullopt, std::nullopt, {1, 0.44, 0.46, 0}});
                  },
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_DOUBLE_EQ(*nutrient(s, "CP").limits.lower, 3.3);
                  }},
         LoadCase{"AirDryLimitsBecomeDryMatterAndPricesCostPerKgDm",
-                 [](RationSpec& s) {
+                 [](RationSetup& s) {
                    s.entry_basis = 1;
                    s.feeds[0].upper = 5.0;
                    s.feeds[2].price = 2.20;
@@ -192,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(s.inputs.groups[0].limits.lower, 10.0);
                  }},
         LoadCase{"ZeroPriceIsAPrice",
-                 [](RationSpec& s) { s.feeds[1].price = 0.0; },
+                 [](RationSetup& s) { s.feeds[1].price = 0.0; },
                  [](const GR_OPTIMIZER::State& s) {
                    EXPECT_EQ(s.programme.feed_source.size(), 4u);
                    EXPECT_EQ(s.programme.feed_costs[1], 0.0);
                  }},
         LoadCase{"UnpricedFeedIsLeftOutAndTheOthersKeepTheirOrder",
-                 [](RationSpec& s) { s.feeds[1].price.reset(); },
+                 [](RationSetup& s) { s.feeds[1].price.reset(); },
                  [](const GR_OPTIMIZER::State& s) {
                    EXPECT_EQ(s.programme.feed_names,
                              (std::vector<std::string>{"Alfalfa hay", "Barley", "Soybean meal"}));
@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A ration with a nutrient row the feed rows reach by name only (blank name rows take no place).
 TEST_F(GrOptimizer, BlankNamedRowsKeepEveryListInStep) {
-  RationSpec spec = typical_ration();
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  load_ration(ration);
   ActiveProblem& q = p();
   // A blank feed row and a blank nutrient row in the middle of their lists.
   q.AAKTYM.insert(q.AAKTYM.begin() + 1, CellRow(fc::g::kWidth, kBlankCell));
@@ -231,10 +231,10 @@ TEST_F(GrOptimizer, BlankNamedRowsKeepEveryListInStep) {
 }
 
 TEST_F(GrOptimizer, PricedFeedWithoutDryMatterIsLeftOutWithOneWarning) {
-  RationSpec spec = typical_ration();
-  spec.nutrients[0].values[2] = std::nullopt;  // barley: no DM %
-  spec.nutrients[0].values[3] = 0.0;           // soybean meal: DM 0
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.nutrients[0].values[2] = std::nullopt;  // barley: no DM %
+  ration.nutrients[0].values[3] = 0.0;           // soybean meal: DM 0
+  load_ration(ration);
   recorder().expect("left out of the solution");
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_EQ(recorder().boxes().size(), 1u);
@@ -245,9 +245,9 @@ TEST_F(GrOptimizer, PricedFeedWithoutDryMatterIsLeftOutWithOneWarning) {
 }
 
 TEST_F(GrOptimizer, FeedCostingExactlyOnePerKgDmEndsOptimal) {
-  RationSpec spec = typical_ration();
-  spec.feeds[1].price = 0.35;  // DM 35: 1.0 per kg of dry matter
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.feeds[1].price = 0.35;  // DM 35: 1.0 per kg of dry matter
+  load_ration(ration);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   EXPECT_TRUE(opt.LOPTI);
   EXPECT_EQ(opt.state().programme.feed_costs[1], 1.0);
@@ -257,13 +257,13 @@ TEST_F(GrOptimizer, FeedCostingExactlyOnePerKgDmEndsOptimal) {
 }
 
 TEST_F(GrOptimizer, WithoutNutrientLimitsTheFeedLimitsDecide) {
-  RationSpec spec = typical_ration();
-  for (RationNutrient& n : spec.nutrients) n.lower.reset();
-  spec.nutrients.erase(spec.nutrients.begin() + 1);  // no DMI: nothing gets default bounds
-  spec.ratios.clear();
-  spec.groups.clear();
-  spec.feeds[1].lower = 8.0;
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  for (RationNutrient& n : ration.nutrients) n.lower.reset();
+  ration.nutrients.erase(ration.nutrients.begin() + 1);  // no DMI: nothing gets default bounds
+  ration.ratios.clear();
+  ration.groups.clear();
+  ration.feeds[1].lower = 8.0;
+  load_ration(ration);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_TRUE(opt.LOPTI);
   EXPECT_NEAR(val(p().AAKTYM[1][fc::YMACOZUM]), 8.0, 1e-9);
@@ -273,11 +273,11 @@ TEST_F(GrOptimizer, WithoutNutrientLimitsTheFeedLimitsDecide) {
 
 // No nutrient rows at all: nothing to count them from, and nothing asks for any amount.
 TEST_F(GrOptimizer, WithoutAnyNutrientRowEveryAmountIsZero) {
-  RationSpec spec = typical_ration();
-  spec.nutrients.clear();
-  spec.ratios.clear();
-  spec.groups.clear();
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.nutrients.clear();
+  ration.ratios.clear();
+  ration.groups.clear();
+  load_ration(ration);
   recorder().expect("There is no Dry Matter (DM, %) in the Nutrient List...");
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_EQ(opt.RESULT(), 1);
@@ -289,10 +289,10 @@ TEST_F(GrOptimizer, WithoutAnyNutrientRowEveryAmountIsZero) {
 // The activity groups are found by their two spellings, the mixed-case one first; a vitamin limit is
 // compared and shown in the unit it was typed in.
 TEST_F(GrOptimizer, CapitalRoughageGroupAndVitaminScale) {
-  RationSpec spec = typical_ration();
-  spec.groups[0].name = "ROUGHAGE ACT.";
-  spec.nutrients.push_back({"VIT-A", "IU", std::nullopt, 4500.0, std::nullopt, {300, 250, 50, 10}});
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.groups[0].name = "ROUGHAGE ACT.";
+  ration.nutrients.push_back({"VIT-A", "IU", std::nullopt, 4500.0, std::nullopt, {300, 250, 50, 10}});
+  load_ration(ration);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_TRUE(opt.LOPTI);
   EXPECT_NEAR(NROUGHPERC, val(p().AAKTGRP[0][group_col::g::YMGYZDKMT]), 1e-9);
@@ -305,10 +305,10 @@ TEST_F(GrOptimizer, CapitalRoughageGroupAndVitaminScale) {
 }
 
 TEST_F(GrOptimizer, WithoutDmRowThePricesAsEnteredAreTheCosts) {
-  RationSpec spec = typical_ration();
-  spec.nutrients.erase(spec.nutrients.begin());
-  spec.entry_basis = 1;
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.nutrients.erase(ration.nutrients.begin());
+  ration.entry_basis = 1;
+  load_ration(ration);
   recorder().expect("There is no Dry Matter (DM, %) in the Nutrient List...");
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_EQ(opt.RESULT(), 1);
@@ -323,9 +323,9 @@ TEST_F(GrOptimizer, WithoutDmRowThePricesAsEnteredAreTheCosts) {
 }
 
 TEST_F(GrOptimizer, InfeasibleRationIsMarkedAndCostsWhatItsAmountsCost) {
-  RationSpec spec = typical_ration();
-  spec.nutrients[2].lower = 90.0;  // NEL 90 Mcal cannot fit into 30 kg of dry matter
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  ration.nutrients[2].lower = 90.0;  // NEL 90 Mcal cannot fit into 30 kg of dry matter
+  load_ration(ration);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
   ASSERT_EQ(opt.RESULT(), 1);
   EXPECT_FALSE(opt.LOPTI);
@@ -370,16 +370,16 @@ TEST_F(GrOptimizer, StopProducesNothingSilently) {
 
 struct PreCheckCase {
   const char* label;
-  void (*change)(RationSpec&);
+  void (*change)(RationSetup&);
   const char* message;
 };
 
 class GrPreChecks : public GrOptimizer, public ::testing::WithParamInterface<PreCheckCase> {};
 
 TEST_P(GrPreChecks, StopWithTheirMessage) {
-  RationSpec spec = typical_ration();
-  GetParam().change(spec);
-  load_ration(spec);
+  RationSetup ration = typical_ration();
+  GetParam().change(ration);
+  load_ration(ration);
   const RowList before = p().AAKTYM;
   recorder().expect(GetParam().message);
   const GR_OPTIMIZER opt(WindowHandle{}, true);
@@ -395,14 +395,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GrPreChecks,
     ::testing::Values(
         PreCheckCase{"TwoOfThreeOutOfStock",
-                     [](RationSpec& s) {
+                     [](RationSetup& s) {
                        s.feeds.pop_back();
                        s.feeds[0].in_stock = s.feeds[1].in_stock = false;
                      },
                      "For the solution, at least two feed items must be in stock!"},
         // The stock check runs first: one priced feed in stock never reaches the price message.
         PreCheckCase{"TwoPricedOfWhichOneOutOfStock",
-                     [](RationSpec& s) {
+                     [](RationSetup& s) {
                        s.feeds[1].in_stock = false;
                        s.feeds[2].price.reset();
                        s.feeds[2].in_stock = false;
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "For the solution, at least two feed items must be in stock!"},
         PreCheckCase{"OnePriced",
-                     [](RationSpec& s) {
+                     [](RationSetup& s) {
                        for (std::size_t j = 1; j < s.feeds.size(); ++j) s.feeds[j].price.reset();
                      },
                      "Prices were not given for a sufficient number of feed materials..."}),

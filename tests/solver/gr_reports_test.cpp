@@ -122,9 +122,9 @@ class GrGoldenReports : public GrReports, public ::testing::WithParamInterface<G
 TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
   const GoldenCase& c = GetParam();
   if (c.infeasible) {
-    RationSpec spec = typical_ration();
-    spec.nutrients[2].lower = 90.0;
-    load_ration(spec);
+    RationSetup ration = typical_ration();
+    ration.nutrients[2].lower = 90.0;
+    load_ration(ration);
   }
   if (!c.producer) options_.report.producer_detail = [] { return std::vector<std::string>{}; };
   if (c.registered) use_registered_file();

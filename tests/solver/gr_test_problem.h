@@ -40,7 +40,7 @@ struct RationRatio {
   std::optional<double> fix, lower, upper;
 };
 
-struct RationSpec {
+struct RationSetup {
   std::vector<RationFeed> feeds;
   std::vector<RationNutrient> nutrients;
   std::vector<RationRatio> ratios;
@@ -49,13 +49,13 @@ struct RationSpec {
 };
 
 // Replaces the active problem by the ration.
-inline void load_ration(const RationSpec& spec) {
+inline void load_ration(const RationSetup& ration) {
   ActiveProblem& p = active_problem();
   p.reset();
   p.AAKTPARM = new_problem_header('G', "1", "TL", "Kg", 1);
-  p.NRASYONBAZ = spec.entry_basis;
+  p.NRASYONBAZ = ration.entry_basis;
   p.AAKTADESC = {"Lactating cow, 600 kg, 30 kg milk"};
-  for (const RationFeed& f : spec.feeds) {
+  for (const RationFeed& f : ration.feeds) {
     p.AAKTYMADI.push_back(f.name);
     p.AAKTYMSTOK.push_back(f.in_stock);
     p.AAKTYMMAN.push_back(kBlankCell);
@@ -64,7 +64,7 @@ inline void load_ration(const RationSpec& spec) {
     row.resize(feed_col::g::kWidth, kBlankCell);
     p.AAKTYM.push_back(row);
   }
-  for (const RationNutrient& n : spec.nutrients) {
+  for (const RationNutrient& n : ration.nutrients) {
     p.AAKTBMADI.push_back(n.name);
     p.AAKTBMBIRIM.push_back(n.unit);
     CellRow row{problem_text::pad_right(n.name, 11), n.unit, rcell(n.fix), rcell(n.lower), rcell(n.upper)};
@@ -74,12 +74,12 @@ inline void load_ration(const RationSpec& spec) {
     for (const auto& v : n.values) cells.push_back(rcell(v));
     p.AAKTMAT.push_back(cells);
   }
-  for (const RationRatio& r : spec.ratios) {
+  for (const RationRatio& r : ration.ratios) {
     CellRow row{r.numerator, r.denominator, rcell(r.fix), rcell(r.lower), rcell(r.upper)};
     row.resize(ratio_col::kWidth, kBlankCell);
     p.AAKTBMO.push_back(row);
   }
-  for (const RationGroup& g : spec.groups) {
+  for (const RationGroup& g : ration.groups) {
     p.AAKTGRPADI.push_back(g.name);
     CellRow row{g.name, rcell(g.fix), rcell(g.lower), rcell(g.upper)};
     row.resize(group_col::g::kWidth, kBlankCell);
@@ -93,8 +93,8 @@ inline void load_ration(const RationSpec& spec) {
 // A dairy ration: four feeds, DM, DMI (lower 20, so 20 to 30), NEL, CP (entered in its own unit,
 // scaled by 100 for the solve), calcium, the ratio CP/DMI (crude protein per kg DM, %), the two
 // activity groups, and a hay limit.
-inline RationSpec typical_ration() {
-  RationSpec s;
+inline RationSetup typical_ration() {
+  RationSetup s;
   s.feeds = {{"Alfalfa hay", 1.20, std::nullopt, std::nullopt, 6.0},
              {"Corn silage", 0.45, std::nullopt, std::nullopt, std::nullopt},
              {"Barley", 3.50, std::nullopt, std::nullopt, std::nullopt},

@@ -236,7 +236,7 @@ class Reader {
     text(cp1254_to_utf8(std::string(1, static_cast<char>(byte))));
   }
 
-  void text(const std::string& piece) {
+  void text(const std::string& chunk) {
     if (state_.skip) return;
     Run style{{}, state_.bold, state_.italic, state_.underline, state_.half_points};
     current_.align = state_.align;
@@ -244,11 +244,11 @@ class Reader {
       Run& last = current_.runs.back();
       if (last.bold == style.bold && last.italic == style.italic && last.underline == style.underline &&
           last.half_points == style.half_points) {
-        last.text += piece;
+        last.text += chunk;
         return;
       }
     }
-    style.text = piece;
+    style.text = chunk;
     current_.runs.push_back(std::move(style));
   }
 
