@@ -4,7 +4,7 @@
 #include "core/messages.h"
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/solution_viewers.h"
-#include "models/nrc/ui/nrdcatle2001.h"
+#include "models/model_report.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 
@@ -16,14 +16,7 @@ void NREQESTIMATE(ShellHost& host) {
   NRCSIMSECIM_DLG choice(host.widget());
   choice.setWindowTitle(QStringLiteral("Model Selection"));
   run_modal(choice);
-  const int type = choice.ISTYPE();
-  if (type == 2) {
-    nrc::run_nrc2001_report([](WindowHandle o) { return nrc::run_nrc2001_dialog(o); },
-                            [&host](WindowHandle, const std::string&) { ShellReportViewers(host).REPORTPAD(); },
-                            owner);
-    return;
-  }
-  const HandoverMember* member = nrc_member(type);
+  const HandoverMember* member = nrc_member(choice.ISTYPE());
   if (member == nullptr) return;
   const RequirementModelEntry* entry = requirement_models().find(member->model);
   if (entry == nullptr) {
@@ -33,8 +26,15 @@ void NREQESTIMATE(ShellHost& host) {
   (*entry)(owner, 2);
 }
 
+void install_model_report_viewer() {
+  model_report_viewer() = [](WindowHandle, const std::string&) {
+    if (ShellHost* host = shell_host()) ShellReportViewers(*host).REPORTPAD();
+  };
+}
+
 void register_requirement_report_commands() {
   shell_commands().add("NREQESTIMATE", [](ShellHost& host) { NREQESTIMATE(host); });
+  install_model_report_viewer();
 }
 
 }  // namespace zelk

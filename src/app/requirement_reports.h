@@ -1,5 +1,5 @@
 // The shell's NRC requirement-report command NREQESTIMATE: the model choice, then the chosen model in
-// report mode, its report shown in the report pad.
+// report mode (the family registered with the requirement hand-over), its report shown in the pad.
 #pragma once
 
 #include "app/shell/shell_host.h"
@@ -7,7 +7,9 @@
 namespace zelk {
 
 void NREQESTIMATE(ShellHost& host);
-// Adds "NREQESTIMATE" to the shell's command registry.
+// The models' reports open in the report pad of the running shell.
+void install_model_report_viewer();
+// Adds "NREQESTIMATE" to the shell's command registry and installs the models' report viewer.
 void register_requirement_report_commands();
 
 }  // namespace zelk

@@ -10,14 +10,31 @@
 
 #include "app/pad/pad_fixture.h"
 #include "core/problem/active_problem.h"
+#include "formulation/requirement_handover.h"
 #include "formulation/ui/solution_viewers.h"
+#include "models/model_report.h"
 #include "models/nrc/nrc2001_report.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 
 namespace zelk {
 namespace {
 
-class RequirementReports : public ::testing::Test, public test::PadFixture {};
+// The program's start-up registrations: the NRC 2001 model and the report pad as the models' viewer.
+class RequirementReports : public ::testing::Test, public test::PadFixture {
+ protected:
+  void SetUp() override {
+    saved_models_ = requirement_models();
+    saved_viewer_ = model_report_viewer();
+    nrc::install_nrc2001_model();
+    install_model_report_viewer();
+  }
+  void TearDown() override {
+    requirement_models() = saved_models_;
+    model_report_viewer() = saved_viewer_;
+  }
+  RequirementModels saved_models_;
+  ModelReportViewer saved_viewer_;
+};
 
 TEST_F(RequirementReports, Nrc2001ReportOpensInAPadAndLeavesTheProblemAlone) {
   active_problem().reset();

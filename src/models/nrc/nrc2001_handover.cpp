@@ -1,8 +1,8 @@
 #include "models/nrc/nrc2001_handover.h"
 
-#include <ctime>
 #include <utility>
 
+#include "models/model_report.h"
 #include "models/nrc/nrc2001_model.h"
 #include "models/nrc/nrc2001_report.h"
 
@@ -24,29 +24,15 @@ RequirementModelResult nrc2001_row_result(const Nrc2001Entry& entry) {
   return result;
 }
 
-bool run_nrc2001_report(const Nrc2001Dialog& dialog, const ReportViewer& viewer, WindowHandle owner) {
-  const std::optional<Nrc2001Entry> entry = dialog(owner);
-  if (!entry) return false;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  if (!write_nrc2001_report(entry->inputs, owner, local)) return false;
-  if (viewer) viewer(owner, nrc2001_report_path());
-  return true;
-}
-
-void register_nrc2001_model(Nrc2001Dialog dialog, ReportViewer viewer) {
+void register_nrc2001_model(Nrc2001Dialog dialog) {
   requirement_models().set(
       RequirementModelKind::NRDAIRYCATLE01,
-      [dialog = std::move(dialog), viewer = std::move(viewer)](
-          WindowHandle owner, int mode) -> std::optional<RequirementModelResult> {
-        if (mode != 1) {
-          run_nrc2001_report(dialog, viewer, owner);
-          return std::nullopt;
-        }
+      [dialog = std::move(dialog)](WindowHandle owner, int mode) -> std::optional<RequirementModelResult> {
         const std::optional<Nrc2001Entry> entry = dialog(owner);
         if (!entry) return std::nullopt;
-        return nrc2001_row_result(*entry);
+        if (mode == 1) return nrc2001_row_result(*entry);
+        write_nrc2001_report(entry->inputs, owner, report_clock_now());
+        return std::nullopt;
       });
 }
 

@@ -1,6 +1,6 @@
 // How the NRC 2001 dairy model meets the rest of the program: row mode hands rows, description, the
 // tag "NRC_DC_01" and the dialog's three kept arrays to the requirement hand-over; report mode writes
-// the report and asks the report pad to show it. The model writes no global itself: the problem's
+// the report and shows it in the report pad. The model writes no global itself: the problem's
 // kept inputs, tag and LANIDATACHG change only when the hand-over takes the rows.
 #pragma once
 
@@ -24,18 +24,12 @@ struct Nrc2001Entry {
 
 // The dialog: nothing on Cancel.
 using Nrc2001Dialog = std::function<std::optional<Nrc2001Entry>(WindowHandle owner)>;
-// Shows a written report file (the report pad).
-using ReportViewer = std::function<void(WindowHandle owner, const std::string& path)>;
-
 // Row mode's result for an accepted entry.
 RequirementModelResult nrc2001_row_result(const Nrc2001Entry& entry);
 
-// Report mode: the dialog, then the report written (dated by the system clock) and shown with `viewer`.
-// FALSE on Cancel or when the file could not be written (RFILEANDTEXT has said so).
-bool run_nrc2001_report(const Nrc2001Dialog& dialog, const ReportViewer& viewer, WindowHandle owner);
-
 // Registers the model as the NRC 2001 family of the requirement hand-over: mode 1 gives rows, mode 2
-// writes the report (dated by the system clock) and shows it with `viewer` (when set).
-void register_nrc2001_model(Nrc2001Dialog dialog, ReportViewer viewer);
+// runs the dialog, writes the report (dated by the system clock) and shows it in the models' report
+// viewer (the shell's report pad).
+void register_nrc2001_model(Nrc2001Dialog dialog);
 
 }  // namespace zelk::nrc

@@ -1,64 +1,29 @@
 #include "models/nrc/nrc2001_report.h"
 
-#include <cstdio>
-#include <string_view>
-#include <vector>
+#include <string>
 
 #include "core/folders.h"
-#include "core/problem/problem_text.h"
-#include "core/problem/report_files.h"
+#include "models/model_report.h"
+#include "models/report_text.h"
 #include "models/requirement_rows.h"
 
 namespace zelk::nrc {
 
 namespace {
 
-using problem_text::centre;
-using problem_text::char_count;
-using problem_text::pad_right;
-
-constexpr std::size_t kLineWidth = 100;
-const std::string kIndent(7, ' ');
-
-// Filled to `width` characters; a longer text stays whole.
-std::string fill(std::string_view text, std::size_t width) {
-  std::string out(text);
-  const std::size_t n = char_count(text);
-  if (n < width) out.append(width - n, ' ');
-  return out;
-}
-
 std::string strip_leading(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-class ReportText {
- public:
-  void line(std::string_view text) { text_ += pad_right(text, kLineWidth) + "\r\n"; }
-  void centred(std::string_view text) { line(centre(text, kLineWidth)); }
-  void blank() { line(""); }
-  void heading(std::string_view text) { line("     " + std::string(text)); }
-  void item(std::string_view label, const std::string& value = {}) { line(kIndent + std::string(label) + value); }
-  void number_item(std::string_view label, double value, int width, int decimals) {
-    item(label, description_number(value, width, decimals));
+// The mineral and vitamin lines of every report (molybdenum has no requirement).
+void minerals(ReportText& r, const NRDAIRYCATLE01& m) {
+  for (int i = 1; i <= 18; ++i) {
+    if (i == 15) continue;
+    const MineralRow& row = m.mineral(i);
+    r.field(row.label, 45, " " + fixed_width_number(row.total(), 7, 2) + " " + row.unit);
   }
-  void requirement(std::string_view label, double value, int width, int decimals, std::string_view unit,
-                   std::size_t label_width = 45) {
-    line(kIndent + fill(label, label_width) + fixed_width_number(value, width, decimals) + std::string(unit));
-  }
-  void minerals(const NRDAIRYCATLE01& m) {
-    for (int r = 1; r <= 18; ++r) {
-      if (r == 15) continue;  // molybdenum has no requirement
-      const MineralRow& row = m.mineral(r);
-      line(kIndent + fill(row.label, 45) + " " + fixed_width_number(row.total(), 7, 2) + " " + row.unit);
-    }
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
+}
 
 // The words that differ between the four reports' frames.
 struct Frame {
@@ -94,12 +59,9 @@ constexpr Frame kHeiferFrame{
     " MACRO ELEMENTS ARE EVALUATED BY THEIR ABSORPTION RATE AND ARE GIVEN as NEEDS in THE RATION."};
 
 void open_frame(ReportText& r, const Frame& f, const std::tm& now) {
-  char date[64];
-  std::snprintf(date, sizeof date, "%s%02d/%02d/%04d  %s%02d:%02d:%02d", f.date_word, now.tm_mday, now.tm_mon + 1,
-                now.tm_year + 1900, f.time_word, now.tm_hour, now.tm_min, now.tm_sec);
   r.centred(f.title1);
   r.centred(f.title2);
-  r.centred(date);
+  r.centred(report_date_line(f.date_word, f.time_word, now));
   r.blank();
   r.heading(f.report_title);
   r.blank();
@@ -108,8 +70,8 @@ void open_frame(ReportText& r, const Frame& f, const std::tm& now) {
 }
 
 void close_frame(ReportText& r, const Frame& f) {
-  r.line(kIndent + f.note1);
-  r.line(kIndent + f.note2);
+  r.item(f.note1);
+  r.item(f.note2);
   r.centred("<>");
 }
 
@@ -135,7 +97,7 @@ void cow_requirements(ReportText& r, const NRDAIRYCATLE01& m, const CowLabels& l
   r.requirement("METABOLIC PROTEIN (MP):", m.NMPREQ, 5, 0, " (g/Day)");
   r.requirement("RUMEN DEGRADABLE PROTEIN (RDP):", m.NRDPREQ, 5, 0, " (g/Day)");
   r.requirement("RUMEN UNDEGRADABLE PROTEIN (RUP):", m.NRUPREQ, 5, 0, " (g/Day)");
-  r.minerals(m);
+  minerals(r, m);
   r.blank();
   r.requirement("NEL AMOUNT REQUIRED FOR ONE CS INCREASE:", m.NNELFORGAIN, 5, 0, " (Mcal)");
   r.requirement(l.loss, m.NNELFROMLOSS, 5, 0, " (Mcal)");
@@ -156,7 +118,7 @@ void OUTPUT1(ReportText& r, const NRDAIRYCATLE01& m, const std::tm& now) {
   r.requirement("NET ENERGY MAINTENANCE (NE_M):", m.NCALFNEMREQ, 6, 2, " (Mcal/Day)");
   r.requirement("NET ENERGY GAIN (NE_G):", m.NCALFNEGREQ, 6, 2, " (Mcal/Day)");
   r.requirement("CRUDE PROTEIN (CP):", m.NCALFCPREQ, 6, 0, " (g/Day)");
-  r.minerals(m);
+  minerals(r, m);
   r.blank();
   close_frame(r, kCalfFrame);
 }
@@ -209,7 +171,7 @@ void OUTPUT4(ReportText& r, NRDAIRYCATLE01& m, const std::tm& now) {
   r.requirement("CRUDE PROTEIN (CP):", m.NCPREQ, 5, 0, " (g/Day)");
   r.requirement("RUMEN DEGRADABE PROTEIN (RDP):", m.NRDPREQ, 5, 0, " (g/Day)");
   r.requirement("RUMEN UNDEGRADABE PROTEIN (RUP):", m.NRUPREQ, 5, 0, " (g/Day)");
-  r.minerals(m);
+  minerals(r, m);
   r.blank();
   const struct {
     const char* label;
@@ -246,7 +208,7 @@ std::string nrc2001_report(NRDAIRYCATLE01& model, const std::tm& now) {
 
 bool write_nrc2001_report(const Nrc2001Inputs& inputs, WindowHandle owner, const std::tm& now) {
   NRDAIRYCATLE01 model(inputs);
-  return RFILEANDTEXT(owner, nrc2001_report_path(), nrc2001_report(model, now));
+  return write_and_show_model_report(owner, nrc2001_report_path(), nrc2001_report(model, now));
 }
 
 }  // namespace zelk::nrc

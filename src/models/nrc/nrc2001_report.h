@@ -1,5 +1,5 @@
 // The requirement report of the NRC 2001 dairy model: one text of 100-character lines ending in CR LF
-// (UTF-8), built from a computed model, and the report-mode run that writes it for the report pad.
+// (UTF-8), built from a computed model, and the report-mode run that writes it and shows it.
 #pragma once
 
 #include <ctime>
@@ -17,8 +17,9 @@ std::string nrc2001_report_path();
 // settles the desired gain as the heifer description does.
 std::string nrc2001_report(NRDAIRYCATLE01& model, const std::tm& now);
 
-// Report mode: computes the model, writes the report to nrc2001_report_path() and returns TRUE; FALSE
-// after RFILEANDTEXT's error box. Nothing of the active problem changes.
+// Report mode: computes the model, writes the report to nrc2001_report_path(), shows it with the models'
+// report viewer and returns TRUE; FALSE after RFILEANDTEXT's error box. Nothing of the active problem
+// changes.
 bool write_nrc2001_report(const Nrc2001Inputs& inputs, WindowHandle owner, const std::tm& now);
 
 }  // namespace zelk::nrc

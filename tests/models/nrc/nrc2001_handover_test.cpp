@@ -8,6 +8,7 @@
 
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "models/model_report.h"
 #include "models/nrc/nrc2001_report.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -32,18 +33,23 @@ class Nrc2001Handover : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = requirement_models();
+    saved_viewer_ = model_report_viewer();
+    model_report_viewer() = [this](WindowHandle, const std::string& path) { shown_ = path; };
     ActiveProblem& p = active_problem();
     p.reset();
     p.AAKTPARM = {"G", "1", "TL", "Kg", kBlankCell, kBlankCell, "1", "1"};
     p.NREQSYSTEM = 1;
     p.clear_flags();
   }
-  void TearDown() override { requirement_models() = saved_; }
+  void TearDown() override {
+    requirement_models() = saved_;
+    model_report_viewer() = saved_viewer_;
+  }
   void register_with(std::optional<Nrc2001Entry> entry) {
-    register_nrc2001_model([entry](WindowHandle) { return entry; },
-                           [this](WindowHandle, const std::string& path) { shown_ = path; });
+    register_nrc2001_model([entry](WindowHandle) { return entry; });
   }
   RequirementModels saved_;
+  ModelReportViewer saved_viewer_;
   std::string shown_;
 };
 

@@ -353,7 +353,7 @@ std::optional<Nrc2001Entry> run_nrc2001_dialog(WindowHandle owner, const QString
 }
 
 void install_nrc2001_model() {
-  register_nrc2001_model([](WindowHandle owner) { return run_nrc2001_dialog(owner); }, {});
+  register_nrc2001_model([](WindowHandle owner) { return run_nrc2001_dialog(owner); });
 }
 
 }  // namespace zelk::nrc
