@@ -1,4 +1,4 @@
-// The shell's NRC requirement-report command: model choice, the NRC 2001 dialog, its report in a pad.
+// The shell's NRC requirement-report command: model choice, the model's dialogs, its report in a pad.
 #include "app/requirement_reports.h"
 
 #include <QCheckBox>
@@ -13,6 +13,8 @@
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/solution_viewers.h"
 #include "models/model_report.h"
+#include "models/nrc/nrc1989_handover.h"
+#include "models/nrc/nrc1989_report.h"
 #include "models/nrc/nrc2001_report.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 
@@ -62,6 +64,34 @@ TEST_F(RequirementReports, Nrc2001ReportOpensInAPadAndLeavesTheProblemAlone) {
   EXPECT_NE(text(0).find("TYPE: YOUNG CALF/VEAL"), std::string::npos);
   EXPECT_EQ(CSONRAPDOSYA, nrc::nrc2001_report_path());
   EXPECT_TRUE(active_problem().ANRC01PAGE1.empty());
+  EXPECT_FALSE(active_problem().LANIDATACHG);
+}
+
+// The first choice runs whatever NRC 1989 model is registered (its dialogs stand in here); its report
+// reaches the pad the same way.
+TEST_F(RequirementReports, Nrc1989ReportOpensInAPad) {
+  active_problem().reset();
+  std::vector<int> modes;
+  nrc::register_nrc1989_model([&modes](WindowHandle, int mode) -> std::optional<nrc::Nrc1989Entry> {
+    modes.push_back(mode);
+    nrc::Nrc1989Entry bull;
+    bull.inputs.type = 3, bull.inputs.live_weight = 800, bull.inputs.energy = 1, bull.inputs.report_kind = 1;
+    bull.kept = {"1.00", "800"};
+    return bull;
+  });
+  test::modal_script().then(
+      [](QDialog& dialog) {
+        auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(dialog);
+        choice.CB_NRC89->click();
+        choice.PBTAMAM->click();
+      },
+      "model choice");
+  NREQESTIMATE(host_);
+  EXPECT_EQ(modes, std::vector<int>{2});
+  ASSERT_EQ(pads_.ARECHILDREN.size(), 1u);
+  EXPECT_NE(text(0).find("TYPE: ADULT BULL"), std::string::npos);
+  EXPECT_EQ(CSONRAPDOSYA, nrc::nrc1989_report_path());
+  EXPECT_TRUE(active_problem().ANRC89BULL.empty());
   EXPECT_FALSE(active_problem().LANIDATACHG);
 }
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "models/model_report.h"
+#include "models/nrc/nrc1989_report.h"
+
 namespace zelk::nrc {
 
 std::optional<RequirementModelResult> nrc1989_row_result(const Nrc1989Entry& entry) {
@@ -26,8 +29,10 @@ void register_nrc1989_model(Nrc1989Dialog dialog) {
       RequirementModelKind::NUTREQESTIMATE,
       [dialog = std::move(dialog)](WindowHandle owner, int mode) -> std::optional<RequirementModelResult> {
         const std::optional<Nrc1989Entry> entry = dialog(owner, mode);
-        if (!entry || mode != 1) return std::nullopt;
-        return nrc1989_row_result(*entry);
+        if (!entry) return std::nullopt;
+        if (mode == 1) return nrc1989_row_result(*entry);
+        write_nrc1989_report(entry->inputs, owner, report_clock_now());
+        return std::nullopt;
       });
 }
 

@@ -1,10 +1,17 @@
 // The NRC 1989 model as choice 1 of the requirement hand-over: rows, tag, type and kept inputs reach
-// the problem only when taken; Cancel, missing inputs and report mode leave the problem alone.
+// the problem only when taken; Cancel, missing inputs and report mode leave the problem alone, and
+// report mode writes and shows the report.
 #include "models/nrc/nrc1989_handover.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "models/model_report.h"
+#include "models/nrc/nrc1989_report.h"
+#include "models/report_checks.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -23,13 +30,25 @@ class Nrc1989Handover : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = requirement_models();
+    saved_viewer_ = model_report_viewer();
+    model_report_viewer() = [this](WindowHandle, const std::string& path) { shown_ = path; };
     ActiveProblem& p = active_problem();
     p.reset();
     p.AAKTPARM = {"G", "1", "TL", "Kg", kBlankCell, kBlankCell, "1", "1"};
     p.NREQSYSTEM = 1;
     p.clear_flags();
   }
-  void TearDown() override { requirement_models() = saved_; }
+  void TearDown() override {
+    requirement_models() = saved_;
+    model_report_viewer() = saved_viewer_;
+  }
+  void expect_problem_untouched() const {
+    const ActiveProblem& p = active_problem();
+    EXPECT_EQ(p.CREQMODEL, "");
+    EXPECT_EQ(p.NNRC89TYPE, 0);
+    EXPECT_TRUE(p.ANRC89LACT.empty());
+    EXPECT_FALSE(p.LANIDATACHG);
+  }
   void register_with(std::optional<Nrc1989Entry> entry) {
     register_nrc1989_model([this, entry](WindowHandle, int mode) {
       modes_.push_back(mode);
@@ -37,7 +56,9 @@ class Nrc1989Handover : public ::testing::Test {
     });
   }
   RequirementModels saved_;
+  ModelReportViewer saved_viewer_;
   std::vector<int> modes_;
+  std::string shown_;
 };
 
 TEST_F(Nrc1989Handover, AcceptedRowsBringTagTypeDescriptionAndKeptArray) {
@@ -62,22 +83,38 @@ TEST_F(Nrc1989Handover, RowResultCarriesNoNe) {
   EXPECT_EQ(result->description.size(), 9u);
 }
 
-TEST_F(Nrc1989Handover, CancelMissingInputAndReportModeHandNothingOver) {
+TEST_F(Nrc1989Handover, CancelAndMissingInputHandNothingOver) {
   Nrc1989Entry missing = cow_entry();
   missing.inputs.live_weight = 0;
   for (const std::optional<Nrc1989Entry>& entry : {std::optional<Nrc1989Entry>(), std::optional(missing)}) {
     register_with(entry);
     EXPECT_EQ(run_handover(kNUTREQESTDC, {}), HandoverOutcome::Cancelled);
   }
+  expect_problem_untouched();
+}
+
+TEST_F(Nrc1989Handover, ReportModeWritesAndShowsTheReportOnly) {
+  std::filesystem::create_directories(CTEMPPATH);
   register_with(cow_entry());
   const RequirementModelEntry* model = requirement_models().find(RequirementModelKind::NUTREQESTIMATE);
   ASSERT_NE(model, nullptr);
   EXPECT_FALSE((*model)({}, 2));
-  const ActiveProblem& p = active_problem();
-  EXPECT_EQ(p.CREQMODEL, "");
-  EXPECT_EQ(p.NNRC89TYPE, 0);
-  EXPECT_TRUE(p.ANRC89LACT.empty());
-  EXPECT_FALSE(p.LANIDATACHG);
+  EXPECT_EQ(modes_, std::vector<int>{2});
+  EXPECT_EQ(shown_, nrc1989_report_path());
+  EXPECT_EQ(nrc1989_report_path(), CTEMPPATH + "/ZEKSBIH.TXT");
+  EXPECT_NE(zelk::test::read_text_file(nrc1989_report_path()).find("TYPE: PREGNANT & LACTATING COW"),
+            std::string::npos);
+  expect_problem_untouched();
+
+  // An incomplete animal: no report, nothing shown.
+  std::filesystem::remove(nrc1989_report_path());
+  shown_.clear();
+  Nrc1989Entry missing = cow_entry();
+  missing.inputs.pregnancies = 0;
+  register_with(missing);
+  EXPECT_FALSE((*model)({}, 2));
+  EXPECT_FALSE(std::filesystem::exists(nrc1989_report_path()));
+  EXPECT_EQ(shown_, "");
 }
 
 }  // namespace

@@ -9,31 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "models/nrc/nrc1989_animals.h"
 #include "models/requirement_rows.h"
 
 namespace zelk::nrc {
 namespace {
 
-// A cow of 600 kg giving 30 kg of milk at 3.5 % fat, third pregnancy, open, fed as estimated.
-Nrc1989Inputs cow() {
-  Nrc1989Inputs in;
-  in.type = 2, in.live_weight = 600, in.energy = 1.00, in.milk = 30, in.milk_fat = 3.5;
-  in.days_pregnant = 0, in.pregnancies = 3, in.feed_status = 1, in.nel_ratio = 0, in.weight_change = 0;
-  return in;
-}
-
-// A growing female of a large breed, 300 kg, gaining 700 g/day.
-Nrc1989Inputs heifer() {
-  Nrc1989Inputs in;
-  in.type = 1, in.live_weight = 300, in.energy = 1.00, in.gain = 700, in.size_class = 1;
-  return in;
-}
-
-Nrc1989Inputs bull() {
-  Nrc1989Inputs in;
-  in.type = 3, in.live_weight = 800, in.energy = 1.00;
-  return in;
-}
+using worked::bull;
+using worked::cow;
+using worked::heifer;
 
 using Member = std::function<double(const NUTREQESTIMATE&)>;
 

@@ -1,9 +1,6 @@
 // The requirement report of the four animal types: goldens at a fixed clock, the line frame, and the
 // report-mode run that leaves the active problem alone.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,18 +10,16 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "models/nrc/nrc2001_report.h"
-#include "support/test_env.h"
+#include "models/report_checks.h"
 
 namespace zelk::nrc {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::tm fixed_clock() {
-  std::tm t{};
-  t.tm_year = 2026 - 1900, t.tm_mon = 2, t.tm_mday = 7, t.tm_hour = 9, t.tm_min = 5, t.tm_sec = 3;
-  return t;
-}
+using test::fixed_report_clock;
+using test::report_line_with;
+using test::report_lines;
 
 Nrc2001Inputs inputs(const char* type) {
   Nrc2001Inputs in;
@@ -42,34 +37,6 @@ Nrc2001Inputs heifer_inputs() {
   Nrc2001Inputs in = inputs(kBreedingHeiferText);
   in.NAGE = 12, in.NBW = 300, in.NDAYSPREG = 0, in.NADGWANT = 0, in.LADGMODEL = true, in.NDIETTDN = 65;
   return in;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start) + "<no CR LF>");
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
-bool valid_utf8(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    }
-    i += n;
-  }
-  return true;
 }
 
 struct ReportCase {
@@ -107,63 +74,45 @@ class Nrc2001Report : public ::testing::TestWithParam<ReportCase> {};
 // With ZELK_WRITE_FIXTURES set the goldens are written anew; otherwise the report must equal them.
 TEST_P(Nrc2001Report, MatchesGoldenInItsFrame) {
   NRDAIRYCATLE01 model(GetParam().in);
-  const std::string text = nrc2001_report(model, fixed_clock());
-  const fs::path golden = test::fixture("models") / GetParam().golden;
-  if (std::getenv("ZELK_WRITE_FIXTURES") != nullptr) std::ofstream(golden, std::ios::binary) << text;
-  std::ifstream file(golden, std::ios::binary);
-  std::stringstream expected;
-  expected << file.rdbuf();
-  EXPECT_EQ(text, expected.str());
-
-  EXPECT_TRUE(valid_utf8(text));
-  const std::vector<std::string> lines = lines_of(text);
-  EXPECT_EQ(lines.size(), GetParam().lines);
-  for (const std::string& line : lines) EXPECT_EQ(problem_text::char_count(line), 100u) << line;
-  EXPECT_EQ(lines.back(), std::string(49, ' ') + "<>" + std::string(49, ' '));
-  EXPECT_NE(text.find("07/03/2026  "), std::string::npos);
+  const std::string text = nrc2001_report(model, fixed_report_clock());
+  test::expect_report(text, GetParam().golden, GetParam().lines);
+  EXPECT_EQ(report_lines(text).back(), std::string(49, ' ') + "<>" + std::string(49, ' '));
   EXPECT_EQ(text.find("MOLLYPDEN"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc2001Report, ::testing::ValuesIn(report_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::string line_with(const std::string& text, const std::string& label) {
-  for (const std::string& line : lines_of(text)) {
-    if (line.find(label) != std::string::npos) return line;
-  }
-  return {};
-}
-
 TEST(Nrc2001ReportLines, ProteinLabelFollowsTheBasis) {
   NRDAIRYCATLE01 crude(lactating(100, false, "", 0).in);
   NRDAIRYCATLE01 real(lactating(100, true, "", 0).in);
-  EXPECT_EQ(line_with(nrc2001_report(crude, fixed_clock()), "PROTEİNİ"),
+  EXPECT_EQ(report_line_with(nrc2001_report(crude, fixed_report_clock()), "PROTEİNİ"),
             problem_text::pad_right("       SÜT PROTEİNİ (%): 3.20", 100));
-  EXPECT_EQ(line_with(nrc2001_report(real, fixed_clock()), "TRUE PROTEIN"),
+  EXPECT_EQ(report_line_with(nrc2001_report(real, fixed_report_clock()), "TRUE PROTEIN"),
             problem_text::pad_right("       MILK TRUE PROTEIN (%): 3.20", 100));
 }
 
 TEST(Nrc2001ReportLines, HeiferGainsInGramsAtTheirColumns) {
   NRDAIRYCATLE01 m(heifer_inputs());
   m.NTARGETADG = 0.75, m.NTADG = 0.5;
-  const std::string text = nrc2001_report(m, fixed_clock());
-  EXPECT_NE(line_with(text, "DESIRED/EXPECTED").find("(g/Day): 750"), std::string::npos);
-  const std::string target = line_with(text, "TARGET LW INCREASE: ");
+  const std::string text = nrc2001_report(m, fixed_report_clock());
+  EXPECT_NE(report_line_with(text, "DESIRED/EXPECTED").find("(g/Day): 750"), std::string::npos);
+  const std::string target = report_line_with(text, "TARGET LW INCREASE: ");
   EXPECT_EQ(target.substr(60, 5), "  500");
-  const std::string long_label = line_with(text, "LW + PREGNANCY");
+  const std::string long_label = report_line_with(text, "LW + PREGNANCY");
   EXPECT_EQ(long_label.substr(74, 9), " (g/Day) ");
 }
 
 TEST(Nrc2001ReportLines, MineralAndRequirementColumns) {
   NRDAIRYCATLE01 m(inputs(kDryCowText));
   m.NDMI = 22.5;
-  const std::string text = nrc2001_report(m, fixed_clock());
-  EXPECT_EQ(line_with(text, "DRY MATTER INTAKE").substr(52, 14), "22.50 (Kg/Day)");
-  const std::string calcium = line_with(text, "CALCIUM, (Ca):");
+  const std::string text = nrc2001_report(m, fixed_report_clock());
+  EXPECT_EQ(report_line_with(text, "DRY MATTER INTAKE").substr(52, 14), "22.50 (Kg/Day)");
+  const std::string calcium = report_line_with(text, "CALCIUM, (Ca):");
   EXPECT_EQ(calcium.substr(52, 1), " ");
   EXPECT_EQ(calcium.substr(61, 7), "(g/day)");
-  EXPECT_NE(line_with(text, "VITAMIN-A").find("(1000 IU/day)"), std::string::npos);
-  EXPECT_NE(line_with(text, "GENOTYPE: Holstein"), "");
+  EXPECT_NE(report_line_with(text, "VITAMIN-A").find("(1000 IU/day)"), std::string::npos);
+  EXPECT_NE(report_line_with(text, "GENOTYPE: Holstein"), "");
 }
 
 TEST(Nrc2001ReportRun, WritesTheFileAndLeavesTheProblemAlone) {
@@ -172,11 +121,8 @@ TEST(Nrc2001ReportRun, WritesTheFileAndLeavesTheProblemAlone) {
   problem.LANIDATACHG = false;
   problem.CREQMODEL = "";
   fs::create_directories(CTEMPPATH);
-  ASSERT_TRUE(write_nrc2001_report(inputs(kCalfText), WindowHandle{}, fixed_clock()));
-  std::ifstream file(nrc2001_report_path(), std::ios::binary);
-  std::stringstream written;
-  written << file.rdbuf();
-  EXPECT_EQ(lines_of(written.str()).size(), 39u);
+  ASSERT_TRUE(write_nrc2001_report(inputs(kCalfText), WindowHandle{}, fixed_report_clock()));
+  EXPECT_EQ(report_lines(test::read_text_file(nrc2001_report_path())).size(), 39u);
   EXPECT_EQ(problem.ANRC01PAGE1, std::vector<std::string>{"kept"});
   EXPECT_FALSE(problem.LANIDATACHG);
   EXPECT_EQ(problem.CREQMODEL, "");
