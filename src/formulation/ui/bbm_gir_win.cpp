@@ -21,25 +21,20 @@ namespace {
 
 constexpr const char* kCaption = "Nutrient Data Entry";
 constexpr DialogUnitRect kGridRect{4, 19, 436, 202};
-const QColor kCostBrush{0, 255, 255};
 
-QLineEdit* cost_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font) {
-  auto* edit = new QLineEdit(owner);
-  edit->setObjectName(QString::fromUtf8(name));
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  edit->setToolTip(QString::fromUtf8(tip));
-  edit->setFont(font);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, kCostBrush);
-  edit->setPalette(palette);
-  place_in_dialog_units(*edit, rect);
-  return edit;
-}
+constexpr CostPanelItem kCostItems[] = {
+    {"SLE_COZUM_MAL", "Solution cost", {140, 228, 53, 12}},
+    {"SLE_OCOZUM_MAL", "Previous solution cost", {200, 228, 53, 12}},
+    {"SLE_COZUM_FARKI", "Solution-previous solution cost", {260, 228, 53, 12}},
+    {"SLE_KCOZUM_MAL", "Saved solution cost", {200, 247, 53, 11}},
+    {"SLE_KCOZUM_FARKI", "Solution-saved solution cost", {260, 247, 53, 11}},
+    {"SLE_MCOZUM_MAL", "Available solution cost", {360, 228, 52, 12}, true},
+    {"SLE_MCOZ_FARKI", "Solution-available solution cost", {360, 247, 52, 11}, true}};
+const CostPanel kCostPanel{kCostItems, 101, {320, 228, 32, 26}, kCyanCostBrush, {0, 0, 572, 266}};
 
 }  // namespace
 
-BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : QWidget(owner) {
+BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : QWidget(owner), FormulationWindow(*this, kNutrientEntrySolve, kCostPanel) {
   setObjectName(QStringLiteral("BBM_GIR_WIN"));
   size_dialog_in_dialog_units(*this, 572, 266);
   setWindowTitle(QString::fromUtf8(kCaption));
@@ -55,18 +50,7 @@ BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : QWidget(owner) {
 BBM_GIR_WIN::~BBM_GIR_WIN() = default;
 
 void BBM_GIR_WIN::make_controls() {
-  PBDURUM_BUTTON = new ICONPUSHBUTTON(this, 101);
-  PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
-  PBDURUM_BUTTON->setAutoDefault(false);
-  place_in_dialog_units(*PBDURUM_BUTTON, {320, 228, 32, 26});
-  BASDURUM();
-  connect(PBDURUM_BUTTON, &QPushButton::clicked, this, [this] { PBDURUM(); });
-  const QFont font = resource_font("Microsoft Sans Serif", 10);
-  SLE_COZUM_MAL = cost_edit(this, "SLE_COZUM_MAL", "Solution cost", {140, 228, 53, 12}, font);
-  SLE_OCOZUM_MAL = cost_edit(this, "SLE_OCOZUM_MAL", "Previous solution cost", {200, 228, 53, 12}, font);
-  SLE_COZUM_FARKI = cost_edit(this, "SLE_COZUM_FARKI", "Solution-previous solution cost", {260, 228, 53, 12}, font);
-  SLE_KCOZUM_MAL = cost_edit(this, "SLE_KCOZUM_MAL", "Saved solution cost", {200, 247, 53, 11}, font);
-  SLE_KCOZUM_FARKI = cost_edit(this, "SLE_KCOZUM_FARKI", "Solution-saved solution cost", {260, 247, 53, 11}, font);
+  make_cost_panel();
   PB_BMEKLE = icon_button<COLORPBUTTON>(this, 107, "PB_BMEKLE", "&Add Nutrient", "Add nutrients", {4, 3, 68, 15});
   PBSIL = icon_button<COPKUTPUSHBUTTON>(this, 108, "PBSIL", "&Delete Nut.", "Delete selected nutrient",
                                         {76, 3, 60, 15});
@@ -81,8 +65,6 @@ void BBM_GIR_WIN::make_controls() {
   PBHESMAK = icon_button<HMAKPUSHBUTTON>(this, 114, "PBHESMAK", "&Calculator", "Call windows calculator",
                                          {396, 3, 56, 15});
   PBCIKIS_BUTTON = icon_button<KAPIPBUTTON>(this, 115, "PBCIKIS", "&Exit...", "Close sub window", {508, 3, 44, 15});
-  SLE_MCOZUM_MAL = cost_edit(this, "SLE_MCOZUM_MAL", "Available solution cost", {360, 228, 52, 12}, font);
-  SLE_MCOZ_FARKI = cost_edit(this, "SLE_MCOZ_FARKI", "Solution-available solution cost", {360, 247, 52, 11}, font);
   connect(PB_BMEKLE, &QPushButton::clicked, this, [this] { pane_->BESMADEKLE(); });
   connect(PBSIL, &QPushButton::clicked, this, [this] { pane_->PBSIL(); });
   connect(PBCOZUM_BUTTON, &QPushButton::clicked, this, [this] { PBCOZUM(); });
@@ -97,21 +79,14 @@ void BBM_GIR_WIN::make_controls() {
 // The pane's POSTINIT already set its menu items and grid; the window sets its buttons.
 void BBM_GIR_WIN::POSTINIT() {
   const ActiveProblem& p = active_problem();
-  if (p.NCOZSAY > 0) {
-    if (const auto look = COZDURUM()) show_status(*look);
-  } else {
-    PBYMKATILIM->setEnabled(false);
-  }
-  if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
+  show_opening_state(*PBCOZUM_BUTTON);
+  if (p.NCOZSAY <= 0) PBYMKATILIM->setEnabled(false);
   if (p.is_ration()) {
     if (p.AAKTADESC.empty()) PBHTANIM->setEnabled(false);
   } else {
     PBBM_REQ_CALC->setEnabled(false);
     PBHTANIM->setEnabled(false);
-    delete_control(SLE_MCOZUM_MAL);
-    delete_control(SLE_MCOZ_FARKI);
   }
-  show_costs(MALIYETVEFARKLARI(kNutrientEntrySolve));
 }
 
 void BBM_GIR_WIN::SONKONT2() {
@@ -132,10 +107,6 @@ void BBM_GIR_WIN::SONKONT() {
   UCELLCLIP = CellClipValue{};
 }
 
-void BBM_GIR_WIN::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
-
-void BBM_GIR_WIN::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
-
 void BBM_GIR_WIN::PBCOZUM() { run_solve(*this, kNutrientEntrySolve); }
 
 void BBM_GIR_WIN::CONTEXTHELP() {
@@ -146,67 +117,30 @@ void BBM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
 
 void BBM_GIR_WIN::PBCIKIS() { close_child(*this); }
 
-void BBM_GIR_WIN::STATUSMESSAGE(const QString& text) {
-  if (ShellHost* host = shell_host()) host->status_message(text);
-}
-
 void BBM_GIR_WIN::MI_ENADISABLE() {
-  if (ShellHost* host = shell_host()) host->MI_ENADISABLE();
+  FormulationWindow::MI_ENADISABLE();
   // The matrix may have become too small to solve after a nutrient was deleted.
   if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
 }
 
-bool BBM_GIR_WIN::write_back() {
-  SONKONT2();
-  return true;
-}
-
 void BBM_GIR_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
-
-void BBM_GIR_WIN::show_costs(const CostTexts& c) { show_cost_texts(*this, c); }
 
 void BBM_GIR_WIN::show_solution() {
   constexpr int kThisPane = 2;
   PBYMKATILIM->setEnabled(true);
-  if (!active_problem().is_ration()) {
-    pane_->CONMENU_ENABLE();
-    pane_->ADDSOLUTION1(kThisPane);
-  } else {
-    const FedRationHooks& hooks = fed_ration_hooks();
-    if (LFEDRATION) run_hook(hooks.MC_BMHESABI);
-    pane_->ADDSOLUTION2(kThisPane);
-    pane_->CONMENU_ENABLE();
-    if (LFEDRATION) {
-      run_hook(hooks.MC_BMOHESABI);
-      run_hook(hooks.MC_GRPHESABI);
-    }
-  }
+  pane_->show_solve(kThisPane, SUB_FORM2::FedOrder::RatiosThenGroups);
   girdeg_ = false;
-}
-
-void BBM_GIR_WIN::closeEvent(QCloseEvent* event) {
-  SONKONT();
-  if (ShellHost* host = shell_host()) host->DELETECHILD(this);
-  event->accept();
 }
 
 void BBM_GIR_WIN::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (pane_ == nullptr) return;
-  // The grid takes the extra room; the cost panel keeps its distance from the bottom-left corner.
-  const QSize base = dialog_units_to_pixels(DialogUnitRect{0, 0, 572, 266}).size();
-  const int dx = std::max(0, width() - base.width());
-  const int dy = std::max(0, height() - base.height());
+  if (pane_ != nullptr) follow_resize();
+}
+
+// The grid takes the extra room.
+void BBM_GIR_WIN::grow_grids(int dx, int dy) {
   pane_->setGeometry(dialog_units_to_pixels(kGridRect).adjusted(0, 0, dx, dy));
   pane_->grid()->setGeometry(pane_->rect());
-  static const char* const kBottom[] = {"SLE_COZUM_MAL", "SLE_OCOZUM_MAL", "SLE_COZUM_FARKI", "SLE_KCOZUM_MAL",
-                                         "SLE_KCOZUM_FARKI", "PBDURUM", "SLE_MCOZUM_MAL", "SLE_MCOZ_FARKI"};
-  for (const char* name : kBottom) {
-    if (auto* w = findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly)) {
-      if (!w->property("zelk_base_y").isValid()) w->setProperty("zelk_base_y", w->y());
-      w->move(w->x(), w->property("zelk_base_y").toInt() + dy);
-    }
-  }
 }
 
 void register_nutrient_window_commands() {

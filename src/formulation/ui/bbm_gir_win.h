@@ -9,7 +9,7 @@
 
 #include "app/shell/shell_host.h"
 #include "formulation/solve_design.h"
-#include "formulation/ui/formulation_frame.h"
+#include "formulation/ui/formulation_window.h"
 #include "formulation/ui/sub_form2.h"
 
 class QLineEdit;
@@ -17,12 +17,10 @@ class QPushButton;
 
 namespace zelk {
 
-class ICONPUSHBUTTON;
-
 inline constexpr SolveMember kNutrientEntrySolve{"BBM_GIR_WIN", "There is not enough data input for the solution...",
                                                  true, false, true};
 
-class BBM_GIR_WIN final : public QWidget, public ShellChildWindow, public SolveWindow, public FormulationFrame {
+class BBM_GIR_WIN final : public QWidget, public FormulationWindow {
   Q_OBJECT
  public:
   explicit BBM_GIR_WIN(QWidget* owner);
@@ -34,40 +32,28 @@ class BBM_GIR_WIN final : public QWidget, public ShellChildWindow, public SolveW
 
   void POSTINIT();
   void SONKONT2() override;
-  void SONKONT();
-  void BASDURUM() override;
-  void PBCOZUM();
-  void PBDURUM() { PBCOZUM(); }
+  void SONKONT() override;
+  void PBCOZUM() override;
   void CONTEXTHELP();
   void WIN_HESMAK();
   void PBCIKIS();
 
-  QLineEdit *SLE_COZUM_MAL = nullptr, *SLE_OCOZUM_MAL = nullptr, *SLE_COZUM_FARKI = nullptr;
-  QLineEdit *SLE_KCOZUM_MAL = nullptr, *SLE_KCOZUM_FARKI = nullptr;
-  QLineEdit *SLE_MCOZUM_MAL = nullptr, *SLE_MCOZ_FARKI = nullptr;
-  ICONPUSHBUTTON* PBDURUM_BUTTON = nullptr;
   QPushButton *PB_BMEKLE = nullptr, *PBSIL = nullptr, *PBCOZUM_BUTTON = nullptr, *PBIHELP = nullptr,
               *PBBM_REQ_CALC = nullptr, *PBHTANIM = nullptr, *PBYMKATILIM = nullptr, *PBHESMAK = nullptr,
               *PBCIKIS_BUTTON = nullptr;
 
   // FormulationFrame
-  void set_feeds_changed(bool) override {}
   void set_nutrients_changed(bool value) override { girdeg_ = value; }
-  void STATUSMESSAGE(const QString& text) override;
   void MI_ENADISABLE() override;
 
   // SolveWindow
-  WindowHandle solve_owner() override { return WindowHandle{this}; }
-  void status_message(const std::string& text) override { STATUSMESSAGE(QString::fromStdString(text)); }
-  bool write_back() override;
-  void show_status(SolveStatusLook look) override;
   void fed_ration_cost() override;
-  void show_costs(const CostTexts& costs) override;
   void show_solution() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
   void resizeEvent(QResizeEvent* event) override;
+  void grow_grids(int dx, int dy) override;
 
  private:
   void make_controls();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <tuple>
 
 #include "app_core/shell_state.h"
 #include "formulation/cell_clip.h"
@@ -28,7 +29,21 @@ namespace {
 constexpr const char* kCaption = "Feed Ingredient Data Entry";
 constexpr DialogUnitRect kGridRect{4, 22, 728, 247};
 
-// The cost panel follows the bottom edge: {control, x, distance of its top from the bottom} in pixels.
+constexpr CostPanelItem kCostItems[] = {
+    {"SLE_COZUM_MAL", "Solution cost", {168, 273, 53, 11}, false, false},
+    {"SLE_OCOZUM_MAL", "Previous solution cost", {228, 273, 53, 11}, false, false},
+    {"SLE_COZUM_FARKI", "Solution-previous solution cost difference", {288, 273, 53, 11}, false, false},
+    {"SLE_KCOZUM_MAL", "Saved solution cost", {228, 288, 53, 11}, false, false},
+    {"SLE_KCOZUM_FARKI", "Solution-saved solution cost difference", {288, 288, 53, 11}, false, false},
+    {"SLE_MCOZUM_MAL", "Available solution cost", {380, 273, 53, 11}, true, false},
+    {"SLE_MCOZ_FARKI", "Solution-available solution cost difference", {380, 288, 53, 11}, true, false},
+    {"FT_KABYEM", "Roughage (%):", {440, 273, 56, 11}, true, false, false, {}, CostPanelItem::Kind::Label},
+    {"FT_KESYEM", "Concentrate (%):", {440, 288, 56, 11}, true, false, false, {}, CostPanelItem::Kind::Label},
+    {"SLE_KABYEM", "Roughage ratio, %", {500, 273, 53, 11}, true, false},
+    {"SLE_KESYEM", "Concentrate ratio, %", {500, 288, 53, 11}, true, false}};
+const CostPanel kCostPanel{kCostItems, 101, {344, 273, 32, 26}, kPaleCostBrush, {0, 0, 742, 311}};
+
+// The cost panel is pinned to the bottom edge: {control, x, distance of its top from the bottom} in pixels.
 struct BottomPlace {
   const char* name;
   int x;
@@ -40,16 +55,10 @@ constexpr BottomPlace kBottom[] = {
     {"SLE_MCOZUM_MAL", 527, 155}, {"SLE_MCOZ_FARKI", 527, 125}, {"FT_KABYEM", 617, 155},
     {"SLE_KABYEM", 692, 155},     {"FT_KESYEM", 617, 125},      {"SLE_KESYEM", 692, 125}};
 
-QLabel* label(QWidget* owner, const char* name, const char* text, DialogUnitRect rect) {
-  auto* l = new QLabel(QString::fromUtf8(text), owner);
-  l->setObjectName(QString::fromUtf8(name));
-  place_in_dialog_units(*l, rect);
-  return l;
-}
-
 }  // namespace
 
-BYM_GIR_WIN::BYM_GIR_WIN(QWidget* owner) : FeedGrid(owner, kBymGirWinLayout) {
+BYM_GIR_WIN::BYM_GIR_WIN(QWidget* owner)
+    : FeedGrid(owner, kBymGirWinLayout), FormulationWindow(*this, kFeedEntrySolve, kCostPanel) {
   setObjectName(QStringLiteral("BYM_GIR_WIN"));
   size_dialog_in_dialog_units(*this, 742, 311);
   setWindowTitle(QString::fromUtf8(kCaption));
@@ -66,29 +75,9 @@ BYM_GIR_WIN::BYM_GIR_WIN(QWidget* owner) : FeedGrid(owner, kBymGirWinLayout) {
 BYM_GIR_WIN::~BYM_GIR_WIN() = default;
 
 void BYM_GIR_WIN::make_controls() {
-  const QFont cost_font = resource_font("Microsoft Sans Serif", 10);
-  SLE_COZUM_MAL = value_edit(this, "SLE_COZUM_MAL", "Solution cost", {168, 273, 53, 11}, cost_font);
-  SLE_OCOZUM_MAL = value_edit(this, "SLE_OCOZUM_MAL", "Previous solution cost", {228, 273, 53, 11}, cost_font);
-  SLE_COZUM_FARKI =
-      value_edit(this, "SLE_COZUM_FARKI", "Solution-previous solution cost difference", {288, 273, 53, 11}, cost_font);
-  SLE_KCOZUM_MAL = value_edit(this, "SLE_KCOZUM_MAL", "Saved solution cost", {228, 288, 53, 11}, cost_font);
-  SLE_KCOZUM_FARKI =
-      value_edit(this, "SLE_KCOZUM_FARKI", "Solution-saved solution cost difference", {288, 288, 53, 11}, cost_font);
-  PBDURUM_BUTTON = new ICONPUSHBUTTON(this, 101);
-  PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
-  PBDURUM_BUTTON->setAutoDefault(false);
-  place_in_dialog_units(*PBDURUM_BUTTON, {344, 273, 32, 26});
-  BASDURUM();
-  connect(PBDURUM_BUTTON, &QPushButton::clicked, this, [this] { PBDURUM(); });
+  make_cost_panel();
 
-  FT_FMODE = label(this, "FT_FMODE", "Feed Ing. entry basis:", {4, 0, 44, 20});
-  FT_FMODE->setFont(resource_font("Microsoft Sans Serif", 9));
-  FT_FMODE->setWordWrap(true);
-  CB_FMODE = new QComboBox(this);
-  CB_FMODE->setObjectName(QStringLiteral("CB_FMODE"));
-  CB_FMODE->setToolTip(QStringLiteral("Feed ingredient entry basis selection"));
-  CB_FMODE->setEnabled(false);
-  place_in_dialog_units(*CB_FMODE, {48, 3, 60, 12});
+  std::tie(FT_FMODE, CB_FMODE) = make_entry_basis_controls(*this, 20);
   connect(CB_FMODE, &QComboBox::activated, this, [this](int index) { LISTBOXSELECT(index); });
 
   PB_ISLDETAY = icon_button<URTDETAYPBUTTON>(this, 109, "PB_ISLDETAY", "&Producer Detail",
@@ -117,35 +106,14 @@ void BYM_GIR_WIN::make_controls() {
   connect(PBHESMAK, &QPushButton::clicked, this, [this] { WIN_HESMAK(); });
   connect(PBCIKIS_BUTTON, &QPushButton::clicked, this, [this] { PBCIKIS(); });
 
-  SLE_MCOZUM_MAL = value_edit(this, "SLE_MCOZUM_MAL", "Available solution cost", {380, 273, 53, 11}, cost_font);
-  SLE_MCOZ_FARKI =
-      value_edit(this, "SLE_MCOZ_FARKI", "Solution-available solution cost difference", {380, 288, 53, 11}, cost_font);
-  FT_KABYEM = label(this, "FT_KABYEM", "Roughage (%):", {440, 273, 56, 11});
-  FT_KESYEM = label(this, "FT_KESYEM", "Concentrate (%):", {440, 288, 56, 11});
-  SLE_KABYEM = value_edit(this, "SLE_KABYEM", "Roughage ratio, %", {500, 273, 53, 11}, cost_font);
-  SLE_KESYEM = value_edit(this, "SLE_KESYEM", "Concentrate ratio, %", {500, 288, 53, 11}, cost_font);
 }
 
 void BYM_GIR_WIN::POSTINIT() {
   const ActiveProblem& p = active_problem();
   LEDITOK = true;
-  if (p.NCOZSAY > 0) {
-    if (const auto look = COZDURUM()) show_status(*look);
-  }
   fill_entry_basis(*CB_FMODE);
-  if (p.is_ration()) {
-    CB_FMODE->setEnabled(true);
-  } else {
-    CB_FMODE->setEnabled(false);
-    delete_control(SLE_MCOZUM_MAL);
-    delete_control(SLE_MCOZ_FARKI);
-    delete_control(FT_KABYEM);
-    delete_control(SLE_KABYEM);
-    delete_control(FT_KESYEM);
-    delete_control(SLE_KESYEM);
-  }
-  if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
-  show_costs(MALIYETVEFARKLARI(kFeedEntrySolve));
+  CB_FMODE->setEnabled(p.is_ration());
+  show_opening_state(*PBCOZUM_BUTTON);
   YMGIRYED();
   SORTYMGIR();
   build_grid();
@@ -165,12 +133,6 @@ void BYM_GIR_WIN::SONKONT() {
   close_server();
   UCELLCLIP = CellClipValue{};
 }
-
-void BYM_GIR_WIN::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
-
-void BYM_GIR_WIN::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
-
-void BYM_GIR_WIN::show_costs(const CostTexts& costs) { show_cost_texts(*this, costs); }
 
 void BYM_GIR_WIN::LISTBOXSELECT(int index) {
   if (choose_entry_basis(*CB_FMODE, index, *this)) changed_ = true;
@@ -199,19 +161,6 @@ void BYM_GIR_WIN::PBCOZUM() {
 
 void BYM_GIR_WIN::PBCIKIS() { close_child(*this); }
 
-void BYM_GIR_WIN::STATUSMESSAGE(const QString& text) {
-  if (ShellHost* host = shell_host()) host->status_message(text);
-}
-
-void BYM_GIR_WIN::MI_ENADISABLE() {
-  if (ShellHost* host = shell_host()) host->MI_ENADISABLE();
-}
-
-bool BYM_GIR_WIN::write_back() {
-  SONKONT2();
-  return true;
-}
-
 void BYM_GIR_WIN::mix_composition_ready() {
   if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
 }
@@ -222,27 +171,26 @@ void BYM_GIR_WIN::show_solution() {
   build_grid();
 }
 
-void BYM_GIR_WIN::closeEvent(QCloseEvent* event) {
-  SONKONT();
-  if (ShellHost* host = shell_host()) host->DELETECHILD(this);
-  event->accept();
-}
-
 void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (grid() == nullptr) return;
-  const int w = width();
+  follow_resize();
   const int h = height();
-  const int narrower = active_problem().is_ration() ? 90 : 370;
-  grid()->resize(std::max(0, w - narrower), std::max(0, h - 200));
-  grid()->refresh();
   for (const BottomPlace& place : kBottom) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly))
       control->move(place.x, h - place.d);
   }
 }
 
-BYM_GIR_WIN* YM_GIRIS(ShellHost& host) { return open_single_child<BYM_GIR_WIN>(host, "BYM_GIR_WIN"); }
+// The grid keeps a fixed margin to the right (wider for a compound feed, whose cost panel is shorter)
+// and to the bottom.
+void BYM_GIR_WIN::grow_grids(int, int) {
+  const int narrower = active_problem().is_ration() ? 90 : 370;
+  grid()->resize(std::max(0, width() - narrower), std::max(0, height() - 200));
+  grid()->refresh();
+}
+
+BYM_GIR_WIN* YM_GIRIS(ShellHost& host) { return open_formulation_window<BYM_GIR_WIN>(host, "YM_GIRIS"); }
 
 // The shell's one window opener ("YM_GIRIS") creates the window through this factory.
 void register_feed_window_commands() {

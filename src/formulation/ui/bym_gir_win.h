@@ -10,6 +10,7 @@
 #include "app/shell/shell_host.h"
 #include "formulation/solve_design.h"
 #include "formulation/ui/feed_grid.h"
+#include "formulation/ui/formulation_window.h"
 
 class QComboBox;
 class QLabel;
@@ -18,9 +19,7 @@ class QPushButton;
 
 namespace zelk {
 
-class ICONPUSHBUTTON;
-
-class BYM_GIR_WIN final : public FeedGrid, public ShellChildWindow, public SolveWindow {
+class BYM_GIR_WIN final : public FeedGrid, public FormulationWindow {
   Q_OBJECT
  public:
   explicit BYM_GIR_WIN(QWidget* owner);
@@ -32,45 +31,36 @@ class BYM_GIR_WIN final : public FeedGrid, public ShellChildWindow, public Solve
   void POSTINIT();
   void SONKONT2() override;
   // Closing: the rows written back when changed, the grid's server closed, the clipboard emptied.
-  void SONKONT();
+  void SONKONT() override;
   void LISTBOXSELECT(int index);
   void CONTEXTHELP();
   void WIN_HESMAK();
   void ZHAKKINDA();
   void ISLRDETAY();
-  void PBCOZUM();
-  void PBDURUM() { PBCOZUM(); }
+  void PBCOZUM() override;
   void PBCIKIS();
-  void STATUSMESSAGE(const QString& text) override;
+  void STATUSMESSAGE(const QString& text) override { FormulationWindow::STATUSMESSAGE(text); }
 
   // Controls, named like the window's resource.
-  QLineEdit *SLE_COZUM_MAL = nullptr, *SLE_OCOZUM_MAL = nullptr, *SLE_COZUM_FARKI = nullptr;
-  QLineEdit *SLE_KCOZUM_MAL = nullptr, *SLE_KCOZUM_FARKI = nullptr;
-  QLineEdit *SLE_MCOZUM_MAL = nullptr, *SLE_MCOZ_FARKI = nullptr, *SLE_KABYEM = nullptr, *SLE_KESYEM = nullptr;
-  QLabel *FT_FMODE = nullptr, *FT_KABYEM = nullptr, *FT_KESYEM = nullptr;
+  QLabel* FT_FMODE = nullptr;
   QComboBox* CB_FMODE = nullptr;
-  ICONPUSHBUTTON* PBDURUM_BUTTON = nullptr;
   QPushButton *PB_ISLDETAY = nullptr, *PBYMEKLE_BUTTON = nullptr, *PBSIL_BUTTON = nullptr;
   QPushButton *YMBMMUHTGOR_BUTTON = nullptr,
               *PBHELP = nullptr, *PBCOZUM_BUTTON = nullptr, *PBSTK = nullptr, *PBHESMAK = nullptr,
               *PBCIKIS_BUTTON = nullptr;
 
   // SolveWindow
-  WindowHandle solve_owner() override { return WindowHandle{this}; }
-  void status_message(const std::string& text) override { STATUSMESSAGE(QString::fromStdString(text)); }
-  bool write_back() override;
   void mix_composition_ready() override;
-  void show_status(SolveStatusLook look) override;
   void fed_ration_cost() override { MEVRASMALIYETI(); }
-  void show_costs(const CostTexts& costs) override;
   void show_solution() override;
 
  protected:
   void GIRDEG(bool value) override { changed_ = value; }
-  void BASDURUM() override;
-  void MI_ENADISABLE() override;
-  void closeEvent(QCloseEvent* event) override;
+  void BASDURUM() override { FormulationWindow::BASDURUM(); }
+  void MI_ENADISABLE() override { FormulationWindow::MI_ENADISABLE(); }
+  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
   void resizeEvent(QResizeEvent* event) override;
+  void grow_grids(int dx, int dy) override;
 
  private:
   void make_controls();

@@ -1,7 +1,9 @@
 #include "formulation/ui/formulation_controls.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 #include "app_core/shell_state.h"
 #include "formulation/ui/feed_grid.h"
@@ -13,11 +15,8 @@
 
 namespace zelk {
 
-namespace {
-const QColor kCostBrush{255, 255, 225};
-}
-
-QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font) {
+QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font,
+                      const QColor& brush) {
   auto* edit = new QLineEdit(owner);
   edit->setObjectName(QString::fromUtf8(name));
   edit->setReadOnly(true);
@@ -25,7 +24,7 @@ QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogU
   edit->setToolTip(QString::fromUtf8(tip));
   edit->setFont(font);
   QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, kCostBrush);
+  palette.setColor(QPalette::Base, brush);
   edit->setPalette(palette);
   place_in_dialog_units(*edit, rect);
   return edit;
@@ -49,6 +48,20 @@ void show_status_look(ICONPUSHBUTTON& button, SolveStatusLook look) {
   button.ICONUP(resource_icon(l.icon));
   button.setToolTip(QString::fromUtf8(l.tooltip));
   button.update();
+}
+
+std::pair<QLabel*, QComboBox*> make_entry_basis_controls(QWidget& owner, int label_height) {
+  auto* label = new QLabel(QStringLiteral("Feed Ing. entry basis:"), &owner);
+  label->setObjectName(QStringLiteral("FT_FMODE"));
+  label->setFont(resource_font("Microsoft Sans Serif", 9));
+  label->setWordWrap(true);
+  place_in_dialog_units(*label, {4, 0, 44, label_height});
+  auto* combo = new QComboBox(&owner);
+  combo->setObjectName(QStringLiteral("CB_FMODE"));
+  combo->setToolTip(QStringLiteral("Feed ingredient entry basis selection"));
+  combo->setEnabled(false);
+  place_in_dialog_units(*combo, {48, 3, 60, 12});
+  return {label, combo};
 }
 
 void fill_entry_basis(QComboBox& combo) {

@@ -3,26 +3,27 @@
 // every window names them alike).
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-#include "app/shell/shell_host.h"
 #include "formulation/solve_design.h"
 #include "platform/gui/dialog_units.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace zelk {
 
 class ICONPUSHBUTTON;
 
-QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font);
+// A read-only value edit of a cost panel, painted with `brush`.
+QLineEdit* value_edit(QWidget* owner, const char* name, const char* tip, DialogUnitRect rect, const QFont& font,
+                      const QColor& brush);
 
 template <class Button>
 Button* icon_button(QWidget* owner, int id, const char* name, const char* text, const char* tip, DialogUnitRect rect) {
@@ -47,6 +48,9 @@ void delete_control(Control*& control) {
 
 class FeedGrid;
 
+// The entry-basis label and combo of a feed window's command row, the combo disabled until the window
+// knows the problem type; the label is `label_height` dialog units high.
+std::pair<QLabel*, QComboBox*> make_entry_basis_controls(QWidget& owner, int label_height);
 // The entry-basis combo's two entries, the problem's basis selected.
 void fill_entry_basis(QComboBox& combo);
 // The basis chosen in the combo: nothing when it is the one in force; otherwise the header is marked
@@ -57,26 +61,5 @@ void open_producer_detail(QWidget* owner);
 void open_about(QWidget* owner);
 // Closes a child window through its MDI frame when it has one.
 void close_child(QWidget& window);
-
-// The one open window of class Window under `symbol`: an open one is shown (and the shell says so);
-// otherwise the other child windows are closed and a new one is made and registered.
-template <class Window>
-Window* open_single_child(ShellHost& host, std::string_view symbol) {
-  if (auto* open = qobject_cast<Window*>(host.GETDATAWINDOW(symbol))) {
-    open->show();
-    host.ACIK();
-    return open;
-  }
-  if (!host.CLOSEWINDOWSEXIST()) return nullptr;
-  auto* window = new Window(host.widget());
-  if (QMdiArea* area = host.mdi_area()) {
-    area->addSubWindow(window)->setAttribute(Qt::WA_DeleteOnClose);
-  } else {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  host.ADDCHILD(window);
-  window->show();
-  return window;
-}
 
 }  // namespace zelk

@@ -13,7 +13,7 @@
 #include "app/shell/shell_host.h"
 #include "formulation/solve_design.h"
 #include "formulation/ui/feed_grid.h"
-#include "formulation/ui/formulation_frame.h"
+#include "formulation/ui/formulation_window.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "formulation/ui/sub_form2.h"
 
@@ -24,7 +24,6 @@ class QPushButton;
 
 namespace zelk {
 
-class ICONPUSHBUTTON;
 class SPLIT_SCREEN_WIND;
 
 // The feed pane: a member of the feed-grid family whose flag and status go to its frame.
@@ -48,10 +47,7 @@ class SUB_FORM1 final : public FeedGrid {
   SPLIT_SCREEN_WIND& frame_;
 };
 
-class SPLIT_SCREEN_WIND final : public QWidget,
-                                public ShellChildWindow,
-                                public SolveWindow,
-                                public FormulationFrame {
+class SPLIT_SCREEN_WIND final : public QWidget, public FormulationWindow {
   Q_OBJECT
  public:
   explicit SPLIT_SCREEN_WIND(QWidget* owner);
@@ -67,59 +63,45 @@ class SPLIT_SCREEN_WIND final : public QWidget,
 
   void POSTINIT();
   void SONKONT2() override;
-  void SONKONT();
-  void BASDURUM() override;
+  void SONKONT() override;
   // The entry-basis combo.
   void LISTBOXSELECT(int index);
   void CONTEXTHELP();
   void WIN_HESMAK();
   void ZHAKKINDA();
   void PB_ISLRDETAY();
-  void PBCOZUM();
-  void PBDURUM() { PBCOZUM(); }
+  void PBCOZUM() override;
   void PBCIKIS();
   // The pane the last solve named active: 1 feeds, 2 nutrients.
   int active_pane() const { return active_pane_; }
 
   // Controls, named like the window's resource.
-  QLineEdit *SLE_COZUM_MAL = nullptr, *SLE_OCOZUM_MAL = nullptr, *SLE_COZUM_FARKI = nullptr;
-  QLineEdit *SLE_KCOZUM_MAL = nullptr, *SLE_KCOZUM_FARKI = nullptr;
-  QLineEdit *SLE_MCOZUM_MAL = nullptr, *SLE_MCOZ_FARKI = nullptr, *SLE_KABYEM = nullptr, *SLE_KESYEM = nullptr;
-  QLabel *FT_FMODE = nullptr, *FT_KABYEM = nullptr, *FT_KESYEM = nullptr;
+  QLabel* FT_FMODE = nullptr;
   QComboBox* CB_FMODE = nullptr;
-  ICONPUSHBUTTON* PBDURUM_BUTTON = nullptr;
   QPushButton *PB_ISLRDETAY_BUTTON = nullptr, *PBCOZUM_BUTTON = nullptr, *PBHESMAK = nullptr, *PBIHELP = nullptr,
               *PBCIKIS_BUTTON = nullptr;
 
   // FormulationFrame
   void set_feeds_changed(bool value) override { ymgdeg_ = value; }
   void set_nutrients_changed(bool value) override { bmgdeg_ = value; }
-  void STATUSMESSAGE(const QString& text) override;
-  void MI_ENADISABLE() override;
 
   // SolveWindow
-  WindowHandle solve_owner() override { return WindowHandle{this}; }
-  void status_message(const std::string& text) override { STATUSMESSAGE(QString::fromStdString(text)); }
-  bool write_back() override;
-  void show_status(SolveStatusLook look) override;
   void fed_ration_cost() override;
-  void show_costs(const CostTexts& costs) override;
   void show_solution() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
   void resizeEvent(QResizeEvent* event) override;
+  void grow_grids(int dx, int dy) override;
 
  private:
   void make_controls();
-  void remove_ration_controls();
 
   SUB_FORM1* feeds_ = nullptr;
   SUB_FORM2* nutrients_ = nullptr;
   bool ymgdeg_ = false;
   bool bmgdeg_ = false;
   int active_pane_ = 1;
-  QSize base_size_;
 };
 
 // The shell's "Feed &Ingredient + Nutrient": the open window brought forward ("It's still open!"), or

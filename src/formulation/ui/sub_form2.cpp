@@ -7,6 +7,7 @@
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
 #include "formulation/dmi_limits.h"
+#include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_layouts.h"
 #include "formulation/solution_columns.h"
 #include "formulation/ui/dmi_margin_dialog.h"
@@ -155,6 +156,26 @@ void SUB_FORM2::solution_pass(bool compound, int active_pane) {
 
 void SUB_FORM2::ADDSOLUTION1(int active_pane) { solution_pass(true, active_pane); }
 void SUB_FORM2::ADDSOLUTION2(int active_pane) { solution_pass(false, active_pane); }
+
+void SUB_FORM2::show_solve(int active_pane, FedOrder order) {
+  if (!active_problem().is_ration()) {
+    CONMENU_ENABLE();
+    ADDSOLUTION1(active_pane);
+    return;
+  }
+  const FedRationHooks& hooks = fed_ration_hooks();
+  if (LFEDRATION) run_hook(hooks.MC_BMHESABI);
+  ADDSOLUTION2(active_pane);
+  CONMENU_ENABLE();
+  if (!LFEDRATION) return;
+  if (order == FedOrder::RatiosThenGroups) {
+    run_hook(hooks.MC_BMOHESABI);
+    run_hook(hooks.MC_GRPHESABI);
+  } else {
+    run_hook(hooks.MC_GRPHESABI);
+    run_hook(hooks.MC_BMOHESABI);
+  }
+}
 
 void SUB_FORM2::CUT() { clip_cut(*clip_); }
 void SUB_FORM2::COPY() { clip_copy(*clip_); }

@@ -58,6 +58,10 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   // The solution passes after a solve; `active_pane` is 2 when this pane had the focus.
   void ADDSOLUTION1(int active_pane);
   void ADDSOLUTION2(int active_pane);
+  // The pane's part of a solve's display: the solution pass of the problem type and, for a ration
+  // with a ration currently fed, the fed totals, ratios and groups (in the order the window runs them).
+  enum class FedOrder { RatiosThenGroups, GroupsThenRatios };
+  void show_solve(int active_pane, FedOrder order);
 
   // Menu commands.
   void CUT();

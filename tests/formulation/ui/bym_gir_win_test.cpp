@@ -43,6 +43,7 @@ class BymGirWin : public ::testing::Test {
     test::make_solvable();
     active_problem().clear_flags();
     LMATREADY = true;
+    register_feed_window_commands();
   }
   void TearDown() override {
     for (const QPointer<QWidget>& w : host_.GETDATAWINDOWS())

@@ -367,6 +367,7 @@ TEST_F(SplitScreenWind, InStockSwitchMarksTheFeedListAndGoesBackByName) {
 }
 
 TEST_F(SplitScreenWind, OpenerBringsTheOpenWindowForward) {
+  register_split_screen_commands();
   SPLIT_SCREEN_WIND* first = YM_BM_BIR_GIRIS(host_);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(YM_BM_BIR_GIRIS(host_), first);

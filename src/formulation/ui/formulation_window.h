@@ -1,0 +1,120 @@
+// What every formulation child window with a Solution button shares, built once: the cost panel (the
+// cost edits, the share edits and their labels, the solution-status button) made from a table of the
+// window's own rectangles, the display hooks of the solve design, the hand-over to the shell (status
+// bar, menu state, leaving the child list on close) and the cost panel following the bottom edge when
+// the window grows.
+//
+// A window derives from its widget (QWidget, or a grid family such as FeedGrid) and from this class,
+// describes its panel in a CostPanel row, and names its real differences in the hooks: how it writes
+// its rows back (SONKONT2, SONKONT), how it solves (PBCOZUM) and how its grids take extra room
+// (grow_grids). Its closeEvent and resizeEvent call leave_shell and follow_resize.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/commands/window_openers.h"
+#include "app/shell/shell_host.h"
+#include "formulation/solve_design.h"
+#include "formulation/ui/formulation_frame.h"
+#include "platform/gui/dialog_units.h"
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zelk {
+
+class ICONPUSHBUTTON;
+
+// One control of a cost panel.
+struct CostPanelItem {
+  enum class Kind { Edit, Label };
+  const char* name;  // the control's name; an edit's name is its member of CostTexts
+  const char* text;  // an edit's tooltip, a label's caption
+  DialogUnitRect rect;
+  bool ration_only = false;     // removed in a compound-feed problem
+  bool follows_bottom = true;   // keeps its distance from the bottom edge when the window grows
+  bool window_font = false;     // the window's own font rather than the cost font
+  Qt::Alignment alignment = {};
+  Kind kind = Kind::Edit;
+};
+
+inline const QColor kPaleCostBrush{255, 255, 225};
+inline const QColor kCyanCostBrush{0, 255, 255};
+
+struct CostPanel {
+  std::span<const CostPanelItem> items;
+  int status_id;                // the status button's control id
+  DialogUnitRect status_rect;   // the status button follows the bottom edge
+  QColor edit_brush;
+  DialogUnitRect window_rect;   // the window's resource size: growth is measured from it
+};
+
+class FormulationWindow : public ShellChildWindow, public SolveWindow, public FormulationFrame {
+ public:
+  ~FormulationWindow() override;
+
+  // Controls, named like the windows' resources; one the window has not (or has removed) is null.
+  QLineEdit *SLE_COZUM_MAL = nullptr, *SLE_OCOZUM_MAL = nullptr, *SLE_COZUM_FARKI = nullptr;
+  QLineEdit *SLE_KCOZUM_MAL = nullptr, *SLE_KCOZUM_FARKI = nullptr;
+  QLineEdit *SLE_MCOZUM_MAL = nullptr, *SLE_MCOZ_FARKI = nullptr, *SLE_KABYEM = nullptr, *SLE_KESYEM = nullptr;
+  QLabel *FT_KABYEM = nullptr, *FT_KESYEM = nullptr;
+  ICONPUSHBUTTON* PBDURUM_BUTTON = nullptr;
+
+  // The window's solve; the status button runs it too.
+  virtual void PBCOZUM() = 0;
+  void PBDURUM() { PBCOZUM(); }
+  // Closing: the window's rows written back when changed, its clipboard emptied.
+  virtual void SONKONT() = 0;
+  // FormulationFrame: "No solution made" on the status button (any edit makes the last solution
+  // stale), the shell's status bar and menu state. A window without a feed or nutrient pane ignores
+  // that pane's flag.
+  void BASDURUM() override;
+  void STATUSMESSAGE(const QString& text) override;
+  void MI_ENADISABLE() override;
+  void set_feeds_changed(bool) override {}
+  void set_nutrients_changed(bool) override {}
+
+  // SolveWindow
+  WindowHandle solve_owner() override { return WindowHandle{&window_}; }
+  void status_message(const std::string& text) override;
+  bool write_back() override;
+  void show_status(SolveStatusLook look) override;
+  void show_costs(const CostTexts& costs) override;
+
+ protected:
+  FormulationWindow(QWidget& window, const SolveMember& member, const CostPanel& panel);
+
+  // Makes the panel's controls; call once the window has its size and font.
+  void make_cost_panel();
+  // The state a window opens in: the last solve's status, the ration-only controls removed from a
+  // compound feed, Solution disabled while the matrix cannot be solved, and the costs.
+  void show_opening_state(QPushButton& solve_button);
+  // closeEvent: SONKONT, then out of the shell's child list.
+  void leave_shell(QCloseEvent& event);
+  // resizeEvent: the grids take the growth from the resource size, the panel follows the bottom edge.
+  void follow_resize();
+  virtual void grow_grids(int dx, int dy) = 0;
+
+ private:
+  QWidget& window_;
+  const SolveMember& member_;
+  const CostPanel& panel_;
+};
+
+// The shell's one opener for `command`, returning the window it brought forward or made (null when
+// no window of that class is open afterwards).
+template <class Window>
+Window* open_formulation_window(ShellHost& host, std::string_view command) {
+  const WindowOpenerRow* row = window_opener(command);
+  if (row == nullptr) return nullptr;
+  open_child_window(host, *row);
+  return qobject_cast<Window*>(host.GETDATAWINDOW(row->symbol));
+}
+
+}  // namespace zelk
