@@ -10,6 +10,7 @@
 #include "app/shell/start_up.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/list_choice_questions.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/channel/user_channel.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   zelk::nrc::install_nrc2001_model();
   zelk::register_requirement_report_commands();
   zelk::register_feed_window_commands();
+  zelk::register_manual_solution_window();
 
   int code = 0;
   {
