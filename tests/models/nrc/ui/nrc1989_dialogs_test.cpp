@@ -1,0 +1,318 @@
+// The NRC 1989 chooser and input dialogs offscreen: first-run defaults, the field rules as the user
+// leaves a field, the cow's status buttons and warnings, Cancel and Esc, recall of the last OK.
+#include "models/nrc/ui/nrc1989_dialogs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "core/problem/active_problem.h"
+#include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
+
+namespace zelk::nrc {
+namespace {
+
+using F = Nrc1989Field;
+using test::modal_script;
+using test::recorder;
+
+void show_active(QDialog& d) {
+  d.show();
+  d.activateWindow();
+  QApplication::processEvents();
+}
+
+// Types `text` into `edit` and leaves it for `next`, as the user does with the mouse.
+void type_and_leave(QLineEdit* edit, const QString& text, QWidget* next) {
+  edit->setFocus();
+  edit->setText(text);
+  next->setFocus();
+  QApplication::processEvents();
+}
+
+// The chooser: one type button, in either mode, then OK.
+test::ModalHandler choose(int type, bool detailed = false) {
+  return [type, detailed](QDialog& dialog) {
+    auto& d = dynamic_cast<STIPISECW&>(dialog);
+    QRadioButton* const buttons[] = {d.BGSBUTTON, d.GSVBUTTON, d.EBBUTTON};
+    buttons[type - 1]->click();
+    if (detailed && d.RB_DETAY->isEnabled()) d.RB_DETAY->click();
+    d.OCCPBTAMAM->click();
+  };
+}
+
+class Nrc1989Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    active_problem().reset();
+    forget_last_nrc1989_ok();
+  }
+  void TearDown() override { forget_last_nrc1989_ok(); }
+};
+
+struct FirstRunCase {
+  const char* name;
+  int type;
+  std::vector<std::string> texts;
+  int choice;
+};
+
+class Nrc1989FirstRun : public Nrc1989Dialogs, public ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(Nrc1989FirstRun, OpensWithItsDefaultsAndCancelGivesNothing) {
+  const FirstRunCase& c = GetParam();
+  modal_script().then(choose(c.type), "chooser").then(
+      [&c](QDialog& dialog) {
+        auto& d = dynamic_cast<Nrc1989InputDialog&>(dialog);
+        EXPECT_EQ(d.form().texts, c.texts);
+        EXPECT_EQ(d.form().choice, c.choice);
+        EXPECT_EQ(d.focusWidget(), d.field(F::Energy));
+        if (auto* cow = dynamic_cast<LACTCATLEDW*>(&d)) {
+          EXPECT_TRUE(cow->RADIOBUTTON1->isChecked());
+          EXPECT_FALSE(cow->field(F::Share)->isEnabled());
+          EXPECT_FALSE(cow->field(F::WeightGain)->isEnabled());
+        }
+        if (auto* young = dynamic_cast<GROWCATLEDW*>(&d)) {
+          EXPECT_TRUE(young->DBI_RBUTTON->isChecked());
+        }
+        d.OCCPBIPTAL->click();
+      },
+      "type dialog");
+  EXPECT_FALSE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, Nrc1989FirstRun,
+                         ::testing::Values(FirstRunCase{"GrowingCattle", 1, {"1.00", "", ""}, 1},
+                                           FirstRunCase{"Cow", 2, {"1.00", "", "", "", "", "", "", ""}, 1},
+                                           FirstRunCase{"Bull", 3, {"1.00", ""}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Nrc1989Dialogs, LeavingAFieldChecksItsRange) {
+  GROWCATLEDW d(nullptr, nrc1989_defaults(1));
+  show_active(d);
+  QLineEdit* energy = d.field(F::Energy);
+  QLineEdit* weight = d.field(F::LiveWeight);
+  type_and_leave(energy, "0.94", weight);
+  EXPECT_EQ(QApplication::focusWidget(), energy);
+  EXPECT_EQ(energy->text(), "0.94");
+  type_and_leave(energy, "1.05", weight);
+  EXPECT_EQ(QApplication::focusWidget(), weight);
+  type_and_leave(energy, "0.95", weight);
+  EXPECT_EQ(energy->text(), "0.95");
+  type_and_leave(energy, "", weight);
+  EXPECT_EQ(energy->text(), "1.00");
+  type_and_leave(weight, "99", energy);
+  EXPECT_EQ(QApplication::focusWidget(), weight);
+  type_and_leave(weight, "100", energy);
+  EXPECT_EQ(weight->text(), "100.00");
+  type_and_leave(weight, "800", energy);
+  EXPECT_EQ(weight->text(), "800.00");
+  EXPECT_TRUE(recorder().boxes().empty());
+}
+
+TEST_F(Nrc1989Dialogs, NumberFieldsKeepOnlyDigitsAndPregnanciesAreHeldToThree) {
+  LACTCATLEDW d(nullptr, nrc1989_defaults(2));
+  show_active(d);
+  QLineEdit* milk = d.field(F::Milk);
+  milk->setFocus();
+  milk->setText(" 3-0a b");
+  EXPECT_EQ(milk->text(), "30");
+  EXPECT_EQ(milk->cursorPosition(), 2);
+  type_and_leave(d.field(F::Pregnancies), "5", milk);
+  EXPECT_EQ(d.field(F::Pregnancies)->text(), "3");
+  type_and_leave(d.field(F::Days), "210.5", milk);
+  EXPECT_EQ(d.field(F::Days)->text(), "210");
+}
+
+TEST_F(Nrc1989Dialogs, StatusButtonsEnableTheirFieldAndSendTheFocusOn) {
+  LACTCATLEDW d(nullptr, nrc1989_defaults(2));
+  show_active(d);
+  d.RADIOBUTTON2->click();
+  EXPECT_TRUE(d.field(F::Share)->isEnabled());
+  EXPECT_FALSE(d.field(F::WeightGain)->isEnabled());
+  EXPECT_EQ(d.focusWidget(), d.field(F::Share));
+  d.field(F::Share)->setText("0.80");
+  d.RADIOBUTTON3->click();
+  EXPECT_TRUE(d.field(F::Share)->text().isEmpty());
+  EXPECT_EQ(d.focusWidget(), d.field(F::WeightGain));
+  d.RADIOBUTTON1->click();
+  EXPECT_FALSE(d.field(F::Share)->isEnabled());
+  EXPECT_FALSE(d.field(F::WeightGain)->isEnabled());
+}
+
+TEST_F(Nrc1989Dialogs, KeptStatusZeroLeavesBothFieldsOpenAndTheFocusRuleKeepsToThePressedOne) {
+  Nrc1989Form kept = nrc1989_defaults(2);
+  kept.choice = 0;
+  LACTCATLEDW d(nullptr, kept);
+  show_active(d);
+  EXPECT_TRUE(d.field(F::Share)->isEnabled());
+  EXPECT_TRUE(d.field(F::WeightGain)->isEnabled());
+  d.field(F::WeightGain)->setFocus();  // no status: nowhere to send it
+  EXPECT_EQ(d.focusWidget(), d.field(F::WeightGain));
+  d.RADIOBUTTON2->setChecked(true);    // pressed without its click handler, as a kept status 2 shows
+  d.field(F::Milk)->setFocus();
+  d.field(F::WeightGain)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(d.focusWidget(), d.field(F::Share));
+}
+
+TEST_F(Nrc1989Dialogs, StatusTwoWithoutShareWarnsAndStaysOpen) {
+  recorder().expect(kShareMissingText);
+  modal_script().then(choose(2), "chooser").then(
+      [](QDialog& dialog) {
+        auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
+        for (auto [f, t] : {std::pair{F::LiveWeight, "600"}, {F::Milk, "30"}, {F::MilkFat, "3.5"},
+                            {F::Days, "0"}, {F::Pregnancies, "3"}}) {
+          d.field(f)->setText(t);
+        }
+        d.RADIOBUTTON2->click();
+        d.OCCPBTAMAM->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.field(F::Share));
+        d.field(F::Share)->setText("0.9");
+        d.OCCPBTAMAM->click();
+      },
+      "cow");
+  const std::optional<Nrc1989Entry> entry = run_nrc1989_dialogs(WindowHandle{}, 1);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->kept,
+            (std::vector<std::string>{"1.00", "600.00", "30.00", "3.50", "0", "3", "0.90", "", "2"}));
+  EXPECT_EQ(entry->inputs.feed_status, 2);
+  EXPECT_DOUBLE_EQ(entry->inputs.nel_ratio, 0.9);
+  const auto& boxes = recorder().boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Warning...");
+}
+
+TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightByItsFieldWithoutABox) {
+  modal_script().then(choose(3), "chooser").then(
+      [](QDialog& dialog) {
+        auto& d = dynamic_cast<MATBULDW&>(dialog);
+        d.OCCPBTAMAM->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.field(F::LiveWeight));
+        d.field(F::LiveWeight)->setText("800");
+        d.OCCPBTAMAM->click();
+      },
+      "bull");
+  const std::optional<Nrc1989Entry> entry = run_nrc1989_dialogs(WindowHandle{}, 1);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->kept, (std::vector<std::string>{"1.00", "800.00"}));
+  EXPECT_EQ(entry->inputs.type, 3);
+  EXPECT_TRUE(recorder().boxes().empty());
+}
+
+TEST_F(Nrc1989Dialogs, CancelAndEscKeepTheLastOk) {
+  const auto heifer = [](QDialog& dialog) {
+    auto& d = dynamic_cast<GROWCATLEDW&>(dialog);
+    d.field(F::LiveWeight)->setText("300");
+    d.field(F::Gain)->setText("700");
+    d.EBI_RBUTTON->click();
+    d.OCCPBTAMAM->click();
+  };
+  const auto shows_the_heifer = [](QDialog& dialog) {
+    auto& d = dynamic_cast<GROWCATLEDW&>(dialog);
+    EXPECT_EQ(d.form().texts, (std::vector<std::string>{"1.00", "300.00", "700.00"}));
+    EXPECT_TRUE(d.EBI_RBUTTON->isChecked());
+  };
+  modal_script().then(choose(1), "chooser").then(heifer, "first OK");
+  ASSERT_TRUE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+  modal_script().then(choose(1), "chooser").then(
+      [&](QDialog& dialog) {
+        shows_the_heifer(dialog);
+        auto& d = dynamic_cast<GROWCATLEDW&>(dialog);
+        d.field(F::LiveWeight)->setText("450");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.field(F::LiveWeight), &esc);
+      },
+      "Esc");
+  EXPECT_FALSE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+  modal_script().then(choose(1), "chooser").then(
+      [&](QDialog& dialog) {
+        shows_the_heifer(dialog);
+        dynamic_cast<GROWCATLEDW&>(dialog).OCCPBIPTAL->click();
+      },
+      "Cancel");
+  EXPECT_FALSE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+  EXPECT_TRUE(active_problem().ANRC89GROW.empty());  // the dialogs keep their OK; the problem does not
+  EXPECT_FALSE(active_problem().LANIDATACHG);
+}
+
+TEST_F(Nrc1989Dialogs, ALoadedProblemBringsItsInputsAndADamagedOneTheDefaults) {
+  active_problem().ANRC89LACT = {"0.95", "650.00", "25.00", "4.00", "250", "2", "", "0.50", "3"};
+  modal_script().then(choose(2), "chooser").then(
+      [](QDialog& dialog) {
+        auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
+        EXPECT_EQ(d.field(F::LiveWeight)->text(), "650.00");
+        EXPECT_TRUE(d.RADIOBUTTON3->isChecked());
+        EXPECT_EQ(d.field(F::WeightGain)->text(), "0.50");
+        d.OCCPBIPTAL->click();
+      },
+      "cow of the problem");
+  EXPECT_FALSE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+  active_problem().ANRC89LACT = {"0.95", "650.00", "25.00", "4.00", "250", "2", "", "0.50", "7"};
+  modal_script().then(choose(2), "chooser").then(
+      [](QDialog& dialog) {
+        auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
+        EXPECT_TRUE(d.field(F::LiveWeight)->text().isEmpty());
+        EXPECT_TRUE(d.RADIOBUTTON1->isChecked());
+        d.OCCPBIPTAL->click();
+      },
+      "damaged cow");
+  EXPECT_FALSE(run_nrc1989_dialogs(WindowHandle{}, 1).has_value());
+}
+
+TEST_F(Nrc1989Dialogs, ChooserHoldsABullToTheSummary) {
+  STIPISECW rows(nullptr, 1);
+  EXPECT_TRUE(rows.BGSBUTTON->isChecked());
+  EXPECT_TRUE(rows.RB_OZET->isChecked());
+  EXPECT_FALSE(rows.RB_OZET->isEnabled());
+  EXPECT_FALSE(rows.RB_DETAY->isEnabled());
+  rows.BGSBUTTON->click();
+  EXPECT_FALSE(rows.RB_DETAY->isEnabled());
+
+  STIPISECW report(nullptr, 2);
+  EXPECT_TRUE(report.RB_DETAY->isEnabled());
+  report.RB_DETAY->click();
+  report.EBBUTTON->click();
+  EXPECT_TRUE(report.RB_OZET->isChecked());
+  EXPECT_FALSE(report.RB_OZET->isEnabled());
+  EXPECT_FALSE(report.RB_DETAY->isEnabled());
+  report.GSVBUTTON->click();
+  EXPECT_TRUE(report.RB_OZET->isEnabled());
+  EXPECT_TRUE(report.RB_DETAY->isEnabled());
+  report.RB_DETAY->click();
+  report.PBTAMAM();
+  EXPECT_EQ(report.NSTIPI, 2);
+  EXPECT_EQ(report.NRTIPI, 2);
+}
+
+TEST_F(Nrc1989Dialogs, BullChosenWithDetailedInReportModeGetsTheSummary) {
+  modal_script()
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<STIPISECW&>(dialog);
+            d.RB_DETAY->click();
+            d.EBBUTTON->click();
+            d.OCCPBTAMAM->click();
+          },
+          "chooser")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<MATBULDW&>(dialog);
+            d.field(F::LiveWeight)->setText("800");
+            d.OCCPBTAMAM->click();
+          },
+          "bull");
+  const std::optional<Nrc1989Entry> entry = run_nrc1989_dialogs(WindowHandle{}, 2);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->inputs.report_kind, 1);
+}
+
+}  // namespace
+}  // namespace zelk::nrc
