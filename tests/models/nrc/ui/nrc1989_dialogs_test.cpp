@@ -3,6 +3,7 @@
 #include "models/nrc/ui/nrc1989_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,9 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/window_openers.h"
+#include "app/pad/pad_fixture.h"
+#include "app/requirement_reports.h"
+#include "app_core/shell_state.h"
 #include "core/problem/active_problem.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_load.h"
+#include "core/problem/problem_save.h"
+#include "formulation/grid_globals.h"
+#include "formulation/ui/bbm_gir_win.h"
+#include "formulation/ui/solution_viewers.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/test_env.h"
 
 namespace zelk::nrc {
 namespace {
@@ -312,6 +324,179 @@ TEST_F(Nrc1989Dialogs, BullChosenWithDetailedInReportModeGetsTheSummary) {
   const std::optional<Nrc1989Entry> entry = run_nrc1989_dialogs(WindowHandle{}, 2);
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->inputs.report_kind, 1);
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// As a user reaches the model: the requirement button of the ration's nutrient window, and the shell
+// menu's requirement report, with the model installed as at start.
+
+class Nrc1989FromTheProgram : public ::testing::Test, public test::PadFixture {
+ protected:
+  void SetUp() override {
+    saved_models_ = requirement_models();
+    install_nrc1989_model();
+    forget_last_nrc1989_ok();
+    LMATREADY = true;
+    load_ration();
+  }
+  void TearDown() override {
+    for (const auto& w : host_.GETDATAWINDOWS()) {
+      if (w) delete w.data();
+    }
+    requirement_models() = saved_models_;
+    forget_last_nrc1989_ok();
+    LMATREADY = false;
+  }
+
+  // A ration of one feed and four nutrients with a fixed intake, as an NRC ration meets the model.
+  static void load_ration() {
+    ActiveProblem& p = active_problem();
+    p.reset();
+    p.AAKTPARM = {"G", "1", "TL", "Kg", kB, kB, "1", "1"};
+    p.NREQSYSTEM = 1;
+    p.AAKTYM = {CellRow(feed_col::g::kWidth, kB)};
+    p.AAKTYM[0][0] = "Yonca";
+    p.AAKTYMADI = {"Yonca"};
+    p.AAKTYMSTOK = {true};
+    p.AAKTYMMAN = {kB};
+    p.AAKTBMADI = {"DMI", "DM", "TDN", "CP"};
+    p.AAKTBMBIRIM = {"Kg/Day", "%", "Kg/Day", "g/Day"};
+    for (std::size_t i = 0; i < p.AAKTBMADI.size(); ++i) {
+      CellRow row(nutrient_col::g::kWidth, kB);
+      row[nutrient_col::BMNAME] = p.AAKTBMADI[i];
+      row[nutrient_col::BMUNIT] = p.AAKTBMBIRIM[i];
+      p.AAKTBM.push_back(row);
+      p.AAKTMAT.push_back({"     1.0000"});
+    }
+    p.AAKTBM[0][nutrient_col::BMFIX] = "     20.000";
+    p.clear_flags();
+  }
+
+  BBM_GIR_WIN& open_nutrient_window() {
+    register_nutrient_window_commands();
+    open_child_window(host_, *window_opener("BM_GIRIS"));
+    QApplication::processEvents();
+    auto* w = qobject_cast<BBM_GIR_WIN*>(host_.GETDATAWINDOW("BBM_GIR_WIN"));
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+
+  static constexpr const char* kB = "           ";
+  RequirementModels saved_models_;
+};
+
+test::ModalHandler nrc1989_in_model_choice() {
+  return [](QDialog& dialog) {
+    auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(dialog);
+    choice.CB_NRC89->click();
+    choice.PBTAMAM->click();
+  };
+}
+
+TEST_F(Nrc1989FromTheProgram, RequirementButtonOfTheRationHandsOverTheCowAndTheSavedFileKeepsHerInputs) {
+  BBM_GIR_WIN& w = open_nutrient_window();
+  modal_script()
+      .then(nrc1989_in_model_choice(), "model choice")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<STIPISECW&>(dialog);
+            EXPECT_FALSE(d.RB_DETAY->isEnabled());  // rows have no report kind
+            d.GSVBUTTON->click();
+            d.OCCPBTAMAM->click();
+          },
+          "chooser")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
+            for (auto [f, t] : {std::pair{F::LiveWeight, "600"}, {F::Milk, "30"}, {F::MilkFat, "3.5"},
+                                {F::Days, "0"}, {F::Pregnancies, "3"}}) {
+              d.field(f)->setText(t);
+            }
+            d.OCCPBTAMAM->click();
+          },
+          "cow");
+  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  w.PBBM_REQ_CALC->click();
+  ActiveProblem& p = active_problem();
+  EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "     18.970");  // the worked cow's intake
+  EXPECT_EQ(p.CREQMODEL, kNrc1989Tag);
+  EXPECT_EQ(p.NNRC89TYPE, 2);
+  const std::vector<std::string> kept{"1.00", "600.00", "30.00", "3.50", "0", "3", "", "", "1"};
+  EXPECT_EQ(p.ANRC89LACT, kept);
+  EXPECT_TRUE(p.LANIDATACHG);
+
+  const std::string path = (test::home_dir() / "İnek rasyonu.ZVD").string();
+  ASSERT_FALSE(DbfTable::create(path, DATAFILESTRUCT()));
+  DbfTable table;
+  ASSERT_TRUE(table.open(path));
+  p.LYMCHG = p.LYMLISTCHG = p.LYMMANCHG = p.LBMCHG = p.LMATCHG = p.LPARMCHG = true;
+  ASSERT_TRUE(PRBDBFUPDATE(table).saved());
+  p.reset();
+  ASSERT_EQ(AKTPRODIZOLUSTUR(WindowHandle{}, table).IRET, 1);
+  table.close();
+  EXPECT_EQ(p.CREQMODEL, kNrc1989Tag);
+  EXPECT_EQ(p.NNRC89TYPE, 2);
+  EXPECT_EQ(p.ANRC89LACT, kept);
+  const auto read = test::run_python(R"(
+import sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1254', char_decode_errors='strict')
+print([r['YMBMAT'].strip() for r in t if r['YMBMAT'].startswith('NRC_DC_89')])
+)",
+                                     {path});
+  ASSERT_EQ(read.exit_code, 0) << read.output;
+  EXPECT_EQ(read.output, "['NRC_DC_89,2,1.00,600.00,30.00,3.50,0,3,,,1,']\n");
+}
+
+TEST_F(Nrc1989FromTheProgram, GrowingCattleGetTheirProteinLimitOnTheCpRow) {
+  BBM_GIR_WIN& w = open_nutrient_window();
+  modal_script()
+      .then(nrc1989_in_model_choice(), "model choice")
+      .then(choose(1), "chooser")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<GROWCATLEDW&>(dialog);
+            d.field(F::LiveWeight)->setText("300");
+            d.field(F::Gain)->setText("700");
+            d.OCCPBTAMAM->click();
+          },
+          "heifer");
+  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  w.PBBM_REQ_CALC->click();
+  const ActiveProblem& p = active_problem();
+  EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "      6.660");
+  EXPECT_NE(p.AAKTBM[3][nutrient_col::BMLLIMIT], kB);  // "CP", where the library's column is
+  EXPECT_EQ(p.NNRC89TYPE, 1);
+  EXPECT_EQ(p.ANRC89GROW, (std::vector<std::string>{"1.00", "300.00", "700.00", "1"}));
+}
+
+TEST_F(Nrc1989FromTheProgram, ShellReportCommandRunsTheDialogsInReportModeAndLeavesTheProblemAlone) {
+  register_requirement_report_commands();
+  modal_script()
+      .then(nrc1989_in_model_choice(), "model choice")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<STIPISECW&>(dialog);
+            EXPECT_EQ(d.NDEST, 2);
+            EXPECT_TRUE(d.RB_DETAY->isEnabled());
+            d.EBBUTTON->click();
+            d.OCCPBTAMAM->click();
+          },
+          "chooser")
+      .then(
+          [](QDialog& dialog) {
+            auto& d = dynamic_cast<MATBULDW&>(dialog);
+            d.field(F::LiveWeight)->setText("800");
+            d.OCCPBTAMAM->click();
+          },
+          "bull");
+  host_.SEND("NREQESTIMATE");
+  const ActiveProblem& p = active_problem();
+  EXPECT_TRUE(p.ANRC89BULL.empty());
+  EXPECT_EQ(p.NNRC89TYPE, 0);
+  EXPECT_TRUE(p.CREQMODEL.empty());
+  EXPECT_FALSE(p.LANIDATACHG);
+  EXPECT_FALSE(p.any_changed());
 }
 
 }  // namespace
