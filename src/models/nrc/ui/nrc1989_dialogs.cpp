@@ -221,19 +221,24 @@ Nrc1989InputDialog::Nrc1989InputDialog(QWidget* owner, const Nrc1989DialogDesc& 
   connect(OCCPBIPTAL, &QPushButton::clicked, this, [this] { PBIPTAL(); });
 }
 
-QRadioButton* Nrc1989InputDialog::radio(QButtonGroup* group, int id, const char* name, const char* text,
-                                        const DialogUnitRect& rect) {
+QRadioButton* Nrc1989InputDialog::choice_button(int id, const char* name, const char* text,
+                                                const DialogUnitRect& rect) {
+  if (choices_ == nullptr) choices_ = new QButtonGroup(this);
   auto* button = new QRadioButton(QString::fromUtf8(text), this);
   button->setObjectName(QString::fromUtf8(name));
   place_in_dialog_units(*button, rect);
   fit_text(*button, button->width());
-  group->addButton(button, id);
+  choices_->addButton(button, id);
   return button;
 }
 
 void Nrc1989InputDialog::POSTINIT(const Nrc1989Form& start) {
   start_choice_ = start.choice;
   for (const auto& [id, edit] : fields_) edit->setText(QString::fromStdString(start.text(id)));
+  // A choice without a button (a kept status 0) presses none.
+  if (QAbstractButton* button = choices_ != nullptr ? choices_->button(start.choice) : nullptr) {
+    button->setChecked(true);
+  }
   show_choice(start);
   field(F::Energy)->setFocus();
 }
@@ -248,7 +253,8 @@ QLineEdit* Nrc1989InputDialog::field(Nrc1989Field f) const {
 Nrc1989Form Nrc1989InputDialog::form() const {
   Nrc1989Form form = nrc1989_defaults(type_);
   for (const auto& [id, edit] : fields_) form.text(id) = edit->text().toStdString();
-  form.choice = read_choice(start_choice_);
+  const int pressed = choices_ != nullptr ? choices_->checkedId() : -1;
+  form.choice = pressed > 0 ? pressed : start_choice_;
   return form;
 }
 
@@ -298,21 +304,11 @@ void Nrc1989InputDialog::PBIPTAL() { reject(); }
 
 GROWCATLEDW::GROWCATLEDW(QWidget* owner, const Nrc1989Form& start) : Nrc1989InputDialog(owner, kGrowing) {
   group_box(this, "RADIOBUTTONGROUP1", "Size selection:", {224, 4, 97, 64});
-  sizes_ = new QButtonGroup(this);
-  DBI_RBUTTON = radio(sizes_, 1, "DBI_RBUTTON", "&Female - Large Breed", {230, 15, 88, 10});
-  DKI_RBUTTON = radio(sizes_, 2, "DKI_RBUTTON", "Female - &Small Breed", {230, 27, 88, 10});
-  EBI_RBUTTON = radio(sizes_, 3, "EBI_RBUTTON", "&Male - Large Breed", {230, 39, 88, 10});
-  EKI_RBUTTON = radio(sizes_, 4, "EKI_RBUTTON", "Male - Small &Breed", {230, 51, 88, 10});
+  DBI_RBUTTON = choice_button(1, "DBI_RBUTTON", "&Female - Large Breed", {230, 15, 88, 10});
+  DKI_RBUTTON = choice_button(2, "DKI_RBUTTON", "Female - &Small Breed", {230, 27, 88, 10});
+  EBI_RBUTTON = choice_button(3, "EBI_RBUTTON", "&Male - Large Breed", {230, 39, 88, 10});
+  EKI_RBUTTON = choice_button(4, "EKI_RBUTTON", "Male - Small &Breed", {230, 51, 88, 10});
   POSTINIT(start);
-}
-
-void GROWCATLEDW::show_choice(const Nrc1989Form& form) {
-  if (QAbstractButton* button = sizes_->button(form.choice)) button->setChecked(true);
-}
-
-int GROWCATLEDW::read_choice(int current) const {
-  const int pressed = sizes_->checkedId();
-  return pressed > 0 ? pressed : current;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -320,28 +316,22 @@ int GROWCATLEDW::read_choice(int current) const {
 
 LACTCATLEDW::LACTCATLEDW(QWidget* owner, const Nrc1989Form& start) : Nrc1989InputDialog(owner, kCow) {
   group_box(this, "RADIOBUTTONGROUP1", "Feed consumption status:", {214, 4, 154, 114});
-  statuses_ = new QButtonGroup(this);
-  RADIOBUTTON1 = radio(statuses_, 1, "RADIOBUTTON1", "At the required level and the weight does not change",
-                       {220, 15, 144, 10});
-  RADIOBUTTON2 = radio(statuses_, 2, "RADIOBUTTON2", "If it is less than needed and there is weight & loss;",
-                       {220, 29, 144, 10});
-  RADIOBUTTON3 = radio(statuses_, 3, "RADIOBUTTON3", "If there is more than needed and weight gain;",
-                       {220, 77, 144, 10});
-  connect(statuses_, &QButtonGroup::idClicked, this, [this](int status) { BUTTONCLICK(status); });
+  RADIOBUTTON1 = choice_button(1, "RADIOBUTTON1", "At the required level and the weight does not change",
+                               {220, 15, 144, 10});
+  RADIOBUTTON2 = choice_button(2, "RADIOBUTTON2", "If it is less than needed and there is weight & loss;",
+                               {220, 29, 144, 10});
+  RADIOBUTTON3 = choice_button(3, "RADIOBUTTON3", "If there is more than needed and weight gain;",
+                               {220, 77, 144, 10});
+  connect(choices(), &QButtonGroup::idClicked, this, [this](int status) { BUTTONCLICK(status); });
   POSTINIT(start);
 }
 
 void LACTCATLEDW::show_choice(const Nrc1989Form& form) {
-  if (QAbstractButton* button = statuses_->button(form.choice)) button->setChecked(true);
+  // A kept status 2, 3 or 0 leaves both fields open; the focus rule keeps the user to the right one.
   if (form.choice == 1) {
     field(F::Share)->setEnabled(false);
     field(F::WeightGain)->setEnabled(false);
   }
-}
-
-int LACTCATLEDW::read_choice(int current) const {
-  const int pressed = statuses_->checkedId();
-  return pressed > 0 ? pressed : current;
 }
 
 void LACTCATLEDW::BUTTONCLICK(int status) {
@@ -357,7 +347,7 @@ void LACTCATLEDW::BUTTONCLICK(int status) {
 
 void LACTCATLEDW::focus_entered(Nrc1989Field f) {
   // The share belongs to status 2 and the gain to status 3: the focus is sent on from the other one.
-  const int status = statuses_->checkedId();
+  const int status = choices()->checkedId();
   QWidget* next = nullptr;
   if (f == F::Share && status == 1) next = RADIOBUTTON1;
   if (f == F::Share && status == 3) next = field(F::WeightGain);

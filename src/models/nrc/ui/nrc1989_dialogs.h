@@ -76,11 +76,12 @@ class Nrc1989InputDialog : public QDialog, public CancelOwner {
   // Fills the controls from `start` and puts the focus in the energy field; the twin calls it once its
   // own controls exist.
   void POSTINIT(const Nrc1989Form& start);
-  QRadioButton* radio(QButtonGroup* group, int id, const char* name, const char* text, const DialogUnitRect& rect);
+  // A radio button of the twin's choice (size class or feed status) with its number.
+  QRadioButton* choice_button(int id, const char* name, const char* text, const DialogUnitRect& rect);
+  QButtonGroup* choices() const { return choices_; }
 
-  // The twins' radio buttons: show the form's choice, and the choice pressed now (`current` when none is).
+  // Set-up of the twin's controls that follow the kept choice (after its button is pressed).
   virtual void show_choice(const Nrc1989Form& form) { (void)form; }
-  virtual int read_choice(int current) const { return current; }
   // A field got the focus: a twin may send it on.
   virtual void focus_entered(Nrc1989Field f) { (void)f; }
 
@@ -91,6 +92,7 @@ class Nrc1989InputDialog : public QDialog, public CancelOwner {
 
   int type_;
   int start_choice_ = 0;
+  QButtonGroup* choices_ = nullptr;
   Nrc1989Form accepted_;
   std::vector<std::pair<Nrc1989Field, QLineEdit*>> fields_;
 };
@@ -104,13 +106,6 @@ class GROWCATLEDW final : public Nrc1989InputDialog {
   QRadioButton* DKI_RBUTTON = nullptr;
   QRadioButton* EBI_RBUTTON = nullptr;
   QRadioButton* EKI_RBUTTON = nullptr;
-
- protected:
-  void show_choice(const Nrc1989Form& form) override;
-  int read_choice(int current) const override;
-
- private:
-  QButtonGroup* sizes_ = nullptr;
 };
 
 class LACTCATLEDW final : public Nrc1989InputDialog {
@@ -124,12 +119,10 @@ class LACTCATLEDW final : public Nrc1989InputDialog {
 
  protected:
   void show_choice(const Nrc1989Form& form) override;
-  int read_choice(int current) const override;
   void focus_entered(Nrc1989Field f) override;
 
  private:
   void BUTTONCLICK(int status);
-  QButtonGroup* statuses_ = nullptr;
 };
 
 class MATBULDW final : public Nrc1989InputDialog {

@@ -47,16 +47,30 @@ void type_and_leave(QLineEdit* edit, const QString& text, QWidget* next) {
   QApplication::processEvents();
 }
 
-// The chooser: one type button, in either mode, then OK.
+// The chooser: "Detailed" when asked for and open, then one type button, then OK.
 test::ModalHandler choose(int type, bool detailed = false) {
   return [type, detailed](QDialog& dialog) {
     auto& d = dynamic_cast<STIPISECW&>(dialog);
+    if (detailed && d.RB_DETAY->isEnabled()) d.RB_DETAY->click();
     QRadioButton* const buttons[] = {d.BGSBUTTON, d.GSVBUTTON, d.EBBUTTON};
     buttons[type - 1]->click();
-    if (detailed && d.RB_DETAY->isEnabled()) d.RB_DETAY->click();
     d.OCCPBTAMAM->click();
   };
 }
+
+using Typed = std::vector<std::pair<Nrc1989Field, const char*>>;
+
+// An input dialog: the texts typed into their fields, then OK.
+test::ModalHandler fill_and_ok(Typed typed) {
+  return [typed](QDialog& dialog) {
+    auto& d = dynamic_cast<Nrc1989InputDialog&>(dialog);
+    for (const auto& [f, text] : typed) d.field(f)->setText(QString::fromUtf8(text));
+    d.OCCPBTAMAM->click();
+  };
+}
+
+const Typed kWorkedCow = {{F::LiveWeight, "600"}, {F::Milk, "30"}, {F::MilkFat, "3.5"}, {F::Days, "0"},
+                          {F::Pregnancies, "3"}};
 
 class Nrc1989Dialogs : public ::testing::Test {
  protected:
@@ -178,10 +192,7 @@ TEST_F(Nrc1989Dialogs, StatusTwoWithoutShareWarnsAndStaysOpen) {
   modal_script().then(choose(2), "chooser").then(
       [](QDialog& dialog) {
         auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
-        for (auto [f, t] : {std::pair{F::LiveWeight, "600"}, {F::Milk, "30"}, {F::MilkFat, "3.5"},
-                            {F::Days, "0"}, {F::Pregnancies, "3"}}) {
-          d.field(f)->setText(t);
-        }
+        for (const auto& [f, text] : kWorkedCow) d.field(f)->setText(text);
         d.RADIOBUTTON2->click();
         d.OCCPBTAMAM->click();
         EXPECT_TRUE(d.isVisible());
@@ -305,22 +316,7 @@ TEST_F(Nrc1989Dialogs, ChooserHoldsABullToTheSummary) {
 }
 
 TEST_F(Nrc1989Dialogs, BullChosenWithDetailedInReportModeGetsTheSummary) {
-  modal_script()
-      .then(
-          [](QDialog& dialog) {
-            auto& d = dynamic_cast<STIPISECW&>(dialog);
-            d.RB_DETAY->click();
-            d.EBBUTTON->click();
-            d.OCCPBTAMAM->click();
-          },
-          "chooser")
-      .then(
-          [](QDialog& dialog) {
-            auto& d = dynamic_cast<MATBULDW&>(dialog);
-            d.field(F::LiveWeight)->setText("800");
-            d.OCCPBTAMAM->click();
-          },
-          "bull");
+  modal_script().then(choose(3, true), "chooser").then(fill_and_ok({{F::LiveWeight, "800"}}), "bull");
   const std::optional<Nrc1989Entry> entry = run_nrc1989_dialogs(WindowHandle{}, 2);
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->inputs.report_kind, 1);
@@ -406,16 +402,7 @@ TEST_F(Nrc1989FromTheProgram, RequirementButtonOfTheRationHandsOverTheCowAndTheS
             d.OCCPBTAMAM->click();
           },
           "chooser")
-      .then(
-          [](QDialog& dialog) {
-            auto& d = dynamic_cast<LACTCATLEDW&>(dialog);
-            for (auto [f, t] : {std::pair{F::LiveWeight, "600"}, {F::Milk, "30"}, {F::MilkFat, "3.5"},
-                                {F::Days, "0"}, {F::Pregnancies, "3"}}) {
-              d.field(f)->setText(t);
-            }
-            d.OCCPBTAMAM->click();
-          },
-          "cow");
+      .then(fill_and_ok(kWorkedCow), "cow");
   recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   ActiveProblem& p = active_problem();
@@ -453,14 +440,7 @@ TEST_F(Nrc1989FromTheProgram, GrowingCattleGetTheirProteinLimitOnTheCpRow) {
   modal_script()
       .then(nrc1989_in_model_choice(), "model choice")
       .then(choose(1), "chooser")
-      .then(
-          [](QDialog& dialog) {
-            auto& d = dynamic_cast<GROWCATLEDW&>(dialog);
-            d.field(F::LiveWeight)->setText("300");
-            d.field(F::Gain)->setText("700");
-            d.OCCPBTAMAM->click();
-          },
-          "heifer");
+      .then(fill_and_ok({{F::LiveWeight, "300"}, {F::Gain, "700"}}), "heifer");
   recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   const ActiveProblem& p = active_problem();
@@ -483,13 +463,7 @@ TEST_F(Nrc1989FromTheProgram, ShellReportCommandRunsTheDialogsInReportModeAndLea
             d.OCCPBTAMAM->click();
           },
           "chooser")
-      .then(
-          [](QDialog& dialog) {
-            auto& d = dynamic_cast<MATBULDW&>(dialog);
-            d.field(F::LiveWeight)->setText("800");
-            d.OCCPBTAMAM->click();
-          },
-          "bull");
+      .then(fill_and_ok({{F::LiveWeight, "800"}}), "bull");
   host_.SEND("NREQESTIMATE");
   const ActiveProblem& p = active_problem();
   EXPECT_TRUE(p.ANRC89BULL.empty());
