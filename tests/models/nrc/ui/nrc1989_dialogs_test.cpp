@@ -450,7 +450,7 @@ TEST_F(Nrc1989FromTheProgram, GrowingCattleGetTheirProteinLimitOnTheCpRow) {
   EXPECT_EQ(p.ANRC89GROW, (std::vector<std::string>{"1.00", "300.00", "700.00", "1"}));
 }
 
-TEST_F(Nrc1989FromTheProgram, ShellReportCommandRunsTheDialogsInReportModeAndLeavesTheProblemAlone) {
+TEST_F(Nrc1989FromTheProgram, ShellReportCommandShowsTheBullsReportAndLeavesTheProblemAlone) {
   register_requirement_report_commands();
   modal_script()
       .then(nrc1989_in_model_choice(), "model choice")
@@ -465,6 +465,9 @@ TEST_F(Nrc1989FromTheProgram, ShellReportCommandRunsTheDialogsInReportModeAndLea
           "chooser")
       .then(fill_and_ok({{F::LiveWeight, "800"}}), "bull");
   host_.SEND("NREQESTIMATE");
+  ASSERT_EQ(pads_.ARECHILDREN.size(), 1u);
+  EXPECT_NE(text(0).find("TYPE: ADULT BULL"), std::string::npos);
+  EXPECT_NE(text(0).find("LIVE WEIGHT (L.W.,Kg):   800"), std::string::npos);
   const ActiveProblem& p = active_problem();
   EXPECT_TRUE(p.ANRC89BULL.empty());
   EXPECT_EQ(p.NNRC89TYPE, 0);
