@@ -49,6 +49,9 @@ struct FormFeed {
   Place place = Place::New;
   // Field name -> text, only the fields the form sets (key fields and nutrient columns).
   std::vector<std::pair<std::string, std::string>> values;
+  // Nutrient column i (from the first nutrient column) <- element i, by position: a name the table
+  // holds twice is reached only so.
+  std::vector<std::string> nutrients;
   // A new INRA feed's place among the feeds of its type (record number; 0: append).
   int at_record = 0;
 };

@@ -515,9 +515,10 @@ int LibraryEditor::RMINDEDIT(int r, bool new_feed, bool insert) {
 
 void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, int& current) {
   const int code = table_.field_pos(kind_->code_field);
-  const auto append_row = [&]() {
+  const auto append_row = [&](bool new_feed) {
     if (!can_grow()) {
-      notice_box(owner, "Error...", "Adding record failed!");
+      if (new_feed) notice_box(owner, kind_->form_append_failure_caption, kind_->form_append_failure);
+      else notice_box(owner, "Error...", "Adding record failed!");
       return false;
     }
     table_.rows.push_back(blank_row(table_.fields));
@@ -532,6 +533,7 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
     current = INSBLNKYM(at);
     return row_count() > before;
   };
+  if (feed.place == FormFeed::Place::New && kind_->form_marks_changed_first) RMCHANGE = true;
   bool placed = false;
   switch (feed.place) {
     case FormFeed::Place::Replace:
@@ -539,7 +541,7 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
       current = r;
       break;
     case FormFeed::Place::CopyBelow:
-      placed = r >= row_count() ? append_row() : insert_at(r + 1);
+      placed = r >= row_count() ? append_row(false) : insert_at(r + 1);
       break;
     case FormFeed::Place::New:
       if (insert) {
@@ -547,7 +549,7 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
       } else if (feed.at_record >= 1 && feed.at_record <= row_count()) {
         placed = insert_at(feed.at_record);
       } else {
-        placed = append_row();
+        placed = append_row(true);
       }
       break;
   }
@@ -556,13 +558,21 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
     return;
   }
   const int name = table_.field_pos(kind_->name_field);
+  const auto put = [&](int c, const std::string& text) {
+    const DbfField& f = table_.fields[static_cast<std::size_t>(c - 1)];
+    set_cell(current, c, f.type == 'C' ? utf8_pad_right(text, static_cast<std::size_t>(f.width)) : trim_blanks(text));
+  };
   for (const auto& [field, text] : feed.values) {
     const int c = table_.field_pos(field);
     if (c == 0) continue;
     std::string value = text;
     if (feed.place == FormFeed::Place::CopyBelow && c == name) value = utf8_left(trim_blanks(text), 28) + "-2";
-    const DbfField& f = table_.fields[static_cast<std::size_t>(c - 1)];
-    set_cell(current, c, f.type == 'C' ? utf8_pad_right(value, static_cast<std::size_t>(f.width)) : trim_blanks(value));
+    put(c, value);
+  }
+  for (std::size_t i = 0; i < feed.nutrients.size(); ++i) {
+    const int c = key_columns_ + static_cast<int>(i) + 1;
+    if (c > static_cast<int>(table_.fields.size())) break;
+    put(c, feed.nutrients[i]);
   }
   RMCHANGE = true;
 }

@@ -52,6 +52,11 @@ struct LibraryKindRow {
   bool grid_editable = true;
   std::vector<int> disabled_controls{};
   std::vector<int> disabled_menu_items{};
+  // A record form's new feed: the editor is marked changed before the feed is placed (so also when the
+  // append fails), and the box of a failed append.
+  bool form_marks_changed_first = false;
+  std::string form_append_failure_caption = "Error...";
+  std::string form_append_failure = "Adding record failed!";
 };
 
 // The row of a kind; any other text gets the regular row, as the program's commands fall back to it.
