@@ -14,7 +14,7 @@
 
 namespace zelk {
 
-static_assert(std::size(kResourceImages) == 140, "134 icons and 6 bitmaps");
+static_assert(std::size(kResourceImages) == 143, "137 icons and 6 bitmaps");
 static_assert(kSpArrowUp == QStyle::SP_ArrowUp && kSpArrowDown == QStyle::SP_ArrowDown);
 static_assert(kSpDialogOk == QStyle::SP_DialogOkButton && kSpDialogCancel == QStyle::SP_DialogCancelButton);
 static_assert(kSpDialogHelp == QStyle::SP_DialogHelpButton && kSpDialogSave == QStyle::SP_DialogSaveButton);

@@ -138,7 +138,7 @@ inline constexpr std::string_view kSagBasPixels =
     ".....s......ss.."
     "................";
 
-// Every picture resource of the program: 134 icons and 6 bitmaps.
+// Every picture resource of the program: 137 icons and 6 bitmaps.
 inline constexpr ResourceImageDesc kResourceImages[] = {
     // Window and dialog icons.
     {"ZEKMAIN", 32, image_table::I, image_table::S, image_table::N, "applications-science", kNoStandard, "ZK", 0x2E7D32},
@@ -150,6 +150,10 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"COWCOW", 16, image_table::I, image_table::S, image_table::N, "animal", kNoStandard, "C", 0x795548},
     {"COWCOWDOWN", 16, image_table::I, image_table::S, image_table::D, "animal", kNoStandard, "C", 0x795548},
     {"COWCOWDISABLE", 16, image_table::I, image_table::S, image_table::X, "animal", kNoStandard, "C", 0x795548},
+    // Tab pictures of the animal models' input dialogs: animal, management, environment.
+    {"HAYBIL", 16, image_table::I, image_table::P, image_table::N, "user-identity|contact-new", kNoStandard, "A", 0x795548},
+    {"MENAJER", 16, image_table::I, image_table::P, image_table::N, "view-process-tree|system-users", kNoStandard, "M", 0x1565C0},
+    {"WFORE", 16, image_table::I, image_table::P, image_table::N, "weather-few-clouds|weather-clear", kNoStandard, "W", 0x0277BD},
     {"HAVUCH", 32, image_table::I, image_table::S, image_table::N, "food|edit-find", kNoStandard, "HV", 0xEF6C00},
     {"HALICO", 32, image_table::I, image_table::S, image_table::N, "table", kNoStandard, "MT", 0x00838F},
     {"ICON_DEPENSE", 32, image_table::I, image_table::P, image_table::N, "food", kNoStandard, "FI", 0xEF6C00},

@@ -64,7 +64,7 @@ TEST(ResourceImagesTable, HoldsEveryPictureOnce) {
     EXPECT_EQ(find_resource_image(row.name), &row) << row.name << " appears twice";
     EXPECT_TRUE(row.size == 16 || row.size == 32 || row.size == 48 || row.size == 74) << row.name;
   }
-  EXPECT_EQ(icons, 134);
+  EXPECT_EQ(icons, 137);
   EXPECT_EQ(bitmaps, 6);
 }
 

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,6 +43,18 @@ std::pair<QFormLayout*, QFormLayout*> two_columns(QWidget* page) {
   row->addLayout(left);
   row->addLayout(right);
   return {left, right};
+}
+
+// The group boxes are drawn on solid light backgrounds, each group of a page in its own colour.
+constexpr QRgb kPaleYellow = 0xFFFFE1, kPaleBlue = 0xE1ECF8, kPaleGreen = 0xE3F4E3, kPaleRose = 0xF8E6E6;
+
+QGroupBox* group(const char* caption, QWidget* page, QRgb colour) {
+  auto* box = new QGroupBox(caption, page);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, QColor(colour));
+  box->setPalette(palette);
+  box->setAutoFillBackground(true);
+  return box;
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ void NRDCATLE2001::build_page1() {
   ODCCB_ADG_MODEL = new QCheckBox(OTPTABCONTROL1_PAGE1);
   ODCCB_ADG_MODEL->setEnabled(false);
   right->addRow("Calculate target weight gain with the model:", ODCCB_ADG_MODEL);
-  auto* calf = new QGroupBox("Calf data:", OTPTABCONTROL1_PAGE1);
+  auto* calf = group("Calf data:", OTPTABCONTROL1_PAGE1, kPaleYellow);
   auto* calf_form = new QFormLayout(calf);
   add_field(calf, calf_form, F::BCA, "Live weight (kg):", false);
   add_field(calf, calf_form, F::BSICAKLIK, "Temperature (°C):", false);
@@ -144,7 +157,7 @@ void NRDCATLE2001::build_page2() {
   left->addRow("Calculate calf birth weight from adult weight:", ODCCB_BDAG_ERAGHES);
   add_field(OTPTABCONTROL1_PAGE2, right, F::SV, "Milk yield (kg/day):");
   add_field(OTPTABCONTROL1_PAGE2, right, F::SYAGI, "Milk fat (%):");
-  auto* protein = new QGroupBox("Milk protein:", OTPTABCONTROL1_PAGE2);
+  auto* protein = group("Milk protein:", OTPTABCONTROL1_PAGE2, kPaleBlue);
   auto* protein_form = new QFormLayout(protein);
   OCCRADIOBUTTON1 = new QRadioButton("Crude protein (%):", protein);
   OCCRADIOBUTTON2 = new QRadioButton("Real protein (%):", protein);
@@ -172,14 +185,14 @@ void NRDCATLE2001::build_page3() {
   add_field(OTPTABCONTROL1_PAGE3, left, F::TEMP, "Temperature (°C):");
   add_field(OTPTABCONTROL1_PAGE3, left, F::PTEMP, "Previous temperature (°C):", false);
   add_field(OTPTABCONTROL1_PAGE3, left, F::WINSPEED, "Wind speed (km/h):", false);
-  auto* graze = new QGroupBox("Does it graze in the pasture?", OTPTABCONTROL1_PAGE3);
+  auto* graze = group("Does it graze in the pasture?", OTPTABCONTROL1_PAGE3, kPaleBlue);
   auto* graze_row = new QHBoxLayout(graze);
   OCCRB_OTLAMIYOR = new QRadioButton("Does not graze", graze);
   OCCRB_OTLUYOR = new QRadioButton("Grazing", graze);
   graze_row->addWidget(OCCRB_OTLAMIYOR);
   graze_row->addWidget(OCCRB_OTLUYOR);
   left->addRow(graze);
-  auto* pasture = new QGroupBox("Pasture data:", OTPTABCONTROL1_PAGE3);
+  auto* pasture = group("Pasture data:", OTPTABCONTROL1_PAGE3, kPaleGreen);
   auto* pasture_form = new QFormLayout(pasture);
   ODCCB_TPGRFY = list(pasture, kTopographies);
   ODCCB_TPGRFY->setEnabled(false);
@@ -193,7 +206,7 @@ void NRDCATLE2001::build_page3() {
   ODCCB_HSTRES = list(OTPTABCONTROL1_PAGE3, kHeatStress);
   right->addRow("Is there heat stress?", ODCCB_HSTRES);
   add_field(OTPTABCONTROL1_PAGE3, right, F::HDEPTH, "Bristle depth (cm):");
-  auto* ration = new QGroupBox("Ration adjustment data:", OTPTABCONTROL1_PAGE3);
+  auto* ration = group("Ration adjustment data:", OTPTABCONTROL1_PAGE3, kPaleRose);
   auto* ration_form = new QFormLayout(ration);
   ODCCB_BTDN = list(ration, kTdnItems, true);
   ration_form->addRow("Ration TDN rate (%):", ODCCB_BTDN);
@@ -205,7 +218,12 @@ void NRDCATLE2001::build_page3() {
   right->addRow("Does it get cooler at night?", ODCCB_NCOOL);
   connect(OCCRB_OTLUYOR, &QRadioButton::clicked, this, [this] { grazing_changed(); });
   connect(OCCRB_OTLAMIYOR, &QRadioButton::clicked, this, [this] { grazing_changed(); });
-  // The typed TDN is kept in a comma-separated array: filter it and keep one point.
+  // The typed TDN is kept in a comma-separated array: typing keeps digits, points and commas, leaving
+  // the box keeps one point.
+  connect(ODCCB_BTDN->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) {
+    const QString filtered = QString::fromStdString(filter_field(F::BTDN, typed.toStdString()));
+    if (filtered != typed) ODCCB_BTDN->setEditText(filtered);
+  });
   connect(ODCCB_BTDN->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     ODCCB_BTDN->setEditText(QString::fromStdString(normalise_field(F::BTDN, ODCCB_BTDN->currentText().toStdString())));
   });

@@ -3,12 +3,16 @@
 #include "models/nrc/ui/nrdcatle2001.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +171,119 @@ TEST(Nrdcatle2001, EmptyFieldSelectsItsPageWithoutABox) {
       "NRC 2001 dialog");
   EXPECT_FALSE(run_nrc2001_dialog(WindowHandle{}).has_value());
   EXPECT_TRUE(recorder().boxes().empty());
+}
+
+// A lactating cow with every field OK examines filled in; the cases below change some.
+void fill_lactating_cow(NRDCATLE2001& d) {
+  choose(d.ODCCB_HAYTIPI, 0);
+  for (auto [f, t] : {std::pair{F::YAS, "60"}, {F::CA, "650"}, {F::GEBSUR, "0"}, {F::SVSURE, "100"},
+                      {F::LAKSA, "3"}, {F::ERGAG, "680"}, {F::BDOGAG, "43"}, {F::SV, "30"}, {F::SYAGI, "3.5"}}) {
+    d.field(f)->setText(t);
+  }
+}
+
+void graze(NRDCATLE2001& d, const char* distance, const char* trips) {
+  d.OCCRB_OTLUYOR->click();
+  d.field(F::DISTANCE)->setText(distance);
+  d.field(F::OWTRIP)->setText(trips);
+}
+
+struct OkCase {
+  const char* name;
+  std::function<void(NRDCATLE2001&)> set_up;
+  std::optional<F> stop;  // the field OK stops at (on page 3 or 2), none when accepted
+  int stop_page;
+};
+
+const OkCase kOkCases[] = {
+    {"GrazingCowNeedsTheDistance", [](NRDCATLE2001& d) { graze(d, "", "2"); }, F::DISTANCE, 3},
+    {"GrazingCowNeedsTheTrips", [](NRDCATLE2001& d) { graze(d, "800", ""); }, F::OWTRIP, 3},
+    {"GrazingCowNeedsNoRationEe",
+     [](NRDCATLE2001& d) {
+       graze(d, "800", "2");
+       d.field(F::FAT)->clear();
+     },
+     std::nullopt, 0},
+    {"HousedCowNeedsTheRationEe", [](NRDCATLE2001& d) { d.field(F::FAT)->clear(); }, F::FAT, 3},
+    {"GrazingDryCowNeedsTheDistanceOnly",
+     [](NRDCATLE2001& d) {
+       choose(d.ODCCB_HAYTIPI, 1);
+       graze(d, "1200", "");
+       d.field(F::FAT)->clear();
+     },
+     std::nullopt, 0},
+    {"AdultWeightBoxSkipsTheMilkChecks",
+     [](NRDCATLE2001& d) {
+       d.ODCCB_ERAGIRKORTHES->setChecked(true);
+       for (F f : {F::ERGAG, F::SV, F::SYAGI, F::SPROTEINI, F::LAKTOZ}) d.field(f)->clear();
+     },
+     std::nullopt, 0},
+    {"BirthWeightBoxSkipsTheMilkChecks",
+     [](NRDCATLE2001& d) {
+       d.ODCCB_BDAG_ERAGHES->setChecked(true);
+       for (F f : {F::BDOGAG, F::SV, F::SYAGI, F::SPROTEINI, F::LAKTOZ}) d.field(f)->clear();
+     },
+     std::nullopt, 0},
+    {"EmptyMilkYieldWithoutTheBoxes", [](NRDCATLE2001& d) { d.field(F::SV)->clear(); }, F::SV, 2},
+};
+
+class Nrdcatle2001Ok : public ::testing::TestWithParam<OkCase> {};
+
+TEST_P(Nrdcatle2001Ok, AcceptsOrStopsAtItsField) {
+  active_problem().reset();
+  forget_last_nrc2001_ok();
+  const OkCase& c = GetParam();
+  modal_script().then(
+      [&c](QDialog& dialog) {
+        auto& d = static_cast<NRDCATLE2001&>(dialog);
+        fill_lactating_cow(d);
+        c.set_up(d);
+        d.OCCPBTAMAM->click();
+        if (!c.stop) return;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.ODCTABCONTROL1->currentIndex(), c.stop_page - 1);
+        EXPECT_EQ(d.focusWidget(), d.field(*c.stop));
+        d.OCCPBIPTAL->click();
+      },
+      "NRC 2001 dialog");
+  EXPECT_EQ(run_nrc2001_dialog(WindowHandle{}).has_value(), !c.stop.has_value());
+  EXPECT_TRUE(recorder().boxes().empty());
+  EXPECT_FALSE(active_problem().LANIDATACHG);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Nrdcatle2001Ok, ::testing::ValuesIn(kOkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void type_keys(QWidget* target, const QString& keys) {
+  for (const QChar c : keys) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+  }
+}
+
+TEST(Nrdcatle2001, TypedTdnKeepsOnlyANumberWithOnePoint) {
+  active_problem().reset();
+  forget_last_nrc2001_ok();
+  modal_script().then(
+      [](QDialog& dialog) {
+        auto& d = static_cast<NRDCATLE2001&>(dialog);
+        fill_lactating_cow(d);
+        QLineEdit* typed = d.ODCCB_BTDN->lineEdit();
+        typed->selectAll();
+        type_keys(typed, "6a2,5%");
+        EXPECT_EQ(d.ODCCB_BTDN->currentText(), "62,5");
+        emit typed->editingFinished();
+        EXPECT_EQ(d.ODCCB_BTDN->currentText(), "62.5");
+        typed->selectAll();
+        type_keys(typed, "64,");  // OK before the box is left
+        d.OCCPBTAMAM->click();
+      },
+      "NRC 2001 dialog");
+  const std::optional<Nrc2001Entry> entry = run_nrc2001_dialog(WindowHandle{});
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->page3.at(11), "64.");
+  EXPECT_DOUBLE_EQ(entry->inputs.NDIETTDN, 64);
+  for (const std::string& element : entry->page3) EXPECT_EQ(element.find(','), std::string::npos) << element;
 }
 
 }  // namespace
