@@ -384,7 +384,8 @@ void AKTPRODIZOLUSTUR::BITGIROKU() {
     if (p.ABCPAGE1.size() >= 6) p.NBCP1DEGER = val(p.ABCPAGE1[5]);
     p.ABCPAGE2 = split_items(next_line());
     p.ABCPAGE3 = split_items(next_line());
-    if (p.NBCTYPE == 1 || p.NBCTYPE == 5) p.ABCPAGE4 = split_items(next_line());
+    // The cow data are the fifth record, written whenever there were any: read them whenever present.
+    p.ABCPAGE4 = split_items(next_line());
   } else if (tag == "NRC_DC_89") {
     const std::vector<std::string> items = split_items(line);
     // Without its comma the line carries no type and no inputs: the model block is ignored.

@@ -193,8 +193,8 @@ TEST_F(ProblemLoad, LactatingCowInputsLoadBack) {
   EXPECT_EQ(p.ANRC89LACT, (std::vector<std::string>{"600", "35", "3.5", "2", "1", "0", "4", "5", "6"}));
 }
 
-// A beef animal of type 3 has no fourth page: a stale one is stored but never read back.
-TEST_F(ProblemLoad, BeefTypeThreeReadsThreePagesOfItsFive) {
+// A dry cow's cow data (the fifth record) come back; a file of four records loads too.
+TEST_F(ProblemLoad, BeefCowDataComeBackWhenStored) {
   test::make_nrc_ration();
   active_problem().NBCTYPE = 3;
   save_example();
@@ -211,7 +211,15 @@ TEST_F(ProblemLoad, BeefTypeThreeReadsThreePagesOfItsFive) {
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.NBCTYPE, 3);
   EXPECT_EQ(p.ABCPAGE3, (std::vector<std::string>{"20", "15.5"}));
-  EXPECT_TRUE(p.ABCPAGE4.empty());
+  EXPECT_EQ(p.ABCPAGE4, (std::vector<std::string>{"T", "F"}));
+
+  active_problem().ABCPAGE4.clear();
+  save_example();
+  active_problem().ABCPAGE4 = {"stale"};
+  ASSERT_EQ(load(), 1);
+  EXPECT_EQ(active_problem().NBCTYPE, 3);
+  EXPECT_EQ(active_problem().ABCPAGE3, (std::vector<std::string>{"20", "15.5"}));
+  EXPECT_TRUE(active_problem().ABCPAGE4.empty());
 }
 
 // --- Matrix from the feed library -------------------------------------------------------------
