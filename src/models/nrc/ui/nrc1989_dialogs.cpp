@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -267,6 +268,13 @@ bool Nrc1989InputDialog::eventFilter(QObject* watched, QEvent* event) {
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) EDITFOCUSCHANGE(id, edit);
     } else if (event->type() == QEvent::FocusIn) {
       focus_entered(id);
+    } else if (event->type() == QEvent::KeyPress) {
+      // The dialogs' keyboard mode: the arrows move between the controls, as Enter does.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        focusNextPrevChild(key == Qt::Key_Down);
+        return true;
+      }
     }
     break;
   }

@@ -141,6 +141,20 @@ TEST_F(Nrc1989Dialogs, LeavingAFieldChecksItsRange) {
   EXPECT_TRUE(recorder().boxes().empty());
 }
 
+TEST_F(Nrc1989Dialogs, EnterAndTheArrowsMoveBetweenTheFieldsWithoutClosing) {
+  MATBULDW d(nullptr, nrc1989_defaults(3));
+  show_active(d);
+  emit d.field(F::Energy)->returnPressed();
+  EXPECT_EQ(QApplication::focusWidget(), d.field(F::LiveWeight));
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(d.field(F::LiveWeight), &up);
+  EXPECT_EQ(QApplication::focusWidget(), d.field(F::Energy));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(d.field(F::Energy), &down);
+  EXPECT_EQ(QApplication::focusWidget(), d.field(F::LiveWeight));
+  EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(Nrc1989Dialogs, NumberFieldsKeepOnlyDigitsAndPregnanciesAreHeldToThree) {
   LACTCATLEDW d(nullptr, nrc1989_defaults(2));
   show_active(d);
