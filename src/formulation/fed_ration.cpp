@@ -6,6 +6,7 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "formulation/fed_ration_hooks.h"
+#include "formulation/ratio_rules.h"
 #include "solver/result_cells.h"
 #include "solver/solver_globals.h"
 
@@ -94,26 +95,8 @@ void MC_BMHESABI(ActiveProblem& p) {
 }
 
 void MC_BMOHESABI(ActiveProblem& p) {
-  if (!p.AAKTBMO.empty()) {
-    const int dm = nutrient_index(p, "DM");
-    widen(p.AAKTBMO);
-    for (CellRow& row : p.AAKTBMO) {
-      const int top = nutrient_index(p, trim(cell_at(row, ratio_col::BMONAME1)));
-      const int bottom = nutrient_index(p, trim(cell_at(row, ratio_col::BMONAME2)));
-      double numerator = 0.0;
-      double denominator = 0.0;
-      for (std::size_t i = 0; i < p.AAKTYM.size(); ++i) {
-        if (!has_fed_amount(p.AAKTYM[i])) continue;
-        const double w = fed_dry_matter(p, dm, i);
-        numerator += MROUND(matrix_value(p, top, i) * w, 4);
-        denominator += MROUND(matrix_value(p, bottom, i) * w, 3);
-      }
-      const double ratio = denominator > 0.0 ? MROUND(numerator / denominator, 3) : 0.0;
-      put(row, ratio_col::BMOMCOZUM, cell3(ratio));
-      const double level = cell_value(cell_at(row, ratio_col::BMOACOZUM));
-      if (level != 0.0) put(row, ratio_col::BMOMCFARKI, cell3(level - ratio));
-    }
-  }
+  // The problem's ratio rows: numerator terms to 4 decimals, denominator terms to 3, the ratio to 3.
+  if (!p.AAKTBMO.empty()) write_fed_ratios(p.AAKTBMO, p, {4, 3, 3, 3});
   p.LBMOCHG = true;
 }
 
