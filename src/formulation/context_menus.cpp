@@ -55,6 +55,18 @@ constexpr ContextMenuItem kBmItems[] = {
     {28860, "HYMADKATILIYOR", "Feed Ing. Contribution &Rates", "", true},
 };
 
+constexpr ContextMenuItem kYmgItems[] = {
+    {30795, "CUT", "&Cut...", "Copy to clipboard and delete"},
+    {30796, "COPY", "Co&py", "Copy to clipboard"},
+    {30797, "PASTE", "&Paste", "Paste from clipboard"},
+    kSeparator,
+    {30799, "PBEKLE", "&Add New Group", "Add new group"},
+    {30800, "GRPBELIRLE", "Group Feed &Ingredients", "Identify/view group feed items"},
+    {30801, "PBSIL", "&Delete Group ", "Delete selected feedstuff group"},
+    kSeparator,
+    {30803, "YZDEGRPGIR", "Group %DMI Amount", " Calculate/enter group %DMI amount", true},
+};
+
 constexpr ContextMenuItem kManItems[] = {
     {1653, "CUT", "&Cut...", "Copy to clipboard and delete"},
     {1654, "COPY", "Co&py", "Copy to clipboard"},
@@ -86,6 +98,7 @@ const ContextMenuTable YM_CONT_MENU{"YM_CONT_MENU", 28787, "Yem maddesi veri gir
 const ContextMenuTable AM_CONT_MENU{"AM_CONT_MENU", 28811, "Active matrix writing operations", kAmItems, {}};
 const ContextMenuTable BMO_CONT_MENU{"BMO_CONT_MENU", 28827, "Edit information", kBmoItems, {}};
 const ContextMenuTable BM_CON_MENU{"BM_CON_MENU", 28845, "Besin maddesi verileri yazımı", kBmItems, {}};
+const ContextMenuTable YMG_CONT_MENU{"YMG_CONT_MENU", 30794, "Yazım", kYmgItems, {}};
 const ContextMenuTable MAN_CON_MENU{"MAN_CON_MENU", 1652, "", kManItems, {}};
 const ContextMenuTable SCR_CON_MENU{"SCR_CON_MENU", 2242, "Writing tools", kScrItems, kScrAccelerators};
 

@@ -35,6 +35,7 @@ extern const ContextMenuTable YM_CONT_MENU;
 extern const ContextMenuTable AM_CONT_MENU;
 extern const ContextMenuTable BMO_CONT_MENU;
 extern const ContextMenuTable BM_CON_MENU;
+extern const ContextMenuTable YMG_CONT_MENU;
 extern const ContextMenuTable MAN_CON_MENU;
 extern const ContextMenuTable SCR_CON_MENU;
 
@@ -47,6 +48,7 @@ inline constexpr int kInraEstimate = 28856;
 inline constexpr int kAnimalDefinitions = 28858;
 inline constexpr int kRationAdjustmentData = 28859;
 inline constexpr int kContributionRates = 28860;
+inline constexpr int kGroupDmiAmount = 30803;
 }  // namespace menu_id
 
 }  // namespace zelk

@@ -100,15 +100,21 @@ void MC_BMOHESABI(ActiveProblem& p) {
   p.LBMOCHG = true;
 }
 
+double group_fed_dry_matter(const ActiveProblem& p, std::size_t g) {
+  if (g >= p.AAKTGMAT.size()) return 0.0;
+  const int dm = nutrient_index(p, "DM");
+  const std::size_t feeds = std::min(p.AAKTGMAT.front().size(), p.AAKTYM.size());
+  double total = 0.0;
+  for (std::size_t i = 0; i < feeds; ++i)
+    if (has_fed_amount(p.AAKTYM[i]) && is_member_cell(cell_at(p.AAKTGMAT[g], i))) total += fed_dry_matter(p, dm, i);
+  return total;
+}
+
 void MC_GRPHESABI(ActiveProblem& p) {
   if (p.AAKTGMAT.empty()) return;
   widen(p.AAKTGRP);
-  const int dm = nutrient_index(p, "DM");
-  const std::size_t feeds = std::min(p.AAKTGMAT.front().size(), p.AAKTYM.size());
   for (std::size_t g = 0; g < p.AAKTGRP.size() && g < p.AAKTGMAT.size(); ++g) {
-    double total = 0.0;
-    for (std::size_t i = 0; i < feeds; ++i)
-      if (has_fed_amount(p.AAKTYM[i]) && is_member_cell(cell_at(p.AAKTGMAT[g], i))) total += fed_dry_matter(p, dm, i);
+    const double total = group_fed_dry_matter(p, g);
     CellRow& row = p.AAKTGRP[g];
     const double level = cell_value(cell_at(row, group_col::YMGACOZUM));
     put(row, group_col::g::YMGMCOZUM, cell3(total));

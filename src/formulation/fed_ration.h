@@ -22,6 +22,9 @@ void MC_BMHESABI(ActiveProblem& problem = active_problem());
 void MC_BMOHESABI(ActiveProblem& problem = active_problem());
 // Group rows' YMGMCOZUM and YMGMCFARKI: the members' fed dry matter, as the group solution is in kg DM.
 void MC_GRPHESABI(ActiveProblem& problem = active_problem());
+// The kg of dry matter fed of group `g` (from 0): over its member feeds with an amount fed, the feed's
+// "DM" percent of the matrix / 100 x the amount (kg as fed).
+double group_fed_dry_matter(const ActiveProblem& problem, std::size_t g);
 // NMCOZUMMAL from the problem's feed rows.
 void MC_MEVRASMALIYETI(const ActiveProblem& problem = active_problem());
 

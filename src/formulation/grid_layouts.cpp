@@ -119,6 +119,51 @@ std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& 
   return {{"YMFIX", "Fix,\r\n" + unit}, {"YMLLIMIT", "Lower Limit,\r\n" + unit}, {"YMULIMIT", "Upper Limit,\r\n" + unit}};
 }
 
+std::vector<FieldDesc> group_fields(const ActiveProblem& problem) {
+  if (!problem.is_ration()) {
+    return {{"YMGNAME", 20}, {"YMGFIX"},    {"YMGLLIMIT"}, {"YMGULIMIT"}, {"YMGACOZUM"},
+            {"YMGGFIAT"},    {"YMGOCOZUM"}, {"YMGCFARKI"}, {"YMGKCOZUM"}, {"YMGKCFARKI"}};
+  }
+  return {{"YMGNAME", 20}, {"YMGFIX"},    {"YMGLLIMIT"}, {"YMGULIMIT"},  {"YMGACOZUM"}, {"YMGYZDKMT"}, {"YMGGFIAT"},
+          {"YMGOCOZUM"},   {"YMGCFARKI"}, {"YMGKCOZUM"}, {"YMGKCFARKI"}, {"YMGMCOZUM"}, {"YMGMCFARKI"}};
+}
+
+GridLayout group_layout(const ActiveProblem& p) {
+  GridLayout layout{group_fields(p), {}};
+  auto& c = layout.columns;
+  ColumnDesc name = name_column("YMGNAME", "Feed Ingredient\r\nGroup Name");
+  name.colour = ColumnColour::Blue;
+  name.editable = !p.is_ration();
+  c.push_back(name);
+  if (!p.is_ration()) {
+    c.push_back(edit_column("YMGFIX", "Fix,\r\n %"));
+    c.push_back(edit_column("YMGLLIMIT", "Lower\r\nLimit, %"));
+    c.push_back(edit_column("YMGULIMIT", "Upper\r\nLimit, %"));
+    c.push_back(icon_column("YMICON"));
+    c.push_back(result_column("YMGACOZUM", "Solution,\r\n %", true));
+    c.push_back(result_column("YMGGFIAT", "Shadow\r\nPrice"));
+    c.push_back(result_column("YMGOCOZUM", "Previous\r\nSolution, %", true));
+    c.push_back(result_column("YMGCFARKI", "Diff-I,\r\n %"));
+    c.push_back(result_column("YMGKCOZUM", "Saved\r\nSolution, %", true));
+    c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\n%"));
+    return layout;
+  }
+  c.push_back(edit_column("YMGFIX", "Fix,\r\nKg DM"));
+  c.push_back(edit_column("YMGLLIMIT", "Lower Limit,\r\nKg DM"));
+  c.push_back(edit_column("YMGULIMIT", "Upper Limit\r\nKg DM"));
+  c.push_back(icon_column("YMICON"));
+  c.push_back(result_column("YMGACOZUM", "Solution,\r\nKg DM", true));
+  c.push_back(result_column("YMGYZDKMT", "In DMI,\r\n%"));
+  c.push_back(result_column("YMGGFIAT", "Shadow\r\nPrice"));
+  c.push_back(result_column("YMGOCOZUM", "Previous\r\nSolution, Kg DM", true));
+  c.push_back(result_column("YMGCFARKI", "Diff-I,\r\nKg DM"));
+  c.push_back(result_column("YMGKCOZUM", "Saved\r\nSolution, Kg DM", true));
+  c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\nKg DM"));
+  c.push_back(result_column("YMGMCOZUM", "Available\r\nSolution, Kg DM"));
+  c.push_back(result_column("YMGMCFARKI", "Diff-III,\r\nKg KM"));
+  return layout;
+}
+
 std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem) {
   std::vector<FieldDesc> f{{"BMNAME", 15}, {"BMUNIT"}, {"BMFIX"}, {"BMLLIMIT"}, {"BMULIMIT"}, {"BMACOZUM"},
                            {"BMSPRICE"}};

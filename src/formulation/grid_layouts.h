@@ -37,7 +37,7 @@ struct ColumnDesc {
 
 struct GridLayout {
   std::vector<FieldDesc> fields;
-  std::vector<ColumnDesc> columns;  // in shown order; the icon column is the sixth
+  std::vector<ColumnDesc> columns;  // in shown order
 };
 
 // ---- feed grids (the feed pane beside the nutrients, the feed entry window) ----
@@ -99,6 +99,14 @@ std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& 
 std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem = active_problem());
 // BM_KY_COLS / BM_GR_COLS: 13 shown columns for a compound feed, 14 for a ration.
 GridLayout nutrient_layout(const ActiveProblem& problem = active_problem());
+
+// ---- feed-group grids ----
+
+// YMG_KY_STRUCT / YMG_GR_STRUCT: 10 fields for a compound feed, 13 for a ration (the name 20 wide).
+std::vector<FieldDesc> group_fields(const ActiveProblem& problem = active_problem());
+// YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration, the icon column
+// fifth; the name is editable in a compound feed only.
+GridLayout group_layout(const ActiveProblem& problem = active_problem());
 
 // ---- feed rows ----
 

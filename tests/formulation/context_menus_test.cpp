@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"AM_CONT_MENU", &AM_CONT_MENU, 4, {}, {}},
                       MenuCase{"BMO_CONT_MENU", &BMO_CONT_MENU, 5, {}, {}},
                       MenuCase{"BM_CON_MENU", &BM_CON_MENU, 11, {28853, 28858, 28859, 28860}, {28855, 28856, 28860}},
+                      MenuCase{"YMG_CONT_MENU", &YMG_CONT_MENU, 7, {30803}, {}},
                       MenuCase{"MAN_CON_MENU", &MAN_CON_MENU, 5, {}, {}},
                       MenuCase{"SCR_CON_MENU", &SCR_CON_MENU, 3, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -56,6 +57,8 @@ TEST(ContextMenus, WordingsThatMustStayAsTheyAre) {
   EXPECT_STREQ(BMO_CONT_MENU.find(28832)->caption, "&Add Ratio ");
   EXPECT_STREQ(MAN_CON_MENU.find(1657)->description, "Mark in stock (Y/N)  the selected feed ingredient...");
   EXPECT_STREQ(MAN_CON_MENU.find(1659)->command, "MAN_HESAP");
+  EXPECT_STREQ(YMG_CONT_MENU.find(30801)->caption, "&Delete Group ");
+  EXPECT_STREQ(YMG_CONT_MENU.find(30803)->description, " Calculate/enter group %DMI amount");
   ASSERT_EQ(SCR_CON_MENU.accelerators.size(), 3u);
   EXPECT_STREQ(SCR_CON_MENU.accelerators[1].key, "Ctrl+C");
   EXPECT_EQ(SCR_CON_MENU.accelerators[1].id, 2244);

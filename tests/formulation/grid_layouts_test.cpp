@@ -62,6 +62,30 @@ TEST(FeedGridLayout, CaptionTooltipsOnlyInTheRationLayout) {
   EXPECT_EQ(COLUMCAPS(problem("G", 2))[1].second, "Lower Limit,\r\nKg DM");
 }
 
+TEST(GroupGridLayout, ElevenColumnsForACompoundFeedFourteenForARationTheIconFifth) {
+  const GridLayout k = group_layout(problem("K"));
+  const GridLayout g = group_layout(problem("G"));
+  EXPECT_EQ(k.fields.size(), 10u);
+  EXPECT_EQ(g.fields.size(), 13u);
+  EXPECT_EQ(k.fields[0].length, 20);
+  EXPECT_EQ(captions(k), (std::vector<std::string>{"Feed Ingredient\r\nGroup Name", "Fix,\r\n %", "Lower\r\nLimit, %",
+                                                   "Upper\r\nLimit, %", "<icon>", "Solution,\r\n %", "Shadow\r\nPrice",
+                                                   "Previous\r\nSolution, %", "Diff-I,\r\n %",
+                                                   "Saved\r\nSolution, %", "Diff-II,\r\n%"}));
+  ASSERT_EQ(g.columns.size(), 14u);
+  EXPECT_TRUE(g.columns[4].icon);
+  EXPECT_EQ(g.columns[6].field, "YMGYZDKMT");
+  EXPECT_EQ(g.columns[13].caption, "Diff-III,\r\nKg KM");
+  // The name is typed in a compound feed only; fix and limits in both.
+  EXPECT_TRUE(k.columns[0].editable);
+  EXPECT_FALSE(g.columns[0].editable);
+  for (const GridLayout* layout : {&k, &g}) {
+    int editable = 0;
+    for (const ColumnDesc& c : layout->columns) editable += c.editable;
+    EXPECT_EQ(editable, layout == &k ? 4 : 3);
+  }
+}
+
 TEST(NutrientGridLayout, ThirteenColumnsForACompoundFeedFourteenForARation) {
   const GridLayout k = nutrient_layout(problem("K"));
   EXPECT_EQ(k.fields.size(), 12u);

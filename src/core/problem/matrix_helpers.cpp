@@ -134,7 +134,7 @@ std::vector<std::string> ONLYKABKESGRPS(std::size_t first) {
   const auto concentrate = activity_group("Concentrate Act.", "CONCENTRATE ACT.");
   if (!roughage && !concentrate) return p.AAKTGRPADI;
   // The list belongs to one requirement system: a list of NRC names says nothing of INRA codes.
-  if (akabayemlist_system != p.NREQSYSTEM) FGETKABAYEMLIST();
+  ensure_roughage_list();
   for (std::size_t j = first - 1; j < p.feed_count(); ++j) {
     const auto group = is_roughage_feed(j + 1) ? roughage : concentrate;
     // A feed whose activity group is missing still gets a cell in every row (a member of none),
@@ -169,6 +169,7 @@ bool FGETKABAYEMLIST() {
   ActiveProblem& p = active_problem();
   AKABAYEMLIST.clear();
   akabayemlist_system = p.NREQSYSTEM;
+  akabayemlist_operation = CISLPATH;
   const bool inra = p.NREQSYSTEM == 2;
   auto library =
       problem_library_opener().open(inra ? ProblemLibrary::Inra : ProblemLibrary::DryMatter);
@@ -184,6 +185,12 @@ bool FGETKABAYEMLIST() {
     }
   }
   return true;
+}
+
+void ensure_roughage_list() {
+  if (AKABAYEMLIST.empty() || akabayemlist_system != active_problem().NREQSYSTEM ||
+      akabayemlist_operation != CISLPATH)
+    FGETKABAYEMLIST();
 }
 
 bool INKABAYEMMI(std::string_view code) {

@@ -36,10 +36,15 @@ std::vector<std::string> ONLYKABKESGRPS(std::size_t first);
 // The roughage list of the requirement system it was built for (NRC: names of the dry-matter
 // library's roughages; INRA: the roughage codes of the INRA library).
 inline std::vector<std::string> AKABAYEMLIST;
-// The system AKABAYEMLIST was built for; 0 until it is first built.
+// The requirement system and the operation folder AKABAYEMLIST was built for; 0 until it is first built.
 inline int akabayemlist_system = 0;
-// Rebuilds AKABAYEMLIST for NREQSYSTEM; FALSE (and an empty list) when the library cannot be opened.
+inline std::string akabayemlist_operation;
+// Rebuilds AKABAYEMLIST for NREQSYSTEM from the current operation's library; FALSE (and an empty list)
+// when the library cannot be opened.
 bool FGETKABAYEMLIST();
+// Rebuilds AKABAYEMLIST only when it is empty or was built for another system or operation: each
+// operation has libraries of its own, so one operation's roughages say nothing of another's.
+void ensure_roughage_list();
 // TRUE for an INRA roughage code (FV, FE, FF, FP, FR, CD).
 bool INKABAYEMMI(std::string_view code);
 // TRUE when feed `n` of the active ration is a roughage.

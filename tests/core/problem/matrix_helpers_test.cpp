@@ -11,6 +11,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_library.h"
 #include "formulation/group_assignment_question.h"
+#include "support/fake_problem_library.h"
 #include "support/recording_channel.h"
 
 namespace zelk {
@@ -40,34 +41,7 @@ class ScriptedGroups final : public GroupAssignmentQuestion {
   }
 };
 
-// A library of one column set: records of field values.
-class FakeLibrary final : public OpenProblemLibrary {
- public:
-  std::vector<std::map<std::string, std::string, std::less<>>> records;
-  std::size_t current = 0;
-  std::vector<std::string> field_names() override { return {"YM_ADI", "GRUBU", "INR_FKOD"}; }
-  int key_columns() override { return 3; }
-  std::size_t record_count() override { return records.size(); }
-  void go_to(std::size_t r) override { current = r - 1; }
-  bool open_definitions() override { return true; }
-  std::string value(std::string_view column) override {
-    const auto at = records.at(current).find(column);
-    return at == records.at(current).end() ? std::string() : at->second;
-  }
-  std::string definition_unit(std::string_view) override { return {}; }
-};
-
-class FakeOpener final : public ProblemLibraryOpener {
- public:
-  std::vector<std::map<std::string, std::string, std::less<>>> dry_matter, inra;
-  std::vector<ProblemLibrary> opened;
-  std::unique_ptr<OpenProblemLibrary> open(ProblemLibrary which) override {
-    opened.push_back(which);
-    auto library = std::make_unique<FakeLibrary>();
-    library->records = which == ProblemLibrary::Inra ? inra : dry_matter;
-    return library;
-  }
-};
+using test::FakeOpener;
 
 class MatrixHelpers : public ::testing::Test {
  protected:
@@ -75,6 +49,7 @@ class MatrixHelpers : public ::testing::Test {
     active_problem().reset();
     AKABAYEMLIST.clear();
     akabayemlist_system = 0;
+    akabayemlist_operation.clear();
     previous_question_ = install_group_assignment_question(&groups_);
     previous_opener_ = install_problem_library_opener(&opener_);
   }
@@ -221,11 +196,33 @@ TEST_F(MatrixHelpers, RoughageListIsKeptPerRequirementSystem) {
   EXPECT_EQ(opener_.opened, (std::vector{ProblemLibrary::DryMatter, ProblemLibrary::Inra}));
 }
 
+TEST_F(MatrixHelpers, RoughageListIsKeptPerOperation) {
+  opener_.dry_matter = {{{"YM_ADI", "Hay"}, {"GRUBU", "Roughage"}}};
+  const std::string operation = CISLPATH;
+  make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
+  ASKGRUPNAME(WindowHandle{});
+  make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
+  ASKGRUPNAME(WindowHandle{});
+  EXPECT_EQ(opener_.opened.size(), 1u);  // the same operation and system: the list is kept
+
+  // Another operation has libraries of its own: its list is read afresh.
+  opener_.dry_matter = {{{"YM_ADI", "Straw"}, {"GRUBU", "Roughage"}}};
+  CISLPATH = operation + "/other";
+  make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
+  ASKGRUPNAME(WindowHandle{});
+  CISLPATH = operation;
+  EXPECT_EQ(opener_.opened.size(), 2u);
+  EXPECT_EQ(AKABAYEMLIST, (std::vector<std::string>{"Straw"}));
+  EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{N}, {M}}));
+}
+
 TEST_F(MatrixHelpers, UnopenableLibraryMakesEveryFeedAConcentrate) {
   install_problem_library_opener(nullptr);
   recorder().expect("MATKUMAD7.DBF file not found..!");
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
   EXPECT_FALSE(FGETKABAYEMLIST());
+  // An empty list is read again at its next use, which fails alike.
+  recorder().expect("MATKUMAD7.DBF file not found..!");
   ASKGRUPNAME(WindowHandle{});
   EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{N}, {M}}));
 }
