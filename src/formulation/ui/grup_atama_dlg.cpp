@@ -5,13 +5,14 @@
 #include <QLabel>
 
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/window_helpers.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
 
 GRUP_ATAMA_DLG::GRUP_ATAMA_DLG(QWidget* owner, const std::string& feed_name, const std::vector<std::string>& groups)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint) {
+    : QDialog(owner, Qt::Dialog) {
   setModal(true);
   size_dialog_in_dialog_units(*this, 200, 100);
   setWindowTitle(QStringLiteral("Group Assignment Dialog"));
@@ -42,6 +43,7 @@ GRUP_ATAMA_DLG::GRUP_ATAMA_DLG(QWidget* owner, const std::string& feed_name, con
   }
   connect(ok_, &QPushButton::clicked, this, [this] { PBTAMAM(); });
   connect(skip_, &QPushButton::clicked, this, [this] { PBATLA(); });
+  SYSTEMMENUCLOSE(this, false);
 }
 
 void GRUP_ATAMA_DLG::PBTAMAM() {

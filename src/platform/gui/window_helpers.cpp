@@ -39,4 +39,16 @@ QSize FULLWINSIZE() {
   return screen ? screen->size() : QSize();
 }
 
+void SYSTEMMENUCLOSE(QWidget* window, bool enable) {
+  if (window == nullptr) return;
+  Qt::WindowFlags flags = window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint;
+  flags.setFlag(Qt::WindowCloseButtonHint, enable);
+  if (flags == window->windowFlags()) return;
+  // New flags hide a shown window; it is shown again as it was.
+  const bool shown = window->isVisible();
+  window->setWindowFlags(flags);
+  if (shown) window->show();
+}
+
 }  // namespace zelk

@@ -27,4 +27,8 @@ QvOrigin QVMOVEWINDOW(QWidget& window, std::optional<int> placement = std::nullo
 // The size of the primary screen.
 QSize FULLWINSIZE();
 
+// Greys (enable FALSE) or enables the Close of a window's title bar; nothing without a window. A
+// window whose Close is grey is left only through its own buttons.
+void SYSTEMMENUCLOSE(QWidget* window, bool enable = true);
+
 }  // namespace zelk
