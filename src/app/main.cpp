@@ -9,6 +9,7 @@
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "formulation/ui/bym_gir_win.h"
+#include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/list_choice_questions.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   zelk::register_requirement_report_commands();
   zelk::register_feed_window_commands();
   zelk::register_manual_solution_window();
+  zelk::register_add_solution_to_library();
 
   int code = 0;
   {

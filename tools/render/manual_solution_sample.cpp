@@ -5,6 +5,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/hand_ration.h"
+#include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "render_sample.h"
 
@@ -34,6 +35,25 @@ std::unique_ptr<QWidget> manual_window_calculated() {
   return window;
 }
 
+
+// The add-to-library dialog after Calculate: the solution's levels beside the library's fields, the
+// transferred values on the dry-matter basis and in the library's units.
+std::unique_ptr<QWidget> add_to_library_calculated() {
+  const TransferArray rows = {
+      {"DM", "%", "    88.0000", "DM", "%", kBlankCell},
+      {"CP", "%", "    17.6000", "CP", "%", kBlankCell},
+      {"ME_RU", "KCAL/KG", "  2640.0000", "ME_RU", "MCAL/KG", kBlankCell},
+      {"CALCIUM", "%", "     0.8800", "CALCIUM", "G/KG", kBlankCell},
+      {"NDF", "%", "    22.0000", "NDF", "%", kBlankCell},
+      {"ZINC", "NG/KG", "4400000.000", "ZINC", "G/KG", kBlankCell},
+  };
+  auto dialog = std::make_unique<ADD_KMM_WIN>(nullptr, rows);
+  dialog->SLE_YEM->setText("DAIRY CONCENTRATE 18");
+  dialog->PBHESAP();
+  return dialog;
+}
+
 }  // namespace
 
 ZELK_RENDER_SAMPLE("manual_solution_after_calculate", [] { return manual_window_calculated(); });
+ZELK_RENDER_SAMPLE("add_to_library_after_calculate", [] { return add_to_library_calculated(); });
