@@ -14,6 +14,7 @@
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/list_choice_questions.h"
 #include "models/nrc/ui/nrc1989_dialogs.h"
+#include "models/nrc/ui/beef_dialogs.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   zelk::register_split_screen_commands();
   zelk::nrc::install_nrc1989_model();
   zelk::nrc::install_nrc2001_model();
+  zelk::nrc::install_beef_model();
   zelk::register_requirement_report_commands();
   zelk::register_feed_window_commands();
   zelk::register_manual_solution_window();

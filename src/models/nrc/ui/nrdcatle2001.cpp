@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
+#include "models/ui/model_fields.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/resource_images.h"
@@ -26,36 +27,7 @@ namespace {
 
 using F = PageField;
 
-QComboBox* list(QWidget* parent, const std::vector<std::string>& items, bool editable = false) {
-  auto* box = new QComboBox(parent);
-  for (const std::string& item : items) box->addItem(QString::fromStdString(item));
-  box->setEditable(editable);
-  return box;
-}
-
 std::string text_of(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-// A page of two columns of labelled fields.
-std::pair<QFormLayout*, QFormLayout*> two_columns(QWidget* page) {
-  auto* row = new QHBoxLayout(page);
-  auto* left = new QFormLayout;
-  auto* right = new QFormLayout;
-  row->addLayout(left);
-  row->addLayout(right);
-  return {left, right};
-}
-
-// The group boxes are drawn on solid light backgrounds, each group of a page in its own colour.
-constexpr QRgb kPaleYellow = 0xFFFFE1, kPaleBlue = 0xE1ECF8, kPaleGreen = 0xE3F4E3, kPaleRose = 0xF8E6E6;
-
-QGroupBox* group(const char* caption, QWidget* page, QRgb colour) {
-  auto* box = new QGroupBox(caption, page);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, QColor(colour));
-  box->setPalette(palette);
-  box->setAutoFillBackground(true);
-  return box;
-}
 
 }  // namespace
 
@@ -90,19 +62,13 @@ NRDCATLE2001::NRDCATLE2001(QWidget* owner, const Nrc2001Pages& start) : QDialog(
 }
 
 QLineEdit* NRDCATLE2001::add_field(QWidget* page, QFormLayout* form, PageField f, const char* label, bool enabled) {
-  auto* edit = new QLineEdit(page);
-  edit->setEnabled(enabled);
-  form->addRow(label, edit);
-  fields_.emplace_back(f, edit);
   // Typing keeps only what a number of the field can hold; leaving the field normalises it.
-  connect(edit, &QLineEdit::textChanged, this, [edit, f] {
-    const QString filtered = QString::fromStdString(filter_field(f, edit->text().toStdString()));
-    if (filtered != edit->text()) edit->setText(filtered);
-  });
+  QLineEdit* edit = add_number_field(
+      page, form, QString::fromUtf8(label), [f](const std::string& t) { return filter_field(f, t); },
+      [f](const std::string& t) { return normalise_field(f, t); });
+  edit->setEnabled(enabled);
+  fields_.emplace_back(f, edit);
   connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-  connect(edit, &QLineEdit::editingFinished, this, [edit, f] {
-    edit->setText(QString::fromStdString(normalise_field(f, edit->text().toStdString())));
-  });
   return edit;
 }
 
@@ -116,7 +82,7 @@ QLineEdit* NRDCATLE2001::field(PageField f) const {
 void NRDCATLE2001::build_page1() {
   OTPTABCONTROL1_PAGE1 = new QWidget;
   auto [left, right] = two_columns(OTPTABCONTROL1_PAGE1);
-  ODCCB_HAYTIPI = list(OTPTABCONTROL1_PAGE1, kAnimalTypes);
+  ODCCB_HAYTIPI = item_list(OTPTABCONTROL1_PAGE1, kAnimalTypes);
   left->addRow("Animal type:", ODCCB_HAYTIPI);
   add_field(OTPTABCONTROL1_PAGE1, left, F::YAS, "Age (month):");
   add_field(OTPTABCONTROL1_PAGE1, left, F::CA, "Live weight (kg):");
@@ -130,11 +96,11 @@ void NRDCATLE2001::build_page1() {
   ODCCB_ADG_MODEL = new QCheckBox(OTPTABCONTROL1_PAGE1);
   ODCCB_ADG_MODEL->setEnabled(false);
   right->addRow("Calculate target weight gain with the model:", ODCCB_ADG_MODEL);
-  auto* calf = group("Calf data:", OTPTABCONTROL1_PAGE1, kPaleYellow);
+  auto* calf = coloured_group("Calf data:", OTPTABCONTROL1_PAGE1, kPaleYellow);
   auto* calf_form = new QFormLayout(calf);
   add_field(calf, calf_form, F::BCA, "Live weight (kg):", false);
   add_field(calf, calf_form, F::BSICAKLIK, "Temperature (°C):", false);
-  ODCCB_BSEKLI = list(calf, kFeedingSchedules);
+  ODCCB_BSEKLI = item_list(calf, kFeedingSchedules);
   ODCCB_BSEKLI->setEnabled(false);
   calf_form->addRow("Feeding schedule:", ODCCB_BSEKLI);
   right->addRow(calf);
@@ -147,7 +113,7 @@ void NRDCATLE2001::build_page1() {
 void NRDCATLE2001::build_page2() {
   OTPTABCONTROL1_PAGE2 = new QWidget;
   auto [left, right] = two_columns(OTPTABCONTROL1_PAGE2);
-  ODCCB_HIRKI = list(OTPTABCONTROL1_PAGE2, kBreeds);
+  ODCCB_HIRKI = item_list(OTPTABCONTROL1_PAGE2, kBreeds);
   left->addRow("Animal breed:", ODCCB_HIRKI);
   add_field(OTPTABCONTROL1_PAGE2, left, F::ERGAG, "Adult weight (kg):");
   ODCCB_ERAGIRKORTHES = new QCheckBox(OTPTABCONTROL1_PAGE2);
@@ -157,7 +123,7 @@ void NRDCATLE2001::build_page2() {
   left->addRow("Calculate calf birth weight from adult weight:", ODCCB_BDAG_ERAGHES);
   add_field(OTPTABCONTROL1_PAGE2, right, F::SV, "Milk yield (kg/day):");
   add_field(OTPTABCONTROL1_PAGE2, right, F::SYAGI, "Milk fat (%):");
-  auto* protein = group("Milk protein:", OTPTABCONTROL1_PAGE2, kPaleBlue);
+  auto* protein = coloured_group("Milk protein:", OTPTABCONTROL1_PAGE2, kPaleBlue);
   auto* protein_form = new QFormLayout(protein);
   OCCRADIOBUTTON1 = new QRadioButton("Crude protein (%):", protein);
   OCCRADIOBUTTON2 = new QRadioButton("Real protein (%):", protein);
@@ -185,36 +151,36 @@ void NRDCATLE2001::build_page3() {
   add_field(OTPTABCONTROL1_PAGE3, left, F::TEMP, "Temperature (°C):");
   add_field(OTPTABCONTROL1_PAGE3, left, F::PTEMP, "Previous temperature (°C):", false);
   add_field(OTPTABCONTROL1_PAGE3, left, F::WINSPEED, "Wind speed (km/h):", false);
-  auto* graze = group("Does it graze in the pasture?", OTPTABCONTROL1_PAGE3, kPaleBlue);
+  auto* graze = coloured_group("Does it graze in the pasture?", OTPTABCONTROL1_PAGE3, kPaleBlue);
   auto* graze_row = new QHBoxLayout(graze);
   OCCRB_OTLAMIYOR = new QRadioButton("Does not graze", graze);
   OCCRB_OTLUYOR = new QRadioButton("Grazing", graze);
   graze_row->addWidget(OCCRB_OTLAMIYOR);
   graze_row->addWidget(OCCRB_OTLUYOR);
   left->addRow(graze);
-  auto* pasture = group("Pasture data:", OTPTABCONTROL1_PAGE3, kPaleGreen);
+  auto* pasture = coloured_group("Pasture data:", OTPTABCONTROL1_PAGE3, kPaleGreen);
   auto* pasture_form = new QFormLayout(pasture);
-  ODCCB_TPGRFY = list(pasture, kTopographies);
+  ODCCB_TPGRFY = item_list(pasture, kTopographies);
   ODCCB_TPGRFY->setEnabled(false);
   pasture_form->addRow("Topography:", ODCCB_TPGRFY);
   add_field(pasture, pasture_form, F::DISTANCE, "Distance between pasture and milking center (m):", false);
   distance_label = qobject_cast<QLabel*>(pasture_form->labelForField(field(F::DISTANCE)));
   add_field(pasture, pasture_form, F::OWTRIP, "One-way trip (number/day):", false);
   left->addRow(pasture);
-  ODCCB_COATCON = list(OTPTABCONTROL1_PAGE3, kCoats);
+  ODCCB_COATCON = item_list(OTPTABCONTROL1_PAGE3, kCoats);
   right->addRow("Condition of skin and hair:", ODCCB_COATCON);
-  ODCCB_HSTRES = list(OTPTABCONTROL1_PAGE3, kHeatStress);
+  ODCCB_HSTRES = item_list(OTPTABCONTROL1_PAGE3, kHeatStress);
   right->addRow("Is there heat stress?", ODCCB_HSTRES);
   add_field(OTPTABCONTROL1_PAGE3, right, F::HDEPTH, "Bristle depth (cm):");
-  auto* ration = group("Ration adjustment data:", OTPTABCONTROL1_PAGE3, kPaleRose);
+  auto* ration = coloured_group("Ration adjustment data:", OTPTABCONTROL1_PAGE3, kPaleRose);
   auto* ration_form = new QFormLayout(ration);
-  ODCCB_BTDN = list(ration, kTdnItems, true);
+  ODCCB_BTDN = item_list(ration, kTdnItems, true);
   ration_form->addRow("Ration TDN rate (%):", ODCCB_BTDN);
-  ODCCB_KY_NDF = list(ration, kForageNdf);
+  ODCCB_KY_NDF = item_list(ration, kForageNdf);
   ration_form->addRow("Roughage NDF ratio (%):", ODCCB_KY_NDF);
   add_field(ration, ration_form, F::FAT, "Ration EE ratio (%):");
   right->addRow(ration);
-  ODCCB_NCOOL = list(OTPTABCONTROL1_PAGE3, kNightCooling);
+  ODCCB_NCOOL = item_list(OTPTABCONTROL1_PAGE3, kNightCooling);
   right->addRow("Does it get cooler at night?", ODCCB_NCOOL);
   connect(OCCRB_OTLUYOR, &QRadioButton::clicked, this, [this] { grazing_changed(); });
   connect(OCCRB_OTLAMIYOR, &QRadioButton::clicked, this, [this] { grazing_changed(); });

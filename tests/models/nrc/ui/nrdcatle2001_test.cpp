@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "core/problem/active_problem.h"
+#include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -25,18 +26,10 @@ namespace zelk::nrc {
 namespace {
 
 using F = PageField;
+using test::choose;
 using test::modal_script;
 using test::recorder;
-
-void choose(QComboBox* box, int index) {
-  box->setCurrentIndex(index);
-  emit box->activated(index);
-}
-
-void type_into(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
-  emit edit->editingFinished();
-}
+using test::type_into;
 
 TEST(Nrdcatle2001, BreedEstimatesFollowTheBoxesAndTheBreed) {
   NRDCATLE2001 d(nullptr, Nrc2001Pages{});
