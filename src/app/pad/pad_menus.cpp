@@ -5,10 +5,7 @@
 namespace zelk {
 namespace {
 
-constexpr MenuRowKind P = MenuRowKind::Popup;
-constexpr MenuRowKind C = MenuRowKind::Command;
-constexpr MenuItemDesc SEP(int depth) { return {depth, MenuRowKind::Separator}; }
-constexpr bool G = true;
+using namespace menu_rows;
 
 constexpr std::array kPadItems = {
     MenuItemDesc{0, P, 28649, "&File", "", "FILE", ""},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pad/pad_menus.h"
+#include "app/shell/menu_builder.h"
 #include "core/file_helpers.h"
 #include "platform/gui/modal_runner.h"
 #include "reports/pad_text_file.h"
@@ -193,30 +194,17 @@ void QVRICHEDIT::print_to(QPrinter& printer) const { document()->print(&printer)
 
 QMenu* QVRICHEDIT::make_context_menu() {
   auto* menu = new QMenu(this);
-  std::vector<QMenu*> levels{menu};
-  const MenuTable& table = ED_CONT_MENU();
-  for (const MenuItemDesc& item : table.items) {
-    // The table's one popup ("&Edit") is the menu itself; its items are depth 1.
-    if (item.depth == 0) continue;
-    levels.resize(static_cast<std::size_t>(item.depth));
-    QMenu* parent = levels.back();
-    switch (item.kind) {
-      case MenuRowKind::Separator: parent->addSeparator(); break;
-      case MenuRowKind::Popup: levels.push_back(parent->addMenu(QString::fromUtf8(item.caption))); break;
-      case MenuRowKind::Command: {
-        QString text = QString::fromUtf8(item.caption);
-        if (*item.key != '\0') text += QLatin1Char('\t') + QString::fromUtf8(item.key);
-        QAction* action = parent->addAction(text);
-        action->setStatusTip(QString::fromUtf8(item.description));
-        action->setObjectName(QString::fromUtf8(item.command));
-        const std::string command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] {
-          if (target_) target_(command);
-        });
-        break;
-      }
-    }
-  }
+  MenuRowHooks hooks;
+  // The table's one popup ("&Edit") is the menu itself; its items are depth 1.
+  hooks.top_popup = [menu](const MenuItemDesc&, const QString&) { return menu; };
+  hooks.bind = [this](QAction& action, const MenuItemDesc& item) {
+    action.setObjectName(QString::fromUtf8(item.command));
+    const std::string command = item.command;
+    connect(&action, &QAction::triggered, this, [this, command] {
+      if (target_) target_(command);
+    });
+  };
+  build_menu_rows(ED_CONT_MENU().items, *menu, hooks);
   return menu;
 }
 

@@ -6,10 +6,7 @@ namespace zelk {
 
 namespace {
 
-constexpr MenuRowKind P = MenuRowKind::Popup;
-constexpr MenuRowKind C = MenuRowKind::Command;
-constexpr MenuItemDesc SEP(int depth) { return {depth, MenuRowKind::Separator}; }
-constexpr bool G = true;  // grayed when the menu is built
+using namespace menu_rows;
 
 // Feed Ingredient Data gets no key text: its Ctrl+Y always reached New, the first entry of that key.
 constexpr std::array kItems = {

@@ -46,6 +46,14 @@ struct MenuTable {
   const MenuItemDesc* find(std::string_view command) const;
 };
 
+// Short spellings for menu tables written one row a line.
+namespace menu_rows {
+inline constexpr MenuRowKind P = MenuRowKind::Popup;
+inline constexpr MenuRowKind C = MenuRowKind::Command;
+inline constexpr bool G = true;  // grayed when the menu is built
+constexpr MenuItemDesc SEP(int depth) { return {depth, MenuRowKind::Separator}; }
+}  // namespace menu_rows
+
 // "&Feed Ingredient Data" -> "Feed Ingredient Data": the item's text as a sentence can quote it.
 std::string menu_item_text(const MenuItemDesc& item);
 

@@ -33,6 +33,7 @@
 #include "app/shell/acf_mdi_area.h"
 #include "app/shell/empty_shell_menu.h"
 #include "app/shell/fab_split_frame.h"
+#include "app/shell/menu_builder.h"
 #include "app/shell/okolbar_dlg.h"
 #include "app_core/shell_state.h"
 #include "core/data/formula_registry.h"
@@ -275,36 +276,13 @@ void SSHELLWINDOW::install_menu(const MenuTable& table) {
   actions_.clear();
   accelerators_.clear();
 
-  std::vector<QMenu*> stack;  // the open popup at each depth
-  for (const MenuItemDesc& item : table.items) {
-    stack.resize(static_cast<std::size_t>(item.depth));
-    QMenu* parent = stack.empty() ? nullptr : stack.back();
-    const QString caption = QString::fromUtf8(item.caption);
-    switch (item.kind) {
-      case MenuRowKind::Separator:
-        if (parent != nullptr) parent->addSeparator();
-        break;
-      case MenuRowKind::Popup: {
-        QMenu* popup = parent != nullptr ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-        popup->menuAction()->setStatusTip(QString::fromUtf8(item.description));
-        actions_[item.id] = popup->menuAction();
-        stack.push_back(popup);
-        break;
-      }
-      case MenuRowKind::Command: {
-        QString text = caption;
-        if (*item.key != '\0') text += QStringLiteral("\t") + QString::fromLatin1(item.key);
-        auto* action = new QAction(text, this);
-        action->setStatusTip(QString::fromUtf8(item.description));
-        action->setEnabled(!item.grayed);
-        const int id = item.id;
-        connect(action, &QAction::triggered, this, [this, id] { SEND_ID(id); });
-        if (parent != nullptr) parent->addAction(action);
-        actions_[id] = action;
-        break;
-      }
-    }
-  }
+  MenuRowHooks hooks;
+  hooks.top_popup = [this](const MenuItemDesc&, const QString& caption) { return menuBar()->addMenu(caption); };
+  hooks.bind = [this](QAction& action, const MenuItemDesc& item) {
+    const int id = item.id;
+    connect(&action, &QAction::triggered, this, [this, id] { SEND_ID(id); });
+  };
+  actions_ = build_menu_rows(table.items, *this, hooks);
   for (const ToolButtonDesc& button : table.tool_bar) {
     if (button.id == 0) {
       tool_bar_->addSeparator();

@@ -412,69 +412,56 @@ bool DbfTable::ensure_orders() {
   return true;
 }
 
-bool DbfTable::go_top() {
-  if (!file_) return fail("Go top", "The table is not open.");
-  bool ok = flush_record();
+bool DbfTable::begin_move() {
+  const bool ok = flush_record();
   refresh_count();
   found_ = false;
+  return ok;
+}
+
+void DbfTable::refresh_orders() {
+  // Another holder of a shared table may have changed keys since the orders were built.
+  if (options_.shared) orders_stale_ = true;
+  ensure_orders();
+}
+
+bool DbfTable::go_end(bool top) {
+  const bool ok = begin_move();
+  const std::vector<DbfOrder::Entry>* entries = nullptr;
+  std::size_t size = count_;
   if (DbfOrder* o = current_order()) {
-    if (options_.shared) orders_stale_ = true;
-    ensure_orders();
-    const auto& e = o->entries();
-    std::size_t pos = 0;
-    while (pos < e.size() && is_hidden(e[pos].recno)) ++pos;
-    if (pos >= e.size()) {
-      set_eof();
-      bof_ = true;
-      return ok;
-    }
-    order_pos_ = pos;
-    return load(e[pos].recno) && ok;
+    refresh_orders();
+    entries = &o->entries();
+    size = entries->size();
   }
-  std::uint32_t n = 1;
-  while (n <= count_ && is_hidden(n)) ++n;
-  if (n > count_) {
-    set_eof();
-    bof_ = true;
-    return ok;
+  // Positions run over the order's entries, or over record numbers 1..count without one.
+  const auto recno_at = [&](std::size_t pos) {
+    return entries ? (*entries)[pos].recno : static_cast<std::uint32_t>(pos + 1);
+  };
+  for (std::size_t k = 0; k < size; ++k) {
+    const std::size_t pos = top ? k : size - 1 - k;
+    if (is_hidden(recno_at(pos))) continue;
+    if (entries) order_pos_ = pos;
+    return load(recno_at(pos)) && ok;
   }
-  return load(n) && ok;
+  set_eof();
+  bof_ = true;
+  return ok;
+}
+
+bool DbfTable::go_top() {
+  if (!file_) return fail("Go top", "The table is not open.");
+  return go_end(true);
 }
 
 bool DbfTable::go_bottom() {
   if (!file_) return fail("Go bottom", "The table is not open.");
-  bool ok = flush_record();
-  refresh_count();
-  found_ = false;
-  if (DbfOrder* o = current_order()) {
-    if (options_.shared) orders_stale_ = true;
-    ensure_orders();
-    const auto& e = o->entries();
-    std::size_t pos = e.size();
-    while (pos > 0 && is_hidden(e[pos - 1].recno)) --pos;
-    if (pos == 0) {
-      set_eof();
-      bof_ = true;
-      return ok;
-    }
-    order_pos_ = pos - 1;
-    return load(e[pos - 1].recno) && ok;
-  }
-  std::uint32_t n = count_;
-  while (n >= 1 && is_hidden(n)) --n;
-  if (n < 1) {
-    set_eof();
-    bof_ = true;
-    return ok;
-  }
-  return load(n) && ok;
+  return go_end(false);
 }
 
 bool DbfTable::go_to(std::uint32_t recno) {
   if (!file_) return fail("Go to", "The table is not open.");
-  bool ok = flush_record();
-  refresh_count();
-  found_ = false;
+  const bool ok = begin_move();
   if (recno >= 1 && recno <= count_) return load(recno) && ok;
   set_eof();
   bof_ = false;
@@ -483,9 +470,7 @@ bool DbfTable::go_to(std::uint32_t recno) {
 
 bool DbfTable::skip(long count) {
   if (!file_) return fail("Skip", "The table is not open.");
-  bool ok = flush_record();
-  refresh_count();
-  found_ = false;
+  bool ok = begin_move();
   if (count == 0) return eof_ ? ok : (load(recno_) && ok);
   if (current_order()) return move_in_order(count) && ok;
   if (count > 0) {
@@ -889,8 +874,7 @@ bool DbfTable::seek(std::string_view key, bool soft, bool exact) {
   if (!o) return fail("Seek", "No index order is set.");
   bool ok = flush_record();
   refresh_count();
-  if (options_.shared) orders_stale_ = true;
-  ensure_orders();
+  refresh_orders();
   std::string k = utf8_to_cp1254(key);
   if (exact) k = rtrim(k);
   const auto& e = o->entries();

@@ -187,6 +187,12 @@ class DbfTable {
   bool load(std::uint32_t recno);
   void refresh_count();
   bool ensure_orders();
+  // ensure_orders, first marking them stale on a shared open.
+  void refresh_orders();
+  // The common start of every move: the pending record written, the count re-read, no seek hit.
+  bool begin_move();
+  // go_top (`top`) or go_bottom on an open table.
+  bool go_end(bool top);
   bool rewrite(const std::string& caption, bool keep_records);
   std::uint64_t record_offset(std::uint32_t recno) const;
   DbfOrder* current_order();

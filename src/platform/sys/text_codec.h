@@ -8,8 +8,6 @@
 namespace zelk::text_codec {
 
 std::u32string decode(std::string_view text);
-// TRUE for a character that stands for a byte that was not valid UTF-8 (it is written back unchanged).
-bool is_raw(char32_t c);
 std::string encode(std::u32string_view text);
 // True for a character that stands for a byte of invalid UTF-8: no mapping may change it.
 bool is_raw(char32_t c);

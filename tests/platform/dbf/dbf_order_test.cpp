@@ -99,6 +99,51 @@ INSTANTIATE_TEST_SUITE_P(
                       SeekCase{"SoftSeekPastLastKeyIsEnd", "ÿÿ", true, false, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Records 1-8 in the non-unique key order: 2, 4, 1, 3, 6, 7, 8, 5.
+struct EndsCase {
+  const char* name;
+  bool in_order;
+  std::vector<std::uint32_t> deleted;  // hidden, with the hide-deleted switch on
+  std::uint32_t top;                   // 0: end of file with the begin flag up
+  std::uint32_t bottom;
+};
+
+class DbfEnds : public DbfOrders, public ::testing::WithParamInterface<EndsCase> {};
+
+TEST_P(DbfEnds, TopAndBottomSkipHiddenRecordsFromEitherEnd) {
+  const auto& c = GetParam();
+  if (c.in_order) {
+    ASSERT_TRUE(t_.create_index(index_, {DbfOrderDef::on_field("ALL", "FEED_KOD", false)}));
+  }
+  for (std::uint32_t recno : c.deleted) {
+    ASSERT_TRUE(t_.go_to(recno));
+    ASSERT_TRUE(t_.delete_record());
+  }
+  set_hide_deleted(true);
+  for (const bool top : {true, false}) {
+    SCOPED_TRACE(top ? "go_top" : "go_bottom");
+    EXPECT_TRUE(top ? t_.go_top() : t_.go_bottom());
+    const std::uint32_t expected = top ? c.top : c.bottom;
+    if (expected == 0) {
+      EXPECT_TRUE(t_.eof());
+      EXPECT_TRUE(t_.bof());
+    } else {
+      EXPECT_FALSE(t_.eof());
+      EXPECT_EQ(t_.recno(), expected);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DbfEnds,
+    ::testing::Values(EndsCase{"RecordOrder", false, {}, 1, 8},
+                      EndsCase{"RecordOrderEndsHidden", false, {1, 2, 8}, 3, 7},
+                      EndsCase{"KeyOrder", true, {}, 2, 5},
+                      EndsCase{"KeyOrderEndsHidden", true, {2, 4, 5}, 1, 8},
+                      EndsCase{"RecordOrderAllHidden", false, {1, 2, 3, 4, 5, 6, 7, 8}, 0, 0},
+                      EndsCase{"KeyOrderAllHidden", true, {1, 2, 3, 4, 5, 6, 7, 8}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DbfOrders, OrdersFollowAppendsChangesAndDeletes) {
   ASSERT_TRUE(t_.create_index(index_, {DbfOrderDef::on_field("FEEDKODX", "FEED_KOD", true)}));
   add("AA0");
