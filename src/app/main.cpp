@@ -12,6 +12,7 @@
 #include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
+#include "library/ui/feed_record_dialogs.h"
 #include "library/ui/list_choice_questions.h"
 #include "models/nrc/ui/nrc1989_dialogs.h"
 #include "models/nrc/ui/beef_dialogs.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   zelk::ScopedUserChannel installed(channel);
   zelk::install_problem_questions();
   zelk::install_list_choice_questions();
+  zelk::install_qt_feed_record_forms();
   zelk::install_problem_and_library_commands();
   zelk::install_value_entry_dialogs();
   zelk::QtReportParameterDialogs report_parameters;

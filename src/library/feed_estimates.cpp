@@ -53,7 +53,7 @@ class Scan {
 
 std::optional<double> dry_matter_value(const std::vector<NutrientRow>& rows, const std::string& abbreviation) {
   for (const NutrientRow& row : rows) {
-    if (trim_blanks(row.ABRRE) != abbreviation) continue;
+    if (!same_field_name(trim_blanks(row.ABRRE), abbreviation)) continue;
     const double dm = cell_value(row.AVALUE);
     if (dm > 0.0) return dm;
     return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<double> dry_matter_value(const std::vector<NutrientRow>& rows, con
 void convert_to_dry_matter(std::vector<NutrientRow>& rows, const std::string& dm_abbreviation, double dm, int shown) {
   bool dm_seen = false;
   for (NutrientRow& row : rows) {
-    if (!dm_seen && trim_blanks(row.ABRRE) == dm_abbreviation) {
+    if (!dm_seen && same_field_name(trim_blanks(row.ABRRE), dm_abbreviation)) {
       dm_seen = true;
       continue;
     }

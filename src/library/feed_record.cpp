@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/number_cells.h"
 #include "core/turkish_text.h"
 
 namespace zelk {
@@ -48,6 +49,28 @@ const std::vector<KeySlot>& key_slots(const std::string& crmtype) {
 std::string upper_trimmed(const std::string& text) { return TRUPPERQV(trim_blanks(text)); }
 
 }  // namespace
+
+std::string typed_value_cell(std::string_view typed, int decimals, int ceiling) {
+  std::string kept;
+  bool point = false;
+  int after = 0;
+  bool digits = false;
+  for (char c : typed) {
+    if (c == ',') c = '.';
+    if (c == '-' && kept.empty()) {
+      kept += c;
+    } else if (c == '.' && !point) {
+      point = true;
+      kept += c;
+    } else if (c >= '0' && c <= '9' && (!point || after < decimals)) {
+      kept += c;
+      digits = true;
+      if (point) ++after;
+    }
+  }
+  if (!digits) return {};
+  return number_cell(MROUND(cell_value(kept), std::min(decimals, ceiling)), ceiling);
+}
 
 int leading_number(const std::string& text) {
   const std::string t = trim_blanks(text);

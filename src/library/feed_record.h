@@ -55,6 +55,11 @@ struct InraCodePlace {
 };
 InraCodePlace SYMGRUP(const LibraryTable& table, const std::string& prefix);
 
+// A value typed into a form's value cell: decimal comma to point, only "-.0123456789" kept, the
+// decimals cut to the nutrient's `decimals`, rounded half up to at most `ceiling` decimals and shown
+// with `ceiling` decimals, 11 wide. Empty or digit-less text gives an empty cell.
+std::string typed_value_cell(std::string_view typed, int decimals, int ceiling);
+
 // Leading digits of a text as a number (0 when there are none), as the NASEM index is read.
 int leading_number(const std::string& text);
 

@@ -160,3 +160,35 @@ TEST(FeedPlacement, SaveAsBelowOrAppendedWithASuffixWithinThirty) {
 
 }  // namespace
 }  // namespace zelk
+
+namespace zelk {
+namespace {
+
+struct TypedValue {
+  const char* name;
+  const char* typed;
+  int decimals;
+  int ceiling;
+  const char* cell;
+};
+class TypedValueCell : public ::testing::TestWithParam<TypedValue> {};
+
+TEST_P(TypedValueCell, CutsToTheNutrientsDecimalsThenRoundsToTheCeiling) {
+  EXPECT_EQ(typed_value_cell(GetParam().typed, GetParam().decimals, GetParam().ceiling), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedValueCell,
+    ::testing::Values(TypedValue{"InraThreeDecimals", "2,345", 3, 2, "       2.35"},
+                      TypedValue{"InraOneDecimal", "2,345", 1, 2, "       2.30"},
+                      TypedValue{"InraNoDecimals", "2,345", 0, 2, "       2.00"},
+                      TypedValue{"NrcKeepsTwo", "2,34", 2, 4, "     2.3400"},
+                      TypedValue{"NasemEditNoDecimals", "2,9", 0, 3, "      2.000"},
+                      TypedValue{"RegularCutBeforeRounding", "12.345", 2, 4, "    12.3400"},
+                      TypedValue{"NasemEditFiveDecimals", "1.23456", 5, 3, "      1.235"},
+                      TypedValue{"Negative", "-1,5", 2, 4, "    -1.5000"},
+                      TypedValue{"NoDigits", "-.", 2, 4, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelk

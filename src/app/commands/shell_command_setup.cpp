@@ -1,5 +1,6 @@
 #include "app/commands/shell_command_setup.h"
 
+#include "app/commands/command_seams.h"
 #include "app/commands/library_commands.h"
 #include "app/commands/problem_file_commands.h"
 #include "app/commands/solve_commands.h"
@@ -7,6 +8,7 @@
 #include "app/shell/shell_host.h"
 #include "app_core/shell_state.h"
 #include "core/file_helpers.h"
+#include "library/ui/bm_edit_win.h"
 #include "shell_commands/library_choice.h"
 #include "shell_commands/report_viewer_seam.h"
 
@@ -33,6 +35,7 @@ void install_problem_and_library_commands() {
     registry.add(library_menu_kinds()[k].command, [k](ShellHost& host) { RMSEC(host, k); });
   registry.add("RM_YAZIM", RM_YAZIM);
   registry.add("RM_BMEDITDLG", RM_BMEDITDLG);
+  open_definition_editor_slot = open_definition_editor;
   registry.add("RM_YEDEKLE", [](ShellHost& host) { RM_YEDEKLE(host); });
   registry.add("RM_YEDEKTEN_AL", [](ShellHost& host) { RM_YEDEKTEN_AL(host); });
   registry.add("HMFIATLIST", HMFIATLIST);

@@ -5,6 +5,13 @@
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/problem/report_files.h"
+#include <QApplication>
+#include <QPushButton>
+
+#include "formulation/ui/grid_subclasses.h"
+#include "library/ui/bm_edit_win.h"
+#include "platform/dbf/dbf_table.h"
+#include "library/ui/bm_ekle_dlg.h"
 #include "library/ui/qv_folder_dialog_window.h"
 #include "library/ui/rm_rsel_dlg.h"
 #include "support/gui_modal_script.h"
@@ -201,10 +208,49 @@ TEST_F(LibraryMenu, EditCreatesAMissingLibraryThenBringsItsEditorForward) {
   EXPECT_EQ(host_.GETDATAWINDOW("RM_EDIT_WINDOW"), editor);
 }
 
-TEST_F(LibraryMenu, TheDefinitionEditorIsNotThereYet) {
+TEST_F(LibraryMenu, WithoutItsEditorTheDefinitionCommandIsNotAvailable) {
+  open_definition_editor_slot = nullptr;
   host_.SEND("RMSEC_KME");
   host_.SEND("RM_BMEDITDLG");
   EXPECT_EQ(host_.not_available_items, std::vector<std::string>{"Add-Delete Nutrient"});
+}
+
+// The user's road: mark the dry-matter library, "&Add-Delete Nutrient", describe a new nutrient after
+// the first row and save; the library gains its column.
+TEST_F(LibraryMenu, AddDeleteNutrientOpensTheDefinitionEditorThatRebuildsTheLibrary) {
+  host_.SEND("RMSEC_KME");
+  host_.SEND("RM_BMEDITDLG");
+  BM_EDIT_WIN* editor = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* e = qobject_cast<BM_EDIT_WIN*>(w); e != nullptr && e->isVisible()) editor = e;
+  }
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("DM Based RM Nutrient Writing"));
+  const int columns_before = [] {
+    DbfTable t;
+    t.open(CISLPATH + "/MATKUMAD7.DBF", {.shared = true, .read_only = true});
+    return t.field_count();
+  }();
+  editor->BROWSER()->go_to(2, 2);
+  editor->INSBLNKREC();
+  modal_script().then(
+      [](QDialog& shown) {
+        auto& d = dynamic_cast<BM_EKLE_DLG&>(shown);
+        d.SLE_KISALTMA->setText(QStringLiteral("yeni"));
+        emit d.SLE_KISALTMA->textEdited(d.SLE_KISALTMA->text());
+        d.PB_OK();
+      },
+      "nutrient properties");
+  editor->BMEDIT();
+  recorder().expect("Changes saved!");
+  recorder().expect("Necessary changes were made to the Reference Matrix...");
+  recorder().expect("Backup changed database files?", BoxAnswer::No);
+  editor->PBKAYDET_BUTTON->click();
+  DbfTable t;
+  ASSERT_TRUE(t.open(CISLPATH + "/MATKUMAD7.DBF", {.shared = true, .read_only = true}));
+  EXPECT_EQ(t.field_count(), columns_before + 1);
+  EXPECT_EQ(t.field_name(t.field_pos("DM") + 1), "YENI");
+  EXPECT_TRUE(fs::is_empty(CDATAROOT + "/Temp_Data"));
 }
 
 TEST_F(LibraryMenu, PriceListCommandFollowsTheChosenBasis) {
