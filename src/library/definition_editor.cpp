@@ -28,9 +28,7 @@ std::vector<std::string> read_key_columns(const std::string& library_path) {
     fields = table.fields();
     table.close();
   } else {
-    std::string file = GETFILENAME(library_path);
-    for (char& c : file) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    if (const FeedLibraryInfo* info = feed_library_by_file(file)) fields = feed_library_fields(info->library);
+    if (const FeedLibraryInfo* info = library_info_of(library_path)) fields = feed_library_fields(info->library);
   }
   std::vector<std::string> names;
   const int keys = library_key_columns(library_path, fields);

@@ -68,7 +68,7 @@ bool create_definition_table(const std::string& path, const std::vector<Definiti
 }
 
 bool create_for(const std::string& path, const std::string& library_path, const char* dry_matter) {
-  const FeedLibraryInfo* info = feed_library_by_file(upper_ascii(GETFILENAME(library_path)));
+  const FeedLibraryInfo* info = library_info_of(library_path);
   const FeedLibrary library = info != nullptr ? info->library : FeedLibrary::DryMatter;
   return create_definition_table(path, rows_for_missing_table(library, library_path, dry_matter));
 }
@@ -100,6 +100,10 @@ std::optional<int> decimals_from_text(std::string_view text) {
     if (value > 9) return std::nullopt;
   }
   return value;
+}
+
+const FeedLibraryInfo* library_info_of(const std::string& path) {
+  return feed_library_by_file(upper_ascii(GETFILENAME(path)));
 }
 
 // --- files ---------------------------------------------------------------------------------------

@@ -46,6 +46,9 @@ bool is_column_name(std::string_view name, bool typed);
 // nothing for anything else ("1,5", "-1", "12").
 std::optional<int> decimals_from_text(std::string_view text);
 
+// The library table a path names (its file name in any letter case); nullptr for any other file.
+const FeedLibraryInfo* library_info_of(const std::string& path);
+
 // --- files ---------------------------------------------------------------------------------------
 
 // A folder of its own in CDATAROOT/Temp_Data (made when missing), removed with everything in it when

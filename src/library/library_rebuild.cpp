@@ -16,14 +16,6 @@ namespace {
 
 constexpr const char* kLibraryHeld = "Previous RM file could not be deleted!\r\n\r\nNow I will try to revert the changes...";
 
-std::string upper_ascii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 bool fail_box(WindowHandle owner, const std::string& text) {
   notice_box(owner, "Info...", text);
   return false;
@@ -62,7 +54,7 @@ class HeldDefinitions {
 }  // namespace
 
 int library_key_columns(const std::string& library_path, const std::vector<DbfField>& fields) {
-  const FeedLibraryInfo* info = feed_library_by_file(upper_ascii(GETFILENAME(library_path)));
+  const FeedLibraryInfo* info = library_info_of(library_path);
   const std::string dm = info != nullptr ? info->dry_matter_column : "DM";
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (same_field_name(fields[i].name, dm)) return static_cast<int>(i);
