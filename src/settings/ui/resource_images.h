@@ -64,6 +64,25 @@ constexpr bool P = true;   // plain form
 constexpr bool S = false;  // pass-through form
 }  // namespace image_table
 
+// The cattle picture of the animal-model windows, 16 x 16 (the icon theme has no cow).
+// a cow's head seen from the front: horns, ears, eyes and the broad muzzle with its nostrils
+inline constexpr std::string_view kCowPixels =
+    "................"
+    ".#............#."
+    ".##..........##."
+    "..###......###.."
+    "....########...."
+    "###.########.###"
+    ".##.#.####.#.##."
+    "....########...."
+    "....########...."
+    "...##########..."
+    "...#.######.#..."
+    "...##########..."
+    "....########...."
+    ".....ssssss....."
+    "................"
+    "................";
 // The record-navigation arrows of the matrix and library editors, 16 x 16.
 // first record: a bar joined to a triangle pointing left
 inline constexpr std::string_view kSolBasPixels =
@@ -147,7 +166,7 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"ZEKPRG", 32, image_table::I, image_table::S, image_table::N, "applications-other", kNoStandard, "ZP", 0x1565C0},
     {"ZEKICON", 48, image_table::I, image_table::P, image_table::N, "applications-science", kNoStandard, "ZK", 0x2E7D32},
     {"PSWICO", 32, image_table::I, image_table::P, image_table::N, "dialog-password", kNoStandard, "PW", 0x6D4C41},
-    {"COWCOW", 16, image_table::I, image_table::S, image_table::N, "animal", kNoStandard, "C", 0x795548},
+    {"COWCOW", 16, image_table::I, image_table::S, image_table::N, "", kNoStandard, "C", 0x795548, kCowPixels},
     {"COWCOWDOWN", 16, image_table::I, image_table::S, image_table::D, "animal", kNoStandard, "C", 0x795548},
     {"COWCOWDISABLE", 16, image_table::I, image_table::S, image_table::X, "animal", kNoStandard, "C", 0x795548},
     // Tab pictures of the animal models' input dialogs: animal, management, environment.
