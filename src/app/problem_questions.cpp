@@ -11,6 +11,7 @@ MatchAnswer QtMatchQuestion::ask(WindowHandle owner, const std::string& caption,
                                  const std::vector<std::string>& candidates) {
   CB_HSEC dialog(owner_widget(owner), name, candidates);
   if (!caption.empty()) dialog.setWindowTitle(QString::fromStdString(caption));
+  if (match_note_hidden) dialog.UYMSZ_DESTROY();
   const int result = run_modal(dialog);
   return {result, dialog.NSELECTED};
 }

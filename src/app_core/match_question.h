@@ -23,6 +23,10 @@ class MatchQuestion {
                           const std::vector<std::string>& candidates) = 0;
 };
 
+// Set while a question is asked where a mismatched matrix cannot be the cause (the solved mix going
+// into the dry-matter library): the dialog then leaves its note about a matrix mismatch out.
+inline bool match_note_hidden = false;
+
 // The installed answerer; with none installed every question is cancelled, so nothing of a problem
 // is renamed or dropped without the user.
 MatchQuestion& match_question();

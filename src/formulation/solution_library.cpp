@@ -68,7 +68,10 @@ TransferArray GET_DON_DIZ(WindowHandle owner, const NutrientLevels& levels) {
     }
     return mate;
   };
-  return transfer_rows(levels, sources, ask);
+  match_note_hidden = true;
+  TransferArray rows = transfer_rows(levels, sources, ask);
+  match_note_hidden = false;
+  return rows;
 }
 
 LibraryAddResult append_solution_feed(WindowHandle owner, const std::string& name, const TransferArray& rows,

@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Escape", [](CB_HSEC& d) { d.reject(); }, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The question for the solved mix asks without the note about a mismatched matrix.
+TEST(CbHsec, QuestionLeavesTheMismatchNoteOutWhenAsked) {
+  for (const bool hidden : {false, true}) {
+    match_note_hidden = hidden;
+    test::modal_script().then(
+        [&](QDialog& shown) {
+          auto& dialog = dynamic_cast<CB_HSEC&>(shown);
+          EXPECT_EQ(dialog.FT_UYMSZ == nullptr, hidden);
+          dialog.skip_button()->click();
+        },
+        "matching dialog");
+    QtMatchQuestion question;
+    EXPECT_EQ(question.ask(WindowHandle{}, "", "Kalsiyum", kCandidates).RESULT, 2);
+  }
+  match_note_hidden = false;
+}
+
 TEST(CbHsec, AnEmptyListOnlyMovesTheFocusOnOk) {
   CB_HSEC dialog(nullptr, "Kalsiyum", {});
   dialog.show();

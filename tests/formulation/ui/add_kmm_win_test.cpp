@@ -46,6 +46,7 @@ class ScriptedMatch final : public MatchQuestion {
   MatchAnswer ask(WindowHandle, const std::string&, const std::string& name,
                   const std::vector<std::string>& candidates) override {
     asked.push_back(name);
+    EXPECT_TRUE(match_note_hidden) << "no matrix mismatch note for the solved mix";
     const std::string answer = answers.empty() ? "" : answers.front();
     if (!answers.empty()) answers.erase(answers.begin());
     if (answer == "!") return {0, 0};
@@ -152,6 +153,7 @@ TEST_F(AddKmmWin, CalculateThenAddAppendsTheConvertedFeed) {
     w.PBEKLE_BUTTON->click();
   });
   EXPECT_EQ(match_.asked, std::vector<std::string>{"MILK_FAT"});
+  EXPECT_FALSE(match_note_hidden);
   const auto added = read_added();
   ASSERT_EQ(added.size(), 1u);
   const auto& r = added[0];
