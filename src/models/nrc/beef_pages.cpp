@@ -467,7 +467,9 @@ BeefPages start_pages(int type, const ActiveProblem& problem) {
 }
 
 void remember_ok(const BeefPages& pages, const ActiveProblem& problem) {
-  last_oks()[pages.type] = LastOk{pages, kept_in(problem)};
+  LastOk& last = last_oks()[pages.type] = LastOk{pages, kept_in(problem)};
+  // What OK kept of page 4 outranks the breed values, as kept inputs always do.
+  last.pages.cow_page_kept = has_cow_page(pages.type);
 }
 
 void forget_beef_oks() {

@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "models/model_handover_fixture.h"
 #include "models/model_report.h"
 #include "models/nrc/nrc1989_report.h"
 #include "models/report_checks.h"
@@ -26,22 +27,8 @@ Nrc1989Entry cow_entry() {
   return e;
 }
 
-class Nrc1989Handover : public ::testing::Test {
+class Nrc1989Handover : public test::ModelHandoverTest {
  protected:
-  void SetUp() override {
-    saved_ = requirement_models();
-    saved_viewer_ = model_report_viewer();
-    model_report_viewer() = [this](WindowHandle, const std::string& path) { shown_ = path; };
-    ActiveProblem& p = active_problem();
-    p.reset();
-    p.AAKTPARM = {"G", "1", "TL", "Kg", kBlankCell, kBlankCell, "1", "1"};
-    p.NREQSYSTEM = 1;
-    p.clear_flags();
-  }
-  void TearDown() override {
-    requirement_models() = saved_;
-    model_report_viewer() = saved_viewer_;
-  }
   void expect_problem_untouched() const {
     const ActiveProblem& p = active_problem();
     EXPECT_EQ(p.CREQMODEL, "");
@@ -55,10 +42,7 @@ class Nrc1989Handover : public ::testing::Test {
       return entry;
     });
   }
-  RequirementModels saved_;
-  ModelReportViewer saved_viewer_;
   std::vector<int> modes_;
-  std::string shown_;
 };
 
 TEST_F(Nrc1989Handover, AcceptedRowsBringTagTypeDescriptionAndKeptArray) {

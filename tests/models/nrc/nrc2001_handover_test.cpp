@@ -8,6 +8,7 @@
 
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "models/model_handover_fixture.h"
 #include "models/model_report.h"
 #include "models/nrc/nrc2001_report.h"
 #include "support/recording_channel.h"
@@ -29,28 +30,11 @@ Nrc2001Entry calf_entry() {
   return e;
 }
 
-class Nrc2001Handover : public ::testing::Test {
+class Nrc2001Handover : public test::ModelHandoverTest {
  protected:
-  void SetUp() override {
-    saved_ = requirement_models();
-    saved_viewer_ = model_report_viewer();
-    model_report_viewer() = [this](WindowHandle, const std::string& path) { shown_ = path; };
-    ActiveProblem& p = active_problem();
-    p.reset();
-    p.AAKTPARM = {"G", "1", "TL", "Kg", kBlankCell, kBlankCell, "1", "1"};
-    p.NREQSYSTEM = 1;
-    p.clear_flags();
-  }
-  void TearDown() override {
-    requirement_models() = saved_;
-    model_report_viewer() = saved_viewer_;
-  }
   void register_with(std::optional<Nrc2001Entry> entry) {
     register_nrc2001_model([entry](WindowHandle) { return entry; });
   }
-  RequirementModels saved_;
-  ModelReportViewer saved_viewer_;
-  std::string shown_;
 };
 
 TEST_F(Nrc2001Handover, AcceptedRowsBringTagDescriptionAndKeptPages) {
@@ -70,15 +54,8 @@ TEST_F(Nrc2001Handover, CancelAndDeclineLeaveTheProblemsInputs) {
   EXPECT_EQ(run_handover(kNUTREQESTDC01, {}), HandoverOutcome::Cancelled);
   EXPECT_FALSE(active_problem().LANIDATACHG);
 
+  add_limited_rows({"DMI", "CP", "NDF"});
   ActiveProblem& p = active_problem();
-  for (const char* name : {"DMI", "CP", "NDF"}) {
-    CellRow row(13, kBlankCell);
-    row[0] = name;
-    row[3] = "      1.000";  // a lower limit: the hand-over asks
-    p.AAKTBM.push_back(row);
-    p.AAKTBMADI.push_back(name);
-    p.AAKTBMBIRIM.push_back("g/Day");
-  }
   p.ANRC01PAGE1 = {"old"};
   register_with(calf_entry());
   recorder().expect("Substitute for available needs?", BoxAnswer::No);

@@ -174,6 +174,16 @@ TEST_F(BeefDialogs, BreedChangeRefillsTheCowPageOfADryCowOnly) {
   choose(dry.ODCCB_IKILIMEL, 0);  // Angus second
   EXPECT_EQ(dry.field(F::BEKBUZDOGAG)->text(), "34");
 
+  // Once confirmed, the cow page keeps what was given, whatever breed is chosen later.
+  BeefPages confirmed = dry.pages();
+  confirmed.BEKBUZDOGAG = "40";
+  remember_ok(confirmed);
+  BC_GROWFINISH_TAB again(nullptr, start_pages(kDryCow));
+  EXPECT_EQ(again.field(F::BEKBUZDOGAG)->text(), "40");
+  choose(again.ODCCB_SIRK, 11);
+  EXPECT_EQ(again.field(F::BEKBUZDOGAG)->text(), "40");
+  EXPECT_EQ(again.field(F::BUZAGARALIGI)->text(), "12");
+
   BC_GROWFINISH_TAB young(nullptr, start_pages(kYoungFattening));
   choose(young.ODCCB_SIRK, 11);
   EXPECT_EQ(young.OTPBC_GROWFINISH_TAB_PAGE4, nullptr);
