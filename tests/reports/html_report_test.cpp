@@ -13,6 +13,7 @@
 #include "reports/report_file_names.h"
 #include "reports/report_pages_fixture.h"
 #include "reports/report_viewer.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -25,11 +26,7 @@ std::string read_all(const fs::path& path) { return read_file_bytes(path.string(
 
 // The golden file beside the fixtures; ZELK_WRITE_FIXTURES=1 writes it anew from the page.
 void expect_golden(const std::string& name, const std::string& page) {
-  const fs::path golden = test::fixture("reports") / name;
-  if (std::getenv("ZELK_WRITE_FIXTURES") != nullptr) {
-    std::ofstream(golden, std::ios::binary) << page;
-  }
-  EXPECT_EQ(page, read_all(golden)) << "golden " << name;
+  test::expect_golden(page, test::fixture("reports") / name, "ZELK_WRITE_FIXTURES");
 }
 
 bool python_reads_utf8(const fs::path& file) {

@@ -13,6 +13,7 @@
 #include "reports/html_report.h"
 #include "reports/pad_text_file.h"
 #include "reports/report_pages_fixture.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/recording_spawner.h"
 #include "support/test_env.h"
@@ -173,8 +174,7 @@ TEST_F(ReportExport, SpreadsheetMatchesGoldenAndOpens) {
   EXPECT_NE(xls.find("    <img width='60' height='40' src=\"file://"), std::string::npos);
   const fs::path golden = test::fixture("reports") / "detailed_compound_feed.xls";
   const std::string portable = excel_wrapper(build_report_page(test::detailed_compound_feed()));
-  if (std::getenv("ZELK_WRITE_FIXTURES") != nullptr) std::ofstream(golden, std::ios::binary) << portable;
-  EXPECT_EQ(portable, read_all(golden));
+  test::expect_golden(portable, golden, "ZELK_WRITE_FIXTURES");
   const auto opened = spawner_.started_named("xdg-open");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].back(), files_.xls);

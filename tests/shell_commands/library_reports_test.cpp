@@ -9,13 +9,14 @@
 
 #include "app_core/shell_state.h"
 #include "core/folders.h"
-#include "core/turkish_text.h"
 #include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_layouts.h"
 #include "core/problem/report_files.h"
+#include "core/turkish_text.h"
 #include "reports/report_viewer.h"
 #include "shell_commands/report_viewer_seam.h"
 #include "solver/solver_globals.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -24,13 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::fixture;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::read_file;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -47,9 +42,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // With ZELK_WRITE_GOLDEN set the reports are written into tests/fixtures/shell_commands (to be checked
 // by hand before they are committed); otherwise they are compared with the checked files.
 void expect_golden(const std::string& text, const std::string& file) {
-  const fs::path golden = fixture("shell_commands") / file;
-  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << text;
-  EXPECT_EQ(text, read_file(golden)) << file;
+  test::expect_golden(text, fixture("shell_commands") / file);
 }
 
 // A regular library with the given feeds (name, price), written through the enciphering server.

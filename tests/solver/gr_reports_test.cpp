@@ -140,11 +140,7 @@ TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
   EXPECT_EQ(opt.report_file(), report().string());
   const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
 
-  const fs::path golden = fixture("reports") / c.file;
-  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) {
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, read_file(golden)) << c.file;
+  expect_golden(text, fixture("reports") / c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -90,11 +90,7 @@ TEST_P(KyGoldenReports, MatchTheCheckedFiles) {
   }
   EXPECT_EQ(start, text.size()) << "the text ends with CR LF";
 
-  const fs::path golden = fixture("reports") / c.file;
-  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) {
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, read_file(golden)) << c.file;
+  expect_golden(text, fixture("reports") / c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

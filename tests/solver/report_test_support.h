@@ -8,6 +8,7 @@
 #include <string>
 
 #include "solver/report_parameters.h"
+#include "support/golden_file.h"
 
 namespace zelk::test {
 
@@ -35,13 +36,6 @@ class ScriptedParameters final : public ReportParameterDialogs {
     return session.PBTAMAM();
   }
 };
-
-inline std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 inline std::string replace_all(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

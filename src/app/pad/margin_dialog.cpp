@@ -6,7 +6,7 @@
 
 #include "app/pad/padwin.h"
 #include "platform/gui/dialog_units.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
@@ -29,17 +29,10 @@ MARGINDIALOG::MARGINDIALOG(PADWIN* owner)
   SLERM = new QLineEdit(this);
   SLERM->setObjectName(QStringLiteral("SLERM"));
   place_in_dialog_units(*SLERM, {60, 25, 36, 11});
-  PBOK = new OKPUSHBUTTON(this, 104, QStringLiteral("&Ok"));
-  PBOK->setObjectName(QStringLiteral("PBOK"));
-  PBOK->setToolTip(QStringLiteral("Okey"));
-  PBOK->setDefault(true);
-  place_in_dialog_units(*PBOK, {104, 6, 48, 16});
-  PBCANCEL = new CANCELPUSHBUTTON(this, 105, QStringLiteral("&Cancel"));
-  PBCANCEL->setObjectName(QStringLiteral("PBCANCEL"));
-  PBCANCEL->setToolTip(QStringLiteral("Cancel"));
-  place_in_dialog_units(*PBCANCEL, {104, 25, 48, 16});
-  connect(PBOK, &QPushButton::clicked, this, [this] { ok(); });
-  connect(PBCANCEL, &QPushButton::clicked, this, [this] { done(0); });
+  const auto buttons = add_ok_cancel_buttons(*this, {"PBOK", 104, {104, 6, 48, 16}}, {"PBCANCEL", 105, {104, 25, 48, 16}},
+                                             [this] { ok(); }, [this] { done(0); });
+  PBOK = buttons.ok;
+  PBCANCEL = buttons.cancel;
   SLELM->setText(QStringLiteral("0"));
   SLERM->setText(QStringLiteral("7"));
 }

@@ -15,7 +15,7 @@
 #include "platform/gui/grid/bbrowser.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
@@ -44,16 +44,6 @@ QComboBox* editable_list(QWidget* parent, const char* name, const DialogUnitRect
   box->setInsertPolicy(QComboBox::NoInsert);
   place_in_dialog_units(*box, {rect.x, rect.y, rect.cx, 12});
   return box;
-}
-
-template <class Button>
-QPushButton* button(QWidget* parent, const char* name, const char* text, const char* tooltip,
-                    const DialogUnitRect& rect) {
-  QPushButton* b = new Button(parent, 0, QString::fromUtf8(text));
-  b->setObjectName(QString::fromUtf8(name));
-  b->setToolTip(QString::fromUtf8(tooltip));
-  place_in_dialog_units(*b, rect);
-  return b;
 }
 
 }  // namespace
@@ -85,11 +75,10 @@ YZDE_GRUP_GIR::YZDE_GRUP_GIR(QWidget* owner, std::optional<int> initial_kind) : 
   FT_ISTYORAN = label(this, "FT_ISTYORAN", QStringLiteral("Select/enter desired rate (%):"), {92, 25, 96, 15});
   CB_OYZDE = editable_list(this, "CB_OYZDE", {92, 40, 55, 52});
   FT_HSP_KMM = label(this, "FT_HSP_KMM", QStringLiteral("Calculated value (kg/kg):"), {8, 99, 162, 14});
-  PBTAMAM_BUTTON = button<OKPUSHBUTTON>(this, "PBTAMAM", "&Ok", "Okey", {208, 59, 45, 14});
-  PBIPTAL_BUTTON = button<CANCELPUSHBUTTON>(this, "PBIPTAL", "&Cancel", "Cancel", {208, 77, 45, 15});
-  PBTAMAM_BUTTON->setDefault(true);
-  connect(PBTAMAM_BUTTON, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(PBIPTAL_BUTTON, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  const auto buttons = add_ok_cancel_buttons(*this, {"PBTAMAM", 0, {208, 59, 45, 14}}, {"PBIPTAL", 0, {208, 77, 45, 15}},
+                                             [this] { PBTAMAM(); }, [this] { PBIPTAL(); });
+  PBTAMAM_BUTTON = buttons.ok;
+  PBIPTAL_BUTTON = buttons.cancel;
   ready_ = POSTINIT(initial_kind);
 }
 
@@ -182,15 +171,15 @@ KMTEMNIYET_DLG::KMTEMNIYET_DLG(QWidget* owner) : QDialog(owner) {
   FT_KMTPAYS->setFont(resource_font("Microsoft Sans Serif", 9));
   FT_KMTPAYS->setWordWrap(true);
   CB_EMNIPAY = editable_list(this, "CB_EMNIPAY", {112, 14, 53, 67});
-  PB_TAMAM_BUTTON = button<OKPUSHBUTTON>(this, "PB_TAMAM", "&Ok", "Okey", {188, 62, 52, 15});
-  PB_IPTAL_BUTTON = button<CANCELPUSHBUTTON>(this, "PB_IPTAL", "&Cancel", "Cancel", {188, 81, 52, 15});
+  const auto buttons = add_ok_cancel_buttons(*this, {"PB_TAMAM", 0, {188, 62, 52, 15}},
+                                             {"PB_IPTAL", 0, {188, 81, 52, 15}}, [this] { PB_TAMAM(); },
+                                             [this] { PB_IPTAL(); });
+  PB_TAMAM_BUTTON = buttons.ok;
+  PB_IPTAL_BUTTON = buttons.cancel;
   for (QPushButton* b : {PB_TAMAM_BUTTON, PB_IPTAL_BUTTON}) b->setFont(resource_font("Microsoft Sans Serif", 8, true));
-  PB_TAMAM_BUTTON->setDefault(true);
   FT_ACIKLAMA = label(this, "FT_ACIKLAMA", QString(), {8, 36, 172, 60});
   FT_ACIKLAMA->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   FT_ACIKLAMA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  connect(PB_TAMAM_BUTTON, &QPushButton::clicked, this, [this] { PB_TAMAM(); });
-  connect(PB_IPTAL_BUTTON, &QPushButton::clicked, this, [this] { PB_IPTAL(); });
   // Set-up.
   FT_ACIKLAMA->setText(box_text("\r\n  In case of fixed input, the DMI value is calculated as Lower\r\n  and Upper Limit "
                                 "according to the selected/entered % value and\r\n  written to the relevant input." +

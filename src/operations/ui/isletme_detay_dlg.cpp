@@ -9,7 +9,7 @@
 #include "operations/ops_text.h"
 #include "operations/ui/ops_dialog_parts.h"
 #include "platform/gui/qt_user_channel.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
@@ -52,13 +52,8 @@ ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool base_mode)
   // The code names the operation's folder and fills OPERCODE: no more than the column holds.
   edits[0]->setMaxLength(kOperationCodeWidth);
   edits[0]->installEventFilter(this);
-  auto* ok = new OKPUSHBUTTON(this, 115, QStringLiteral("&Ok"));
-  ops_place_button(*ok, "PBTAMAM", QStringLiteral("Okey"), {280, 103, 45, 15});
-  ok->setDefault(true);
-  auto* cancel = new CANCELPUSHBUTTON(this, 116, QStringLiteral("&Cancel"));
-  ops_place_button(*cancel, "PBIPTAL", QStringLiteral("Cancel"), {328, 103, 40, 15});
-  connect(ok, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  add_ok_cancel_buttons(*this, {"PBTAMAM", 115, {280, 103, 45, 15}}, {"PBIPTAL", 116, {328, 103, 40, 15}},
+                        [this] { PBTAMAM(); }, [this] { PBIPTAL(); });
   edits[0]->setFocus();
   if (base_mode_) show_base_operation();
 }

@@ -16,7 +16,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
@@ -106,13 +106,11 @@ void ISLETMEGIRDLG::build() {
   UNLOCKEDBMP = ops_lock_picture(*this, "UNLOCKEDBMP", true, {504, 321, 20, 18});
   LOCKEDBMP = ops_lock_picture(*this, "LOCKEDBMP", false, {504, 321, 20, 18});
 
-  ok_ = new OKPUSHBUTTON(this, 110, QStringLiteral("&Ok"));
-  ops_place_button(*ok_, "PBTAMAM", QStringLiteral("Okey"), {492, 350, 44, 15});
-  ok_->setDefault(true);
-  cancel_ = new CANCELPUSHBUTTON(this, 111, QStringLiteral("&Cancel"));
-  ops_place_button(*cancel_, "PBIPTAL", QStringLiteral("Cancel"), {492, 369, 44, 15});
-  connect(ok_, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  const auto buttons = add_ok_cancel_buttons(*this, {"PBTAMAM", 110, {492, 350, 44, 15}},
+                                             {"PBIPTAL", 111, {492, 369, 44, 15}}, [this] { PBTAMAM(); },
+                                             [this] { PBIPTAL(); });
+  ok_ = buttons.ok;
+  cancel_ = buttons.cancel;
 }
 
 void ISLETMEGIRDLG::fill() {

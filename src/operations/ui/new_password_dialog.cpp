@@ -12,7 +12,7 @@
 #include "operations/user_table.h"
 #include "operations/ui/ops_dialog_parts.h"
 #include "platform/gui/qt_user_channel.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
@@ -53,13 +53,8 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, boo
   ops_upper_case_typing(*RETYPEPASSWORDSLE);
   for (QLineEdit* edit : {CURRENTPASSWORDSLE, NEWPASSWORDSLE, RETYPEPASSWORDSLE, SLENEWUSER}) edit->installEventFilter(this);
 
-  auto* ok = new OKPUSHBUTTON(this, 108, QStringLiteral("&Ok"));
-  ops_place_button(*ok, "PBTAMAM", QStringLiteral("Okey"), {224, 33, 44, 15});
-  ok->setDefault(true);
-  auto* cancel = new CANCELPUSHBUTTON(this, 109, QStringLiteral("&Cancel"));
-  ops_place_button(*cancel, "PBIPTAL", QStringLiteral("Cancel"), {224, 51, 44, 15});
-  connect(ok, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  add_ok_cancel_buttons(*this, {"PBTAMAM", 108, {224, 33, 44, 15}}, {"PBIPTAL", 109, {224, 51, 44, 15}},
+                        [this] { PBTAMAM(); }, [this] { PBIPTAL(); });
   LOCKEDBMP = ops_lock_picture(*this, "LOCKEDBMP", false, {180, 14, 20, 19});
   UNLOCKEDBMP = ops_lock_picture(*this, "UNLOCKEDBMP", true, {180, 14, 20, 19});
 
