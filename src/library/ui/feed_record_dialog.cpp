@@ -58,6 +58,15 @@ std::vector<GridField> grid_fields(bool edit) {
   return fields;
 }
 
+// The decimals a number was typed with (at most 4): "12,5" keeps its one.
+int typed_decimals(const std::string& text) {
+  const auto point = text.find_last_of(".,");
+  if (point == std::string::npos) return 0;
+  int digits = 0;
+  for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+  return std::min(digits, 4);
+}
+
 std::string cell_of(const LibraryTable& table, int record, int column) {
   if (record < 1 || record > static_cast<int>(table.rows.size()) || column < 1) return {};
   const LibraryRow& row = table.rows[static_cast<std::size_t>(record - 1)];
@@ -292,7 +301,7 @@ void FeedRecordDialog::leave_field(QLineEdit* e) {
     const std::string t = trim_blanks(e->text().toStdString());
     if (!t.empty() && c.rule == FieldRule::Price2) e->setText(QString::fromStdString(SDAYA(t, 2)));
     if (!t.empty() && c.rule == FieldRule::Price3) e->setText(QString::fromStdString(SDAYA(t, 3)));
-    if (!t.empty() && c.rule == FieldRule::Number0) e->setText(QString::fromStdString(SDAYA(t, 0)));
+    if (!t.empty() && c.rule == FieldRule::Number0) e->setText(QString::fromStdString(SDAYA(t, typed_decimals(t))));
     LYYCHANGE = true;
   }
   // The name never keeps a "-"; the replacement alone is no change.
@@ -474,9 +483,10 @@ void FeedRecordDialog::closeEvent(QCloseEvent* event) {
       DOIPTAL();
     }
     finished_ = true;
-    setResult(RESULT);
   }
-  QDialog::closeEvent(event);
+  // Not the base's close handling: it rejects, which would close again and lose the result.
+  event->accept();
+  done(RESULT);
 }
 
 std::optional<FeedHandBack> FeedRecordDialog::hand_back() const {

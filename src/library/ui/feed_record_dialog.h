@@ -43,7 +43,7 @@ enum class FieldRule {
   NameDash,   // as Plain; every "-" becomes "_"
   Price2,     // a changed text becomes a number cell with 2 decimals (typing filtered)
   Price3,     // ... with 3 decimals
-  Number0,    // ... with the decimals as typed (0)
+  Number0,    // ... with the decimals as typed
   ReadOnly,
 };
 

@@ -286,5 +286,69 @@ TEST(YardimDlg, ShowsTheFormulaTextAndCloses) {
   EXPECT_FALSE(w->form->LYYCHANGE);
 }
 
+
+// The library editor's form commands through the real forms: Save As of the selected feed lands
+// directly below it with its values converted, and a new NRC feed is appended with its code.
+TEST(RecordFormsInTheEditor, SaveAsFromTheEditorLandsBelowTheFeed) {
+  test::write_layout_library(FeedLibrary::DryMatter, 3);
+  test::set_kind(FeedLibrary::DryMatter);
+  QtFeedRecordForms forms;
+  FeedRecordForms* previous = install_feed_record_forms(&forms);
+  LibraryEditor editor;
+  ASSERT_TRUE(editor.open(test::library_file(FeedLibrary::DryMatter), test::definition_file(FeedLibrary::DryMatter)));
+  const int name = editor.table().field_pos("YM_ADI");
+  const int dm = editor.table().field_pos("DM");
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& form = dynamic_cast<YM_YAZ_FKAYDET_DLG&>(shown);
+        form.RB_AIR_DRY->setChecked(true);
+        form.type_value(1, "25");
+        form.type_value(2, "10");
+        recorder().expect("Do you confirm...", BoxAnswer::Yes);
+        form.PB_FKAYDET();
+      },
+      "feed form");
+  EXPECT_EQ(editor.RMINDEDIT(1, false, false), 2);
+  install_feed_record_forms(previous);
+  ASSERT_EQ(editor.row_count(), 4);
+  EXPECT_EQ(trim_blanks(editor.cell(2, name)), trim_blanks(editor.cell(1, name)) + "-2");
+  EXPECT_EQ(editor.cell(2, dm), "    25.0000");
+  EXPECT_EQ(editor.cell(2, dm + 1), "    40.0000");
+  EXPECT_EQ(trim_blanks(editor.cell(1, name)), "YM_ İş 1");
+  EXPECT_EQ(trim_blanks(editor.cell(3, name)), "YM_ İş 2");
+  EXPECT_TRUE(editor.RMCHANGE);
+}
+
+TEST(RecordForms, FrameCloseAsksAndYesSaves) {
+  auto w = open_form(FeedLibrary::Nasem21, true);
+  w->form->edit("SLE_FDCONCENT")->setText(QStringLiteral("12,5"));
+  w->form->leave_field(w->form->edit("SLE_FDCONCENT"));
+  EXPECT_EQ(w->form->edit("SLE_FDCONCENT")->text(), QStringLiteral("       12.5"));
+  w->form->show();
+  // Yes runs Save's checks: without a type the form stays open.
+  recorder().expect("The content of the Feed Item has changed!\n\nDo you want to save?", BoxAnswer::Yes);
+  recorder().expect("Feed Type/Category has not been selected yet...");
+  w->form->close();
+  EXPECT_TRUE(w->form->isVisible());
+  w->form->edit("SLE_FDNAME")->setText(QStringLiteral("Yeni"));
+  w->form->combo("CB_FDTYPE")->setCurrentIndex(2);
+  w->form->combo("CB_FDCATEGORY")->setEditText(QStringLiteral("Grain"));
+  recorder().expect("The content of the Feed Item has changed!\n\nDo you want to save?", BoxAnswer::Yes);
+  w->form->close();
+  EXPECT_FALSE(w->form->isVisible());
+  const auto back = w->form->hand_back();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->CYYFDCONC, "12.5");
+  EXPECT_EQ(back->CYYUID, "NRC16F");
+
+  // The NASEM edit form's close box hands nothing back.
+  auto edit = open_form(FeedLibrary::Nasem21, false);
+  edit->form->type_value(2, "5");
+  edit->form->show();
+  edit->form->close();
+  EXPECT_FALSE(edit->form->isVisible());
+  EXPECT_FALSE(edit->form->hand_back());
+}
+
 }  // namespace
 }  // namespace zelk
