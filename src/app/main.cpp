@@ -10,6 +10,7 @@
 #include "app/shell/start_up.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/add_kmm_win.h"
+#include "formulation/ui/bym_grubu_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/feed_record_dialogs.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   zelk::register_feed_window_commands();
   zelk::register_manual_solution_window();
   zelk::register_add_solution_to_library();
+  zelk::register_group_window_commands();
 
   int code = 0;
   {

@@ -22,6 +22,12 @@ std::string CellFormatter::operator()(std::string_view typed, int row_decimals) 
     case CellFormat::Sdaya2: return SDAYA2(typed, decimals, decimals);
     case CellFormat::Sdaya3: return SDAYA3(typed, row_decimals, decimals);
     case CellFormat::Sdaya: return SDAYA(typed, decimals);
+    case CellFormat::Rounded: {
+      // Read as SDAYA2 reads it (four decimals kept), then rounded rather than cut.
+      const std::string read = SDAYA2(typed, 4, 4);
+      if (problem_text::is_blank(read)) return kBlankCell;
+      return problem_text::str_num(MROUND(cell_value(read), decimals), kCellWidth, decimals);
+    }
   }
   return kBlankCell;
 }

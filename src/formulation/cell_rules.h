@@ -25,7 +25,8 @@ namespace zelk {
 enum class CellFormat {
   Sdaya2,  // SDAYA2: sign dropped, rounded half up to `decimals`, shown with `decimals`
   Sdaya3,  // SDAYA3: typed decimals cut to the row's decimals, rounded to min(row, cap), shown with cap
-  Sdaya    // SDAYA: cut to `decimals`, sign kept
+  Sdaya,   // SDAYA: cut to `decimals`, sign kept
+  Rounded  // sign dropped, rounded half up to `decimals` ("12,3456" is 12.346), shown with `decimals`
 };
 
 struct CellFormatter {
@@ -36,6 +37,8 @@ struct CellFormatter {
 };
 
 inline constexpr CellFormatter kThreeDecimals{CellFormat::Sdaya2, 3};
+// The feed-group grids' limits.
+inline constexpr CellFormatter kRoundedThreeDecimals{CellFormat::Rounded, 3};
 
 // What an edited cell is in its row.
 enum class LimitRole { Other, Fix, Lower, Upper };

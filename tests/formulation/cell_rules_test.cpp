@@ -71,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"price_with_comma", LimitRole::Other, "12,5", {n3(1), B, B}, kThreeDecimals, 4, "     12.500",
                  false, false, false, 0, false},
         EditCase{"minus_sign_of_a_feed_cell_is_dropped", LimitRole::Other, "-5", {B, B, B}, kThreeDecimals, 4,
-                 "      5.000", false, false, false, 0, false}),
+                 "      5.000", false, false, false, 0, false},
+        EditCase{"feed_limit_is_cut", LimitRole::Fix, "12,3456", {B, B, B}, kThreeDecimals, 4, "     12.345", false,
+                 false, false, 0, false},
+        EditCase{"group_limit_is_rounded", LimitRole::Fix, "12,3456", {B, B, B}, kRoundedThreeDecimals, 4,
+                 "     12.346", false, false, false, 0, false},
+        EditCase{"group_limit_minus_dropped", LimitRole::Upper, "-0.0004", {B, B, B}, kRoundedThreeDecimals, 4,
+                 "      0.000", false, false, false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LimitEdit, AnnounceSoundsEachToneAndShowsTheFixedValueBox) {

@@ -26,7 +26,14 @@ bool marked(const GridRowView& row, const std::string& field) {
 std::unique_ptr<ArrayServer> rows_server(RowList& rows, const std::vector<FieldDesc>& fields) {
   std::vector<GridField> grid_fields;
   for (const FieldDesc& f : fields) grid_fields.push_back({f.name, 'C', f.length, 0});
+  if (const RowAdapterFactory& factory = rows_adapter_factory())
+    return std::make_unique<ArrayServer>(grid_fields, factory(rows, grid_fields));
   return std::make_unique<ArrayServer>(grid_fields, std::make_unique<TextRowsAdapter>(rows, grid_fields));
+}
+
+RowAdapterFactory& rows_adapter_factory() {
+  static RowAdapterFactory factory;
+  return factory;
 }
 
 QIcon limit_icon_picture(LimitIcon icon) {

@@ -28,6 +28,10 @@ inline const QColor kOddRowGrey{128, 128, 128};
 
 // An array server over working rows in a layout's fields.
 std::unique_ptr<ArrayServer> rows_server(RowList& rows, const std::vector<FieldDesc>& fields);
+// The row source of rows_server: empty for the working rows themselves. A test installs one whose
+// rows refuse to grow, to reach the windows' failed-append paths.
+using RowAdapterFactory = std::function<std::unique_ptr<RowAdapter>(RowList& rows, std::vector<GridField> fields)>;
+RowAdapterFactory& rows_adapter_factory();
 
 // The picture of a limit-state icon (ASOK, YUKOK; nothing for None).
 QIcon limit_icon_picture(LimitIcon icon);
