@@ -12,6 +12,7 @@
 
 #include "app_core/shell_state.h"
 #include "formulation/cell_clip.h"
+#include "formulation/feed_groups.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/formulation_controls.h"
@@ -117,6 +118,7 @@ void BYM_GIR_WIN::POSTINIT() {
   YMGIRYED();
   SORTYMGIR();
   build_grid();
+  KABKESYEMEKLE();
 }
 
 void BYM_GIR_WIN::SONKONT2() {
@@ -125,6 +127,13 @@ void BYM_GIR_WIN::SONKONT2() {
   write_rows_back();
   changed_ = false;
   active_problem().LYMCHG = true;
+  KABKESYEMEKLE();
+}
+
+void BYM_GIR_WIN::KABKESYEMEKLE() {
+  ActiveProblem& p = active_problem();
+  // The window has no group grid: the groups go straight into the problem, which must save them.
+  if (p.is_ration() && !zelk::KABKESYEMEKLE(p).empty()) p.LGRPCHG = true;
 }
 
 void BYM_GIR_WIN::SONKONT() {
@@ -169,6 +178,7 @@ void BYM_GIR_WIN::show_solution() {
   YMGIRYED();
   SORTYMGIR();
   build_grid();
+  KABKESYEMEKLE();
 }
 
 void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,8 @@ class BYM_GIR_WIN final : public FeedGrid, public FormulationWindow {
   void SONKONT2() override;
   // Closing: the rows written back when changed, the grid's server closed, the clipboard emptied.
   void SONKONT() override;
+  // A ration's missing roughage and concentrate groups, made from the current library's roughages.
+  void KABKESYEMEKLE();
   void LISTBOXSELECT(int index);
   void CONTEXTHELP();
   void WIN_HESMAK();

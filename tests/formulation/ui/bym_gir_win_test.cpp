@@ -19,6 +19,8 @@
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
 #include "formulation/ui/grid_typing.h"
+#include "core/problem/matrix_helpers.h"
+#include "support/fake_problem_library.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
@@ -44,6 +46,8 @@ class BymGirWin : public ::testing::Test {
     active_problem().clear_flags();
     LMATREADY = true;
     register_feed_window_commands();
+    AKABAYEMLIST.clear();
+    akabayemlist_system = 0;
   }
   void TearDown() override {
     for (const QPointer<QWidget>& w : host_.GETDATAWINDOWS())
@@ -61,6 +65,9 @@ class BymGirWin : public ::testing::Test {
   }
   ActiveProblem& p() { return active_problem(); }
 
+  // The feed library's roughages, for a ration's activity groups.
+  test::FakeOpener library_;
+  test::ScopedLibraryOpener scoped_library_{&library_};
   ScopedShellCommand command_{"YM_GIRIS", [](ShellHost& host) { YM_GIRIS(host); }};
   test::RecordingShellHost host_;
   ScopedShellHost scoped_{host_};
@@ -200,6 +207,37 @@ TEST_F(BymGirWin, RationCostOfTheFedAmountsComesFromTheGridRows) {
   edit_cell(*w.grid(), 2, "YMMCOZUM", "5");
   w.MEVRASMALIYETI();
   EXPECT_DOUBLE_EQ(NMCOZUMMAL, 35.0);
+}
+
+// A ration of two feeds, one a roughage of the library: the window makes the two activity groups when
+// it lays out its grid, and again when it writes its rows back and finds them gone.
+TEST_F(BymGirWin, RationGetsItsActivityGroupsOnOpeningAndOnWriteBack) {
+  library_.dry_matter = {{{"YM_ADI", "Yonca"}, {"GRUBU", "Roughage"}}, {{"YM_ADI", "Arpa"}, {"GRUBU", "Grains"}}};
+  ActiveProblem& pr = p();
+  pr.reset();
+  pr.AAKTPARM = {"G", "1", "TL", "Kg", B, B, "1", "1"};
+  pr.AAKTYM = {CellRow(15, B), CellRow(15, B)};
+  pr.AAKTYM[0][0] = "Arpa";
+  pr.AAKTYM[1][0] = "Yonca";
+  pr.AAKTYMADI = {"Arpa", "Yonca"};
+  pr.AAKTYMSTOK = {true, true};
+  pr.AAKTYMMAN = {B, B};
+  BYM_GIR_WIN& w = open();
+  EXPECT_EQ(pr.AAKTGRPADI, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
+  EXPECT_EQ(pr.AAKTGMAT, (RowList{{kNonMemberCell, kMemberCell}, {kMemberCell, kNonMemberCell}}));
+  EXPECT_TRUE(pr.LGRPCHG);
+
+  pr.AAKTGRPADI.clear();
+  pr.AAKTGRP.clear();
+  pr.AAKTGMAT.clear();
+  pr.LGRPCHG = false;
+  edit_cell(*w.grid(), 1, "YMPRICE", "2");
+  w.close();
+  QApplication::processEvents();
+  EXPECT_EQ(pr.AAKTGRPADI, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
+  ASSERT_EQ(pr.AAKTGRP.size(), 2u);
+  EXPECT_EQ(pr.AAKTGRP[0][group_col::YMGNAME], "Roughage Act.       ");
+  EXPECT_TRUE(pr.LGRPCHG);
 }
 
 }  // namespace
