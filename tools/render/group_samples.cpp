@@ -1,0 +1,73 @@
+// The ration example in the feed entry window and in the feed-group window after a solve, and the
+// group selection dialog over the example's roughage group.
+#include <QDir>
+#include <filesystem>
+
+#include "app_core/shell_state.h"
+#include "core/folders.h"
+#include "core/problem/active_problem.h"
+#include "core/problem/matrix_helpers.h"
+#include "core/problem/problem_load.h"
+#include "formulation/ui/bym_gir_win.h"
+#include "formulation/ui/bym_grubu_win.h"
+#include "formulation/ui/grup_belir_dlg.h"
+#include "platform/dbf/dbf_table.h"
+#include "render_sample.h"
+#include "solver/solver_globals.h"
+
+namespace {
+
+using namespace zelk;
+
+// The ration example with its own matrix; its roughages are named here, so no feed library is read.
+void load_ration() {
+  const std::filesystem::path dir = std::filesystem::path(QDir::homePath().toStdString()) / "Rasyon";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path path = dir / "nrc_ration.ZVD";
+  std::filesystem::copy_file(std::filesystem::path(ZELK_RENDER_FIXTURES) / "problems" / "nrc_ration.ZVD", path,
+                             std::filesystem::copy_options::overwrite_existing);
+  LRMATRIS = false;
+  DbfTable table;
+  if (!table.open(path.string())) return;
+  AKTPRODIZOLUSTUR(WindowHandle{}, table);
+  ActiveProblem& p = active_problem();
+  // Every feed in stock, so that the solve has the whole example to choose from.
+  p.AAKTYMSTOK.assign(p.AAKTYMADI.size(), true);
+  AKABAYEMLIST.clear();
+  for (const std::string& name : p.AAKTYMADI) {
+    if (name.find("otu") != std::string::npos || name.find("silaj") != std::string::npos) AKABAYEMLIST.push_back(name);
+  }
+  akabayemlist_system = p.NREQSYSTEM;
+  akabayemlist_operation = CISLPATH;
+  p.NCOZSAY = 0;
+  G_COZUM_DURUM.clear();
+  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
+  LMATREADY = true;
+}
+
+std::unique_ptr<QWidget> feed_entry_ration() {
+  load_ration();
+  auto window = std::make_unique<BYM_GIR_WIN>(nullptr);
+  window->PBCOZUM();
+  return window;
+}
+
+std::unique_ptr<QWidget> group_window_ration() {
+  load_ration();
+  auto window = std::make_unique<BYM_GRUBU_WIN>(nullptr);
+  window->PBCOZUM();
+  return window;
+}
+
+std::unique_ptr<QWidget> group_dialog() {
+  load_ration();
+  const ActiveProblem& p = active_problem();
+  const std::string name = p.AAKTGRPADI.empty() ? std::string() : p.AAKTGRPADI.front();
+  return std::make_unique<GRUP_BELIR_DLG>(nullptr, GroupToEdit{1, name});
+}
+
+}  // namespace
+
+ZELK_RENDER_SAMPLE("feed_entry_ration_after_solve", [] { return feed_entry_ration(); });
+ZELK_RENDER_SAMPLE("feed_groups_ration_after_solve", [] { return group_window_ration(); });
+ZELK_RENDER_SAMPLE("group_selection_dialog", [] { return group_dialog(); });
