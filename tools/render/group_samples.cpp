@@ -1,17 +1,14 @@
 // The ration example in the feed entry window and in the feed-group window after a solve, and the
 // group selection dialog over the example's roughage group.
-#include <QDir>
-#include <filesystem>
 
 #include "app_core/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/matrix_helpers.h"
-#include "core/problem/problem_load.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
 #include "formulation/ui/grup_belir_dlg.h"
-#include "platform/dbf/dbf_table.h"
+#include "render_problems.h"
 #include "render_sample.h"
 #include "solver/solver_globals.h"
 
@@ -21,15 +18,7 @@ using namespace zelk;
 
 // The ration example with its own matrix; its roughages are named here, so no feed library is read.
 void load_ration() {
-  const std::filesystem::path dir = std::filesystem::path(QDir::homePath().toStdString()) / "Rasyon";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path path = dir / "nrc_ration.ZVD";
-  std::filesystem::copy_file(std::filesystem::path(ZELK_RENDER_FIXTURES) / "problems" / "nrc_ration.ZVD", path,
-                             std::filesystem::copy_options::overwrite_existing);
-  LRMATRIS = false;
-  DbfTable table;
-  if (!table.open(path.string())) return;
-  AKTPRODIZOLUSTUR(WindowHandle{}, table);
+  if (!render::load_fixture_problem("nrc_ration.ZVD", "Rasyon")) return;
   ActiveProblem& p = active_problem();
   // Every feed in stock, so that the solve has the whole example to choose from.
   p.AAKTYMSTOK.assign(p.AAKTYMADI.size(), true);

@@ -12,6 +12,7 @@
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "platform/dbf/dbf_table.h"
+#include "render_problems.h"
 #include "render_sample.h"
 #include "solver/solver_globals.h"
 
@@ -22,16 +23,7 @@ using namespace zelk;
 // The example as the optimiser tests make it solvable: soybean meal in stock, limestone up to 3 %,
 // and one price per feed.
 void load_example() {
-  const std::filesystem::path dir = std::filesystem::path(QDir::homePath().toStdString()) / "Yem Çalışması";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path path = dir / "compound_feed.ZVD";
-  std::filesystem::copy_file(std::filesystem::path(ZELK_RENDER_FIXTURES) / "problems" / "compound_feed.ZVD", path,
-                             std::filesystem::copy_options::overwrite_existing);
-  // The example's own matrix, not the feed library's (another sample may have loaded the settings).
-  LRMATRIS = false;
-  DbfTable table;
-  if (!table.open(path.string())) return;
-  AKTPRODIZOLUSTUR(WindowHandle{}, table);
+  if (!render::load_fixture_problem("compound_feed.ZVD", "Yem Çalışması")) return;
   ActiveProblem& p = active_problem();
   const double prices[] = {5.10, 4.80, 3.90, 9.75, 0.85};
   p.AAKTYMSTOK[3] = true;

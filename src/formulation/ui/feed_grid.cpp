@@ -238,23 +238,6 @@ void FeedGrid::assign_flag(GridFlag flag, bool value) {
   if (flag == GridFlag::GIRDEG && !refreshing_) GIRDEG(value);
 }
 
-LimitRole FeedGrid::role_of(int column) const {
-  const GridColumn* c = grid_->column_at(column);
-  if (c == nullptr) return LimitRole::Other;
-  if (c->field == "YMFIX") return LimitRole::Fix;
-  if (c->field == "YMLLIMIT") return LimitRole::Lower;
-  if (c->field == "YMULIMIT") return LimitRole::Upper;
-  return LimitRole::Other;
-}
-
-std::string FeedGrid::field_text(int recno, const std::string& field) const {
-  return server_->field_at(recno, server_->FIELDPOS(field)).toString().toStdString();
-}
-
-void FeedGrid::put_field(int recno, const std::string& field, const std::string& text) {
-  server_->put_at(recno, server_->FIELDPOS(field), QString::fromStdString(text));
-}
-
 bool FeedGrid::CELLEDIT(GridEditEvent& event) {
   const GridColumn* column = grid_->column_at(event.cell.column);
   const std::string field = column != nullptr ? column->field : std::string();
@@ -266,17 +249,10 @@ bool FeedGrid::CELLEDIT(GridEditEvent& event) {
       const std::string c = problem_text::trim(event.text().toStdString());
       std::string text = kBlankCell;
       if (!c.empty()) {
-        const LimitRole role = role_of(event.cell.column);
+        const LimitRole role = limit_role(*grid_, event.cell.column, kFeedLimitFields);
         const bool numeric = role != LimitRole::Other || field == "YMPRICE" || field == "YMMCOZUM";
         if (numeric) {
-          const int r = event.cell.row;
-          const LimitEditOutcome out = limit_edit(
-              role, c, {field_text(r, "YMFIX"), field_text(r, "YMLLIMIT"), field_text(r, "YMULIMIT")}, kThreeDecimals);
-          announce(out, handle(this));
-          if (out.clear_fix) put_field(r, "YMFIX", kBlankCell);
-          if (out.clear_lower) put_field(r, "YMLLIMIT", kBlankCell);
-          if (out.clear_upper) put_field(r, "YMULIMIT", kBlankCell);
-          text = out.text;
+          text = checked_limit(*server_, event.cell.row, role, c, kFeedLimitFields, kThreeDecimals, handle(this));
           if (field == "YMPRICE") {
             LFIATDEG = true;
             EDISABLE_FD_KAYDET();

@@ -101,9 +101,6 @@ class FeedGrid : public QWidget, public GridOwner {
  private:
   void build_grid_quietly();
   void convert_basis(bool to_dry_matter);
-  LimitRole role_of(int column) const;
-  std::string field_text(int recno, const std::string& field) const;
-  void put_field(int recno, const std::string& field, const std::string& text);
 
   const FeedGridVariant& variant_;
   bool refreshing_ = false;

@@ -91,6 +91,31 @@ void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookO
   grid.refresh();
 }
 
+LimitRole limit_role(BBrowser& grid, int column, const LimitFields& fields) {
+  const GridColumn* c = grid.column_at(column);
+  if (c == nullptr) return LimitRole::Other;
+  if (c->field == fields.fix) return LimitRole::Fix;
+  if (c->field == fields.lower) return LimitRole::Lower;
+  if (c->field == fields.upper) return LimitRole::Upper;
+  return LimitRole::Other;
+}
+
+std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::string_view typed,
+                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner) {
+  const auto text = [&](const char* field) {
+    return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
+  };
+  const auto blank = [&](const char* field) {
+    server.put_at(recno, server.FIELDPOS(field), QString::fromStdString(kBlankCell));
+  };
+  const LimitEditOutcome out = limit_edit(role, typed, {text(fields.fix), text(fields.lower), text(fields.upper)}, format);
+  announce(out, owner);
+  if (out.clear_fix) blank(fields.fix);
+  if (out.clear_lower) blank(fields.lower);
+  if (out.clear_upper) blank(fields.upper);
+  return out.text;
+}
+
 bool filter_number_typing(GridEditEvent& event, bool& guard) {
   if (guard) {
     guard = false;

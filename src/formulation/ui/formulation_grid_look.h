@@ -48,6 +48,22 @@ struct GridLookOptions {
 void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookOptions& options,
                        std::function<void()> on_delete);
 
+// The fields of a grid's fixed value and limits.
+struct LimitFields {
+  const char* fix;
+  const char* lower;
+  const char* upper;
+};
+inline constexpr LimitFields kFeedLimitFields{"YMFIX", "YMLLIMIT", "YMULIMIT"};
+inline constexpr LimitFields kGroupLimitFields{"YMGFIX", "YMGLLIMIT", "YMGULIMIT"};
+
+// What the shown column `column` of `grid` is among the row's limits.
+LimitRole limit_role(BBrowser& grid, int column, const LimitFields& fields);
+// The text a value typed into row `recno` keeps (limit_edit against the row's other limits): its tones
+// and box shown to `owner`, the cells it clears blanked in the server.
+std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::string_view typed,
+                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner);
+
 // The keystroke filter of the number cells: the editor keeps only digits, "." and ","; `guard` keeps the
 // rewrite from filtering itself. True when the editor's value differs from the cell's.
 bool filter_number_typing(GridEditEvent& event, bool& guard);

@@ -160,7 +160,7 @@ void GroupGrid::DOGRPBELIRLE(bool new_group) {
   std::optional<GroupToEdit> extra;
   if (!new_group) {
     const int r = grid_->current_recno();
-    extra = GroupToEdit{static_cast<std::size_t>(r), field_text(r, "YMGNAME")};
+    extra = GroupToEdit{static_cast<std::size_t>(r), server_->field_at(r, 1).toString().toStdString()};
   }
   GRUP_BELIR_DLG dialog(this, extra);
   run_modal(dialog);
@@ -191,7 +191,7 @@ void GroupGrid::PBSIL() {
   if (!server_ || server_->RECCOUNT() == 0) return;
   if (ask(window_handle(this), "Warning...", "This feedstuff group is being deleted!") != BoxAnswer::Yes) return;
   const int r = grid_->current_recno();
-  const bool named = !trim(field_text(r, "YMGNAME")).empty();
+  const bool named = !trim(server_->field_at(r, 1).toString().toStdString()).empty();
   {
     QuietGrid quiet(*grid_, *server_, refreshing_);
     if (!DODELETE()) return;
@@ -274,25 +274,8 @@ void GroupGrid::assign_flag(GridFlag flag, bool value) {
   if (flag == GridFlag::GIRDEG && !refreshing_) GIRDEG(value);
 }
 
-LimitRole GroupGrid::role_of(int column) const {
-  const GridColumn* c = grid_->column_at(column);
-  if (c == nullptr) return LimitRole::Other;
-  if (c->field == "YMGFIX") return LimitRole::Fix;
-  if (c->field == "YMGLLIMIT") return LimitRole::Lower;
-  if (c->field == "YMGULIMIT") return LimitRole::Upper;
-  return LimitRole::Other;
-}
-
-std::string GroupGrid::field_text(int recno, const std::string& field) const {
-  return server_->field_at(recno, server_->FIELDPOS(field)).toString().toStdString();
-}
-
-void GroupGrid::put_field(int recno, const std::string& field, const std::string& text) {
-  server_->put_at(recno, server_->FIELDPOS(field), QString::fromStdString(text));
-}
-
 bool GroupGrid::CELLEDIT(GridEditEvent& event) {
-  const LimitRole role = role_of(event.cell.column);
+  const LimitRole role = limit_role(*grid_, event.cell.column, kGroupLimitFields);
   switch (event.phase) {
     case GridEditPhase::Start:
       return true;
@@ -300,17 +283,11 @@ bool GroupGrid::CELLEDIT(GridEditEvent& event) {
       if (!event.modified()) return true;
       const std::string v = trim(event.text().toStdString());
       if (!v.empty() && role != LimitRole::Other) {
-        const int r = event.cell.row;
-        const LimitEditOutcome out = limit_edit(
-            role, v, {field_text(r, "YMGFIX"), field_text(r, "YMGLLIMIT"), field_text(r, "YMGULIMIT")},
-            kRoundedThreeDecimals);
-        announce(out, window_handle(this));
-        if (out.clear_fix) put_field(r, "YMGFIX", kBlankCell);
-        if (out.clear_lower) put_field(r, "YMGLLIMIT", kBlankCell);
-        if (out.clear_upper) put_field(r, "YMGULIMIT", kBlankCell);
+        const std::string text = checked_limit(*server_, event.cell.row, role, v, kGroupLimitFields,
+                                               kRoundedThreeDecimals, window_handle(this));
         // The formatted cell is not typing: the filter leaves it alone.
         LEDITOK = false;
-        event.set_text(QString::fromStdString(out.text));
+        event.set_text(QString::fromStdString(text));
         LEDITOK = true;
       }
       GIRDEG(true);

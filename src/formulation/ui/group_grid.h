@@ -90,9 +90,6 @@ class GroupGrid : public QWidget, public GridOwner {
   // Appends a row to the grid's server, at most three tries; false when all failed.
   bool append_row();
   void add_activity_group_row(ActivityGroup group);
-  LimitRole role_of(int column) const;
-  std::string field_text(int recno, const std::string& field) const;
-  void put_field(int recno, const std::string& field, const std::string& text);
 
   bool refreshing_ = false;
   BBrowser* grid_ = nullptr;
