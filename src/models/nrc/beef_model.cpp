@@ -158,12 +158,12 @@ void NR_BEEF_CATLE::compute() {
 }
 
 double NR_BEEF_CATLE::NEMA_CALC() const {
-  const double me = NRTSBMO * 4.409 * 0.82;
+  const double me = ration_me();
   return 1.37 * me - 0.138 * me * me + 0.0105 * me * me * me - 1.12;
 }
 
 double NR_BEEF_CATLE::NEGA_CALC() const {
-  const double me = NRTSBMO * 4.409 * 0.82;
+  const double me = ration_me();
   return 1.42 * me - 0.174 * me * me + 0.0122 * me * me * me - 1.65;
 }
 

@@ -29,6 +29,8 @@ class NR_BEEF_CATLE {
   void read_inputs(const BeefInputs& inputs);
   void compute();
 
+  // Metabolisable energy of the ration, Mcal/kg DM, from its TDN.
+  double ration_me() const { return NRTSBMO * 4.409 * 0.82; }
   double NEMA_CALC() const;
   double NEGA_CALC() const;
   void LACTATION_REQUIRS();

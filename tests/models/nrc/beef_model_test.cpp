@@ -143,6 +143,7 @@ const Figure kFigures[] = {
     {"TripleHolsteinThirdCalf", [] { return birth_weight(3, kAngus, kHereford, kHolstein); }, 34.12, 2},
     {"TripleHolsteinThirdPeakMilk", [] { return peak_milk(3, kAngus, kHereford, kHolstein); }, 9.5, 2},
     // Net energy.
+    {"RationME", [] { return read(steer()).ration_me(); }, 2.169228, 6},
     {"RationNEm", [] { return read(steer()).NEMA_CALC(); }, 1.3097, 4},
     {"RationNEg", [] { return read(steer()).NEGA_CALC(); }, 0.7361, 4},
     {"SteerShrunkWeight", [] { return read(steer()).NSBW; }, 288, 3},
