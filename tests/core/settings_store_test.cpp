@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "core/data/dbfread_helpers.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
+#include "support/dbfread.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -30,7 +30,8 @@ TEST(SettingsStore, MissingFileIsCreatedWithOneBlankRecord) {
     EXPECT_EQ(store.GETVTABLE().size(), 10u);
     store.KAPAT();
   }
-  EXPECT_EQ(test::dbfread_fields(settings_file()), test::expected_fields(REGFREECONTROL::GETDBFSTRUCT()));
+  EXPECT_EQ(test::dbfread_layout(settings_file(), test::kWithDecimals),
+            test::layout_text(REGFREECONTROL::GETDBFSTRUCT(), test::kWithDecimals));
   EXPECT_EQ(test::dbfread_records(settings_file()).size(), 1u);
 }
 
@@ -82,7 +83,8 @@ TEST_P(SettingsStoreOldLayout, IsRebuiltWithItsValuesKept) {
     EXPECT_EQ(value, had ? (name == "ZParBir" ? "Krş" : "1") : "") << name;
   }
   store.KAPAT();
-  EXPECT_EQ(test::dbfread_fields(settings_file()), test::expected_fields(REGFREECONTROL::GETDBFSTRUCT()));
+  EXPECT_EQ(test::dbfread_layout(settings_file(), test::kWithDecimals),
+            test::layout_text(REGFREECONTROL::GETDBFSTRUCT(), test::kWithDecimals));
   for (const auto& entry : fs::directory_iterator(CPROGDIR)) {
     EXPECT_EQ(entry.path().string().find(".rebuild"), std::string::npos) << entry.path();
   }

@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "core/data/dbfread_helpers.h"
 #include "core/data/failing_files.h"
-#include "library/library_editor.h"
 #include "core/turkish_text.h"
+#include "library/library_editor.h"
 #include "library/library_fixture.h"
+#include "support/dbfread.h"
+#include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "operations/formula_codes.h"
 #include "operations/operation_globals.h"
 #include "operations/password_hash.h"
+#include "support/dbfread.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -65,42 +65,6 @@ inline std::vector<std::string> files_containing(const std::string& needle) {
     }
   }
   return hits;
-}
-
-// "NAME:T:width" per field, ";"-joined, as dbfread sees the file.
-inline std::string dbfread_layout(const std::string& path) {
-  const auto result = run_python(
-      "import sys, dbfread\n"
-      "t = dbfread.DBF(sys.argv[1], encoding='cp1254', load=False)\n"
-      "print(';'.join(f'{f.name.upper()}:{f.type}:{f.length}' for f in t.fields), end='')\n",
-      {path});
-  EXPECT_EQ(result.exit_code, 0) << result.output;
-  return result.output;
-}
-
-inline std::string layout_text(const std::vector<DbfField>& fields) {
-  std::string out;
-  for (const auto& f : fields) {
-    if (!out.empty()) out += ';';
-    std::string name = f.name;
-    for (auto& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out += name + ":" + f.type + ":" + std::to_string(f.width);
-  }
-  return out;
-}
-
-// Every live record as dbfread gives it, fields trimmed and joined by "|".
-inline std::vector<std::string> dbfread_rows(const std::string& path) {
-  const auto result = run_python(
-      "import sys, dbfread\n"
-      "for r in dbfread.DBF(sys.argv[1], encoding='cp1254', recfactory=list):\n"
-      "    print('|'.join(str(v).strip() for _, v in r))\n",
-      {path});
-  EXPECT_EQ(result.exit_code, 0) << result.output;
-  std::vector<std::string> rows;
-  std::istringstream lines(result.output);
-  for (std::string line; std::getline(lines, line);) rows.push_back(line);
-  return rows;
 }
 
 // A problem file with its parameter record: type "K" or "G", requirement system digit (empty: a

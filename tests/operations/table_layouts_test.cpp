@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "app_core/data_file_create.h"
-#include "core/data/dbfread_helpers.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
 #include "core/settings_store.h"
@@ -17,12 +16,13 @@
 #include "operations/operations_table.h"
 #include "operations/ops_fixture.h"
 #include "operations/user_table.h"
+#include "support/dbfread.h"
 #include "support/recording_channel.h"
 
 namespace zelk::test {
 namespace {
 
-// The written layout in the form dbfread_fields gives: "NAME:T:width:decimals", ";"-joined.
+// The written layout in the form dbfread_layout gives with decimals: "NAME:T:width:decimals", ";"-joined.
 std::string expected_layout(const std::string& file) {
   std::ifstream in(fixture("layouts") / file);
   EXPECT_TRUE(in) << file;
@@ -68,7 +68,7 @@ class TableLayouts : public OperationsTest, public ::testing::WithParamInterface
 };
 
 TEST_P(TableLayouts, MatchTheWrittenLayout) {
-  EXPECT_EQ(dbfread_fields(GetParam().table()), expected_layout(GetParam().expected));
+  EXPECT_EQ(dbfread_layout(GetParam().table(), kWithDecimals), expected_layout(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "core/data/dbfread_helpers.h"
 #include "core/data/failing_files.h"
+#include "support/dbfread.h"
+#include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/data/data_openers.h"
-#include "core/data/dbfread_helpers.h"
 #include "core/folders.h"
 #include "operations/operation_globals.h"
+#include "support/dbfread.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -54,7 +54,8 @@ TEST_F(FormulaRegistry, FreshDataRootGetsTheSeededBaseRegistry) {
   EXPECT_TRUE(fs::exists(CDATAROOT + "/FEEDKODX.CDX"));
   EXPECT_FALSE(OFKSERVER) << "closed before returning";
 
-  EXPECT_EQ(test::dbfread_fields(base_table()), test::expected_fields(DATAKDBFSTRUCT()));
+  EXPECT_EQ(test::dbfread_layout(base_table(), test::kWithDecimals),
+            test::layout_text(DATAKDBFSTRUCT(), test::kWithDecimals));
   const auto rows = test::dbfread_records(base_table());
   ASSERT_EQ(rows.size(), registry_examples().size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -108,7 +109,8 @@ TEST_F(FormulaRegistry, RegistryOfAnotherLayoutIsRebuiltWithItsRows) {
                           {{"FEED_TYPE", "Mixed feed"}, {"FEED_KOD", "A0"}, {"FEED_NAME", "Ağıl"}, {"DATA_FNAME", "A0.ZVD"}}});
 
   BASEFKCONTROL();
-  EXPECT_EQ(test::dbfread_fields(base_table()), test::expected_fields(DATAKDBFSTRUCT()));
+  EXPECT_EQ(test::dbfread_layout(base_table(), test::kWithDecimals),
+            test::layout_text(DATAKDBFSTRUCT(), test::kWithDecimals));
   const auto rows = test::dbfread_records(base_table());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Ration", "K1", "", "", "K1.ZVD"}));

@@ -7,12 +7,13 @@
 #include <fstream>
 
 #include "core/data/data_openers.h"
-#include "core/data/dbfread_helpers.h"
 #include "core/data/failing_files.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
 #include "core/library/crypt.h"
 #include "core/library/feed_library_layouts.h"
+#include "support/dbfread.h"
+#include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -80,7 +81,8 @@ TEST_P(CryptDbServerLibrary, NutrientReadsBackPlainWhileTheFileHoldsNoNumber) {
   plain.close();
 
   // An independent reader sees the layout and the plain columns; the nutrient is no number to it.
-  EXPECT_EQ(test::dbfread_fields(path), test::expected_fields(feed_library_fields(c.library)));
+  EXPECT_EQ(test::dbfread_layout(path, test::kWithDecimals),
+            test::layout_text(feed_library_fields(c.library), test::kWithDecimals));
   const auto rows = test::dbfread_records(path);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][static_cast<std::size_t>(server.field_pos(c.plain_text_column) - 1)], "Arpa ışığı");

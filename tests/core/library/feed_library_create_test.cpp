@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "core/data/dbfread_helpers.h"
 #include "core/folders.h"
 #include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_layouts.h"
+#include "support/dbfread.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -47,7 +47,8 @@ TEST_P(FeedLibraryCreate, MakesOneStarterRecordWithCodeOne) {
   }
   server.close();
 
-  EXPECT_EQ(test::dbfread_fields(path), test::expected_fields(feed_library_fields(c.library)));
+  EXPECT_EQ(test::dbfread_layout(path, test::kWithDecimals),
+            test::layout_text(feed_library_fields(c.library), test::kWithDecimals));
   const auto rows = test::dbfread_records(path);
   ASSERT_EQ(rows.size(), 1u);
   const FieldList fields = feed_library_fields(c.library);

@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "core/data/data_openers.h"
-#include "core/data/dbfread_helpers.h"
 #include "core/data/failing_files.h"
 #include "core/folders.h"
 #include "core/library/crypt.h"
+#include "support/dbfread.h"
+#include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -143,7 +144,8 @@ TEST_P(LibraryEncipher, PlainLibraryReadsBackTheSameValuesEnciphered) {
     t.skip();
   }
   t.close();
-  EXPECT_EQ(test::dbfread_fields(library_path(library)), test::expected_fields(feed_library_fields(library)));
+  EXPECT_EQ(test::dbfread_layout(library_path(library), test::kWithDecimals),
+            test::layout_text(feed_library_fields(library), test::kWithDecimals));
   EXPECT_EQ(test::dbfread_records(library_path(library)).size(), 4u);
 
   // A second log-on finds it enciphered and leaves every byte alone.

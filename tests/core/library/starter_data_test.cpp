@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <set>
 
-#include "core/data/dbfread_helpers.h"
 #include "core/library/crypt_db_server.h"
 #include "core/library/csv_text.h"
 #include "core/number_cells.h"
 #include "platform/dbf/dbf_table.h"
+#include "support/dbfread.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
