@@ -393,6 +393,31 @@ TEST_F(BymGrubuWin, GroupPercentOfTheIntakeWritesTheChosenLimit) {
   EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
 }
 
+// The limit-state icon of a group row: only after an optimal solve and with a solution shown.
+TEST_F(BymGrubuWin, LimitIconsFollowTheSolvedGroupTotals) {
+  compound_feed();
+  BYM_GRUBU_WIN& w = open();
+  const auto row = [&](const char* fix, const char* lower, const char* upper, const char* solution) {
+    CellRow& r = w.AYMGGIR[0];
+    r[group_col::YMGFIX] = fix;
+    r[group_col::YMGLLIMIT] = lower;
+    r[group_col::YMGULIMIT] = upper;
+    r[group_col::YMGACOZUM] = solution;
+    return w.GETPIX(GridRowView{w.server(), 1});
+  };
+  const std::string n10 = "     10.000", n60 = "     60.000";
+  p().NCOZSAY = 1;
+  G_COZUM_DURUM = "E";
+  EXPECT_EQ(row(n10.c_str(), B.c_str(), B.c_str(), n10.c_str()), LimitIcon::ASOK);
+  EXPECT_EQ(row(B.c_str(), n10.c_str(), B.c_str(), n10.c_str()), LimitIcon::ASOK);
+  EXPECT_EQ(row(B.c_str(), B.c_str(), n60.c_str(), n60.c_str()), LimitIcon::YUKOK);
+  EXPECT_EQ(row(B.c_str(), n10.c_str(), n60.c_str(), n60.c_str()), LimitIcon::YUKOK);
+  EXPECT_EQ(row(B.c_str(), n10.c_str(), n60.c_str(), "     30.000"), LimitIcon::None);
+  EXPECT_EQ(row(B.c_str(), n10.c_str(), B.c_str(), B.c_str()), LimitIcon::None);  // no solution shown
+  G_COZUM_DURUM = "H";
+  EXPECT_EQ(row(n10.c_str(), B.c_str(), B.c_str(), n10.c_str()), LimitIcon::None);
+}
+
 TEST_F(BymGrubuWin, ContextMenuRunsTheWindowsCommandsAndKeepsGroupPercentForRations) {
   compound_feed();
   BYM_GRUBU_WIN& w = open();

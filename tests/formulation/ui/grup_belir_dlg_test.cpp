@@ -61,6 +61,20 @@ TEST_F(GrupBelirDlg, ListsEveryFeedWithItsNumberAndAnEmptyNameForANewGroup) {
   EXPECT_EQ(d.PBKAYDET_BUTTON->text(), QStringLiteral("&Save "));
 }
 
+TEST_F(GrupBelirDlg, AnInraRationListsItsFeedsByTheirRowsInAWiderColumn) {
+  ActiveProblem& p = active_problem();
+  p.AAKTPARM = new_problem_header('G', "", "", "", 2);
+  p.NREQSYSTEM = 2;
+  p.AAKTYMADI = {"FV0123", "CE0100"};
+  p.AAKTYM = {CellRow(15, "           "), CellRow(15, "           ")};
+  p.AAKTYM[0][0] = "FV0123-Alfalfa hay";
+  p.AAKTYM[1][0] = "CE0100-Barley";
+  GRUP_BELIR_DLG d(nullptr, std::nullopt);
+  ASSERT_EQ(d.table()->RECCOUNT(), 2);
+  EXPECT_EQ(d.table()->fields()[2].length, 38);
+  EXPECT_EQ(d.table()->field_at(2, 3).toString(), QStringLiteral("CE0100-Barley"));
+}
+
 TEST_F(GrupBelirDlg, AnExistingGroupTicksItsMembersByValueAndFixesItsName) {
   GRUP_BELIR_DLG grains(nullptr, GroupToEdit{1, "Grains"});
   EXPECT_EQ(ticked(grains), (std::vector<int>{1, 2, 4}));  // "1.0", "1.0000" and "  1" read as 1
