@@ -228,11 +228,18 @@ TEST_F(BymGrubuWin, ClosingAfterARenameWritesTheRowsAndTheNewName) {
   compound_feed();
   BYM_GRUBU_WIN& w = open();
   test::edit_cell(*w.grid(), 1, "YMGNAME", "Cereals");
+  // The shell's save asks every window for its rows first.
+  host_.WHOCHANGES();
+  EXPECT_FALSE(w.changed());
+  EXPECT_EQ(p().AAKTGRPADI.front(), "Cereals");
+  p().LGRPCHG = false;
+  test::edit_cell(*w.grid(), 2, "YMGFIX", "5");
   UCELLCLIP = CellClipValue::text("     16.000");
   close(w);
   EXPECT_TRUE(p().LGRPCHG);
   EXPECT_EQ(p().AAKTGRPADI, (std::vector<std::string>{"Cereals", "Mineraller"}));
   EXPECT_EQ(problem_text::trim(p().AAKTGRP[0][group_col::YMGNAME]), "Cereals");
+  EXPECT_EQ(p().AAKTGRP[1][group_col::YMGFIX], "      5.000");
   EXPECT_TRUE(UCELLCLIP.empty()) << "closing empties the clipboard";
 }
 
