@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -455,6 +456,17 @@ TEST(DefinitionTables, ConversionRenumbersIntoTheStandardLayout) {
   DbfTable t;
   ASSERT_TRUE(t.open(def, {.shared = true, .read_only = true}));
   EXPECT_EQ(t.fields(), BM_CREATESTRUCT());
+  EXPECT_TRUE(temp_data_empty());
+}
+
+TEST(DefinitionTables, ConversionOfAnUnreadableTableChangesNothing) {
+  fs::create_directories(CISLPATH);
+  const std::string def = CISLPATH + "/BROKEN.DBF";
+  { std::ofstream(def, std::ios::binary) << "not a table"; }
+  const std::string before = test::read_bytes(def);
+  recorder().expect("Could not open existing nutrient DBF file");
+  EXPECT_FALSE(CONVERBMDBF({}, def));
+  EXPECT_EQ(test::read_bytes(def), before);
   EXPECT_TRUE(temp_data_empty());
 }
 

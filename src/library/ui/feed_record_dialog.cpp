@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,7 +147,9 @@ void FeedRecordDialog::build() {
       // A resource's combo height includes its open list; the closed box is one line high.
       place_in_dialog_units(*box, {c.at.x, c.at.y, c.at.cx, std::min(c.at.cy, 13)});
       connect(box, &QComboBox::activated, this, [this, box] { LISTBOXSELECT(box); });
+      box->installEventFilter(this);
       combos_[c.name] = box;
+      combo_rules_[box] = &c;
     }
   }
   browser_ = variant_.regular ? static_cast<BBrowser*>(new RYY_BBROWSER(this, this)) : new RYY2_BBROWSER(this, this);
@@ -237,6 +240,9 @@ bool FeedRecordDialog::POSTINIT() {
   after_record();
   for (auto& [name, e] : edits_) set_old_text(e);
   set_up_grid();
+  if (variant_.first_focus != nullptr) {
+    if (QLineEdit* e = edit(variant_.first_focus)) e->setFocus();
+  }
   opened_ = true;
   return true;
 }
@@ -307,6 +313,18 @@ void FeedRecordDialog::leave_field(QLineEdit* e) {
   // The name never keeps a "-"; the replacement alone is no change.
   if (c.rule == FieldRule::NameDash) e->setText(e->text().replace(QLatin1Char('-'), QLatin1Char('_')));
   set_old_text(e);
+  move_focus_after(c);
+}
+
+void FeedRecordDialog::move_focus_after(const HeadControl& control) {
+  if (control.next == nullptr || browser_ == nullptr) return;
+  if (std::string_view(control.next) != "BROWSER") {
+    if (QComboBox* box = combo(control.next)) box->setFocus();
+    return;
+  }
+  // Leaving the last head field leads into the values, first row.
+  if (!rows_.empty()) browser_->go_to(1, static_cast<int>(grid_fields(variant_.edit).size()));
+  browser_->setFocus();
 }
 
 void FeedRecordDialog::leave_pending() {
@@ -497,6 +515,12 @@ bool FeedRecordDialog::eventFilter(QObject* watched, QEvent* event) {
   if (auto* e = qobject_cast<QLineEdit*>(watched)) {
     if (event->type() == QEvent::FocusIn) set_old_text(e);
     if (event->type() == QEvent::FocusOut) leave_field(e);
+  }
+  if (auto* box = qobject_cast<QComboBox*>(watched); box != nullptr && event->type() == QEvent::FocusOut) {
+    const auto rule = combo_rules_.find(box);
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    // Only a move by the keyboard: a click elsewhere goes where it was aimed.
+    if (rule != combo_rules_.end() && (focus->reason() == Qt::TabFocusReason)) move_focus_after(*rule->second);
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -64,6 +64,7 @@ struct HeadControl {
   const char* prompt = nullptr;               // a combo's first entry
   std::vector<const char*> items{};           // a combo's fixed entries after the prompt
   bool editable = true;                       // a combo takes typed text
+  const char* next = nullptr;                 // where the focus goes when it leaves ("BROWSER": the values)
 };
 
 struct RecordDialogVariant {
@@ -103,6 +104,7 @@ struct RecordDialogVariant {
   DialogUnitRect basis_at;
   int buttons_y;
   std::vector<HeadControl> head;
+  const char* first_focus = nullptr;  // the edit that takes the focus when the form opens
 };
 
 class FeedRecordDialog : public QDialog, public GridOwner {
@@ -189,6 +191,7 @@ class FeedRecordDialog : public QDialog, public GridOwner {
   void finish();
   FeedHandBack collect(bool save_as) const;
   void leave_pending();
+  void move_focus_after(const HeadControl& control);
 
   const RecordDialogVariant& variant_;
   const LibraryTable* table_;
@@ -206,6 +209,7 @@ class FeedRecordDialog : public QDialog, public GridOwner {
   std::map<std::string, QLineEdit*, std::less<>> edits_;
   std::map<std::string, QComboBox*, std::less<>> combos_;
   std::map<QLineEdit*, const HeadControl*> edit_rules_;
+  std::map<QComboBox*, const HeadControl*> combo_rules_;
   std::map<QLineEdit*, QString> old_texts_;
 };
 

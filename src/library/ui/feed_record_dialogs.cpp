@@ -81,10 +81,11 @@ const RecordDialogVariant kRegularNew{
              {.kind = K::Edit, .name = "YM_ADI", .at = {124, 6, 140, 12}, .limit = 30, .slot = &B::YYADI},
              label("FIXEDTEXT3", "Price:", {272, 8, 24, 11}),
              {.kind = K::Edit, .name = "FIATI", .at = {298, 6, 60, 12}, .rule = R::Price3, .slot = &B::YYFIATI,
-              .trimmed = false},
+              .trimmed = false, .next = "CB_GRUB"},
              label("FIXEDTEXT4", "Group:", {4, 24, 24, 11}),
              {.kind = K::Combo, .name = "CB_GRUB", .at = {30, 22, 110, 60}, .slot = &B::YYGRUBU, .trimmed = false,
-              .list_field = "GRUBU"}},
+              .list_field = "GRUBU", .next = "BROWSER"}},
+    .first_focus = "YM_ADI",
 };
 
 const RecordDialogVariant kRegularEdit{
@@ -125,10 +126,12 @@ const RecordDialogVariant kRegularEdit{
               .field = "YM_ADI", .slot = &B::YYADI},
              label("FT_FIAT", "Price:", {254, 8, 24, 11}),
              {.kind = K::Edit, .name = "FIATI", .text = "Price", .at = {280, 6, 60, 12}, .rule = R::Price3,
-              .field = "FIATI", .slot = &B::YYFIATI, .trimmed = false},
+              .field = "FIATI", .slot = &B::YYFIATI, .trimmed = false, .next = "CB_GRUB"},
              label("FT_GRUBU", "Group:", {4, 24, 28, 11}),
              {.kind = K::Combo, .name = "CB_GRUB", .text = "Feed material group selection", .at = {34, 22, 110, 60},
-              .field = "GRUBU", .slot = &B::YYGRUBU, .trimmed = false, .list_field = "GRUBU", .sorted = true}},
+              .field = "GRUBU", .slot = &B::YYGRUBU, .trimmed = false, .list_field = "GRUBU", .sorted = true,
+              .next = "BROWSER"}},
+    .first_focus = "YM_ADI",
 };
 
 std::vector<HeadControl> inra_edit_head() {
@@ -152,7 +155,7 @@ std::vector<HeadControl> inra_edit_head() {
            .limit = 40, .field = "GS_DETAI", .slot = &B::CYYGSDETAI},
           label("FT_FIATI", "Price:", {228, 44, 24, 11}),
           {.kind = K::Edit, .name = "SLE_FIATI", .text = "Price entry", .at = {256, 44, 50, 11}, .rule = R::Price2,
-           .field = "FIATI", .slot = &B::CYYFIATI}};
+           .field = "FIATI", .slot = &B::CYYFIATI, .next = "BROWSER"}};
 }
 
 const RecordDialogVariant kInraEdit{
@@ -186,6 +189,7 @@ const RecordDialogVariant kInraEdit{
     .basis_at = {4, 358, 160, 33},
     .buttons_y = 358,
     .head = inra_edit_head(),
+    .first_focus = "SLE_YMAD_ADI",
 };
 
 const RecordDialogVariant kInraNew{
@@ -235,7 +239,9 @@ const RecordDialogVariant kInraNew{
              label("FT_BS_DETAYI", "Grow. Phase Detail:", {204, 44, 32, 29}),
              {.kind = K::Edit, .name = "SLE_GS_DETAIL", .at = {240, 44, 152, 11}, .limit = 40, .slot = &B::CYYGSDETAI},
              label("FT_FIATI", "Price:", {4, 62, 20, 13}),
-             {.kind = K::Edit, .name = "SLE_FIATI", .at = {40, 62, 54, 11}, .rule = R::Price2, .slot = &B::CYYFIATI}},
+             {.kind = K::Edit, .name = "SLE_FIATI", .at = {40, 62, 54, 11}, .rule = R::Price2, .slot = &B::CYYFIATI,
+              .next = "BROWSER"}},
+    .first_focus = "SLE_YMAD_ADI",
 };
 
 std::vector<HeadControl> nasem_head(bool edit) {
@@ -261,7 +267,7 @@ std::vector<HeadControl> nasem_head(bool edit) {
            .field = "FD_CONC", .slot = &B::CYYFDCONC},
           label("FT_FDPRICE", edit ? "Feed Price:" : "Feed Price ($/kg):", {edit ? 120 : 104, y3, edit ? 44 : 64, 13}),
           {.kind = K::Edit, .name = "SLE_FDPRICE", .at = {edit ? 164 : 168, y3, 54, 13}, .rule = R::Price2,
-           .field = "FD_PRICE", .slot = &B::CYYFDPRICE}};
+           .field = "FD_PRICE", .slot = &B::CYYFDPRICE, .next = "BROWSER"}};
 }
 
 const RecordDialogVariant kNasemEdit{
@@ -345,7 +351,7 @@ std::vector<HeadControl> nrc_head(bool edit) {
            .slot = &B::CYYENEQCLASS, .trimmed = false, .list_field = "EnEqClass", .sorted = true},
           label("FT_FORDESC", "Roughage Class:", {edit ? 176 : 192, 18, 60, 11}),
           {.kind = K::Combo, .name = "CB_FORDESC", .at = {edit ? 176 : 192, 29, 72, 52}, .field = "ForageDesc",
-           .slot = &B::CYYFORAGE, .trimmed = false, .list_field = "ForageDesc", .sorted = true}};
+           .slot = &B::CYYFORAGE, .trimmed = false, .list_field = "ForageDesc", .sorted = true, .next = "BROWSER"}};
 }
 
 const RecordDialogVariant kNrcEdit{
@@ -379,6 +385,7 @@ const RecordDialogVariant kNrcEdit{
     .basis_at = {4, 343, 164, 33},
     .buttons_y = 343,
     .head = nrc_head(true),
+    .first_focus = "SLE_YMADI",
 };
 
 const RecordDialogVariant kNrcNew{
@@ -412,6 +419,7 @@ const RecordDialogVariant kNrcNew{
     .basis_at = {4, 343, 164, 37},
     .buttons_y = 343,
     .head = nrc_head(false),
+    .first_focus = "SLE_YMADI",
 };
 
 // The INRA groups of the two list types and their code prefixes.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -139,6 +140,21 @@ TEST(BmEditWin, ExitAsksOnlyForRealChanges) {
   recorder().expect("Nutrient definitions have changed.\n\nDo you want to save?", BoxAnswer::No);
   changed->PBCIKIS();
   EXPECT_FALSE(changed->isVisible());
+}
+
+TEST(BmEditWin, EnterOnTheGridOpensTheProperties) {
+  auto window = open_window(FeedLibrary::DryMatter);
+  window->BROWSER()->go_to(2, 2);
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& d = dynamic_cast<BM_EKLE_DLG&>(shown);
+        EXPECT_FALSE(d.SLE_KISALTMA->isEnabled());
+        d.PB_IPTAL();
+      },
+      "properties");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window->BROWSER(), &enter);
+  EXPECT_FALSE(window->editor().BMCHANGE);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "library/library_editor.h"
 #include "library/library_fixture.h"
 #include "library/ui/yardim_dlg.h"
+#include "platform/gui/grid/bbrowser.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -317,6 +318,21 @@ TEST(RecordFormsInTheEditor, SaveAsFromTheEditorLandsBelowTheFeed) {
   EXPECT_EQ(trim_blanks(editor.cell(1, name)), "YM_ İş 1");
   EXPECT_EQ(trim_blanks(editor.cell(3, name)), "YM_ İş 2");
   EXPECT_TRUE(editor.RMCHANGE);
+}
+
+TEST(RecordForms, LeavingThePriceLeadsIntoTheValues) {
+  auto w = open_form(FeedLibrary::Inra2018, false);
+  QLineEdit* price = w->form->edit("SLE_FIATI");
+  price->setText(QStringLiteral("3,456"));
+  w->form->leave_field(price);
+  EXPECT_EQ(price->text(), QStringLiteral("       3.45"));
+  EXPECT_TRUE(w->form->LYYCHANGE);
+  EXPECT_EQ(w->form->BROWSER()->CURRENTCOLUMN(), 6);
+  EXPECT_EQ(w->form->BROWSER()->current_recno(), 1);
+  QLineEdit* name = w->form->edit("SLE_YMAD_ADI");
+  name->setText(QStringLiteral("Corn-silage-2"));
+  w->form->leave_field(name);
+  EXPECT_EQ(name->text(), QStringLiteral("Corn_silage_2"));
 }
 
 TEST(RecordForms, FrameCloseAsksAndYesSaves) {
