@@ -24,7 +24,7 @@ void place_button(ICONPUSHBUTTON& button, const char* member, const char* tip, c
 }  // namespace
 
 CB_HSEC::CB_HSEC(QWidget* owner, const std::string& name, const std::vector<std::string>& candidates)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   size_dialog_in_dialog_units(*this, 328, 96);
   setWindowTitle(QStringLiteral("Matching Dialog"));

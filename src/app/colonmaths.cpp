@@ -68,7 +68,7 @@ std::vector<std::string> column_maths_fields(const std::string& kind, const std:
 COLONMATHS::COLONMATHS(QWidget* owner, const CRYPTDBSERVER* library) : COLONMATHS(owner, column_names(library)) {}
 
 COLONMATHS::COLONMATHS(QWidget* owner, const std::vector<std::string>& library_columns)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   build();
   POSTINIT(library_columns);
 }

@@ -12,7 +12,7 @@
 namespace zelk {
 
 MBM_WIND::MBM_WIND(QWidget* owner, const std::array<std::string, 2>& prompt_and_value)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setObjectName(QStringLiteral("MBM_WIND"));
   size_dialog_in_dialog_units(*this, 236, 56);

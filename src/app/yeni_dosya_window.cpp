@@ -47,7 +47,7 @@ std::string registry_file_name(const std::string& typed) {
 }
 
 YENIDOSYAWINDOW::YENIDOSYAWINDOW(QWidget* owner, std::optional<NewFilePreset> preset)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setWindowTitle(QStringLiteral("New..."));
   setWindowIcon(resource_icon("ZEKMAIN"));

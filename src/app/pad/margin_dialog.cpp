@@ -12,7 +12,7 @@
 namespace zelk {
 
 MARGINDIALOG::MARGINDIALOG(PADWIN* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kDialogFrameFlags),
       owner_(owner) {
   setObjectName(QStringLiteral("MarginDialog"));
   setModal(true);

@@ -33,7 +33,7 @@ bool blank(const QLineEdit& edit) { return edit.text().trimmed().isEmpty(); }
 }  // namespace
 
 ISLETME_DETAY_DLG::ISLETME_DETAY_DLG(QWidget* owner, bool base_mode)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kDialogFrameFlags),
       base_mode_(base_mode) {
   setModal(true);
   setWindowTitle(QStringLiteral("Open a New Operation"));

@@ -11,7 +11,7 @@
 namespace zelk {
 
 ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::string& open_problem_path)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(false);
   setWindowTitle(QStringLiteral("Producer Detail"));
   setWindowIcon(resource_icon("ZEKTOD"));

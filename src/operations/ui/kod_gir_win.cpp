@@ -50,7 +50,7 @@ void inform(QWidget* owner, const std::string& text) {
 }  // namespace
 
 KOD_GIR_WIN::KOD_GIR_WIN(QWidget* owner, bool status_mode)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kDialogFrameFlags),
       status_mode_(status_mode) {
   setModal(true);
   setWindowIcon(resource_icon("ZEKMAIN"));

@@ -18,7 +18,7 @@ constexpr unsigned kTries = 3;
 }
 
 LOGONDIALOG::LOGONDIALOG(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setWindowTitle(QStringLiteral("Giriş"));
   setWindowIcon(resource_icon("ZEKMAIN"));

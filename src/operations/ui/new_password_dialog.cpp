@@ -18,7 +18,7 @@
 namespace zelk {
 
 NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, bool add_mode)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kDialogFrameFlags),
       add_mode_(add_mode) {
   setModal(true);
   setWindowTitle(QStringLiteral("Username and Password Change"));

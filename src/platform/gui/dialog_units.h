@@ -47,6 +47,11 @@ void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect);
 
 // Lowers the label's point size (not below `smallest_point_size`) until its text fits its box.
 void shrink_to_fit(QLabel& label, int smallest_point_size = 6);
+// The frame of the program's fixed-size dialogs: a title bar with its system menu and Close, no
+// minimise or maximise box.
+inline constexpr Qt::WindowFlags kDialogFrameFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // Gives a dialog its resource font and a fixed client size of cx by cy dialog units.
 void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font = dialog_font());
 

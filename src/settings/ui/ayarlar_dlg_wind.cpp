@@ -103,7 +103,7 @@ void select_exact(QComboBox& box, const std::string& value) {
 }  // namespace
 
 AYARLAR_DLG_WIND::AYARLAR_DLG_WIND(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   size_dialog_in_dialog_units(*this, 301, 387);
   build_controls();

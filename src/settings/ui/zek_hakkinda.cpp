@@ -37,7 +37,7 @@ void paint_background(QLabel& label, QRgb background, std::optional<QRgb> text =
 }  // namespace
 
 ZEKHAKKINDA::ZEKHAKKINDA(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   size_dialog_in_dialog_units(*this, 249, 222);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
