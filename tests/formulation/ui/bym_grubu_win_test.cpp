@@ -284,6 +284,22 @@ TEST_F(BymGrubuWin, AddGroupStoresTheChosenMembersAndANewRow) {
   EXPECT_EQ(cell(w.AYMGGIR[2], group_col::YMGNAME), "Other");
 }
 
+TEST_F(BymGrubuWin, SetGroupOnAnEmptyGridAddsAGroup) {
+  compound_feed();
+  p().AAKTGRP.clear();
+  p().AAKTGRPADI.clear();
+  p().AAKTGMAT.clear();
+  BYM_GRUBU_WIN& w = open();
+  choose_members({1, 2}, "Cereals");
+  w.GBELIRLE->click();
+  EXPECT_EQ(p().AAKTGRPADI, (std::vector<std::string>{"Cereals"}));
+  EXPECT_EQ(p().AAKTGMAT.size(), 1u);
+  ASSERT_EQ(w.AYMGGIR.size(), 1u);
+  close(w);
+  ASSERT_EQ(p().AAKTGRP.size(), 1u);
+  EXPECT_EQ(cell(p().AAKTGRP[0], group_col::YMGNAME), "Cereals");
+}
+
 TEST_F(BymGrubuWin, OneTickedFeedAddsNothing) {
   compound_feed();
   BYM_GRUBU_WIN& w = open();

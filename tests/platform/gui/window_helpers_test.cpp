@@ -88,5 +88,17 @@ TEST(QvMoveWindow, OwnedTopLevelWindowIsPlacedInItsOwnersCanvas) {
   EXPECT_EQ(window.frameGeometry().bottomRight(), owner.mapToGlobal(QPoint(999, 699)));
 }
 
+TEST(SystemMenuClose, GreysAndEnablesTheTitleBarsCloseOfAShownWindow) {
+  QDialog dialog;
+  dialog.show();
+  SYSTEMMENUCLOSE(&dialog, false);
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowTitleHint);
+  EXPECT_TRUE(dialog.isVisible()) << "new flags do not hide the window";
+  SYSTEMMENUCLOSE(&dialog);
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  SYSTEMMENUCLOSE(nullptr, false);  // no window: nothing happens
+}
+
 }  // namespace
 }  // namespace zelk
