@@ -1,5 +1,7 @@
 #include "app/commands/library_commands.h"
 
+#include <QVariant>
+#include <QWidget>
 #include <filesystem>
 
 #include "app/commands/command_seams.h"
@@ -29,6 +31,14 @@ std::string ask_backup_folder(ShellHost& host) {
   run_modal(dialog);
   ZEKDEFAULTS();
   return dialog.SFFTXTVAL;
+}
+
+// The definition editor on the screen, if any: a dialog of the shell that is no registered child.
+QWidget* open_definition_editor_window(ShellHost& host) {
+  for (QWidget* window : host.widget()->findChildren<QWidget*>(QStringLiteral("BM_EDIT_WIN"), Qt::FindDirectChildrenOnly)) {
+    if (window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,8 +75,21 @@ void RM_BMEDITDLG(ShellHost& host) {
     command_not_available(host, "RM_BMEDITDLG");
     return;
   }
+  const std::string library = library_table_path(*row);
+  // One editor at a time: the open one of this library comes forward, one of another library closes
+  // first (and stays when its own questions keep it open).
+  if (QWidget* open = open_definition_editor_window(host)) {
+    if (open->property("library_path").toString().toStdString() == library) {
+      open->showNormal();
+      open->raise();
+      open->activateWindow();
+      host.ACIK();
+      return;
+    }
+    if (!open->close()) return;
+  }
   host.CLOSEWINDOWSEXIST();
-  QWidget* editor = open_definition_editor_slot(host.widget(), row->definition_caption, library_table_path(*row),
+  QWidget* editor = open_definition_editor_slot(host.widget(), row->definition_caption, library,
                                                 library_definition_path(*row));
   if (editor != nullptr) editor->show();
 }

@@ -1,0 +1,42 @@
+#include "app/program_registrations.h"
+
+#include "app/commands/shell_command_setup.h"
+#include "app/problem_questions.h"
+#include "app/requirement_reports.h"
+#include "app/value_entry_dialogs.h"
+#include "formulation/ui/add_kmm_win.h"
+#include "formulation/ui/bym_gir_win.h"
+#include "formulation/ui/bym_grubu_win.h"
+#include "formulation/ui/split_screen_wind.h"
+#include "formulation/ui/ztmr_man_dwindow.h"
+#include "library/ui/feed_record_dialogs.h"
+#include "library/ui/list_choice_questions.h"
+#include "models/nrc/ui/beef_dialogs.h"
+#include "models/nrc/ui/nrc1989_dialogs.h"
+#include "models/nrc/ui/nrdcatle2001.h"
+#include "solver/report_parameters.h"
+#include "solver/ui/kyparmgir_win.h"
+
+namespace zelk {
+
+ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_unique<QtReportParameterDialogs>()) {
+  install_problem_questions();
+  install_list_choice_questions();
+  install_qt_feed_record_forms();
+  install_problem_and_library_commands();
+  install_value_entry_dialogs();
+  previous_report_parameters_ = install_report_parameter_dialogs(report_parameters_.get());
+  register_split_screen_commands();
+  nrc::install_nrc1989_model();
+  nrc::install_nrc2001_model();
+  nrc::install_beef_model();
+  register_requirement_report_commands();
+  register_feed_window_commands();
+  register_manual_solution_window();
+  register_add_solution_to_library();
+  register_group_window_commands();
+}
+
+ProgramRegistrations::~ProgramRegistrations() { install_report_parameter_dialogs(previous_report_parameters_); }
+
+}  // namespace zelk

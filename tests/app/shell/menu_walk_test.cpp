@@ -1,0 +1,519 @@
+// The whole program's menu, walked as a user walks it: the real shell with everything the program
+// registers at start, an example problem opened through File > Open, then every item of the main menu
+// and every item of the navigation bar chosen, each with the outcome it must have. A menu item that
+// gains a row in the menu table without one here fails the coverage test below.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/commands/command_seams.h"
+#include "app/pad/pad_services.h"
+#include "app/pad/padwin.h"
+#include "app/program_registrations.h"
+#include "app/shell/acf_mdi_area.h"
+#include "app/shell/empty_shell_menu.h"
+#include "app/shell/okolbar_dlg.h"
+#include "app/shell/sshell_window.h"
+#include "app_core/shell_state.h"
+#include "core/folders.h"
+#include "core/problem/active_problem.h"
+#include "core/problem/report_files.h"
+#include "operations/ops_fixture.h"
+#include "operations/operation_globals.h"
+#include "operations/operations_start.h"
+#include "operations/user_table.h"
+#include "reports/report_viewer.h"
+#include "shell_commands/library_choice.h"
+#include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What choosing an item must do.
+enum class Outcome {
+  ChildWindow,    // a window of class `expected` opens in the MDI area; chosen again, it is the same one
+  ModelessDialog, // a dialog of class `expected` stays open beside the shell; chosen again, still one
+  Modal,          // a modal dialog of class `expected` appears (the user presses Cancel)
+  ReportPad,      // a report pad opens in the MDI area
+  ReportWritten,  // the report file `expected` is written; Report Editor/Viewer then shows it in a pad
+  NotAvailable,   // "<expected> is not available in this version yet."
+  Box,            // a box whose text holds `expected`, answered `answer`
+  Status,         // the status bar says `expected`
+  Checked,        // the item gets its check mark and the matrix operations light up
+  Greyed,         // the item is greyed; choosing it anyway does nothing
+  ProblemClosed,  // the open problem is closed
+};
+
+constexpr const char* kCompoundFeed = "EXAMPLE1.ZVD";
+constexpr const char* kRation = "EXAMPLE MILK RATION.ZVD";
+
+struct WalkRow {
+  const char* name;
+  const char* command;
+  Outcome outcome;
+  const char* expected = "";
+  const char* example = kCompoundFeed;      // opened first; "" for none
+  std::vector<const char*> before = {};     // items chosen first, through the menu
+  std::vector<const char*> accepted = {};   // modal dialogs on the way, answered OK, by class
+  BoxAnswer answer = BoxAnswer::Ok;
+};
+
+using O = Outcome;
+const std::vector<WalkRow>& walk_rows() {
+  static const std::vector<WalkRow> rows = {
+      // File
+      {"New", "YENIDOSYAGIR", O::Modal, "YENIDOSYAWINDOW"},
+      {"Open", "FILEOPEN", O::Modal, "QFileDialog"},
+      {"Close", "FILECLOSE", O::ProblemClosed},
+      {"Save", "KAYDET", O::Status, "Changes have been saved..."},
+      {"SaveAs", "FKAYDET", O::Modal, "QFileDialog"},
+      {"NewOperation", "YENIISLETMEAC", O::Modal, "ISLETME_DETAY_DLG"},
+      {"BaseOperationInfo", "TEMELISLBILDEG", O::Modal, "ISLETME_DETAY_DLG"},
+      {"ExitAnsweredNo", "FILEEXIT", O::Box, "Are you sure you want to exit", kCompoundFeed, {}, {}, BoxAnswer::No},
+      // Active problem entries
+      {"FeedIngredientData", "YM_GIRIS", O::ChildWindow, "BYM_GIR_WIN"},
+      {"FeedIngredientDataGreyedWithoutAProblem", "YM_GIRIS", O::Greyed, "", ""},
+      {"NutrientData", "BM_GIRIS", O::ChildWindow, "BBM_GIR_WIN"},
+      {"NutrientDataOfARation", "BM_GIRIS", O::ChildWindow, "BBM_GIR_WIN", kRation},
+      {"ActiveMatrixWriting", "AMAT_GIRIS", O::NotAvailable, "Active Matrix Writing"},
+      {"NutrientRatios", "BMO_GIRIS", O::NotAvailable, "Nutrient Ratios"},
+      {"FeedIngredientGroups", "YMGRUBU", O::ChildWindow, "BYM_GRUBU_WIN"},
+      {"FeedIngredientAndNutrient", "YM_BM_BIR_GIRIS", O::ChildWindow, "SPLIT_SCREEN_WIND"},
+      {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::NotAvailable, "Nutrient + Nutrient Ratios"},
+      {"FeedIngredientAndGroups", "YM_YMG_GIR", O::NotAvailable, "Feed Ingredient + FI Groups"},
+      {"QuadrupleDataEntry", "KMPKTPENCERE", O::NotAvailable, "Quadruple Data Entry"},
+      // Solution
+      {"OptimalCompoundFeed", "COZUM", O::ReportPad, "", kCompoundFeed, {}, {"KYPARMGIR_WIN"}},
+      {"OptimalRation", "COZUM", O::ReportPad, "", kRation, {}, {"GRPARMGIR_WIN"}},
+      {"OptimalGreyedWithoutAProblem", "COZUM", O::Greyed, "", ""},
+      {"ManualOfARation", "ZMANCOZUM", O::ChildWindow, "ZTMR_MAN_DWINDOW", kRation},
+      {"ManualGreyedForACompoundFeed", "ZMANCOZUM", O::Greyed},
+      {"Nrc2001Dairy", "NRCSAMPLEFEED", O::NotAvailable, "NRC-2001 Dairy"},
+      {"Nasem2021Dairy", "NASEMSAMFEED", O::NotAvailable, "NASEM-2021 Dairy"},
+      // Report
+      {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
+      {"RawMaterialPriceList", "HMFIATLIST", O::Modal, "RM_RSEL_DLG"},
+      {"NrcRequirementEstimates", "NREQESTIMATE", O::Modal, "NRCSIMSECIM_DLG"},
+      {"InraRequirementEstimates", "INRA_NUT_REQ_REP", O::NotAvailable, "INRA-Nutrient Req. Estimates"},
+      // Results
+      {"ReportViewer", "CURRENTVIEWER", O::ReportPad},
+      {"AddToDryMatterMatrixGreyedBeforeASolve", "BUCOZ_EKLE", O::Greyed},
+      // The example's air-dry nutrients are matched with the dry-matter library's first.
+      {"AddToDryMatterMatrixAfterASolve", "BUCOZ_EKLE", O::Modal, "CB_HSEC", kCompoundFeed, {"COZUM", "CLOSEALL"},
+       {"KYPARMGIR_WIN"}},
+      // Reference matrices
+      {"SelectAirDry", "RMSEC_HK", O::Checked},
+      {"SelectDryMatter", "RMSEC_KME", O::Checked},
+      {"SelectNrc2001", "RMSEC_NRC", O::Checked},
+      {"SelectNasem2021", "RMSEC_NASEM", O::Checked},
+      {"SelectInra2018", "RMSEC_INRA", O::Checked},
+      {"AddDeleteNutrientGreyedWithoutAMatrix", "RM_BMEDITDLG", O::Greyed},
+      {"AddDeleteNutrient", "RM_BMEDITDLG", O::ModelessDialog, "BM_EDIT_WIN", kCompoundFeed, {"RMSEC_HK"}},
+      {"EditSelectedMatrix", "RM_YAZIM", O::ChildWindow, "RM_EDIT_WINDOW", kCompoundFeed, {"RMSEC_KME"}},
+      {"Backup", "RM_YEDEKLE", O::Modal, "QVFOLDERDIALOGWINDOW", kCompoundFeed, {"RMSEC_HK"}},
+      {"GetFromBackup", "RM_YEDEKTEN_AL", O::Modal, "QVFOLDERDIALOGWINDOW", kCompoundFeed, {"RMSEC_HK"}},
+      // Settings, formulas, help
+      {"DoSettings", "ZAYARYAP", O::Modal, "AYARLAR_DLG_WIND"},
+      {"RegisteredFormulas", "KYR_KAYDI_GOR", O::Modal, "KOD_GIR_WIN"},
+      {"EnterTypeCodeAndName", "EXDOKODEKLE", O::Modal, "KOD_GIR_WIN"},
+      {"HelpIndex", "HELPINDEX", O::Box, "No help file is installed."},
+      {"HelpContents", "HELPCONTENTS", O::Box, "No help file is installed."},
+      {"AddNewUser", "ADDNEWUSER", O::Modal, "NEWPASSWORDDIALOG"},
+      {"ChangeNamePassword", "CHANGEUANDP", O::Modal, "NEWPASSWORDDIALOG"},
+      {"UpdateProgram", "ZEK_FTP_DLG", O::NotAvailable, "Update Program"},
+      {"About", "ZHAKKINDA", O::Modal, "ZEKHAKKINDA"},
+  };
+  return rows;
+}
+
+enum class Route { Menu, NavigationBar };
+
+struct WalkCase {
+  const WalkRow* row;
+  Route route;
+};
+
+const OUTLOOKBARITEM* bar_item(const OUTLOOKBAR& bar, const std::string& command, OUTLOOKBARHEADER** header = nullptr) {
+  for (int h = 0; h < bar.header_count(); ++h) {
+    if (const OUTLOOKBARITEM* item = bar.header_at(h)->GETITEMFROMSYMBOL(command)) {
+      if (header != nullptr) *header = bar.header_at(h);
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+bool on_navigation_bar(const std::string& command) {
+  for (const NavigationGroupDesc& group : navigation_groups()) {
+    for (const NavigationItemDesc& item : group.items) {
+      if (command == item.name) return true;
+    }
+  }
+  return false;
+}
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  *out << (c.route == Route::Menu ? "menu " : "bar ") << c.row->command << " (" << c.row->name << ")";
+}
+
+std::vector<WalkCase> walk_cases() {
+  std::vector<WalkCase> cases;
+  for (const WalkRow& row : walk_rows()) cases.push_back({&row, Route::Menu});
+  for (const WalkRow& row : walk_rows()) {
+    if (on_navigation_bar(row.command)) cases.push_back({&row, Route::NavigationBar});
+  }
+  return cases;
+}
+
+bool menu_holds(const QList<QAction*>& actions, const QAction* wanted) {
+  for (const QAction* a : actions) {
+    if (a == wanted) return true;
+    if (a->menu() != nullptr && menu_holds(a->menu()->actions(), wanted)) return true;
+  }
+  return false;
+}
+
+// The C++ class, also of a window without its own meta-object.
+std::string class_of(const QObject& object) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
+                                              std::free);
+  std::string text = status == 0 && name ? name.get() : object.metaObject()->className();
+  if (text.rfind("zelk::", 0) == 0) text.erase(0, 6);
+  return text;
+}
+
+// OK pressed as the user presses it: the dialog's default button.
+void press_ok(QDialog& dialog) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->isDefault() && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  ADD_FAILURE() << class_of(dialog) << " has no default button";
+  dialog.reject();
+}
+
+// The dialogs on the way to an outcome, answered OK, in order.
+void accept_on_the_way(const std::vector<const char*>& types) {
+  for (const char* type : types) {
+    modal_script().then(
+        [type](QDialog& d) {
+          EXPECT_EQ(class_of(d), type);
+          press_ok(d);
+        },
+        type);
+  }
+}
+
+class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<WalkCase> {
+ protected:
+  void SetUp() override {
+    OperationsTest::SetUp();
+    operations_start_checks();
+    fs::create_directories(CTEMPPATH);
+    CKULLANICI = kDefaultUserName;
+    reset_library_choice();
+    SETACTVIEWER(1);
+    CSONRAPDOSYA.clear();
+    saved_commands_ = shell_commands();
+    saved_factories_ = child_window_factories();
+    registrations_.emplace();
+    shell_.emplace();
+    host_.emplace(*shell_);
+    shell_->resize(1200, 900);
+    shell_->show();
+  }
+  void TearDown() override {
+    shell_->CLOSECHILDREN();
+    host_.reset();
+    shell_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registrations_.reset();
+    shell_commands() = saved_commands_;
+    child_window_factories() = saved_factories_;
+    open_definition_editor_slot = nullptr;
+    add_solution_to_library_slot = nullptr;
+    OAKTSERVER.reset();
+    active_problem().reset();
+    reset_library_choice();
+  }
+
+  SSHELLWINDOW& shell() { return *shell_; }
+  OUTLOOKBAR& bar() { return *shell_->left_pane()->ODCOOBAR; }
+
+  // The item in the menu bar as it stands (the main menu, or the pad's while a pad is open).
+  QAction* menu_action(const std::string& command) {
+    const MenuItemDesc* item = shell().menu()->find(command);
+    if (item == nullptr) return nullptr;
+    QAction* action = shell().action(item->id);
+    return action != nullptr && menu_holds(shell().menuBar()->actions(), action) ? action : nullptr;
+  }
+
+  void choose_in_menu(const std::string& command) {
+    QAction* action = menu_action(command);
+    ASSERT_NE(action, nullptr) << command << " is not in the menu bar";
+    action->trigger();
+  }
+
+  void mouse_click(QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QMouseEvent event(type, QPointF(at), bar().mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(&bar(), &event);
+    }
+  }
+  static QPoint centre(const WRECT& r) { return {(r.LEFT + r.RIGHT) / 2, (r.TOP + r.BOTTOM) / 2}; }
+
+  // Opens the item's group by its header, then clicks the item's caption.
+  void click_on_bar(const std::string& command) {
+    OUTLOOKBARHEADER* header = nullptr;
+    const OUTLOOKBARITEM* item = bar_item(bar(), command, &header);
+    ASSERT_NE(item, nullptr) << command << " is not on the navigation bar";
+    bar().RECALC();
+    if (bar().ACTIVEHEADER() != header->NAMESYM) mouse_click(centre(header->AREA));
+    ASSERT_EQ(bar().ACTIVEHEADER(), header->NAMESYM);
+    bar().RECALC();
+    mouse_click(centre(item->LABELAREA));
+  }
+
+  void choose(const std::string& command, Route route) {
+    if (route == Route::Menu) choose_in_menu(command);
+    else click_on_bar(command);
+  }
+
+  bool offered(const std::string& command, Route route) {
+    if (route == Route::Menu) {
+      QAction* action = menu_action(command);
+      return action != nullptr && action->isEnabled();
+    }
+    const OUTLOOKBARITEM* item = bar_item(bar(), command);
+    return item != nullptr && item->ISENABLED;
+  }
+
+  // File > Open, the example picked in the file dialog; the first entry window that opens with it is
+  // closed again by its close box, so that every row starts from the bare MDI area.
+  void open_example(const std::string& file) {
+    const std::string path = CDATAPATH + "/" + file;
+    ASSERT_TRUE(fs::exists(path)) << path;
+    modal_script().then(
+        [path](QDialog& shown) {
+          auto& dialog = dynamic_cast<QFileDialog&>(shown);
+          dialog.selectFile(QString::fromStdString(path));
+          static_cast<QDialog&>(dialog).accept();
+        },
+        "open " + file);
+    choose_in_menu("FILEOPEN");
+    ASSERT_TRUE(OAKTSERVER) << file << " did not open";
+    for (QMdiSubWindow* sub : shell().mdi()->subWindowList()) sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(shell().mdi()->subWindowList().isEmpty());
+  }
+
+  // Windows of the class in the MDI area.
+  std::vector<QWidget*> mdi_windows(const std::string& type) {
+    std::vector<QWidget*> found;
+    for (QMdiSubWindow* sub : shell().mdi()->subWindowList()) {
+      if (sub->widget() != nullptr && class_of(*sub->widget()) == type) found.push_back(sub->widget());
+    }
+    return found;
+  }
+  std::vector<QWidget*> visible_dialogs(const std::string& type) {
+    std::vector<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && class_of(*w) == type) found.push_back(w);
+    }
+    return found;
+  }
+  // Windows on the screen beside the shell: none may be there but the "It's still open!" note and,
+  // for a modeless dialog, the dialog.
+  std::vector<std::string> stray_windows(const std::string& allowed) {
+    std::vector<std::string> stray;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w == &shell() || w->objectName() == "ACIKYADLG") continue;
+      if (!allowed.empty() && class_of(*w) == allowed) continue;
+      stray.push_back(class_of(*w) + " \"" + w->windowTitle().toStdString() + "\"");
+    }
+    return stray;
+  }
+  bool in_mdi_area(const QWidget& window) {
+    for (const QWidget* w = &window; w != nullptr; w = w->parentWidget()) {
+      if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w)) return sub->mdiArea() == shell().mdi();
+    }
+    return false;
+  }
+  bool still_open_note_shown() {
+    const QWidget* note = shell().findChild<QWidget*>("ACIKYADLG");
+    return note != nullptr && note->isVisible();
+  }
+
+  ShellCommandRegistry saved_commands_;
+  std::map<std::string, ChildWindowFactory, std::less<>> saved_factories_;
+  std::optional<ProgramRegistrations> registrations_;
+  std::optional<SSHELLWINDOW> shell_;
+  std::optional<ScopedShellHost> host_;
+};
+
+TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
+  const WalkRow& row = *GetParam().row;
+  const Route route = GetParam().route;
+  if (*row.example != '\0') open_example(row.example);
+  if (HasFatalFailure()) return;
+  if (!row.before.empty()) accept_on_the_way(row.accepted);
+  for (const char* command : row.before) choose_in_menu(command);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  if (row.outcome == O::Greyed) {
+    EXPECT_FALSE(offered(row.command, route));
+    const auto windows = shell().mdi()->subWindowList().size();
+    choose(row.command, route);
+    EXPECT_EQ(shell().mdi()->subWindowList().size(), windows);
+    EXPECT_EQ(report_pads() != nullptr ? report_pads()->ARECHILDREN.size() : 0u, 0u);
+    EXPECT_EQ(stray_windows(""), std::vector<std::string>{});
+    return;
+  }
+  ASSERT_TRUE(offered(row.command, route)) << row.command << " is greyed";
+
+  std::string modal_shown;
+  switch (row.outcome) {
+    case O::Modal:
+      modal_script().then(
+          [&](QDialog& d) {
+            modal_shown = class_of(d);
+            EXPECT_EQ(d.parentWidget() != nullptr ? d.parentWidget()->window() : nullptr, &shell()) << "owned by the shell";
+            d.reject();
+          },
+          row.expected);
+      break;
+    case O::NotAvailable:
+      recorder().expect(std::string(row.expected) + kNotAvailableSuffix);
+      break;
+    case O::Box:
+      recorder().expect(row.expected, row.answer);
+      break;
+    default:
+      if (row.before.empty()) accept_on_the_way(row.accepted);
+      break;
+  }
+  const auto windows_before = shell().mdi()->subWindowList().size();
+  choose(row.command, route);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(stray_windows(row.outcome == O::ModelessDialog ? row.expected : ""), std::vector<std::string>{});
+
+  switch (row.outcome) {
+    case O::ChildWindow: {
+      const auto opened = mdi_windows(row.expected);
+      ASSERT_EQ(opened.size(), 1u) << row.expected << " in the MDI area";
+      EXPECT_TRUE(opened.front()->isVisible());
+      EXPECT_EQ(shell().GETDATAWINDOW(row.expected), opened.front()) << "registered with the shell";
+      choose(row.command, route);
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(mdi_windows(row.expected), opened) << "chosen again: the same window";
+      EXPECT_TRUE(still_open_note_shown());
+      break;
+    }
+    case O::ModelessDialog: {
+      const auto opened = visible_dialogs(row.expected);
+      ASSERT_EQ(opened.size(), 1u) << row.expected;
+      EXPECT_EQ(opened.front()->parentWidget(), &shell());
+      choose(row.command, route);
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(visible_dialogs(row.expected), opened) << "chosen again: the same dialog";
+      EXPECT_TRUE(still_open_note_shown());
+      break;
+    }
+    case O::Modal:
+      EXPECT_EQ(modal_shown, row.expected);
+      break;
+    case O::ReportPad: {
+      ASSERT_NE(report_pads(), nullptr);
+      ASSERT_EQ(report_pads()->ARECHILDREN.size(), 1u);
+      const PADWIN* pad = report_pads()->ARECHILDREN.front().data();
+      ASSERT_NE(pad, nullptr);
+      EXPECT_TRUE(pad->isVisible());
+      EXPECT_TRUE(in_mdi_area(*pad)) << "the pad lives in the MDI area";
+      EXPECT_EQ(std::string(shell().menu()->name), "StandardPadMenu");
+      break;
+    }
+    case O::ReportWritten: {
+      ASSERT_FALSE(CSONRAPDOSYA.empty());
+      EXPECT_TRUE(fs::is_regular_file(CSONRAPDOSYA)) << CSONRAPDOSYA;
+      EXPECT_EQ(fs::path(CSONRAPDOSYA).filename().string(), row.expected);
+      // Report Editor/Viewer then shows it in a pad.
+      choose_in_menu("CURRENTVIEWER");
+      ASSERT_NE(report_pads(), nullptr);
+      ASSERT_EQ(report_pads()->ARECHILDREN.size(), 1u);
+      const PADWIN* pad = report_pads()->ARECHILDREN.front().data();
+      ASSERT_NE(pad, nullptr);
+      EXPECT_TRUE(in_mdi_area(*pad));
+      EXPECT_EQ(pad->windowTitle().toStdString(), row.expected);
+      break;
+    }
+    case O::NotAvailable:
+      EXPECT_EQ(shell().mdi()->subWindowList().size(), windows_before) << "nothing opened or closed";
+      break;
+    case O::Status:
+      EXPECT_EQ(shell().statusBar()->currentMessage().toStdString(), row.expected);
+      break;
+    case O::Checked: {
+      EXPECT_TRUE(shell().ISCHECKED(EMPTYSHELLMENU().find(row.command)->id));
+      for (int id : kLibraryOperationItems) EXPECT_TRUE(shell().is_enabled(id)) << id;
+      break;
+    }
+    case O::ProblemClosed:
+      EXPECT_FALSE(OAKTSERVER);
+      EXPECT_FALSE(shell().is_enabled(shell_menu::kClose));
+      EXPECT_FALSE(offered("YM_GIRIS", Route::NavigationBar));
+      break;
+    case O::Box:
+      EXPECT_TRUE(shell().isVisible());
+      break;
+    case O::Greyed:
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, MenuWalk, ::testing::ValuesIn(walk_cases()), [](const auto& info) {
+  return std::string(info.param.route == Route::Menu ? "Menu_" : "Bar_") + info.param.row->name;
+});
+
+// Every command of the main menu and every item of the navigation bar has its row in the walk.
+TEST(MenuWalkCoverage, EveryMenuAndBarItemHasARow) {
+  std::set<std::string> walked;
+  for (const WalkRow& row : walk_rows()) walked.insert(row.command);
+  for (const MenuItemDesc& item : EMPTYSHELLMENU().items) {
+    if (item.kind == MenuRowKind::Command) {
+      EXPECT_TRUE(walked.count(item.command)) << item.command;
+    }
+  }
+  for (const NavigationGroupDesc& group : navigation_groups()) {
+    for (const NavigationItemDesc& item : group.items) EXPECT_TRUE(walked.count(item.name)) << item.name;
+  }
+}
+
+}  // namespace
+}  // namespace zelk::test
