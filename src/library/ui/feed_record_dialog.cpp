@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,7 @@ void FeedRecordDialog::move_focus_after(const HeadControl& control) {
     return;
   }
   // Leaving the last head field leads into the values, first row.
+  field_navigation_ = false;
   if (!rows_.empty()) browser_->go_to(1, static_cast<int>(grid_fields(variant_.edit).size()));
   browser_->setFocus();
 }
@@ -512,6 +514,15 @@ std::optional<FeedHandBack> FeedRecordDialog::hand_back() const {
 }
 
 bool FeedRecordDialog::eventFilter(QObject* watched, QEvent* event) {
+  const bool head = qobject_cast<QLineEdit*>(watched) != nullptr || qobject_cast<QComboBox*>(watched) != nullptr;
+  if (head && event->type() == QEvent::FocusIn) field_navigation_ = true;
+  if (head && event->type() == QEvent::KeyPress && field_navigation_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
   if (auto* e = qobject_cast<QLineEdit*>(watched)) {
     if (event->type() == QEvent::FocusIn) set_old_text(e);
     if (event->type() == QEvent::FocusOut) leave_field(e);

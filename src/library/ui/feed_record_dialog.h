@@ -153,6 +153,9 @@ class FeedRecordDialog : public QDialog, public GridOwner {
 
   // GridOwner
   void assign_flag(GridFlag flag, bool value) override;
+  // Enter moves between the head fields as Tab does, until the values take the keyboard.
+  void set_field_navigation(bool on) override { field_navigation_ = on; }
+  bool field_navigation() const { return field_navigation_; }
   bool CELLEDIT(GridEditEvent& event) override;
   void EDITCHANGE(GridEditEvent& event) override;
 
@@ -201,6 +204,7 @@ class FeedRecordDialog : public QDialog, public GridOwner {
   bool opened_ = false;
   bool finished_ = false;
   bool LEDITGUARD = true;
+  bool field_navigation_ = true;
   std::vector<NutrientRow> rows_;
   std::optional<FeedHandBack> back_;
   std::unique_ptr<ArrayServer> server_;

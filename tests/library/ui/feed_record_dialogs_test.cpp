@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,6 +335,26 @@ TEST(RecordForms, LeavingThePriceLeadsIntoTheValues) {
   name->setText(QStringLiteral("Corn-silage-2"));
   w->form->leave_field(name);
   EXPECT_EQ(name->text(), QStringLiteral("Corn_silage_2"));
+}
+
+TEST(RecordForms, EnterMovesBetweenTheHeadFieldsUntilTheGridIsClicked) {
+  auto w = open_form(FeedLibrary::Nrc2001, false);
+  EXPECT_TRUE(w->form->field_navigation());
+  QLineEdit* name = w->form->edit("SLE_YMADI");
+  w->form->show();
+  QApplication::setActiveWindow(w->form.get());
+  name->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), name);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(name, &enter);
+  EXPECT_NE(QApplication::focusWidget(), name);
+
+  name->setFocus();
+  w->form->set_field_navigation(false);  // what a click into the values does
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(name, &again);
+  EXPECT_EQ(QApplication::focusWidget(), name);
 }
 
 TEST(RecordForms, FrameCloseAsksAndYesSaves) {
