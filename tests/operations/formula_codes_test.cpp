@@ -15,17 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeCombo final : public FormulaCodeCombo {
- public:
-  void fill(const FormulaCodeList& list) override { items = list; }
-  int current_item() const override { return current; }
-  void select_item(int item) override { current = item; }
-  void repaint() override { ++repaints; }
-  FormulaCodeList items;
-  int current = -1;
-  int repaints = 0;
-};
-
 class FormulaCodes : public OperationsTest {
  protected:
   void SetUp() override {

@@ -39,6 +39,19 @@ class OperationsTest : public ::testing::Test {
   }
 };
 
+// The shell's formula combo as the operation commands see it: what they fill in and select.
+class FakeCombo final : public FormulaCodeCombo {
+ public:
+  explicit FakeCombo(int current_item = -1) : current(current_item) {}
+  void fill(const FormulaCodeList& list) override { items = list; }
+  int current_item() const override { return current; }
+  void select_item(int item) override { current = item; }
+  void repaint() override { ++repaints; }
+  FormulaCodeList items;
+  int current;
+  int repaints = 0;
+};
+
 // Registry tests that want a registry of their own rows: the start-up's example problems are taken
 // away, so the first listing drops the example rows as it drops every row without a file.
 inline void remove_example_problems() {

@@ -15,16 +15,6 @@
 namespace zelk {
 namespace {
 
-
-void reset_globals() {
-  LRMATRIS = LPRGUPD = LEBSAKLA = false;
-  set_viewer_flags(0);
-  set_report_section_flags({});
-  CPARABIR.clear();
-  CAGRBIR.clear();
-  CMIXCAPA.clear();
-}
-
 std::string stored(const std::string& key) {
   REGFREECONTROL store(CPROGDIR, std::string(kSettingsRecord), settings_store_key());
   return store.GETSTR(key);
@@ -32,7 +22,7 @@ std::string stored(const std::string& key) {
 
 class SettingsRecord : public ::testing::Test {
  protected:
-  void SetUp() override { reset_globals(); }
+  void SetUp() override { test::clear_settings_globals(); }
   test::SettingsSnapshot saved_;
 };
 

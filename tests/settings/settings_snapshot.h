@@ -37,4 +37,14 @@ class SettingsSnapshot {
   std::array<std::string, 3> units_;
 };
 
+// The globals as a start has them before the settings record is read.
+inline void clear_settings_globals() {
+  LRMATRIS = LPRGUPD = LEBSAKLA = false;
+  set_viewer_flags(0);
+  set_report_section_flags({});
+  CPARABIR.clear();
+  CAGRBIR.clear();
+  CMIXCAPA.clear();
+}
+
 }  // namespace zelk::test

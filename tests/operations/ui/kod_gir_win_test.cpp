@@ -25,16 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeCombo final : public FormulaCodeCombo {
- public:
-  void fill(const FormulaCodeList& list) override { items = list; }
-  int current_item() const override { return current; }
-  void select_item(int item) override { current = item; }
-  void repaint() override {}
-  FormulaCodeList items;
-  int current = 0;
-};
-
 class KodGirWin : public OperationsTest {
  protected:
   void SetUp() override {
@@ -81,8 +71,7 @@ TEST_F(KodGirWin, EntryModeRegistersTheFilesGivenACodeAndName) {
       .then(give(QStringLiteral("COW"), QStringLiteral("Clash")), "taken code")
       .then(give(QStringLiteral("mix1"), QStringLiteral("Layer mix")), "second row");
   recorder().expect("This compound feed/ration code is available!");
-  FakeCombo combo;
-  combo.current = 0;
+  FakeCombo combo(0);
   EXDOKODEKLE(nullptr, &combo);
   EXPECT_EQ(registry(), (std::vector<std::string>{"Ration|COW1|INRA|Dairy cow|COW.ZVD",
                                                   "Mixed feed|MİX1|NRC|Layer mix|MIX.ZVD"}));
@@ -217,7 +206,7 @@ TEST_P(KodGirWinSecondSave, DropsRegistrationsKeepsFilesAndEndsSaved) {
         EXPECT_FALSE(d.isVisible());
       },
       "registry window");
-  FakeCombo combo;
+  FakeCombo combo(0);
   KYR_KAYDI_GOR(nullptr, &combo);
   EXPECT_EQ(registry(), GetParam().registry);
   for (const char* file : {"COW.ZVD", "MIX.ZVD", "ZZZ.ZVD"}) EXPECT_TRUE(fs::exists(CDATAPATH + "/" + file)) << file;
@@ -263,7 +252,7 @@ TEST_F(KodGirWin, SecondSaveEndsUnsavedWhenTheRegistryCannotBeOpened) {
           },
           "registry window")
       .then(give(QStringLiteral("cow1"), QStringLiteral("Dairy cow")), "add dialog");
-  FakeCombo combo;
+  FakeCombo combo(0);
   EXDOKODEKLE(nullptr, &combo);
   EXPECT_TRUE(combo.items.empty());  // RESULT 0: the shell keeps its list
   EXPECT_FALSE(fs::exists(CDATAROOT + "/ZEKFEEDKOD.DBF"));
@@ -284,7 +273,7 @@ TEST_F(KodGirWin, BosdonEndsUnsavedWithoutAsking) {
         EXPECT_FALSE(d.isVisible());
       },
       "registry window");
-  FakeCombo combo;
+  FakeCombo combo(0);
   KYR_KAYDI_GOR(nullptr, &combo);
   EXPECT_TRUE(combo.items.empty());
   EXPECT_EQ(registry().size(), 2u);

@@ -75,7 +75,7 @@ void choose(QComboBox& box, const QString& entry) {
 class AyarlarDlgWind : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_globals();
+    test::clear_settings_globals();
     const char* path = std::getenv("PATH");
     saved_path_ = path ? path : "";
     bin_ = test::home_dir() / "bin";
@@ -84,15 +84,6 @@ class AyarlarDlgWind : public ::testing::Test {
   }
   void TearDown() override {
     setenv("PATH", saved_path_.c_str(), 1);
-  }
-
-  static void reset_globals() {
-    LRMATRIS = LPRGUPD = LEBSAKLA = false;
-    set_viewer_flags(0);
-    set_report_section_flags({});
-    CPARABIR.clear();
-    CAGRBIR.clear();
-    CMIXCAPA.clear();
   }
 
   // The record as a start would find it, read into the globals.
@@ -194,7 +185,7 @@ TEST_F(AyarlarDlgWind, SaveWritesEveryKeyAndSetsTheGlobals) {
   EXPECT_EQ(CAGRBIR, "Ton");
   EXPECT_EQ(CMIXCAPA, "2500.50");
 
-  reset_globals();
+  test::clear_settings_globals();
   ASSERT_TRUE(load_settings_globals());
   EXPECT_FALSE(LRMATRIS);
   EXPECT_TRUE(LEBSAKLA);
