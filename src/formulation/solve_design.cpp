@@ -22,7 +22,13 @@ OptimizerRun run_gr_optimizer(WindowHandle owner, bool to_grid) {
 std::string cost_cell(double value) { return result_cell(value, 3); }
 
 // A share as the share edits show it: 5 wide with 2 decimals, centred in 11.
-std::string share_cell(double value) { return problem_text::centre(problem_text::str_num(value, 5, 2), 11); }
+// Five places hold a share below 100 with two decimals; an all-roughage or all-concentrate ration (100 %)
+// drops to one decimal rather than showing asterisks.
+std::string share_cell(double value) {
+  std::string text = problem_text::str_num(value, 5, 2);
+  if (text.find('*') != std::string::npos) text = problem_text::str_num(value, 5, 1);
+  return problem_text::centre(text, 11);
+}
 
 }  // namespace
 

@@ -210,6 +210,11 @@ TEST_F(SolveDesign, RationSharesAreCentredAndFedCostsNeedAFedRation) {
   EXPECT_FALSE(c.SLE_MCOZUM_MAL);
   EXPECT_EQ(c.SLE_KABYEM, "   45.50   ");
   EXPECT_EQ(c.SLE_KESYEM, "   54.50   ");
+  NROUGHPERC = 100.0;  // an all-roughage ration
+  NCONCPERC = 0.0;
+  c = MALIYETVEFARKLARI(kSplitScreenSolve);
+  EXPECT_EQ(c.SLE_KABYEM, "   100.0   ");
+  EXPECT_FALSE(c.SLE_KESYEM);
   LFEDRATION = true;
   c = MALIYETVEFARKLARI(kFeedGroupSolve);
   EXPECT_EQ(c.SLE_MCOZUM_MAL, "     85.500");
