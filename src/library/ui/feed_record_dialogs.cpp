@@ -509,6 +509,9 @@ void YM_YAZ_WIND::PBHYURUT() {
   }
   auto notice = user_channel().open_notice(me);
   notice->show();
+  // The notice is seen before the work starts.
+  user_channel().process_events();
+  user_channel().pause_ms(500);
   estimate_feed_values(rows(), trim_right_blanks(group.toStdString()) == "Kesif");
   DCAD_CALC(rows());
   notice->hide();
