@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -117,6 +118,10 @@ const std::vector<WalkRow>& walk_rows() {
       {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
       {"RawMaterialPriceList", "HMFIATLIST", O::Modal, "RM_RSEL_DLG"},
       {"NrcRequirementEstimates", "NREQESTIMATE", O::Modal, "NRCSIMSECIM_DLG"},
+      {"Nrc1989DairyEstimates", "NREQESTIMATE", O::Modal, "nrc::STIPISECW", kCompoundFeed, {}, {"NRCSIMSECIM_DLG:CB_NRC89"}},
+      {"Nrc2001DairyEstimates", "NREQESTIMATE", O::Modal, "nrc::NRDCATLE2001", kCompoundFeed, {},
+       {"NRCSIMSECIM_DLG:CB_NRC_S2001"}},
+      {"NrcBeefEstimates", "NREQESTIMATE", O::Modal, "nrc::BC_HAYTIP_SEC", kCompoundFeed, {}, {"NRCSIMSECIM_DLG:CB_NRC_B2001"}},
       {"InraRequirementEstimates", "INRA_NUT_REQ_REP", O::NotAvailable, "INRA-Nutrient Req. Estimates"},
       // Results
       {"ReportViewer", "CURRENTVIEWER", O::ReportPad},
@@ -218,15 +223,26 @@ void press_ok(QDialog& dialog) {
   dialog.reject();
 }
 
-// The dialogs on the way to an outcome, answered OK, in order.
-void accept_on_the_way(const std::vector<const char*>& types) {
-  for (const char* type : types) {
+// The dialogs on the way to an outcome, in order, each answered OK; "CLASS:BOX" ticks the dialog's
+// check box BOX first (a choice among models).
+void accept_on_the_way(const std::vector<const char*>& steps) {
+  for (const std::string step : steps) {
+    const std::string type = step.substr(0, step.find(':'));
+    const std::string box = step.find(':') == std::string::npos ? std::string() : step.substr(step.find(':') + 1);
     modal_script().then(
-        [type](QDialog& d) {
+        [type, box](QDialog& d) {
           EXPECT_EQ(class_of(d), type);
+          if (!box.empty()) {
+            auto* tick = d.findChild<QCheckBox*>(QString::fromStdString(box));
+            if (tick == nullptr) {
+              ADD_FAILURE() << type << " has no " << box;
+            } else {
+              tick->click();
+            }
+          }
           press_ok(d);
         },
-        type);
+        step);
   }
 }
 
@@ -385,6 +401,7 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
   if (HasFatalFailure()) return;
   if (!row.before.empty()) accept_on_the_way(row.accepted);
   for (const char* command : row.before) choose_in_menu(command);
+  if (row.before.empty()) accept_on_the_way(row.accepted);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   if (row.outcome == O::Greyed) {
@@ -416,7 +433,6 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       recorder().expect(row.expected, row.answer);
       break;
     default:
-      if (row.before.empty()) accept_on_the_way(row.accepted);
       break;
   }
   const auto windows_before = shell().mdi()->subWindowList().size();
