@@ -1,7 +1,8 @@
 // The whole program's menu, walked as a user walks it: the real shell with everything the program
 // registers at start, an example problem opened through File > Open, then every item of the main menu
-// and every item of the navigation bar chosen, each with the outcome it must have. A menu item that
-// gains a row in the menu table without one here fails the coverage test below.
+// and every item of the navigation bar chosen (and every item with a key by its key), each with the
+// outcome it must have. A menu item that gains a row in the menu table without one here fails the
+// coverage test below.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +10,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -154,7 +157,7 @@ const std::vector<WalkRow>& walk_rows() {
   return rows;
 }
 
-enum class Route { Menu, NavigationBar };
+enum class Route { Menu, NavigationBar, Key };
 
 struct WalkCase {
   const WalkRow* row;
@@ -171,6 +174,18 @@ const OUTLOOKBARITEM* bar_item(const OUTLOOKBAR& bar, const std::string& command
   return nullptr;
 }
 
+// The accelerator key that reaches the item (the first entry of a key wins); empty for none.
+std::string accelerator_of(const std::string& command) {
+  const MenuItemDesc* item = EMPTYSHELLMENU().find(command);
+  if (item == nullptr) return {};
+  std::set<std::string> taken;
+  for (const AcceleratorDesc& key : EMPTYSHELLMENU().accelerators) {
+    if (!taken.insert(key.key).second) continue;
+    if (key.id == item->id) return key.key;
+  }
+  return {};
+}
+
 bool on_navigation_bar(const std::string& command) {
   for (const NavigationGroupDesc& group : navigation_groups()) {
     for (const NavigationItemDesc& item : group.items) {
@@ -181,7 +196,7 @@ bool on_navigation_bar(const std::string& command) {
 }
 
 void PrintTo(const WalkCase& c, std::ostream* out) {
-  *out << (c.route == Route::Menu ? "menu " : "bar ") << c.row->command << " (" << c.row->name << ")";
+  *out << (c.route == Route::Menu ? "menu " : c.route == Route::Key ? "key " : "bar ") << c.row->command << " (" << c.row->name << ")";
 }
 
 std::vector<WalkCase> walk_cases() {
@@ -189,6 +204,9 @@ std::vector<WalkCase> walk_cases() {
   for (const WalkRow& row : walk_rows()) cases.push_back({&row, Route::Menu});
   for (const WalkRow& row : walk_rows()) {
     if (on_navigation_bar(row.command)) cases.push_back({&row, Route::NavigationBar});
+  }
+  for (const WalkRow& row : walk_rows()) {
+    if (!accelerator_of(row.command).empty()) cases.push_back({&row, Route::Key});
   }
   return cases;
 }
@@ -317,13 +335,31 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     mouse_click(centre(item->LABELAREA));
   }
 
+  // The item's key pressed over the MDI area.
+  void press_key_of(const std::string& command) {
+    const std::string key = accelerator_of(command);
+    ASSERT_FALSE(key.empty()) << command << " has no key";
+    const QKeyCombination combination = QKeySequence(QString::fromStdString(key))[0];
+    QKeyEvent event(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(shell().mdi(), &event);
+  }
+
   void choose(const std::string& command, Route route) {
-    if (route == Route::Menu) choose_in_menu(command);
-    else click_on_bar(command);
+    switch (route) {
+      case Route::Menu:
+        choose_in_menu(command);
+        break;
+      case Route::NavigationBar:
+        click_on_bar(command);
+        break;
+      case Route::Key:
+        press_key_of(command);
+        break;
+    }
   }
 
   bool offered(const std::string& command, Route route) {
-    if (route == Route::Menu) {
+    if (route != Route::NavigationBar) {
       QAction* action = menu_action(command);
       return action != nullptr && action->isEnabled();
     }
@@ -514,7 +550,8 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, MenuWalk, ::testing::ValuesIn(walk_cases()), [](const auto& info) {
-  return std::string(info.param.route == Route::Menu ? "Menu_" : "Bar_") + info.param.row->name;
+  const Route route = info.param.route;
+  return std::string(route == Route::Menu ? "Menu_" : route == Route::Key ? "Key_" : "Bar_") + info.param.row->name;
 });
 
 // Every command of the main menu and every item of the navigation bar has its row in the walk.
