@@ -83,6 +83,7 @@ struct WalkRow {
   std::vector<const char*> before = {};     // items chosen first, through the menu
   std::vector<const char*> accepted = {};   // modal dialogs on the way, answered OK, by class
   BoxAnswer answer = BoxAnswer::Ok;
+  bool bar_only = false;  // the item is not in the menu that stands then (the pad's)
 };
 
 using O = Outcome;
@@ -99,6 +100,10 @@ const std::vector<WalkRow>& walk_rows() {
       {"ExitAnsweredNo", "FILEEXIT", O::Box, "Are you sure you want to exit", kCompoundFeed, {}, {}, BoxAnswer::No},
       // Active problem entries
       {"FeedIngredientData", "YM_GIRIS", O::ChildWindow, "BYM_GIR_WIN"},
+      // With a report pad open the pad's menu stands; the bar still opens the window, and the main menu
+      // comes back with it.
+      {"FeedIngredientDataOverAReportPad", "YM_GIRIS", O::ChildWindow, "BYM_GIR_WIN", kCompoundFeed, {"COZUM"},
+       {"KYPARMGIR_WIN"}, BoxAnswer::Ok, true},
       {"FeedIngredientDataGreyedWithoutAProblem", "YM_GIRIS", O::Greyed, "", ""},
       {"NutrientData", "BM_GIRIS", O::ChildWindow, "BBM_GIR_WIN"},
       {"NutrientDataOfARation", "BM_GIRIS", O::ChildWindow, "BBM_GIR_WIN", kRation},
@@ -201,12 +206,14 @@ void PrintTo(const WalkCase& c, std::ostream* out) {
 
 std::vector<WalkCase> walk_cases() {
   std::vector<WalkCase> cases;
-  for (const WalkRow& row : walk_rows()) cases.push_back({&row, Route::Menu});
+  for (const WalkRow& row : walk_rows()) {
+    if (!row.bar_only) cases.push_back({&row, Route::Menu});
+  }
   for (const WalkRow& row : walk_rows()) {
     if (on_navigation_bar(row.command)) cases.push_back({&row, Route::NavigationBar});
   }
   for (const WalkRow& row : walk_rows()) {
-    if (!accelerator_of(row.command).empty()) cases.push_back({&row, Route::Key});
+    if (!row.bar_only && !accelerator_of(row.command).empty()) cases.push_back({&row, Route::Key});
   }
   return cases;
 }
@@ -486,6 +493,8 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_EQ(mdi_windows(row.expected), opened) << "chosen again: the same window";
       EXPECT_TRUE(still_open_note_shown());
+      EXPECT_EQ(std::string(shell().menu()->name), "EmptyShellMenu");
+      EXPECT_TRUE(report_pads() == nullptr || report_pads()->ARECHILDREN.empty()) << "pads closed";
       break;
     }
     case O::ModelessDialog: {
