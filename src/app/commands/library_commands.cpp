@@ -41,6 +41,15 @@ QWidget* open_definition_editor_window(ShellHost& host) {
   return nullptr;
 }
 
+// The definition editor rebuilds the library table when it saves, so no other window may hold that
+// library meanwhile: an editor open on `library` closes first. False when it stays open (its own
+// question kept it).
+bool let_go_of_library(ShellHost& host, const std::string& library) {
+  QWidget* open = open_definition_editor_window(host);
+  if (open == nullptr || open->property("library_path").toString().toStdString() != library) return true;
+  return open->close();
+}
+
 }  // namespace
 
 void RMSEC(ShellHost& host, std::size_t row) {
@@ -62,6 +71,7 @@ void RM_YAZIM(ShellHost& host) {
       return;
     }
   }
+  if (!let_go_of_library(host, library)) return;
   host.CLOSEWINDOWSEXIST();
   CRMEDITFILE = library;
   // The editor joins the shell's children and hides the navigation pane itself.
@@ -105,7 +115,8 @@ bool RM_YEDEKTEN_AL(ShellHost& host) {
   if (row == nullptr) return false;
   const std::string folder = ask_backup_folder(host);
   if (folder.empty()) return false;
-  // A window that holds the library (its editor) lets go of it before it is replaced.
+  // A window that holds the library (its editors) lets go of it before it is replaced.
+  if (!let_go_of_library(host, library_table_path(*row))) return false;
   host.CLOSEWINDOWSEXIST();
   return restore_library(window_handle(host.widget()), *row, folder);
 }

@@ -253,6 +253,41 @@ TEST_F(LibraryMenu, AddDeleteNutrientOpensTheDefinitionEditorThatRebuildsTheLibr
   EXPECT_TRUE(fs::is_empty(CDATAROOT + "/Temp_Data"));
 }
 
+// The definition editor rebuilds its library when it saves: editing or restoring that library closes
+// it first; another library's editor stays.
+struct LetGoCase {
+  const char* name;
+  const char* then_mark;  // a kind item chosen after the editor opened; "" keeps the dry-matter mark
+  const char* command;
+  bool editor_closes;
+};
+
+class DefinitionEditorLetsGo : public LibraryMenu, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(DefinitionEditorLetsGo, BeforeItsLibraryIsEditedOrRestored) {
+  const LetGoCase& c = GetParam();
+  host_.SEND("RMSEC_KME");
+  host_.SEND("RM_BMEDITDLG");
+  QPointer<QWidget> editor = host_.widget()->findChild<BM_EDIT_WIN*>();
+  ASSERT_TRUE(editor && editor->isVisible());
+  if (*c.then_mark != '\0') host_.SEND(c.then_mark);
+  const fs::path backup = home_dir() / "backup";
+  if (std::string(c.command) == "RM_YEDEKTEN_AL") {
+    fs::create_directories(backup);
+    for (const char* file : {"MATKUMAD7.DBF", "ZTMRBMDESC7.DBF"}) fs::copy_file(CISLPATH + "/" + file, backup / file);
+    choose_folder(backup.string());
+  }
+  host_.SEND(c.command);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(!editor || !editor->isVisible(), c.editor_closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DefinitionEditorLetsGo,
+                         ::testing::Values(LetGoCase{"EditItsLibrary", "", "RM_YAZIM", true},
+                                           LetGoCase{"EditAnotherLibrary", "RMSEC_HK", "RM_YAZIM", false},
+                                           LetGoCase{"RestoreItsLibrary", "", "RM_YEDEKTEN_AL", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LibraryMenu, PriceListCommandFollowsTheChosenBasis) {
   const char* expected[] = {"", "Feed_Ingredient_Price_List.TXT", "Feed_Ingredient_Price.TXT"};
   for (const int basis : {0, 1, 2}) {

@@ -146,6 +146,8 @@ const std::vector<WalkRow>& walk_rows() {
       {"AddDeleteNutrientGreyedWithoutAMatrix", "RM_BMEDITDLG", O::Greyed},
       {"AddDeleteNutrient", "RM_BMEDITDLG", O::ModelessDialog, "BM_EDIT_WIN", kCompoundFeed, {"RMSEC_HK"}},
       {"EditSelectedMatrix", "RM_YAZIM", O::ChildWindow, "RM_EDIT_WINDOW", kCompoundFeed, {"RMSEC_KME"}},
+      {"EditSelectedMatrixBesideItsDefinitionEditor", "RM_YAZIM", O::ChildWindow, "RM_EDIT_WINDOW", kCompoundFeed,
+       {"RMSEC_HK", "RM_BMEDITDLG"}},
       {"Backup", "RM_YEDEKLE", O::Modal, "QVFOLDERDIALOGWINDOW", kCompoundFeed, {"RMSEC_HK"}},
       {"GetFromBackup", "RM_YEDEKTEN_AL", O::Modal, "QVFOLDERDIALOGWINDOW", kCompoundFeed, {"RMSEC_HK"}},
       // Settings, formulas, help
