@@ -1,6 +1,5 @@
-// The dialog that asks for the DMI safety margin, reached through a slot so that the nutrient grids
-// need not know which dialog fills it. Until the small-dialogs subsystem installs its KMTEMNIYET_DLG the
-// slot holds a least form of it: the same caption, prompt, choices and buttons.
+// The dialog that asks for the DMI safety margin, reached through a slot so that tests can answer it
+// without a window; the slot holds KMTEMNIYET_DLG.
 #pragma once
 
 #include <QWidget>
@@ -17,7 +16,7 @@ struct MarginAnswer {
 using MarginDialog = std::function<MarginAnswer(QWidget* owner)>;
 MarginDialog& dmi_margin_dialog();
 
-// The least form: "DMI Safety Margins Dialogue", an editable list "05" "10" "15" "20", &Ok and &Cancel.
-MarginAnswer least_margin_dialog(QWidget* owner);
+// Runs KMTEMNIYET_DLG: RESULT 1 and the margin text after OK.
+MarginAnswer margin_dialog(QWidget* owner);
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
+#include "formulation/ui/dmi_margin_dialog.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/bbrowser.h"
 #include "platform/gui/modal_runner.h"
@@ -237,10 +238,9 @@ bool YZDEGRPGIR(QWidget* owner, BBrowser& grid) {
 bool dmi_safety_margin_command(QWidget* owner, RowList& rows, const std::vector<std::string>& names,
                                int requirement_system, DmiMissingWording wording, int* dmi_row) {
   if (rows.empty()) return false;
-  KMTEMNIYET_DLG dialog(owner);
-  if (run_modal(dialog) != 1) return false;
-  return KMTEMNIPAYS(window_handle(owner), rows, names, dialog.EVALUE().value_or(std::string()),
-                     requirement_system, wording, dmi_row);
+  const MarginAnswer answer = dmi_margin_dialog()(owner);
+  if (answer.RESULT != 1) return false;
+  return KMTEMNIPAYS(window_handle(owner), rows, names, answer.EVALUE, requirement_system, wording, dmi_row);
 }
 
 }  // namespace zelk

@@ -218,14 +218,14 @@ TEST_F(SubForm2, SafetyMarginThroughItsDialog) {
   EXPECT_EQ(pane.grid()->current_recno(), 2);
   EXPECT_TRUE(frame_.nutrients);
   dmi_margin_dialog() = saved;
-  // The least form of the dialog: a typed margin comes back normalised.
+  // The pane's own dialog: a typed margin comes back normalised.
   modal_script().then(
       [](QDialog& d) {
-        d.findChild<QComboBox*>("CB_EMNIYET")->setEditText("10");
-        d.findChild<QPushButton*>("PBTAMAM")->click();
+        d.findChild<QComboBox*>("CB_EMNIPAY")->setEditText("10");
+        d.findChild<QPushButton*>("PB_TAMAM")->click();
       },
       "margin dialog");
-  const MarginAnswer answer = least_margin_dialog(nullptr);
+  const MarginAnswer answer = margin_dialog(nullptr);
   EXPECT_EQ(answer.RESULT, 1);
   EXPECT_EQ(problem_text::val(answer.EVALUE), 10.0);
 }
