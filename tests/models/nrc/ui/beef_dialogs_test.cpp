@@ -4,6 +4,7 @@
 #include "models/nrc/ui/beef_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +18,10 @@
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_save.h"
 #include "formulation/requirement_handover.h"
+#include "formulation/ui/solution_viewers.h"
 #include "models/model_report.h"
 #include "models/nrc/beef_report.h"
+#include "models/nrc/ui/ration_window_fixture.h"
 #include "platform/dbf/dbf_table.h"
 #include "support/gui_input.h"
 #include "support/gui_modal_script.h"
@@ -319,6 +322,44 @@ TEST_F(BeefDialogs, AReportRunOfADryCowLeavesTheMilkingCowHerInputs) {
   EXPECT_EQ(run_handover(kNUTREQESTBC, {}), HandoverOutcome::Cancelled);
   requirement_models() = saved_models;
   model_report_viewer() = saved_viewer;
+}
+
+// As a user reaches the model: the ration's requirement button, the third model of the choice, then
+// the beef dialogs; the model's limits merge into the ration's rows by name.
+class BeefFromTheRationWindow : public test::RationWindowFixture {
+ protected:
+  void SetUp() override {
+    RationWindowFixture::SetUp();
+    forget_beef_oks();
+    install_beef_model();
+  }
+  void TearDown() override {
+    RationWindowFixture::TearDown();
+    forget_beef_oks();
+  }
+};
+
+TEST_F(BeefFromTheRationWindow, RequirementButtonHandsOverTheMilkingCow) {
+  BBM_GIR_WIN& w = open_nutrient_window();
+  modal_script().then(
+      [](QDialog& dialog) {
+        auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(dialog);
+        choice.CB_NRC_B2001->click();
+        choice.PBTAMAM->click();
+      },
+      "model choice");
+  milking_cow_script("48");
+  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
+  w.PBBM_REQ_CALC->click();
+  const ActiveProblem& p = active_problem();
+  EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"DMI", "DM", "TDN", "CP"}));  // merged, not replaced
+  EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "     11.690");  // the cow's intake in place of 20
+  EXPECT_NE(p.AAKTBM[3][nutrient_col::BMLLIMIT], kB);
+  EXPECT_EQ(p.CREQMODEL, "NRC_BC_01");
+  EXPECT_EQ(p.NBCTYPE, kMilkingCow);
+  EXPECT_EQ(p.ABCPAGE4.size(), 12u);
+  EXPECT_GT(p.NBCNETOT, 0);
+  EXPECT_TRUE(p.LANIDATACHG);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "formulation/grid_globals.h"
 #include "formulation/ui/bbm_gir_win.h"
 #include "formulation/ui/solution_viewers.h"
+#include "models/nrc/ui/ration_window_fixture.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -341,59 +342,17 @@ TEST_F(Nrc1989Dialogs, BullChosenWithDetailedInReportModeGetsTheSummary) {
 // As a user reaches the model: the requirement button of the ration's nutrient window, and the shell
 // menu's requirement report, with the model installed as at start.
 
-class Nrc1989FromTheProgram : public ::testing::Test, public test::PadFixture {
+class Nrc1989FromTheProgram : public test::RationWindowFixture {
  protected:
   void SetUp() override {
-    saved_models_ = requirement_models();
+    RationWindowFixture::SetUp();
     install_nrc1989_model();
     forget_last_nrc1989_ok();
-    LMATREADY = true;
-    load_ration();
   }
   void TearDown() override {
-    for (const auto& w : host_.GETDATAWINDOWS()) {
-      if (w) delete w.data();
-    }
-    requirement_models() = saved_models_;
+    RationWindowFixture::TearDown();
     forget_last_nrc1989_ok();
-    LMATREADY = false;
   }
-
-  // A ration of one feed and four nutrients with a fixed intake, as an NRC ration meets the model.
-  static void load_ration() {
-    ActiveProblem& p = active_problem();
-    p.reset();
-    p.AAKTPARM = {"G", "1", "TL", "Kg", kB, kB, "1", "1"};
-    p.NREQSYSTEM = 1;
-    p.AAKTYM = {CellRow(feed_col::g::kWidth, kB)};
-    p.AAKTYM[0][0] = "Yonca";
-    p.AAKTYMADI = {"Yonca"};
-    p.AAKTYMSTOK = {true};
-    p.AAKTYMMAN = {kB};
-    p.AAKTBMADI = {"DMI", "DM", "TDN", "CP"};
-    p.AAKTBMBIRIM = {"Kg/Day", "%", "Kg/Day", "g/Day"};
-    for (std::size_t i = 0; i < p.AAKTBMADI.size(); ++i) {
-      CellRow row(nutrient_col::g::kWidth, kB);
-      row[nutrient_col::BMNAME] = p.AAKTBMADI[i];
-      row[nutrient_col::BMUNIT] = p.AAKTBMBIRIM[i];
-      p.AAKTBM.push_back(row);
-      p.AAKTMAT.push_back({"     1.0000"});
-    }
-    p.AAKTBM[0][nutrient_col::BMFIX] = "     20.000";
-    p.clear_flags();
-  }
-
-  BBM_GIR_WIN& open_nutrient_window() {
-    register_nutrient_window_commands();
-    open_child_window(host_, *window_opener("BM_GIRIS"));
-    QApplication::processEvents();
-    auto* w = qobject_cast<BBM_GIR_WIN*>(host_.GETDATAWINDOW("BBM_GIR_WIN"));
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-
-  static constexpr const char* kB = "           ";
-  RequirementModels saved_models_;
 };
 
 test::ModalHandler nrc1989_in_model_choice() {
