@@ -1,5 +1,7 @@
 #include "formulation/ui/add_kmm_win.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -65,6 +67,7 @@ ADD_KMM_WIN::ADD_KMM_WIN(QWidget* owner, const TransferArray& rows) : QDialog(ow
   SLE_YEM->setObjectName(QStringLiteral("SLE_YEM"));
   SLE_YEM->setToolTip(QStringLiteral("Enter feed name to add DM based matrix"));
   place_in_dialog_units(*SLE_YEM, {80, 3, 108, 11});
+  SLE_YEM->installEventFilter(this);
   PBHESMAK_BUTTON = icon_button<HMAKPUSHBUTTON>(this, 106, "PBHESMAK", "&Calculator", "Call the calculator",
                                                 {196, 3, 56, 15});
   BROWSER = new KMM_BBROWSER(this, this);
@@ -88,6 +91,48 @@ ADD_KMM_WIN::ADD_KMM_WIN(QWidget* owner, const TransferArray& rows) : QDialog(ow
 }
 
 ADD_KMM_WIN::~ADD_KMM_WIN() { BROWSER->USE(nullptr); }
+
+bool ADD_KMM_WIN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != SLE_YEM) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      EDITFOCUSCHANGE(true);
+      break;
+    case QEvent::FocusOut: {
+      // A box or menu over the dialog borrows the focus only for a while: it is no move to another control.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) EDITFOCUSCHANGE(false);
+      break;
+    }
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool moves = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down || key == Qt::Key_Up;
+      if (field_navigation_ && moves) {
+        focusNextPrevChild(key != Qt::Key_Up);
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ADD_KMM_WIN::EDITFOCUSCHANGE(bool gained) {
+  field_navigation_ = gained;
+  if (gained) return;
+  // Queued: the focus is still on its way to the control that took it; the grid takes it after that,
+  // unless the edit has it back by then (a refused name puts it there).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (SLE_YEM->hasFocus()) return;
+        BROWSER->CURRENTCOLUMN(1);
+        BROWSER->setFocus();
+      },
+      Qt::QueuedConnection);
+}
 
 void ADD_KMM_WIN::set_up_grid() {
   server_ = rows_server(rows_, kFields);

@@ -5,6 +5,9 @@
 //
 // "&Add..." stays off until a Calculate, in the button and in the grid's menu alike, so a feed is never
 // added with the library's values still blank by a way round the button.
+//
+// Keys: while the name edit has the focus, Enter and the up/down arrows move between the controls as Tab
+// does (and never press a default button); leaving the edit hands the keyboard to the grid, first column.
 #pragma once
 
 #include <QDialog>
@@ -45,14 +48,21 @@ class ADD_KMM_WIN final : public QDialog, public GridOwner {
   bool CELLEDIT(GridEditEvent& event) override;
   void EDITCHANGE(GridEditEvent& event) override;
   void menu_command(BBrowser& grid, int id) override;
+  void set_field_navigation(bool on) override { field_navigation_ = on; }
+  bool field_navigation() const { return field_navigation_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void set_up_grid();
   void enable_add(bool enabled);
+  void EDITFOCUSCHANGE(bool gained);
 
   RowList rows_;
   std::unique_ptr<ArrayServer> server_;
   bool LEDITON = true;
+  bool field_navigation_ = true;
 };
 
 // The shell's "Add to &DM Based Matrix": the solve's levels made absolute, the transfer rows matched

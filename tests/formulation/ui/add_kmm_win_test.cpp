@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -226,6 +227,74 @@ INSTANTIATE_TEST_SUITE_P(
                                   w.PBIPTAL_BUTTON->click();
                                 }}),
     [](const auto& info) { return info.param.label; });
+
+// The keys of the name edit: Enter and the arrows move on as Tab does (never pressing a button), and
+// leaving the edit gives the grid the keyboard in its first column; in the grid the keys are the grid's.
+struct NameKeyCase {
+  const char* name;
+  int key;
+};
+
+class AddKmmWinNameKeys : public AddKmmWin, public ::testing::WithParamInterface<NameKeyCase> {};
+
+bool grid_has_focus(const ADD_KMM_WIN& w) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == w.BROWSER || w.BROWSER->isAncestorOf(focus));
+}
+
+void press(QWidget* target, int key) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(target, &up);
+  QApplication::processEvents();
+}
+
+TEST_P(AddKmmWinNameKeys, MoveToTheGridsFirstColumn) {
+  match_.answers = {""};
+  add_from_menu([&](ADD_KMM_WIN& w) {
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.SLE_YEM->hasFocus());
+    EXPECT_TRUE(w.field_navigation());
+    w.BROWSER->CURRENTCOLUMN(3);
+    press(w.SLE_YEM, GetParam().key);
+    EXPECT_TRUE(grid_has_focus(w));
+    EXPECT_EQ(w.BROWSER->CURRENTCOLUMN(), 1);
+    EXPECT_FALSE(w.field_navigation());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.PBEKLE_BUTTON->isEnabled()) << "no Calculate by a default button";
+    EXPECT_TRUE(trimmed(w.rows()[1].SLE_VALUE2).empty());
+
+    // In the grid the arrows and Enter stay the grid's.
+    press(QApplication::focusWidget(), GetParam().key);
+    EXPECT_TRUE(grid_has_focus(w));
+    w.PBIPTAL_BUTTON->click();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AddKmmWinNameKeys,
+                         ::testing::Values(NameKeyCase{"Return", Qt::Key_Return}, NameKeyCase{"Enter", Qt::Key_Enter},
+                                           NameKeyCase{"Down", Qt::Key_Down}, NameKeyCase{"Up", Qt::Key_Up},
+                                           NameKeyCase{"Tab", Qt::Key_Tab}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddKmmWin, ARefusedNameKeepsTheKeyboardInTheNameEdit) {
+  match_.answers = {""};
+  add_from_menu([&](ADD_KMM_WIN& w) {
+    w.activateWindow();
+    QApplication::processEvents();
+    w.PBHESAP_BUTTON->click();
+    w.SLE_YEM->setFocus();
+    w.SLE_YEM->setText("   ");
+    recorder().expect("The name of the feed ingredient was not entered...");
+    w.PBEKLE_BUTTON->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.SLE_YEM->hasFocus());
+    EXPECT_TRUE(w.field_navigation());
+    w.PBIPTAL_BUTTON->click();
+  });
+}
 
 TEST_F(AddKmmWin, CancelInTheMatchingQuestionOpensNothing) {
   match_.answers = {"!"};
