@@ -69,6 +69,7 @@ struct CellClipRules {
 // nutrient entry window.
 inline constexpr CellClipRules kSubForm1Clip{3, 4, 5, "YMFIX", "YMLLIMIT", "YMULIMIT"};
 inline constexpr CellClipRules kSubForm2Clip{3, 4, 5, "BMFIX", "BMLLIMIT", "BMULIMIT"};
+inline constexpr CellClipRules kBbmoGirWinClip{3, 4, 5, "BMOFIX", "BMOLLIMIT", "BMOULIMIT"};
 inline constexpr CellClipRules kBymGirWinClip{3,     4,     5,    "YMFIX", "YMLLIMIT", "YMULIMIT",
                                               false, "Warning...", 0, 0, false};
 inline constexpr CellClipRules kBymGrubuWinClip{2,    3,         4, "YMGFIX", "YMGLLIMIT", "YMGULIMIT",

@@ -1,6 +1,7 @@
 #include "formulation/grid_layouts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
@@ -195,6 +196,46 @@ GridLayout nutrient_layout(const ActiveProblem& p) {
   if (p.is_ration()) {
     c.push_back(result_column("BMMCOZUM", "Available\r\nSolution"));
     c.push_back(result_column("BMMCFARKI", "\r\nDiff-III"));
+  }
+  return layout;
+}
+
+std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem) {
+  std::vector<FieldDesc> f{{"BMONAME1", 15}, {"BMONAME2", 15}};
+  for (const char* name : {"BMOFIX", "BMOLLIMIT", "BMOULIMIT", "BMOACOZUM", "BMOSPRICE", "BMOOCOZUM", "BMOCFARKI",
+                           "BMOKCOZUM", "BMOKCFARKI"}) {
+    f.push_back({name});
+  }
+  if (problem.is_ration()) {
+    f.push_back({"BMOMCOZUM"});
+    f.push_back({"BMOMCFARKI"});
+  }
+  return f;
+}
+
+GridLayout ratio_layout(const ActiveProblem& p) {
+  GridLayout layout{ratio_fields(p), {}, p.is_ration() ? 2 : 1};
+  auto& c = layout.columns;
+  c.push_back(name_column("BMONAME1", "Nutrient\r\nName-Numerator"));
+  c.push_back(name_column("BMONAME2", "Nutrient\r\nName-Denominator"));
+  for (auto [field, caption] : {std::pair{"BMOFIX", " \r\nFix"}, std::pair{"BMOLLIMIT", "Lower\r\nLimit"},
+                                std::pair{"BMOULIMIT", "Upper\r\nLimit"}}) {
+    ColumnDesc col = edit_column(field, caption);
+    if (!p.is_ration()) col.colour = ColumnColour::Plain;  // blue only in the ration layout
+    c.push_back(col);
+  }
+  c.push_back(icon_column("YMICON"));
+  c.push_back(result_column("BMOACOZUM", " \r\nSolution", true));
+  c.push_back(result_column("BMOSPRICE", "Shadow\r\nPrice"));
+  c.push_back(result_column("BMOOCOZUM", "Previous\r\nSolution", true));
+  c.push_back(result_column("BMOCFARKI", " \r\nDiff-I"));
+  c.push_back(result_column("BMOKCOZUM", "Saved\r\nSolution", true));
+  c.push_back(result_column("BMOKCFARKI", " \r\nDiff-II"));
+  if (p.is_ration()) {
+    ColumnDesc available = result_column("BMOMCOZUM", "Available\r\nSolution");
+    available.editable = true;
+    c.push_back(available);
+    c.push_back(result_column("BMOMCFARKI", "\r\nDiff-III"));
   }
   return layout;
 }

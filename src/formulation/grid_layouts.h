@@ -38,6 +38,7 @@ struct ColumnDesc {
 struct GridLayout {
   std::vector<FieldDesc> fields;
   std::vector<ColumnDesc> columns;  // in shown order
+  int frozen_columns = 1;           // leading columns that stay when the grid scrolls sideways
 };
 
 // ---- feed grids (the feed pane beside the nutrients, the feed entry window) ----
@@ -107,6 +108,14 @@ std::vector<FieldDesc> group_fields(const ActiveProblem& problem = active_proble
 // YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration, the icon column
 // fifth; the name is editable in a compound feed only.
 GridLayout group_layout(const ActiveProblem& problem = active_problem());
+
+// ---- ratio grids ----
+
+// BMO_KY_STRUCT / BMO_GR_STRUCT: 11 fields for a compound feed, 13 for a ration.
+std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem = active_problem());
+// BMO_KY_COLS / BMO_GR_COLS: 12 shown columns for a compound feed (the numerator frozen), 14 for a
+// ration (numerator and denominator frozen, "Available\r\nSolution" editable).
+GridLayout ratio_layout(const ActiveProblem& problem = active_problem());
 
 // ---- feed rows ----
 

@@ -124,6 +124,26 @@ void group_solution_pass(RowList& rows, const ActiveProblem& problem, const Solv
   }
 }
 
+void ratio_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results) {
+  namespace rc = ratio_col;
+  const std::size_t width = problem.is_ration() ? rc::kWidth + 2 : rc::kWidth;
+  std::size_t k = 0;
+  for (CellRow& row : rows) {
+    widen(row, width);
+    if (is_blank(row[rc::BMONAME1]) || is_blank(row[rc::BMONAME2])) continue;
+    if (k >= results.size()) break;
+    const SolveResultRow& result = results[k++];
+    const double v = result_value(result[0]);
+    if (problem.NCOZSAY >= 2) {
+      row[rc::BMOOCOZUM] = row[rc::BMOACOZUM];
+      row[rc::BMOCFARKI] = difference_cell(v, result_value(row[rc::BMOOCOZUM]));
+    }
+    if (LKCOZBMO) row[rc::BMOKCFARKI] = difference_cell(v, result_value(row[rc::BMOKCOZUM]));
+    row[rc::BMOACOZUM] = result[0];
+    row[rc::BMOSPRICE] = result[1];
+  }
+}
+
 std::vector<FooterText> feed_footers(const ActiveProblem& problem) {
   const int n = problem.NCOZSAY;
   std::vector<FooterText> f{{"YMPRICE", "# "}, {"YMICON", "# "}, {"YMAZFIAT", "# "}};

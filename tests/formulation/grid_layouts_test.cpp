@@ -196,5 +196,29 @@ TEST(FeedWriteBack, PutsEveryRowBackByNameInAnInraRationByCode) {
   EXPECT_EQ(p.AAKTYMADI, (std::vector<std::string>{"FV0123", "CE0100"}));
 }
 
+TEST(RatioGridLayout, CompoundFeedHasTwelveColumnsAndRationFourteen) {
+  const std::vector<std::string> common{"Nutrient\r\nName-Numerator", "Nutrient\r\nName-Denominator", " \r\nFix",
+                                        "Lower\r\nLimit", "Upper\r\nLimit", "<icon>", " \r\nSolution",
+                                        "Shadow\r\nPrice", "Previous\r\nSolution", " \r\nDiff-I",
+                                        "Saved\r\nSolution", " \r\nDiff-II"};
+  const GridLayout k = ratio_layout(problem("K"));
+  EXPECT_EQ(captions(k), common);
+  EXPECT_EQ(k.fields.size(), 11u);
+  EXPECT_EQ(k.frozen_columns, 1);
+  EXPECT_EQ(k.columns[2].colour, ColumnColour::Plain);
+  const GridLayout g = ratio_layout(problem("G"));
+  std::vector<std::string> ration = common;
+  ration.push_back("Available\r\nSolution");
+  ration.push_back("\r\nDiff-III");
+  EXPECT_EQ(captions(g), ration);
+  EXPECT_EQ(g.fields.size(), 13u);
+  EXPECT_EQ(g.frozen_columns, 2);
+  EXPECT_EQ(g.columns[3].colour, ColumnColour::Blue);
+  std::vector<std::string> editable;
+  for (const ColumnDesc& c : g.columns)
+    if (c.editable) editable.push_back(c.field);
+  EXPECT_EQ(editable, (std::vector<std::string>{"BMOFIX", "BMOLLIMIT", "BMOULIMIT", "BMOMCOZUM"}));
+}
+
 }  // namespace
 }  // namespace zelk

@@ -151,3 +151,72 @@ TEST_F(SolutionColumns, FeedFootersFollowTheSolveCount) {
 
 }  // namespace
 }  // namespace zelk
+
+namespace zelk {
+namespace {
+
+namespace rc = ratio_col;
+
+CellRow ratio_row(const std::string& numerator, const std::string& denominator, std::size_t width) {
+  CellRow row(width, kBlankCell);
+  row[rc::BMONAME1] = problem_text::pad_right(numerator, 15);
+  row[rc::BMONAME2] = problem_text::pad_right(denominator, 15);
+  return row;
+}
+
+struct RatioPassCase {
+  const char* name;
+  char type;
+};
+
+class RatioSolutionPass : public ::testing::TestWithParam<RatioPassCase> {
+ protected:
+  void SetUp() override {
+    active_problem().reset();
+    active_problem().AAKTPARM = {std::string(1, GetParam().type), "1", "TL", "Kg"};
+    LKCOZBMO = false;
+  }
+  void TearDown() override { LKCOZBMO = false; }
+};
+
+// A ratio falling from 0.5456 to 0.5 on the second solve, against a saved 0.5456: both differences
+// are -0.046, halves away from zero, in either problem type.
+TEST_P(RatioSolutionPass, SecondSolveWritesBothDifferencesAndSkipsRowsWithoutBothNames) {
+  ActiveProblem& p = active_problem();
+  const std::size_t width = p.is_ration() ? rc::kWidth + 2 : rc::kWidth;
+  RowList rows{ratio_row("CA", "P", width), ratio_row("CA", "", width), ratio_row("LYS", "CP", width)};
+  rows[0][rc::BMOACOZUM] = "     0.5456";
+  rows[0][rc::BMOKCOZUM] = "     0.5456";
+  rows[1][rc::BMOACOZUM] = "     9.0000";
+  p.NCOZSAY = 2;
+  LKCOZBMO = true;
+  const SolveResultList results{{"     0.5000", "     1.2000"}, {"    *0.0700", B}};
+  ratio_solution_pass(rows, p, results);
+  EXPECT_EQ(rows[0][rc::BMOOCOZUM], "     0.5456");
+  EXPECT_EQ(rows[0][rc::BMOCFARKI], "     -0.046");
+  EXPECT_EQ(rows[0][rc::BMOKCFARKI], "     -0.046");
+  EXPECT_EQ(rows[0][rc::BMOACOZUM], "     0.5000");
+  EXPECT_EQ(rows[0][rc::BMOSPRICE], "     1.2000");
+  EXPECT_EQ(rows[1][rc::BMOACOZUM], "     9.0000");  // one name empty: passed over unchanged
+  EXPECT_EQ(rows[2][rc::BMOACOZUM], "    *0.0700");  // took the second result
+  EXPECT_EQ(rows[2][rc::BMOCFARKI], "      0.070");
+  EXPECT_EQ(rows[0].size(), width);
+}
+
+TEST_P(RatioSolutionPass, FirstSolveWithoutSavedSolutionWritesNoDifference) {
+  ActiveProblem& p = active_problem();
+  RowList rows{ratio_row("CA", "P", rc::kWidth)};
+  p.NCOZSAY = 1;
+  ratio_solution_pass(rows, p, SolveResultList{{"     0.5000", B}});
+  EXPECT_EQ(rows[0][rc::BMOOCOZUM], kBlankCell);
+  EXPECT_EQ(rows[0][rc::BMOCFARKI], kBlankCell);
+  EXPECT_EQ(rows[0][rc::BMOKCFARKI], kBlankCell);
+  EXPECT_EQ(rows[0][rc::BMOACOZUM], "     0.5000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RatioSolutionPass,
+                         ::testing::Values(RatioPassCase{"compound_feed", 'K'}, RatioPassCase{"ration", 'G'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelk

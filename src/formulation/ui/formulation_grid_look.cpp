@@ -47,7 +47,7 @@ QIcon limit_icon_picture(LimitIcon icon) {
 
 void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookOptions& options,
                        std::function<void()> on_delete) {
-  grid.set_frozen_columns(1);
+  grid.set_frozen_columns(layout.frozen_columns);
   grid.set_editable(true);
   grid.set_edit_mode(GridEditMode::Excel);
   grid.set_grid_line_colour(QColor(190, 190, 190));

@@ -38,6 +38,7 @@ SUB_FORM2::SUB_FORM2(QWidget* parent, FormulationFrame& frame, const NutrientPan
   setObjectName(QStringLiteral("SUB_FORM2"));
   grid_ = new SUB_BM_BBROWSER(this, this);
   grid_->setObjectName(QStringLiteral("SUB_BM_BBROWSER"));
+  table_ = std::make_unique<RowGrid>(*grid_);
   clip_ = std::make_unique<BrowserCellClip>(
       *grid_, [this] { GIRDEG(true); }, [this] { frame_.BASDURUM(); }, handle(this));
   commands_.add("CUT", [this] { CUT(); });
@@ -53,10 +54,7 @@ SUB_FORM2::SUB_FORM2(QWidget* parent, FormulationFrame& frame, const NutrientPan
   grid_->set_context_menu(grid_menu_items(BM_CON_MENU, commands_));
 }
 
-SUB_FORM2::~SUB_FORM2() {
-  grid_->USE(nullptr);
-  server_.reset();
-}
+SUB_FORM2::~SUB_FORM2() = default;
 
 void SUB_FORM2::enable(int id, bool on) { enable_menu_item(*grid_, BM_CON_MENU, commands_, id, on); }
 
@@ -84,41 +82,32 @@ void SUB_FORM2::GETAOFDECS() { AOFDECS = zelk::GETAOFDECS(active_problem().AAKTB
 
 void SUB_FORM2::take_rows() {
   const ActiveProblem& p = active_problem();
-  rows_ = p.AAKTBM;
-  if (p.is_ration() && !rows_.empty() && rows_.front().size() < kRationPaneWidth) {
-    for (CellRow& row : rows_) row.resize(std::max(row.size(), kRationPaneWidth), kBlankCell);
+  table_->rows() = p.AAKTBM;
+  if (p.is_ration() && !table_->rows().empty() && table_->rows().front().size() < kRationPaneWidth) {
+    for (CellRow& row : table_->rows()) row.resize(std::max(row.size(), kRationPaneWidth), kBlankCell);
   }
 }
 
 void SUB_FORM2::build_grid() {
-  refreshing_ = true;
-  grid_->USE(nullptr);
-  server_ = rows_server(rows_, nutrient_fields());
-  if (!server_->used()) {
-    refreshing_ = false;
-    return;
-  }
-  grid_->USE(server_.get());
-  grid_->add_color_condition({[](const GridRowView& row) { return row.recno % 2 == 1; }, std::nullopt, kOddRowGrey});
-  GridLookOptions options;
-  options.icon_value = [this](const GridRowView& row) { return limit_icon_picture(GETPIX(row)); };
-  apply_grid_layout(*grid_, nutrient_layout(), options, [this] { FDELETE(); });
-  refreshing_ = false;
-  if (active_problem().is_ration() && ACTKMTDEGERI3() != 0.0) enable(menu_id::kDmiSafetyMargins, true);
+  const bool shown = table_->attach(nutrient_fields(), [this] {
+    grid_->add_color_condition(
+        {[](const GridRowView& row) { return row.recno % 2 == 1; }, std::nullopt, kOddRowGrey});
+    GridLookOptions options;
+    options.icon_value = [this](const GridRowView& row) { return limit_icon_picture(GETPIX(row)); };
+    apply_grid_layout(*grid_, nutrient_layout(), options, [this] { FDELETE(); });
+  });
+  if (shown && active_problem().is_ration() && ACTKMTDEGERI3() != 0.0) enable(menu_id::kDmiSafetyMargins, true);
 }
 
 bool SUB_FORM2::ISACTIVE() const { return grid_->ISACTIVE(); }
 
-void SUB_FORM2::TRICKSERVER() {
-  end_pending_edit(*grid_, server_.get());
-}
+void SUB_FORM2::TRICKSERVER() { table_->flush(); }
 
-void SUB_FORM2::SONKONT2() { active_problem().AAKTBM = rows_; }
+void SUB_FORM2::SONKONT2() { active_problem().AAKTBM = table_->rows(); }
 
 void SUB_FORM2::SONKONT() {
   SONKONT2();
-  grid_->USE(nullptr);
-  server_.reset();
+  table_->detach();
 }
 
 void SUB_FORM2::CONMENU_ENABLE() {
@@ -128,26 +117,9 @@ void SUB_FORM2::CONMENU_ENABLE() {
   if (p.is_ration() && nrc_model_with_adjustments(p)) enable(menu_id::kRationAdjustmentData, true);
 }
 
-template <class Work>
-void SUB_FORM2::quietly(Work&& work) {
-  if (!server_) return;
-  const GridViewState state = grid_->save_view_state();
-  grid_->suspend_update();
-  server_->suspend_notification();
-  work();
-  server_->resume_notification();
-  // The grid re-reads the rows; a redraw is no edit, so it marks nothing changed.
-  refreshing_ = true;
-  server_->notify(GridNotice::FileChange);
-  refreshing_ = false;
-  grid_->restore_view_state(state);
-  grid_->resume_update();
-  grid_->refresh();
-}
-
 void SUB_FORM2::solution_pass(bool compound, int active_pane) {
   NutrientPassResult result;
-  quietly([&] { result = nutrient_solution_pass(rows_, compound ? kADDSOLUTION1 : kADDSOLUTION2); });
+  table_->quietly([&] { result = nutrient_solution_pass(table_->rows(), compound ? kADDSOLUTION1 : kADDSOLUTION2); });
   if (result.no_dm) frame_.STATUSMESSAGE(QString::fromUtf8(kNoDmText));
   const NutrientSolutionPass& pass = compound ? kADDSOLUTION1 : kADDSOLUTION2;
   if (pass.focus_always || active_pane == 2) grid_->setFocus();
@@ -188,11 +160,11 @@ void SUB_FORM2::BESMADEKLE() {
   if (open_nutrient_picker(this).RESULT != 1) return;
   ActiveProblem& problem = active_problem();
   bool failed = false;
-  quietly([&] {
-    const std::size_t old_count = rows_.size();
+  table_->quietly([&] {
+    const std::size_t old_count = table_->rows().size();
     for (std::size_t i = old_count; i < problem.AAKTBM.size();) {
       bool appended = false;
-      for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = server_->APPEND();
+      for (int attempt = 0; attempt < 3 && !appended; ++attempt) appended = table_->server()->APPEND();
       if (!appended) {
         // The row stays out of the problem too: no nutrient without its grid row.
         problem.AAKTBM.erase(problem.AAKTBM.begin() + static_cast<std::ptrdiff_t>(i));
@@ -202,7 +174,7 @@ void SUB_FORM2::BESMADEKLE() {
         failed = true;
         continue;
       }
-      CellRow& row = rows_.back();
+      CellRow& row = table_->rows().back();
       const CellRow& global = problem.AAKTBM[i];
       for (std::size_t f = 0; f < row.size() && f < global.size(); ++f) row[f] = global[f];
       ++i;
@@ -216,11 +188,10 @@ void SUB_FORM2::BESMADEKLE() {
 }
 
 void SUB_FORM2::PBSIL() {
-  if (!server_ || server_->RECCOUNT() == 0) return;
+  if (!table_->server() || table_->server()->RECCOUNT() == 0) return;
   const int n = grid_->current_recno();
-  const int c = grid_->CURRENTCOLUMN();
-  if (n < 1 || n > static_cast<int>(rows_.size())) return;
-  const std::string name = trim(rows_[static_cast<std::size_t>(n - 1)][nc::BMNAME]);
+  if (n < 1 || n > static_cast<int>(table_->rows().size())) return;
+  const std::string name = trim(table_->rows()[static_cast<std::size_t>(n - 1)][nc::BMNAME]);
   const auto confirmed = [this] {
     return ask(handle(this), "Warning...", "The selected nutrient is being deleted!", BoxButtons::YesNo,
                BoxAnswer::No) == BoxAnswer::Yes;
@@ -231,31 +202,17 @@ void SUB_FORM2::PBSIL() {
     return;
   }
   if (!variant_.asks_before_reserved_check && !confirmed()) return;
-  grid_->suspend_update();
-  server_->suspend_notification();
-  server_->GOTO(n);
-  if (DODELETE()) {
+  table_->delete_row(n, [&] {
     DELMATROW(static_cast<std::size_t>(n));
     DEL_ACBMGIR_SAT(static_cast<std::size_t>(n));
     ORANIDASIL(name);
     MATYAZVDCLOSE();
     GIRDEG(true);
     frame_.BASDURUM();
-    server_->GOTO(std::min(n, server_->RECCOUNT()));
-  }
-  server_->resume_notification();
-  server_->notify(GridNotice::FileChange);
-  grid_->go_to(std::min(n, server_->RECCOUNT()), c);
-  grid_->resume_update();
-  grid_->refresh();
-  grid_->setFocus();
+  });
 }
 
-bool SUB_FORM2::DODELETE() {
-  if (!server_ || !grid_->in_use() || server_->at_eof()) return false;
-  if (!server_->DELETE()) return false;
-  return server_->PACK();
-}
+bool SUB_FORM2::DODELETE() { return table_->DODELETE(); }
 
 void SUB_FORM2::DEL_ACBMGIR_SAT(std::size_t row) {
   ActiveProblem& p = active_problem();
@@ -306,21 +263,21 @@ bool SUB_FORM2::DELLORANASWELL(const std::string& name) {
 }
 
 void SUB_FORM2::MATYAZVDCLOSE() {
-  if (LMATREADY && server_ && server_->RECCOUNT() <= 1) {
-    active_problem().AAKTBM = rows_;
+  if (LMATREADY && table_->server() && table_->server()->RECCOUNT() <= 1) {
+    active_problem().AAKTBM = table_->rows();
     frame_.MI_ENADISABLE();
   }
 }
 
 void SUB_FORM2::HYMADKATILIYOR() {
-  if (!server_ || server_->RECCOUNT() == 0) return;
+  if (!table_->server() || table_->server()->RECCOUNT() == 0) return;
   if (active_problem().NCOZSAY == 0) {
     UYARI(handle(this), "Warning...", "No solution yet!");
     return;
   }
   const int r = grid_->current_recno();
-  if (r < 1 || r > static_cast<int>(rows_.size())) return;
-  const CellRow& row = rows_[static_cast<std::size_t>(r - 1)];
+  if (r < 1 || r > static_cast<int>(table_->rows().size())) return;
+  const CellRow& row = table_->rows()[static_cast<std::size_t>(r - 1)];
   const std::string name = trim(row[nc::BMNAME]);
   if (name == "DM") {
     UYARI(handle(this), "Warning...", "DM is not a solution limitation!");
@@ -331,12 +288,12 @@ void SUB_FORM2::HYMADKATILIYOR() {
 }
 
 void SUB_FORM2::KMTEMNIPAYS() {
-  if (!server_ || server_->RECCOUNT() == 0) return;
+  if (!table_->server() || table_->server()->RECCOUNT() == 0) return;
   const MarginAnswer answer = dmi_margin_dialog()(this);
   if (answer.RESULT != 1) return;
   int dmi_row = -1;
-  quietly([&] {
-    zelk::KMTEMNIPAYS(handle(this), rows_, active_problem().AAKTBMADI, answer.EVALUE, active_problem().NREQSYSTEM,
+  table_->quietly([&] {
+    zelk::KMTEMNIPAYS(handle(this), table_->rows(), active_problem().AAKTBMADI, answer.EVALUE, active_problem().NREQSYSTEM,
                       DmiMissingWording::Ran, &dmi_row);
   });
   if (dmi_row >= 0) {
@@ -367,7 +324,7 @@ bool SUB_FORM2::run_requirement_estimate(const HandoverMember& member) {
   SONKONT2();
   if (!rows_taken(run_handover(member, handle(this)))) return false;
   // The pane shows the problem's rows afresh, whatever their number now.
-  quietly([&] {
+  table_->quietly([&] {
     take_rows();
     GETAOFDECS();
   });
@@ -388,7 +345,7 @@ void SUB_FORM2::HTANSHOW() {
 
 void SUB_FORM2::RSVERILER() {
   std::vector<std::string> levels;
-  for (const CellRow& row : rows_) levels.push_back(row.size() > nc::BMACOZUM ? row[nc::BMACOZUM] : std::string());
+  for (const CellRow& row : table_->rows()) levels.push_back(row.size() > nc::BMACOZUM ? row[nc::BMACOZUM] : std::string());
   const auto data = ration_adjustment_data(levels, [] { return library_feed_groups(); });
   if (!data) return;
   RS_VERIGOR list(this, *data);
@@ -404,15 +361,13 @@ LimitIcon SUB_FORM2::GETPIX(const GridRowView& row) const {
 }
 
 void SUB_FORM2::assign_flag(GridFlag flag, bool value) {
-  if (flag == GridFlag::GIRDEG && !refreshing_) GIRDEG(value);
+  if (flag == GridFlag::GIRDEG && !table_->refreshing()) GIRDEG(value);
 }
 
-std::string SUB_FORM2::field_text(int recno, const std::string& field) const {
-  return server_->field_at(recno, server_->FIELDPOS(field)).toString().toStdString();
-}
+std::string SUB_FORM2::field_text(int recno, const std::string& field) const { return table_->field_text(recno, field); }
 
 void SUB_FORM2::put_field(int recno, const std::string& field, const std::string& text) {
-  server_->put_at(recno, server_->FIELDPOS(field), QString::fromStdString(text));
+  table_->put_field(recno, field, text);
 }
 
 bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
@@ -455,7 +410,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
       return true;
     }
     case GridEditPhase::Stored:
-      server_->COMMIT();
+      table_->server()->COMMIT();
       if (field == "BMFIX" || field == "BMLLIMIT" || field == "BMULIMIT") frame_.BASDURUM();
       return true;
   }
@@ -463,7 +418,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
 }
 
 void SUB_FORM2::EDITCHANGE(GridEditEvent& event) {
-  if (!server_ || event.editor == nullptr) return;
+  if (!table_->server() || event.editor == nullptr) return;
   if (filter_number_typing(event, LFILTRE)) GIRDEG(true);
 }
 

@@ -17,6 +17,7 @@
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/browser_cell_clip.h"
 #include "formulation/ui/formulation_grid_look.h"
+#include "formulation/ui/row_grid.h"
 #include "platform/gui/grid/bbrowser.h"
 
 namespace zelk {
@@ -41,8 +42,8 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   ~SUB_FORM2() override;
 
   BBrowser* grid() const { return grid_; }
-  ArrayServer* server() const { return server_.get(); }
-  const RowList& rows() const { return rows_; }
+  ArrayServer* server() const { return table_->server(); }
+  const RowList& rows() const { return table_->rows(); }
 
   std::vector<int> AOFDECS;
   bool LFILTRE = true;
@@ -101,19 +102,14 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   void enable(int id, bool on);
   void take_rows();
   void build_grid();
-  // Suspends drawing and notices around `work`, keeping the current row and column.
-  template <class Work>
-  void quietly(Work&& work);
   void solution_pass(bool compound, int active_pane);
   std::string field_text(int recno, const std::string& field) const;
   void put_field(int recno, const std::string& field, const std::string& text);
 
   FormulationFrame& frame_;
   const NutrientPaneVariant& variant_;
-  bool refreshing_ = false;
   BBrowser* grid_ = nullptr;
-  RowList rows_;
-  std::unique_ptr<ArrayServer> server_;
+  std::unique_ptr<RowGrid> table_;
   std::unique_ptr<BrowserCellClip> clip_;
   MenuCommands commands_;
 };

@@ -11,7 +11,9 @@
 #include "core/problem/problem_text.h"
 #include "formulation/cell_clip.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ui/grid_typing.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
 #include "solver/ky_test_problem.h"
@@ -25,26 +27,9 @@ namespace nc = nutrient_col;
 using test::recorder;
 const std::string B = kBlankCell;
 
-std::string cell_at(ArrayServer& server, int recno, const std::string& field) {
-  return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
-}
-
-void edit_cell(BBrowser& grid, int recno, const std::string& field, const std::string& text) {
-  ASSERT_TRUE(grid.go_to(recno, grid.column_position(field)));
-  ASSERT_TRUE(grid.start_edit());
-  ASSERT_NE(grid.cell_editor(), nullptr);
-  grid.cell_editor()->setText(QString::fromStdString(text));
-  grid.end_edit(true);
-}
-
-void reset_solve_state() {
-  G_COZUM_DURUM.clear();
-  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
-  LFEDRATION = false;
-  UCELLCLIP = CellClipValue{};
-  AAKTBMDESC.clear();
-}
+using test::cell_at;
+using test::edit_cell;
+using test::reset_solve_state;
 
 // A small ration: DMI, DM, WATER and CP over one feed.
 void load_ration(int system) {
@@ -70,33 +55,12 @@ void load_ration(int system) {
   p.clear_flags();
 }
 
-class NutrientWindow : public ::testing::Test {
+class NutrientWindow : public test::MenuWindowTest<BBM_GIR_WIN> {
  protected:
-  void SetUp() override {
-    reset_solve_state();
-    test::load_compound_feed();
-    test::make_solvable();
-    active_problem().clear_flags();
-    LMATREADY = true;
-  }
-  void TearDown() override {
-    for (const auto& w : host_.GETDATAWINDOWS())
-      if (w) delete w.data();
-    LMATREADY = false;
-  }
-  // Opened as the user does: the menu's command through the shell's command registry.
   BBM_GIR_WIN& open() {
     register_nutrient_window_commands();
-    open_child_window(host_, *window_opener("BM_GIRIS"));
-    QApplication::processEvents();
-    auto* w = qobject_cast<BBM_GIR_WIN*>(host_.GETDATAWINDOW("BBM_GIR_WIN"));
-    EXPECT_NE(w, nullptr);
-    return *w;
+    return open_from_menu("BM_GIRIS");
   }
-  ActiveProblem& p() { return active_problem(); }
-
-  test::RecordingShellHost host_;
-  ScopedShellHost scoped_{host_};
 };
 
 TEST_F(NutrientWindow, CompoundFeedOpensFromTheMenuWithItsEnablingTable) {

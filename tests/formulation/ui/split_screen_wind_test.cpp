@@ -17,6 +17,7 @@
 #include "solver/result_cells.h"
 #include "support/gui_modal_script.h"
 #include "formulation/ui/grid_typing.h"
+#include "formulation/ui/window_fixture.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 
@@ -40,14 +41,7 @@ std::vector<std::string> captions(BBrowser& grid) {
 
 using test::edit_cell;
 
-void reset_solve_state() {
-  G_COZUM_DURUM.clear();
-  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
-  LFEDRATION = false;
-  UCELLCLIP = CellClipValue{};
-  AAKTBMDESC.clear();
-}
+using test::reset_solve_state;
 
 class SplitScreenWind : public ::testing::Test {
  protected:
