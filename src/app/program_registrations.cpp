@@ -5,6 +5,7 @@
 #include "app/requirement_reports.h"
 #include "app/value_entry_dialogs.h"
 #include "formulation/ui/add_kmm_win.h"
+#include "formulation/ui/bamat_gir_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
@@ -37,6 +38,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_add_solution_to_library();
   register_group_window_commands();
   register_ratio_window_commands();
+  register_matrix_window_commands();
 }
 
 ProgramRegistrations::~ProgramRegistrations() { install_report_parameter_dialogs(previous_report_parameters_); }

@@ -80,6 +80,25 @@ std::vector<std::string> interpolation_choices(const std::vector<std::string>& n
   return out;
 }
 
+std::vector<FieldDesc> matrix_fields(const ActiveProblem& problem) {
+  std::vector<FieldDesc> fields{{"MATFNAMEUNIT", 26}};
+  for (std::size_t j = 1; j <= problem.AAKTYMADI.size(); ++j) fields.push_back({"MATYMNAME" + std::to_string(j)});
+  return fields;
+}
+
+GridLayout matrix_layout(const ActiveProblem& problem) {
+  GridLayout layout{matrix_fields(problem), {}, 1};
+  ColumnDesc label{"MATFNAMEUNIT", "\r\nNutrient Name + Unit"};
+  label.left_aligned = true;
+  layout.columns.push_back(label);
+  for (std::size_t j = 1; j <= problem.AAKTYMADI.size(); ++j) {
+    ColumnDesc feed{"MATYMNAME" + std::to_string(j), matrix_feed_caption(matrix_feed_name(problem, j - 1))};
+    feed.editable = true;
+    layout.columns.push_back(feed);
+  }
+  return layout;
+}
+
 bool interpolate_column(RowList& working, std::size_t column, std::size_t macro_row, const std::string& new_macro_text,
                         const std::vector<std::size_t>& affiliated_rows) {
   const auto cell = [&](std::size_t row) -> std::string* {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "formulation/grid_layouts.h"
 
 namespace zelk {
 
@@ -29,6 +30,13 @@ std::string matrix_feed_caption(std::string_view name);
 RowList matrix_working_copy(const ActiveProblem& problem);
 // The matrix of a working copy: every row without its label.
 RowList matrix_without_labels(const RowList& working);
+
+// The editor's fields over the working matrix: the label (26 characters), then "MATYMNAME" and the
+// feed's number (1, 2, ...) for every feed.
+std::vector<FieldDesc> matrix_fields(const ActiveProblem& problem);
+// Its columns: the label, read-only, captioned "\r\nNutrient Name + Unit"; every feed editable under its
+// two-line caption.
+GridLayout matrix_layout(const ActiveProblem& problem);
 
 // A typed content in a row of `row_decimals` decimals: cut to the row's decimals, rounded to 4, shown
 // with 4 ("1.5" in a 0-decimal row is 1: a point there separates thousands only before three digits).

@@ -8,6 +8,7 @@
 #include "app_core/shell_state.h"
 #include "formulation/ui/feed_grid.h"
 #include "operations/ui/isletme_rasyon_detay.h"
+#include "platform/gui/grid/grid_types.h"
 #include "platform/gui/modal_runner.h"
 #include "settings/ui/icon_push_button.h"
 #include "settings/ui/resource_images.h"
@@ -83,6 +84,14 @@ bool choose_entry_basis(QComboBox& combo, int index, FeedGrid& feeds) {
     feeds.CHANGEAFTODM();
   }
   return true;
+}
+
+void fill_edit_modes(QComboBox& combo) {
+  combo.clear();
+  combo.addItem(QStringLiteral("Excel"), static_cast<int>(GridEditMode::Excel));
+  combo.addItem(QStringLiteral("Sensitive"), static_cast<int>(GridEditMode::Sensitive));
+  combo.addItem(QStringLiteral("Permanent"), static_cast<int>(GridEditMode::Permanent));
+  combo.setCurrentIndex(0);
 }
 
 void open_producer_detail(QWidget* owner) {

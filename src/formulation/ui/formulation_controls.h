@@ -56,6 +56,8 @@ void fill_entry_basis(QComboBox& combo);
 // The basis chosen in the combo: nothing when it is the one in force; otherwise the header is marked
 // changed and the feed grid's fixed values and limits are converted. True when the basis changed.
 bool choose_entry_basis(QComboBox& combo, int index, FeedGrid& feeds);
+// The grid edit modes a window offers: "Excel", "Sensitive", "Permanent", the first selected.
+void fill_edit_modes(QComboBox& combo);
 // The producer-detail list and the about box, owned by `owner`.
 void open_producer_detail(QWidget* owner);
 void open_about(QWidget* owner);

@@ -116,10 +116,11 @@ std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::s
   return out.text;
 }
 
-bool filter_number_typing(GridEditEvent& event, bool& guard) {
+bool filter_number_typing(GridEditEvent& event, bool& guard, bool minus_allowed) {
   if (guard) {
     guard = false;
-    const QString filtered = QString::fromStdString(CHGALPHA2(event.text().toStdString()));
+    const std::string typed = event.text().toStdString();
+    const QString filtered = QString::fromStdString(minus_allowed ? CHGALPHA1(typed) : CHGALPHA2(typed));
     if (filtered != event.text()) {
       event.set_text(filtered);
       event.set_caret(static_cast<int>(filtered.size()));

@@ -64,9 +64,10 @@ LimitRole limit_role(BBrowser& grid, int column, const LimitFields& fields);
 std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::string_view typed,
                           const LimitFields& fields, const CellFormatter& format, WindowHandle owner);
 
-// The keystroke filter of the number cells: the editor keeps only digits, "." and ","; `guard` keeps the
-// rewrite from filtering itself. True when the editor's value differs from the cell's.
-bool filter_number_typing(GridEditEvent& event, bool& guard);
+// The keystroke filter of the number cells: the editor keeps only digits, "." and "," (and "-" where
+// `minus_allowed`, as in the matrix); `guard` keeps the rewrite from filtering itself. True when the
+// editor's value differs from the cell's.
+bool filter_number_typing(GridEditEvent& event, bool& guard, bool minus_allowed = false);
 // Ends an open cell edit into its row and lets the grid redraw from the rows (TRICKSERVER).
 void end_pending_edit(BBrowser& grid, ArrayServer* server);
 

@@ -43,37 +43,44 @@ constexpr const char* kBaseTop = "zelk_base_y";
 
 }  // namespace
 
+void FormulationChild::leave_shell(QCloseEvent& event) {
+  SONKONT();
+  if (ShellHost* host = shell_host()) host->DELETECHILD(&window_);
+  event.accept();
+}
+
 FormulationWindow::FormulationWindow(QWidget& window, const SolveMember& member, const CostPanel& panel)
-    : window_(window), member_(member), panel_(panel) {}
+    : FormulationChild(window), member_(member), panel_(panel) {}
 
 FormulationWindow::~FormulationWindow() = default;
 
 void FormulationWindow::make_cost_panel() {
+  QWidget& window = child_widget();
   const QFont cost_font = resource_font("Microsoft Sans Serif", 10);
   for (const CostPanelItem& item : panel_.items) {
     QWidget* control = nullptr;
     if (item.kind == CostPanelItem::Kind::Label) {
-      auto* label = new QLabel(QString::fromUtf8(item.text), &window_);
+      auto* label = new QLabel(QString::fromUtf8(item.text), &window);
       label->setObjectName(QString::fromUtf8(item.name));
       place_in_dialog_units(*label, item.rect);
       if (const LabelSlot* slot = member_of<LabelSlot>(kLabelSlots, item.name)) this->*(slot->label) = label;
       control = label;
     } else {
-      QLineEdit* edit = value_edit(&window_, item.name, item.text, item.rect,
-                                   item.window_font ? window_.font() : cost_font, panel_.edit_brush);
+      QLineEdit* edit = value_edit(&window, item.name, item.text, item.rect,
+                                   item.window_font ? window.font() : cost_font, panel_.edit_brush);
       if (item.alignment != Qt::Alignment{}) edit->setAlignment(item.alignment);
       if (const EditSlot* slot = member_of<EditSlot>(kEditSlots, item.name)) this->*(slot->edit) = edit;
       control = edit;
     }
     if (item.follows_bottom) control->setProperty(kBaseTop, control->y());
   }
-  PBDURUM_BUTTON = new ICONPUSHBUTTON(&window_, panel_.status_id);
+  PBDURUM_BUTTON = new ICONPUSHBUTTON(&window, panel_.status_id);
   PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
   PBDURUM_BUTTON->setAutoDefault(false);
   place_in_dialog_units(*PBDURUM_BUTTON, panel_.status_rect);
   PBDURUM_BUTTON->setProperty(kBaseTop, PBDURUM_BUTTON->y());
   BASDURUM();
-  QObject::connect(PBDURUM_BUTTON, &QPushButton::clicked, &window_, [this] { PBDURUM(); });
+  QObject::connect(PBDURUM_BUTTON, &QPushButton::clicked, &window, [this] { PBDURUM(); });
 }
 
 void FormulationWindow::show_opening_state(QPushButton& solve_button) {
@@ -111,20 +118,15 @@ bool FormulationWindow::write_back() {
 
 void FormulationWindow::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
 
-void FormulationWindow::show_costs(const CostTexts& costs) { show_cost_texts(window_, costs); }
-
-void FormulationWindow::leave_shell(QCloseEvent& event) {
-  SONKONT();
-  if (ShellHost* host = shell_host()) host->DELETECHILD(&window_);
-  event.accept();
-}
+void FormulationWindow::show_costs(const CostTexts& costs) { show_cost_texts(child_widget(), costs); }
 
 void FormulationWindow::follow_resize() {
+  QWidget& window = child_widget();
   const QSize base = dialog_units_to_pixels(panel_.window_rect).size();
-  const int dx = std::max(0, window_.width() - base.width());
-  const int dy = std::max(0, window_.height() - base.height());
+  const int dx = std::max(0, window.width() - base.width());
+  const int dy = std::max(0, window.height() - base.height());
   grow_grids(dx, dy);
-  for (QWidget* control : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QVariant top = control->property(kBaseTop);
     if (top.isValid()) control->move(control->x(), top.toInt() + dy);
   }

@@ -4,7 +4,7 @@
 // bar, menu state, leaving the child list on close) and the cost panel following the bottom edge when
 // the window grows.
 //
-// A window derives from its widget (QWidget, or a grid family such as FeedGrid) and from this class,
+// A window derives from its widget (QWidget, or a grid family such as FeedGrid) and from FormulationWindow,
 // describes its panel in a CostPanel row, and names its real differences in the hooks: how it writes
 // its rows back (SONKONT2, SONKONT), how it solves (PBCOZUM) and how its grids take extra room
 // (grow_grids). Its closeEvent and resizeEvent call leave_shell and follow_resize.
@@ -55,7 +55,24 @@ struct CostPanel {
   DialogUnitRect window_rect;   // the window's resource size: growth is measured from it
 };
 
-class FormulationWindow : public ShellChildWindow, public SolveWindow, public FormulationFrame {
+// A child window of the shell over rows of the open problem: it hands its edits back when the shell
+// saves (SONKONT2) and when it closes (SONKONT), then leaves the shell's child list.
+class FormulationChild : public ShellChildWindow {
+ public:
+  // Closing: the window's rows written back when changed, its clipboard emptied.
+  virtual void SONKONT() = 0;
+
+ protected:
+  explicit FormulationChild(QWidget& window) : window_(window) {}
+  // closeEvent: SONKONT, then out of the shell's child list.
+  void leave_shell(QCloseEvent& event);
+  QWidget& child_widget() const { return window_; }
+
+ private:
+  QWidget& window_;
+};
+
+class FormulationWindow : public FormulationChild, public SolveWindow, public FormulationFrame {
  public:
   ~FormulationWindow() override;
 
@@ -69,8 +86,6 @@ class FormulationWindow : public ShellChildWindow, public SolveWindow, public Fo
   // The window's solve; the status button runs it too.
   virtual void PBCOZUM() = 0;
   void PBDURUM() { PBCOZUM(); }
-  // Closing: the window's rows written back when changed, its clipboard emptied.
-  virtual void SONKONT() = 0;
   // FormulationFrame: "No solution made" on the status button (any edit makes the last solution
   // stale), the shell's status bar and menu state. A window without a feed or nutrient pane ignores
   // that pane's flag.
@@ -81,7 +96,7 @@ class FormulationWindow : public ShellChildWindow, public SolveWindow, public Fo
   void set_nutrients_changed(bool) override {}
 
   // SolveWindow
-  WindowHandle solve_owner() override { return WindowHandle{&window_}; }
+  WindowHandle solve_owner() override { return WindowHandle{&child_widget()}; }
   void status_message(const std::string& text) override;
   bool write_back() override;
   void show_status(SolveStatusLook look) override;
@@ -95,14 +110,11 @@ class FormulationWindow : public ShellChildWindow, public SolveWindow, public Fo
   // The state a window opens in: the last solve's status, the ration-only controls removed from a
   // compound feed, Solution disabled while the matrix cannot be solved, and the costs.
   void show_opening_state(QPushButton& solve_button);
-  // closeEvent: SONKONT, then out of the shell's child list.
-  void leave_shell(QCloseEvent& event);
   // resizeEvent: the grids take the growth from the resource size, the panel follows the bottom edge.
   void follow_resize();
   virtual void grow_grids(int dx, int dy) = 0;
 
  private:
-  QWidget& window_;
   const SolveMember& member_;
   const CostPanel& panel_;
 };

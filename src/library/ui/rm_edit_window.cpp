@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "platform/gui/modal_runner.h"
 #include "core/number_cells.h"
+#include "formulation/ui/formulation_controls.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "platform/gui/dialog_units.h"
 #include "settings/external_programs.h"
@@ -197,10 +198,7 @@ bool RM_EDIT_WINDOW::POSTINIT() {
   }
   for (int id : editor_.kind().disabled_menu_items) browser_->enable_menu_item(id, false);
   set_up_grid();
-  cb_oedit_->addItem(QStringLiteral("Excel"), static_cast<int>(GridEditMode::Excel));
-  cb_oedit_->addItem(QStringLiteral("Sensitive"), static_cast<int>(GridEditMode::Sensitive));
-  cb_oedit_->addItem(QStringLiteral("Permanent"), static_cast<int>(GridEditMode::Permanent));
-  cb_oedit_->setCurrentIndex(0);
+  fill_edit_modes(*cb_oedit_);
   connect(cb_oedit_, &QComboBox::activated, this, [this] { LISTBOXSELECT(); });
   browser_->CURRENTCOLUMN(2);
   browser_->refresh();
