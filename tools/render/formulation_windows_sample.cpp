@@ -1,18 +1,13 @@
 // The nutrient, nutrient-ratio and matrix windows over the ration example after a solve from the
 // window: the nutrient rows with their results and limit icons, the ratio rows with theirs, and the
 // composition matrix with its row labels and two-line feed captions.
-#include <QDir>
-#include <filesystem>
-
 #include "app_core/shell_state.h"
 #include "core/problem/active_problem.h"
-#include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/bamat_gir_win.h"
 #include "formulation/ui/bbm_gir_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
-#include "platform/dbf/dbf_table.h"
-#include "problem_samples.h"
+#include "render_problems.h"
 #include "render_sample.h"
 #include "solver/solver_globals.h"
 
@@ -23,8 +18,13 @@ using namespace zelk;
 // The ration example with an energy floor and an energy-to-intake ratio its feeds can reach, so that
 // the solve finds an optimum.
 void load_ration_example() {
-  if (!render::load_sample_problem("Rasyon Çalışması", "nrc_ration.ZVD")) return;
+  if (!render::load_fixture_problem("nrc_ration.ZVD", "Rasyon Çalışması")) return;
   ActiveProblem& p = active_problem();
+  p.NCOZSAY = 0;
+  G_COZUM_DURUM.clear();
+  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
+  LFEDRATION = false;
+  LMATREADY = true;
   if (p.AAKTBM.size() > 1) p.AAKTBM[1][nutrient_col::BMLLIMIT] = problem_text::str_num(28.0, 11, 3);
   if (!p.AAKTBMO.empty()) p.AAKTBMO[0][ratio_col::BMOLLIMIT] = problem_text::str_num(1.3, 11, 3);
 }

@@ -33,6 +33,7 @@ using problem_text::trim;
 constexpr const char* kCaption = "Nutrient Ratio Data Entry";
 constexpr DialogUnitRect kGridRect{4, 19, 408, 165};
 constexpr std::size_t kRationWidth = rc::kWidth + 2;
+constexpr LimitFields kRatioLimitFields{"BMOFIX", "BMOLLIMIT", "BMOULIMIT"};
 
 constexpr CostPanelItem kCostItems[] = {
     {"SLE_COZUM_MAL", "Solution cost", {136, 192, 53, 11}},
@@ -226,28 +227,16 @@ void BBMO_GIR_WIN::assign_flag(GridFlag flag, bool value) {
 }
 
 bool BBMO_GIR_WIN::CELLEDIT(GridEditEvent& event) {
-  const GridColumn* column = grid_->column_at(event.cell.column);
-  const std::string field = column != nullptr ? column->field : std::string();
-  const int r = event.cell.row;
   switch (event.phase) {
     case GridEditPhase::Start:
       return true;
     case GridEditPhase::End: {
       if (!event.modified()) return true;
-      LimitRole role = LimitRole::Other;
-      if (field == "BMOFIX") role = LimitRole::Fix;
-      if (field == "BMOLLIMIT") role = LimitRole::Lower;
-      if (field == "BMOULIMIT") role = LimitRole::Upper;
       std::string text = trim(event.text().toStdString());
+      const LimitRole role = limit_role(*grid_, event.cell.column, kRatioLimitFields);
       if (role != LimitRole::Other) {
-        const auto cell = [&](const char* name) { return rows_->field_text(r, name); };
-        const LimitEditOutcome out = limit_edit(role, text, {cell("BMOFIX"), cell("BMOLLIMIT"), cell("BMOULIMIT")},
-                                                ratio_cell_format(active_problem().type()));
-        announce(out, handle(this));
-        if (out.clear_fix) rows_->put_field(r, "BMOFIX", kBlankCell);
-        if (out.clear_lower) rows_->put_field(r, "BMOLLIMIT", kBlankCell);
-        if (out.clear_upper) rows_->put_field(r, "BMOULIMIT", kBlankCell);
-        text = out.text;
+        text = checked_limit(*rows_->server(), event.cell.row, role, text, kRatioLimitFields,
+                             ratio_cell_format(active_problem().type()), handle(this));
       }
       // The formatted cell is not typing: the filter leaves it alone.
       filter_guard_ = false;
