@@ -158,5 +158,32 @@ TEST_F(RatioWindow, UnsolvableProblemSaysSoInTheStatusBar) {
   EXPECT_EQ(host_.status_messages[0], "Not enough data entry was made...");
 }
 
+// Two feeds fed: 10 kg at 90 % DM and 5 kg at 50 % DM give 9 and 2.5 kg of dry matter; the window's
+// ratios keep their terms unrounded and round the ratio to 4 decimals.
+TEST_F(RatioWindow, FedRationRatiosGoIntoTheGridRowsWithTheWindowsRounding) {
+  ActiveProblem& q = p();
+  const auto cell = [](double v, int decimals) { return problem_text::str_num(v, 11, decimals); };
+  q.AAKTPARM[0] = "G";
+  q.AAKTBMADI = {"DM", "CA", "P"};
+  q.AAKTYMADI = {"Barley", "Hay"};
+  q.AAKTYM.assign(2, CellRow(feed_col::g::kWidth, B));
+  q.AAKTYM[0][feed_col::g::YMMCOZUM] = cell(10, 3);
+  q.AAKTYM[1][feed_col::g::YMMCOZUM] = cell(5, 3);
+  q.AAKTMAT = {{cell(90, 4), cell(50, 4)}, {cell(0.1, 4), cell(0.7, 4)}, {cell(0.3, 4), cell(0.2, 4)}};
+  q.AAKTBMO = {new_ratio_row("CA", "P", rc::kWidth), new_ratio_row("P", "CA", rc::kWidth)};
+  q.AAKTBMO[0][rc::BMOACOZUM] = cell(1, 4);
+  LFEDRATION = true;
+  const RowList before = q.AAKTBMO;
+  BBMO_GIR_WIN& w = open();
+  w.MCBMOHESABI();
+  // CA: 0.1 x 9 + 0.7 x 2.5 = 2.65; P: 0.3 x 9 + 0.2 x 2.5 = 3.2; 2.65 / 3.2 = 0.828125.
+  EXPECT_EQ(cell_at(*w.server(), 1, "BMOMCOZUM"), "     0.8281");
+  EXPECT_EQ(cell_at(*w.server(), 1, "BMOMCFARKI"), "      0.172");
+  EXPECT_EQ(cell_at(*w.server(), 2, "BMOMCOZUM"), "     1.2075");
+  EXPECT_TRUE(problem_text::is_blank(cell_at(*w.server(), 2, "BMOMCFARKI")));  // no solution to compare
+  EXPECT_TRUE(w.GIRDEG());
+  EXPECT_EQ(q.AAKTBMO, before);
+}
+
 }  // namespace
 }  // namespace zelk

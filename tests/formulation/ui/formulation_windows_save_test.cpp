@@ -11,7 +11,7 @@
 #include "app/commands/problem_file_commands.h"
 #include "app_core/shell_state.h"
 #include "core/data/db_server_r.h"
-#include "core/data/dbfread_helpers.h"
+#include "support/dbfread.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/bamat_gir_win.h"
 #include "formulation/ui/bbm_gir_win.h"
@@ -59,7 +59,7 @@ TEST_P(WindowSave, ShellSaveWritesTheOpenWindowsEditsAndKeepsItOpen) {
   KAYDET(host_);
   ASSERT_EQ(host_.GETDATAWINDOW(window.objectName().toStdString()), &window);
   const std::string path = OAKTSERVER->path();
-  const std::string fields = ";" + test::dbfread_fields(path);
+  const std::string fields = ";" + test::dbfread_layout(path);
   const std::size_t found = fields.find(std::string(";") + c.column + ":");
   ASSERT_NE(found, std::string::npos) << c.column;
   const auto at = static_cast<std::size_t>(std::count(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(found), ';'));
