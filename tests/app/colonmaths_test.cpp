@@ -15,6 +15,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "shell_commands/library_choice.h"
+#include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 
 namespace zelk {
@@ -30,8 +31,7 @@ void type_operand(COLONMATHS& d, const char* text) {
 void choose_column(COLONMATHS& d, const char* column) {
   const int row = d.CBVALAP->findText(QString::fromUtf8(column));
   ASSERT_GE(row, 0) << column;
-  d.CBVALAP->setCurrentIndex(row);
-  emit d.CBVALAP->activated(row);
+  test::choose(d.CBVALAP, row);
 }
 
 void leave_operand(COLONMATHS& d) {

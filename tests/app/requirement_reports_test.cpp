@@ -17,6 +17,7 @@
 #include "models/nrc/nrc1989_report.h"
 #include "models/nrc/nrc2001_report.h"
 #include "models/nrc/ui/nrdcatle2001.h"
+#include "support/gui_input.h"
 
 namespace zelk {
 namespace {
@@ -52,8 +53,7 @@ TEST_F(RequirementReports, Nrc2001ReportOpensInAPadAndLeavesTheProblemAlone) {
       .then(
           [](QDialog& dialog) {
             auto& d = dynamic_cast<nrc::NRDCATLE2001&>(dialog);
-            d.ODCCB_HAYTIPI->setCurrentIndex(3);
-            emit d.ODCCB_HAYTIPI->activated(3);
+            test::choose(d.ODCCB_HAYTIPI, 3);
             d.field(nrc::PageField::ADG)->setText("400");
             d.field(nrc::PageField::BCA)->setText("45.0");
             d.OCCPBTAMAM->click();

@@ -2,17 +2,14 @@
 // validity and the comparison with a golden file (written anew with ZELK_WRITE_FIXTURES set).
 #pragma once
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/problem/problem_text.h"
+#include "support/golden_file.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -53,19 +50,10 @@ inline bool valid_utf8(const std::string& s) {
   return true;
 }
 
-inline std::string read_text_file(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The report equals its golden under tests/fixtures/models; it has `lines` lines of 100 characters,
 // each ended by CR LF, in valid UTF-8.
 inline void expect_report(const std::string& text, const std::string& golden, std::size_t lines) {
-  const std::filesystem::path path = fixture("models") / golden;
-  if (std::getenv("ZELK_WRITE_FIXTURES") != nullptr) std::ofstream(path, std::ios::binary) << text;
-  EXPECT_EQ(text, read_text_file(path));
+  expect_golden(text, fixture("models") / golden, "ZELK_WRITE_FIXTURES");
   EXPECT_TRUE(valid_utf8(text));
   const std::vector<std::string> all = report_lines(text);
   EXPECT_EQ(all.size(), lines);

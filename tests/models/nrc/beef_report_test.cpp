@@ -133,7 +133,7 @@ TEST(BeefReportRun, WritesTheFileAndLeavesTheProblemAlone) {
   ASSERT_TRUE(write_beef_report(animal(kBreedingBull, 0), WindowHandle{}, fixed_report_clock()));
   EXPECT_EQ(fs::path(beef_report_path()).filename(), "ZPRO_SBIH.TXT");
   EXPECT_EQ(fs::path(beef_report_path()).parent_path().filename(), "Temp_Data");
-  EXPECT_EQ(report_lines(test::read_text_file(beef_report_path())).size(), 41u);
+  EXPECT_EQ(report_lines(test::read_file(beef_report_path())).size(), 41u);
   EXPECT_EQ(problem.ABCPAGE1, std::vector<std::string>{"kept"});
   EXPECT_EQ(problem.NBCTYPE, 4);
   EXPECT_FALSE(problem.LANIDATACHG);

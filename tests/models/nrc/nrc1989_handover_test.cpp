@@ -86,7 +86,7 @@ TEST_F(Nrc1989Handover, ReportModeWritesAndShowsTheReportOnly) {
   EXPECT_EQ(modes_, std::vector<int>{2});
   EXPECT_EQ(shown_, nrc1989_report_path());
   EXPECT_EQ(nrc1989_report_path(), CTEMPPATH + "/ZEKSBIH.TXT");
-  EXPECT_NE(zelk::test::read_text_file(nrc1989_report_path()).find("TYPE: PREGNANT & LACTATING COW"),
+  EXPECT_NE(zelk::test::read_file(nrc1989_report_path()).find("TYPE: PREGNANT & LACTATING COW"),
             std::string::npos);
   expect_problem_untouched();
 

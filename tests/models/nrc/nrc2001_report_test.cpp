@@ -122,7 +122,7 @@ TEST(Nrc2001ReportRun, WritesTheFileAndLeavesTheProblemAlone) {
   problem.CREQMODEL = "";
   fs::create_directories(CTEMPPATH);
   ASSERT_TRUE(write_nrc2001_report(inputs(kCalfText), WindowHandle{}, fixed_report_clock()));
-  EXPECT_EQ(report_lines(test::read_text_file(nrc2001_report_path())).size(), 39u);
+  EXPECT_EQ(report_lines(test::read_file(nrc2001_report_path())).size(), 39u);
   EXPECT_EQ(problem.ANRC01PAGE1, std::vector<std::string>{"kept"});
   EXPECT_FALSE(problem.LANIDATACHG);
   EXPECT_EQ(problem.CREQMODEL, "");

@@ -16,6 +16,7 @@
 #include "formulation/requirement_handover.h"
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "platform/dbf/dbf_table.h"
+#include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -64,14 +65,12 @@ TEST_F(Nrc2001SavedInputs, AcceptedRowsAreSavedAndReopenThePagesAsConfirmed) {
         for (auto [f, t] : {std::pair{F::YAS, "60"}, {F::CA, "650"}, {F::KS, "3.5"}, {F::GEBSUR, "200"},
                             {F::SVSURE, "100"}, {F::LAKSA, "3"}, {F::ERGAG, "680"}, {F::BDOGAG, "43"},
                             {F::SV, "30"}, {F::SYAGI, "3.5"}, {F::TEMP, "-5"}}) {
-          d.field(f)->setText(t);
-          emit d.field(f)->editingFinished();
+          test::type_into(d.field(f), t);
         }
         d.OCCRB_OTLUYOR->click();
         d.field(F::DISTANCE)->setText("800");
         d.field(F::OWTRIP)->setText("2");
-        d.ODCCB_BTDN->setEditText("62,5");
-        emit d.ODCCB_BTDN->lineEdit()->editingFinished();
+        test::type_into(d.ODCCB_BTDN->lineEdit(), "62,5");
         d.OCCPBTAMAM->click();
       },
       "NRC 2001 dialog");
