@@ -16,13 +16,19 @@ void place(QPushButton& button, const DialogButtonPlace& where, const char* tip)
 }  // namespace
 
 OkCancelButtons add_ok_cancel_buttons(QDialog& dialog, const DialogButtonPlace& ok, const DialogButtonPlace& cancel,
-                                      std::function<void()> on_ok, std::function<void()> on_cancel) {
+                                      std::function<void()> on_ok, std::function<void()> on_cancel,
+                                      EnterKey enter) {
   OkCancelButtons buttons;
   buttons.ok = new OKPUSHBUTTON(&dialog, ok.id, QStringLiteral("&Ok"));
   place(*buttons.ok, ok, "Okey");
-  buttons.ok->setDefault(true);
   buttons.cancel = new CANCELPUSHBUTTON(&dialog, cancel.id, QStringLiteral("&Cancel"));
   place(*buttons.cancel, cancel, "Cancel");
+  if (enter == EnterKey::PressesOk) {
+    buttons.ok->setDefault(true);
+  } else {
+    buttons.ok->setAutoDefault(false);
+    buttons.cancel->setAutoDefault(false);
+  }
   QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, std::move(on_ok));
   QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, std::move(on_cancel));
   return buttons;

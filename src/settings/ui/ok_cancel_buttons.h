@@ -23,8 +23,13 @@ struct OkCancelButtons {
   QPushButton* cancel = nullptr;
 };
 
+// What Enter does in the dialog: press OK, the default button; or, in dialogs whose fields Enter walks
+// through, move on, with neither button ever pressed by it.
+enum class EnterKey { PressesOk, MovesOn };
+
 // Made in this order (OK first in the tab chain); a click runs the handler, in the dialog's context.
 OkCancelButtons add_ok_cancel_buttons(QDialog& dialog, const DialogButtonPlace& ok, const DialogButtonPlace& cancel,
-                                      std::function<void()> on_ok, std::function<void()> on_cancel);
+                                      std::function<void()> on_ok, std::function<void()> on_cancel,
+                                      EnterKey enter = EnterKey::PressesOk);
 
 }  // namespace zelk

@@ -41,5 +41,18 @@ TEST(AddOkCancelButtons, MakesTheNamedPairWithOkAsDefaultAndRunsEachHandler) {
   EXPECT_EQ(cancels, 1);
 }
 
+// Dialogs whose fields Enter walks through: neither button is the default, nor pressed by Enter when
+// it has the focus.
+TEST(AddOkCancelButtons, EnterMovingOnLeavesBothButtonsOutOfEntersReach) {
+  QDialog dialog;
+  const OkCancelButtons buttons = add_ok_cancel_buttons(dialog, {"PBTAMAM", 0, {10, 10, 44, 15}},
+                                                        {"PBIPTAL", 0, {10, 30, 44, 15}}, [] {}, [] {},
+                                                        EnterKey::MovesOn);
+  for (QPushButton* button : {buttons.ok, buttons.cancel}) {
+    EXPECT_FALSE(button->isDefault());
+    EXPECT_FALSE(button->autoDefault());
+  }
+}
+
 }  // namespace
 }  // namespace zelk

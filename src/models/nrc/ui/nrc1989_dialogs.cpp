@@ -16,7 +16,7 @@
 #include "core/problem/active_problem.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
-#include "settings/ui/predefined_icon_buttons.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk::nrc {
@@ -84,21 +84,15 @@ const Nrc1989DialogDesc kBull{
      {F::LiveWeight, "SLECA", "FIXEDTEXT2", "Live weight (500-1400 Kg):", {10, 31, 160, 10}, {176, 30, 42, 12}}},
     {118, 52, 50, 14}, {172, 52, 50, 14}};
 
-// The buttons every dialog of the model shares.
-std::pair<QPushButton*, QPushButton*> ok_and_cancel(QDialog* dialog, const DialogUnitRect& ok,
-                                                   const DialogUnitRect& cancel) {
-  auto* ok_button = new OKPUSHBUTTON(dialog, 0, QStringLiteral("&Ok"));
-  ok_button->setObjectName(QStringLiteral("PBTAMAM"));
-  ok_button->setToolTip(QStringLiteral("Okey"));
-  place_in_dialog_units(*ok_button, ok);
-  auto* cancel_button = new CANCELPUSHBUTTON(dialog, 0, QStringLiteral("&Cancel"));
-  cancel_button->setObjectName(QStringLiteral("PBIPTAL"));
-  cancel_button->setToolTip(QStringLiteral("Cancel"));
-  place_in_dialog_units(*cancel_button, cancel);
-  // Enter moves between the controls; OK is pressed, never reached by Enter.
-  ok_button->setAutoDefault(false);
-  cancel_button->setAutoDefault(false);
-  return {ok_button, cancel_button};
+// The buttons every dialog of the model shares. Enter moves between the controls; OK is pressed, never
+// reached by Enter.
+template <class Dialog>
+void add_model_buttons(Dialog& dialog, const DialogUnitRect& ok, const DialogUnitRect& cancel) {
+  const OkCancelButtons buttons = add_ok_cancel_buttons(
+      dialog, {"PBTAMAM", 0, ok}, {"PBIPTAL", 0, cancel}, [&dialog] { dialog.PBTAMAM(); },
+      [&dialog] { dialog.PBIPTAL(); }, EnterKey::MovesOn);
+  dialog.OCCPBTAMAM = buttons.ok;
+  dialog.OCCPBIPTAL = buttons.cancel;
 }
 
 void set_up_dialog(QDialog* dialog, const char* name, const char* caption, int cx, int cy) {
@@ -155,9 +149,7 @@ STIPISECW::STIPISECW(QWidget* owner, int mode) : QDialog(owner), NDEST(mode) {
   auto* kinds = new QButtonGroup(this);
   RB_OZET = make(kinds, "RB_OZET", "Summary", {140, 69, 64, 10});
   RB_DETAY = make(kinds, "RB_DETAY", "Detailed", {210, 69, 64, 10});
-  std::tie(OCCPBTAMAM, OCCPBIPTAL) = ok_and_cancel(this, {296, 8, 52, 14}, {296, 26, 52, 14});
-  connect(OCCPBTAMAM, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(OCCPBIPTAL, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  add_model_buttons(*this, {296, 8, 52, 14}, {296, 26, 52, 14});
   for (QRadioButton* type : {BGSBUTTON, GSVBUTTON, EBBUTTON}) {
     connect(type, &QRadioButton::clicked, this, [this] { BUTTONCLICK(); });
   }
@@ -217,9 +209,7 @@ Nrc1989InputDialog::Nrc1989InputDialog(QWidget* owner, const Nrc1989DialogDesc& 
     });
     connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   }
-  std::tie(OCCPBTAMAM, OCCPBIPTAL) = ok_and_cancel(this, desc.ok, desc.cancel);
-  connect(OCCPBTAMAM, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(OCCPBIPTAL, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  add_model_buttons(*this, desc.ok, desc.cancel);
 }
 
 QRadioButton* Nrc1989InputDialog::choice_button(int id, const char* name, const char* text,
