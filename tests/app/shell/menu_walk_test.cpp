@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/commands/command_seams.h"
+#include "app/commands/window_openers.h"
 #include "app/pad/pad_services.h"
 #include "app/pad/padwin.h"
 #include "app/program_registrations.h"
@@ -493,6 +494,13 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       ASSERT_EQ(opened.size(), 1u) << row.expected << " in the MDI area";
       EXPECT_TRUE(opened.front()->isVisible());
       EXPECT_EQ(shell().GETDATAWINDOW(row.expected), opened.front()) << "registered with the shell";
+      // The one opener's placement: the whole canvas for some windows, the navigation pane hidden for others.
+      if (const WindowOpenerRow* opener = window_opener(row.command)) {
+        EXPECT_EQ(shell().left_pane_shown(), !opener->hides_pane);
+        if (opener->fills_canvas) {
+          EXPECT_EQ(opened.front()->parentWidget()->geometry(), QRect(QPoint(0, 0), shell().mdi()->viewport()->size()));
+        }
+      }
       choose(row.command, route);
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_EQ(mdi_windows(row.expected), opened) << "chosen again: the same window";
