@@ -12,6 +12,7 @@
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Skip", [](CB_HSEC& d) { pick(d, "Su"); d.skip_button()->click(); }, {2, 0}},
         AnswerCase{"Cancel", [](CB_HSEC& d) { pick(d, "Su"); d.cancel_button()->click(); }, {0, 0}},
         AnswerCase{"Escape", [](CB_HSEC& d) { d.reject(); }, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The question for the solved mix asks without the note about a mismatched matrix.
 TEST(CbHsec, QuestionLeavesTheMismatchNoteOutWhenAsked) {

@@ -17,6 +17,7 @@
 #include "shell_commands/library_choice.h"
 #include "support/gui_input.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.BIPTAL->click();
                     },
                     {true, "U", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ColonMaths, ShowsItsControlsAndOffersOnlyNutrientColumns) {
   reset_library_choice();
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Nrc", "NRC2001", {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC", "DM", "NEL"},
                  {"DM", "NEL"}},
         KindCase{"NoKindNoColumns", "", {"KOD", "DM"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- MBM_WIND ------------------------------------------------------------------------------------
 
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "     0.8000"},
                       ValueCase{"OkUnchangedKeepsTheValue", [](MBM_WIND& d) { d.BTAMAM->click(); }, "     0.8000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The library editor asks its questions through its dialog interface; these two answer them.
 TEST(ValueEntryDialogs, AnswerTheLibraryEditorsQuestions) {

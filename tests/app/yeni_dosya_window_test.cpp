@@ -14,6 +14,7 @@
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RegistryFileName,
                          ::testing::Values(NameCase{"Plain", "abc", "abc.ZVD"}, NameCase{"WithExtension", "abc.zvd", "abc.ZVD"},
                                            NameCase{"Dot", "a.b", "a_b.ZVD"}, NameCase{"Slash", "../x", "___x.ZVD"},
                                            NameCase{"Blanks", "   ", ""}, NameCase{"OnlyExtension", ".ZVD", "_ZVD.ZVD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/folders.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LinuxPathTurkish", "/home/ayşe/Yem_ığ.DBF", ".DBF", "/home/ayşe/Yem_ığ", "Yem_ığ.DBF"},
         NameCase{"TurkishExtensionCountsCharacters", "/v/a.şğü", ".şğü", "/v/a", "a.şğü"},
         NameCase{"NoExtension", "/v/İçerik", "", "/v/İçerik", "İçerik"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Issamefile, ExtensionCaseFreeBaseCaseExact) {
   EXPECT_TRUE(ISSAMEFILE("C:\\X\\A.DBF", "C:\\X\\A.dbf"));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowsFolderCase{"DriveRoot", "C:\\", true, ""},
                       WindowsFolderCase{"LinuxPathStays", "/srv/veri", false, "/srv/veri"},
                       WindowsFolderCase{"RelativeNormalised", "Veri\\Alt", false, "Veri/Alt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

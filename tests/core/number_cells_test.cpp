@@ -1,4 +1,5 @@
 #include "core/number_cells.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"AwayNegative", true, -0.125, 2, -0.13},
                       RoundCase{"AwayNegativeWhole", true, -1.5, 0, -2},
                       RoundCase{"AwayNegativeHalfWhole", true, -2.5, 0, -3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct CellCase {
   const char* name;
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"Sdaya2Whole", 2, "7", 2, 2, "       7.00"},
         CellCase{"Sdaya2Empty", 2, "x", 2, 2, "           "},
         CellCase{"Sdaya3CutDecimalsAboveShown", 3, "1.23456", 4, 2, "       1.23"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Chgalpha, KeepsOnlyNumberCharacters) {
   EXPECT_EQ(CHGALPHA1(" -1,5a "), "-1,5");
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"TooWideDropsDecimals", 123456789.125, 3, "123456789.1"},
                       WriteCase{"ElevenDigits", 12345678901.0, 2, "12345678901"},
                       WriteCase{"WholePartTooWide", 123456789012.0, 0, "***********"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(NumberCell, RoundTripsThroughCellValue) {
   for (double v : {0.0, 1.5, -3.25, 1234.5678, 0.0001}) {

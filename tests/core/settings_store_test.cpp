@@ -8,6 +8,7 @@
 #include "core/library/cipher_keys.h"
 #include "support/dbfread.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SettingsStoreOldLayout,
                          ::testing::Values(OldLayoutCase{"MixerCapacityMissing", 9, false},
                                            OldLayoutCase{"UnitMissing", 7, false},
                                            OldLayoutCase{"ExtraField", -1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(SettingsStore, FileWithTheRightCountIsUsedWhateverItsNames) {
   FieldList fields = REGFREECONTROL::GETDBFSTRUCT();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"LargerSixthZeroOffsets", 1200, 800, 1000, 700, kNone, 0, 0, -300, -85},
                       PlaceCase{"OddFreeSpaceFloors", 401, 301, 1000, 700, 3, kNone, kNone, 299, 199},
                       PlaceCase{"NegativeOddFloors", 1001, 701, 1000, 700, 3, kNone, kNone, -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Isapprunning, OneHolderPerName) {
   const std::string name = "zelk-test-" + std::to_string(::getpid());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/problem/problem_text.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpperCase{"OtherCodePageLetters", "âîûé", "ÂÎÛÉ"},
                       UpperCase{"FeedName", "Soya küspesi %44", "SOYA KÜSPESİ %44"},
                       UpperCase{"InvalidByteKept", "a\xFFi", "A\xFFİ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Utf8Text, CountsCharactersNotBytes) {
   EXPECT_EQ(utf8_length("Şeker"), 5u);
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"LinuxPath", "/home/ayşe/Veri/ığdır yemi.zvd", "/home/ayşe/Veri/IĞDIR YEMİ.zvd"},
                       PathCase{"NameOnly", "şeker.rvd", "ŞEKER.rvd"},
                       PathCase{"DottedCapitalInFolder", "/İçerik/iş:1.ZKD", "/İçerik/İŞ_1.ZKD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Qvstring2array, SplitsAtTheSeparator) {
   EXPECT_EQ(QVSTRING2ARRAY("a,,b", ","), (Texts{"a", "", "b"}));

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -133,7 +134,7 @@ const PasteCase kPasteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, CellClipPaste, ::testing::ValuesIn(kPasteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(CellClipTest, FixedConflictSoundsTheErrorToneAndASecondPasteDoesNothing) {
   TestOwner owner(kSubForm2Clip, 4);
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CellNumber,
                                            NumberCase{"CommaStops", "12,5", 12},
                                            NumberCase{"TrailingText", "7kg", 7},
                                            NumberCase{"LeadingPoint", ".5", 0.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

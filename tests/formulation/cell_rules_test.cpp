@@ -5,6 +5,7 @@
 #include "core/problem/problem_text.h"
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "     12.346", false, false, false, 0, false},
         EditCase{"group_limit_minus_dropped", LimitRole::Upper, "-0.0004", {B, B, B}, kRoundedThreeDecimals, 4,
                  "      0.000", false, false, false, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LimitEdit, AnnounceSoundsEachToneAndShowsTheFixedValueBox) {
   recorder().expect(kFixConflictText);
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"feed_compares_amount_given", {B, B, n3(9)}, "      3.000", "      9.000", "", "E",
                  LimitIcon::YUKOK},
         IconCase{"feed_not_optimal", {B, B, B}, "           ", "", "     12.500", "H", LimitIcon::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LimitIconRule, NothingBeforeTheFirstSolve) {
   active_problem().NCOZSAY = 0;
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DmiIntake,
                                            DmiCase{"mean_of_both", true, {B, n3(18), n3(22)}, 20},
                                            DmiCase{"fixed_zero_falls_to_lower", true, {n3(0), n3(18), B}, 18},
                                            DmiCase{"no_dmi_row", false, {n3(20), B, B}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -1,4 +1,5 @@
 #include "formulation/context_menus.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"YMG_CONT_MENU", &YMG_CONT_MENU, 7, {30803}, {}},
                       MenuCase{"MAN_CON_MENU", &MAN_CON_MENU, 5, {}, {}},
                       MenuCase{"SCR_CON_MENU", &SCR_CON_MENU, 3, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ContextMenus, WordingsThatMustStayAsTheyAre) {
   EXPECT_STREQ(BM_CON_MENU.find(28851)->caption, "&Delete Nutrient ");

@@ -5,6 +5,7 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarginCase{"OverHundred", "20", "", "", "150", 1, "      8.000", "     50.000", nullptr},
         MarginCase{"NegativeRefused", "20", "", "", "-5", 1, "", "", "safety margin cannot be negative"},
         MarginCase{"LettersOnly", "20", "", "", "abc", 1, "", "", "No valid safety margin has been entered..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SafetyMarginRow, OnlyARowNamedExactlyDmiIsTaken) {
   RowList rows = {row("20", "", ""), row("20", "", "")};
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, GroupPercent,
                                            PercentCase{"OverHundred", "150", "    25.0000", "     150.00", "     37.500", false},
                                            PercentCase{"Letters", "abc", "    25.0000", "           ", "      0.000", false},
                                            PercentCase{"Negative", "-10", "    25.0000", "     -10.00", "     -2.500", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // --- the margin table of the feeds-and-nutrients window ----------------------------------------------
 
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarginTableCase{"inra_takes_a_lone_lower", "10", {B, n3(19), B}, 2, nullptr, {B, n3(17.273), n3(20.9)}},
         MarginTableCase{"nrc_lone_lower_has_no_base", "10", {B, n3(19), B}, 1, "DMI value not available!",
                    {B, n3(19), B}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -4,6 +4,7 @@
 
 #include "core/problem/problem_text.h"
 #include "solver/solver_globals.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SortCase{"after_a_solve_by_solution", 1, true, {"Mısır", "Arpa", "Soya"}, {false, true, true}},
                       SortCase{"before_by_saved_solution", 0, true, {"Arpa", "Soya", "Mısır"}, {true, true, false}},
                       SortCase{"nothing_to_sort_by", 0, false, {"Arpa", "Mısır", "Soya"}, {true, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct BasisCase {
   const char* name;
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BasisCase{"zero_dry_matter_keeps_the_cell", true, true, "           ", "     10.000",
                                 "     10.000", 1},
                       BasisCase{"no_dm_nutrient", true, false, "    88.0000", "     10.000", "     10.000", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(FeedWriteBack, PutsEveryRowBackByNameInAnInraRationByCode) {
   ActiveProblem p = problem("G", 1, 2);

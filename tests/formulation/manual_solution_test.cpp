@@ -5,6 +5,7 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"BlankDmCountsAmountAndCost",
                  {{"2", "1.5", "", "0.3"}, {"1", "1", "80", "0.1"}},
                  {"0.0000", "0.8000"}, "3.0000", "4.0000", "26.6667", "0.8000", "0.0800", "-0.7000", "-0.1200"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ManualCalculation, OutOfStockRowKeepsItsLastIntakeAndLeavesTheSums) {
   ManualSolutionGrids g = grids({{"1", "2", "88", "0.1"}, {"1", "3", "35", "0.2"}});

@@ -1,4 +1,5 @@
 #include "formulation/matrix_editing.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatrixRowLabel,
                                            LabelCase{"ration_day_reads_kg", "DMI", "Kg/Day", true, "DMI, Kg/Kg"},
                                            LabelCase{"ration_other_case_kept", "X", "g/DAy", true, "X, g/DAy"},
                                            LabelCase{"compound_feed_day_kept", "DMI", "Kg/Day", false, "DMI, Kg/Day"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(MatrixWorkingCopy, LabelsEveryRowAndStripsThemBack) {
   ActiveProblem p;
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"two_words", "Wheat bran", "Wheat", "bran"},
                       CaptionCase{"three_words", "Corn gluten meal", "Corn", "gluten meal"},
                       CaptionCase{"five_words", "Soybean meal 44 pct dehulled", "Soybean meal", "44 pct dehulled"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(MatrixFeedName, InraRationShowsTheNameAfterTheCode) {
   ActiveProblem p;
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"thousands_point_at_zero_decimals", "1.000", 0, "  1000.0000"},
                       CellCase{"thousands_comma_at_zero_decimals", "1,000", 0, "  1000.0000"},
                       CellCase{"emptied_edit_stays", "", 4, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(InterpolationChoices, LeaveOutTheBaseRowOfTheProblemType) {
   const std::vector<std::string> names{"DM", "WEIGHT", "DMI", "CP"};

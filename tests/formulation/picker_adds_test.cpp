@@ -9,6 +9,7 @@
 #include "core/problem/problem_save.h"
 #include "formulation/picker_fixture.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"      87.00", "      33.00"}, kBlankCell, 15, {"CC0201", "FE0101"},
                          {problem_text::pad_right("CC0201-Barley grain", 38),
                           problem_text::pad_right("FE0101-Maize silage", 38)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(PickerAdds, RepeatedNameIsSkippedAndOneInOtherCaseIsAdded) {
   ASSERT_TRUE(test::write_library(FeedLibrary::DryMatter, kNutrients, kRegularFeeds));
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Points, CancelledAdd,
                                            CancelCase{"FeedAfterASkip", false, {{2, 0}, {0, 0}}},
                                            CancelCase{"NutrientAfterAFeedLeft", true, {{2, 0}, {0, 0}}},
                                            CancelCase{"NutrientAfterAFeedRenamed", true, {{1, 2}, {0, 0}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // --- the evaluation windows' records, and a saved problem read by an independent reader --------------
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/problem/problem_text.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"whole_number_in_a_compound_feed", 'K', "2", "     2.0000"},
                       FormatCase{"five_decimals_cut_in_a_ration", 'G', "0.12345", "      0.123"},
                       FormatCase{"five_decimals_cut_in_a_compound_feed", 'K', "0.12345", "     0.1234"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The typed value is compared as it will be stored: "2,5" against an upper limit of 2 is above it.
 TEST(RatioLimitEdit, CommaValueIsComparedWhole) {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatioExists,
                                            ExistCase{"turned_round", "P", "Ca", false},
                                            ExistCase{"names_joined_differently", "A", "BC", false},
                                            ExistCase{"same_joined_names", "AB", "C", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(RatioExists, TurkishDottedILettersMatchTheirCapitals) {
   const RowList rows{new_ratio_row("İYOT", "Ca", ratio_col::kWidth)};

@@ -9,6 +9,7 @@
 #include "core/problem/problem_text.h"
 #include "platform/dbf/dbf_table.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{kTdnRateLabel, "      71.43"}, {kEeRateLabel, "       4.00"}}},
         AdjustmentCase{"beef_has_only_tdn", "NRC_BC_01", 20.3, true, {{kTdnRateLabel, "      71.43"}}},
         AdjustmentCase{"zero_intake_gives_an_empty_list", "NRC_DC_01", 0, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(AdjustmentData, NothingBeforeASolveOrForOtherModels) {
   ActiveProblem p;

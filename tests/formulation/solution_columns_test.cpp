@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/problem/problem_text.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -216,7 +217,7 @@ TEST_P(RatioSolutionPass, FirstSolveWithoutSavedSolutionWritesNoDifference) {
 
 INSTANTIATE_TEST_SUITE_P(Types, RatioSolutionPass,
                          ::testing::Values(RatioPassCase{"compound_feed", 'K'}, RatioPassCase{"ration", 'G'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -4,6 +4,7 @@
 
 #include "core/problem/problem_text.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"NanogramsToOtherIsEmpty", "X", "NG/KG", "8.8", "MG/KG", ""},
                       ConversionCase{"KcalToOtherIsEmpty", "X", "KCAL/KG", "8.8", "KJ/KG", ""},
                       ConversionCase{"DmIsCarriedUnchanged", "DM", "%", "88.1234", "G/KG", "88.1234"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TransferRow row(const char* name, const char* unit1, const char* value, const char* unit2) {
   return {name, unit1, value, name, unit2, std::string(11, ' ')};
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Dry Matter (DM, %) Not in Solution!"},
         DmRefusal{"TooWideNamesItsRow", {row("CP", "%", "17.6", "%"), row("DM", "%", "88", "%"), row("B12", "%", "88", "NG/KG")},
                   "B12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SolutionTransfer, RowsPairNutrientsWithLibraryFieldsAskingOnlyForTheUnknown) {
   const TransferSources src{{"DM", "CP", "CA", "ME_RU"},

@@ -4,6 +4,7 @@
 
 #include "app_core/shell_state.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MemberCase{"SPLIT_SCREEN_WIND", &kSplitScreenSolve, "There is not enough data input for the solution..."},
                       MemberCase{"BYM_GIR_WIN", &kFeedEntrySolve, "There is not enough data input for the solution..."},
                       MemberCase{"BYM_GRUBU_WIN", &kFeedGroupSolve, "Not enough data was entered for the solution..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct DispatchCase {
   const char* name;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveDispatch,
                                            DispatchCase{"nrc_ration_not_yet", "G", 1, false, SolveOutcome::NotAvailable},
                                            DispatchCase{"inra_ration", "G", 2, true, SolveOutcome::NotAvailable},
                                            DispatchCase{"ration_of_no_system", "G", 3, true, SolveOutcome::NotAvailable}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(SolveDesign, OptimumRunsTheStepsInOrder) {
   install(OptimizerKind::Mix, {1, true, {{"CP", "     16.000"}}});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "models/requirement_rows.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -39,7 +40,7 @@ TEST_P(RequirementCell, WritesTheValueNeverBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, RequirementCell, ::testing::ValuesIn(kCells),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(RequirementRow, PadsNameAndUnitAndBlanksMissingCells) {
   const CellRow row = requirement_row("DMI", "Kg/Day", requirement_cell(20, 5, 2), std::nullopt, std::nullopt);
@@ -85,7 +86,7 @@ TEST_P(KeptArray, OpensDefaultsUnlessTheLayoutHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrays, KeptArray, ::testing::ValuesIn(kKept),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

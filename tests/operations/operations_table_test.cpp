@@ -9,6 +9,7 @@
 #include "operations/ops_fixture.h"
 #include "operations/ops_text.h"
 #include "platform/dbf/path_lookup.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"SixteenLetters", "ABCDEFGHIJKLMNOP", false}, CodeCase{"Parent", "../x", false},
                       CodeCase{"DotDot", "..", false}, CodeCase{"Slash", "a/b", false},
                       CodeCase{"Backslash", "a\\b", false}, CodeCase{"Empty", "  ", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(OperationsTable, CurrentOperationSetsFoldersAndSearchPath) {
   ASSERT_TRUE(set_current_operation("Base"));

@@ -10,6 +10,7 @@
 #include "operations/ops_fixture.h"
 #include "operations/ops_text.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"LowerIGivesDottedCapital", "mix1", true, true},
                       CodeCase{"DotlessCapitalIIsAnotherLetter", "MIX1", false, false},
                       CodeCase{"Empty", "", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct ParameterCase {
   const char* name;
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"Inra", {"G", "", "", "", "", "", "", "2"}, 2},
                       ParameterCase{"Other", {"G", "", "", "", "", "", "", "9"}, 1},
                       ParameterCase{"Seven", {"G", "", "", "", "", "", ""}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

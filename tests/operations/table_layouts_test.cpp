@@ -18,6 +18,7 @@
 #include "operations/user_table.h"
 #include "support/dbfread.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"CompoundFeedCopy", "problem_file.txt", [] { return problem_file(2, "P.ZKD"); }},
         LayoutCase{"RationCopy", "ration_copy.txt", [] { return problem_file(3, "P.RVD"); }},
         LayoutCase{"SettingsStore", "settings_store.txt", settings_file}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

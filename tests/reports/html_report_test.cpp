@@ -15,6 +15,7 @@
 #include "reports/report_viewer.h"
 #include "support/golden_file.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, RaporHtmlNotes,
                          ::testing::Values(NotesCase{"SomeFeedOutsideBasis", false, 2, 3, true, true},
                                            NotesCase{"EveryFeedInBasis", false, 3, 3, false, true},
                                            NotesCase{"ManualSolution", true, 2, 3, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(RaporHtmlOlustur, EmptyTablesLeaveTheirSectionsOut) {
   ReportPage page = test::detailed_compound_feed();
@@ -175,7 +176,7 @@ TEST_P(MakeReportFileName, LowersOnlyTheExtension) {
 INSTANTIATE_TEST_SUITE_P(Names, MakeReportFileName,
                          ::testing::Values(NameCase{"Html", "Report", "HTML", "Report_20260201_0905.html"},
                                            NameCase{"UpperBase", "REPORT", "pdf", "REPORT_20260201_0905.pdf"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(MakeTimeStamp, HourAndMinuteFromOneMoment) {
   EXPECT_EQ(MAKETIMESTAMP(test::fixed_moment()), "20260201_0905");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Windows1254", "\xDE" "eker \xFD\xF0", "Şeker ığ"},
                       DecodeCase{"OverlongIsNoUtf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
                       DecodeCase{"TruncatedSequence", "ab\xC5", "abÅ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ReadReportText, MissingFileIsNothing) { EXPECT_FALSE(read_report_text((test::home_dir() / "none").string())); }
 

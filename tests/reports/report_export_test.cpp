@@ -16,6 +16,7 @@
 #include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/recording_spawner.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StubCase{"WritesNothing", "exit 0\n"},
                       StubCase{"WritesNoPdf", std::string(kPdfTarget) + "echo html > \"$out\"\nexit 0\n"},
                       StubCase{"FailsAfterWriting", std::string(kPdfTarget) + "echo %PDF-1.4 > \"$out\"\nexit 3\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ReportExport, HungBrowserIsKilledWithItsChildren) {
   StubPath path;

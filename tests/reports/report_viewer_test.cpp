@@ -8,6 +8,7 @@
 #include "core/problem/report_files.h"
 #include "solver/solver_globals.h"
 #include "support/recording_spawner.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewerCase{"Html", 4, "HTML_REPORT", "FILEOPEN_HTML"},
                       ViewerCase{"Pdf", 5, "PDF_REPORT", "FILEOPEN_PDF"},
                       ViewerCase{"Excel", 6, "EXCEL_REPORT", "FILEOPEN_XLS"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(SetActViewer, OneFlagAtMostAndOnlyInMemory) {
   const struct {

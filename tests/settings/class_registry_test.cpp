@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Software\\Test"},
                       SubkeyCase{"lone_backslash_stays", "\\", "\\", "", "\\"},
                       SubkeyCase{"no_working_subkey", "", "", " Şube\\İl ", "Şube\\İl"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ClassRegistry, RootAssignmentTakesOnlyPredefinedRoots) {
   CLASS_REGISTRY reg;
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadStoreCase{"bad_number", "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"V\"=dword:12\n"},
                       BadStoreCase{"bad_key_line", "REGEDIT4\n[HKEY_CURRENT_USER\\\\K\n"},
                       BadStoreCase{"truncated_mid_value", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"V\"=dwo"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // A value type is written in the hexadecimal the reader takes, so types above 9 (here 11, a QWORD)
 // survive any number of rewrites.

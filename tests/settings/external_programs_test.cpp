@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "settings/tk_task.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"nothing_installed_opens_the_file", "C:\\WINDOWS\\WRITE.EXE x", {"xdg-open"},
                     {"xdg-open", "x"}},
         MappingCase{"other_program_unchanged", "/usr/bin/env X", {"kcalc"}, {"/usr/bin/env", "X"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ExternalProgramsCommand, FallsBackToXdgOpenWithoutAnyCandidate) {
   const fs::path bin = test::home_dir() / "empty";

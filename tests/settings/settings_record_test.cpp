@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "settings/settings_globals.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"StrayPiecesAndViewer",
                  {{"Zrmdo", "x"}, {"ZSakla", "Y"}, {"ZRapEd", "7"}, {"ZRapFor", " 2, x,6 ,0,"}},
                  false, false, false, 0, {false, true, false, false, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(SettingsRecord, UnitsAreReadTrimmedWithTurkishLetters) {
   ASSERT_TRUE(write_settings({{"ZParBir", " Krş"}, {"ZAgrBir", "Ton"}, {"ZMixCapa", "2500.50"}}));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -121,7 +122,7 @@ TEST_P(TktaskExit, EndedProgramGivesItsCode) {
 INSTANTIATE_TEST_SUITE_P(Codes, TktaskExit,
                          ::testing::Values(ExitCase{"zero", 0, false}, ExitCase{"three", 3, true},
                                            ExitCase{"max", 255, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Tktask, RunningProgramReportsStillActiveUntilItEnds) {
   TKTASK task;
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"words_when_no_such_file", "prog  a b", {"prog", "a", "b"}},
         SplitCase{"quotes_group_blanks", "prog \"a b\" c", {"prog", "a b", "c"}},
         SplitCase{"shell_text_is_plain", "prog $(rm -rf x);|&", {"prog", "$(rm", "-rf", "x);|&"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

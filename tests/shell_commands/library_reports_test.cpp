@@ -18,6 +18,7 @@
 #include "solver/solver_globals.h"
 #include "support/golden_file.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"FiftyThreeNutrientsOnePagePerBlock", 13, 53, 2, 0},
                       ShapeCase{"FiftyFourNutrientsSecondPage", 13, 54, 4, 0},
                       ShapeCase{"NoFeeds", 0, 5, 0, 0}, ShapeCase{"NoNutrients", 5, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ActiveMatrix, CommandWritesBesideTheProblemFile) {
   fs::create_directories(CDATAPATH);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/simplex_core.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MixBuildStatus::Ok, 2},
         CheckCase{"TurkishNamesKept", {feed("Arpa kırması", 0.3), feed("Soya küspesi", 0.5), feed("Mermer tozu", 0.1)},
                   MixBuildStatus::Ok, 3}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(MixLpBuilder, NutrientsWithoutLimitsSolveOnTheFeedRowsAlone) {
   MixInputs in = small_problem();

@@ -4,6 +4,7 @@
 
 #include "solver/lp_rows_fixture.h"
 #include "solver/simplex_core.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"DualObjectiveOff", [](SimplexSolution& s) { s.shadow_price = {-1, 0}; }, "primal minus dual"},
         Spoil{"ObjectiveMisreported", [](SimplexSolution& s) { s.objective = 2.0; }, "reported objective"},
         Spoil{"ReducedCostMisreported", [](SimplexSolution& s) { s.reduced_cost = {0, 0.5}; }, "reported reduced"}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName());
 
 TEST(SimplexCheck, ResultsThatAreNotOptimalMustNotCarryASolution) {
   SimplexResult r;

@@ -10,6 +10,7 @@
 #include "solver/mix_problem_fixture.h"
 #include "solver/simplex_check.h"
 #include "solver/simplex_core.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SimplexAgainstGlpk,
                          ::testing::Values(VariantRow{"MixFeed", &kMixFeedTolerances, 1e-6},
                                            VariantRow{"Ration", &kRationTolerances, 2e-5},
                                            VariantRow{"InraRation", &kInraRationTolerances, 2e-5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // Large programmes (200 feeds, 80 nutrients, over 300 rows). An inverse only ever updated piled up
 // its rounding errors here: rows broke by more than 0.5, and the ration rules ran into the cap.
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeRow{"Ration11", 11, &kRationTolerances, 2e-5},
                       LargeRow{"Ration13", 13, &kRationTolerances, 2e-5},
                       LargeRow{"InraRation12", 12, &kInraRationTolerances, 2e-5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

@@ -10,6 +10,7 @@
 #include "solver/lp_rows_fixture.h"
 #include "solver/simplex_check.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -91,7 +92,7 @@ TEST_P(SimplexKnownAnswer, EveryVariantFindsTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lps, SimplexKnownAnswer, ::testing::ValuesIn(known_answers()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // Programmes built to tie, where the tie's winner shows in the final basis.
 struct TieCase {
@@ -136,7 +137,7 @@ TEST_P(SimplexTies, EveryVariantBreaksTiesAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lps, SimplexTies, ::testing::ValuesIn(tie_cases()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName());
 
 // Beale's programme cycles under the largest-coefficient rule: its optimum is -1/20 at x1 = 1/25, x3 = 1.
 LpProblem beale() {

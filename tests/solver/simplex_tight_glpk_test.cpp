@@ -8,6 +8,7 @@
 #include "solver/glpk_peer.h"
 #include "solver/simplex_core.h"
 #include "solver/tight_problem_fixture.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
                          // The INRA ration runs on the NRC ration's rules (one row, two names).
                          ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-6},
                                            TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 2e-5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

@@ -15,6 +15,7 @@
 #include "library/ui/qv_folder_dialog_window.h"
 #include "library/ui/rm_rsel_dlg.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 #include "core/library/crypt_db_server.h"
 #include "shell_commands/library_backup.h"
 #include "shell_commands_fixture.h"
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LibraryRestoreFaults,
                                            RestoreFault{"MovingTheOldDefinitionsAside", 0, 2},
                                            RestoreFault{"RenamingTheNewTableIn", 0, 3},
                                            RestoreFault{"RenamingTheNewDefinitionsIn", 0, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(LibraryMenu, RestoreNamesTheMissingBackupFileAndChangesNothing) {
   const fs::path backup = home_dir() / "backup";
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"Cancelled", "", ""}, FolderCase{"NotAbsolute", "RMD_YedE", ""},
                       FolderCase{"OperationFolder", "@", "No different drive/folder selected..."},
                       FolderCase{"MissingMedium", "/nonexistent/usb", "drive not ready!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(LibraryMenu, BackupNamesTheMissingSourceFile) {
   const fs::path backup = home_dir() / "backup";
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, DefinitionEditorLetsGo,
                          ::testing::Values(LetGoCase{"EditItsLibrary", "", "RM_YAZIM", true},
                                            LetGoCase{"EditAnotherLibrary", "RMSEC_HK", "RM_YAZIM", false},
                                            LetGoCase{"RestoreItsLibrary", "", "RM_YEDEKTEN_AL", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(LibraryMenu, PriceListCommandFollowsTheChosenBasis) {
   const char* expected[] = {"", "Feed_Ingredient_Price_List.TXT", "Feed_Ingredient_Price.TXT"};

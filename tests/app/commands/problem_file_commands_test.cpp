@@ -16,6 +16,7 @@
 #include "shell_commands/problem_file_work.h"
 #include "shell_commands_fixture.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -125,7 +126,7 @@ TEST_P(ProblemFileRoundTrip, NewSaveCloseOpenGivesTheSameProblem) {
 INSTANTIATE_TEST_SUITE_P(Types, ProblemFileRoundTrip,
                          ::testing::Values(NewCase{"CompoundFeed", 1, "compound_feed.ZVD", "YM_GIRIS"},
                                            NewCase{"Ration", 2, "nrc_ration.ZVD", "BM_GIRIS"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(ProblemFiles, ALoadedRationWithMatrixOpensTheFeedWindowAndACompoundFeedToo) {
   ASSERT_TRUE(open(copy_fixture_to_data("nrc_ration.ZVD")));
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"MissingFile", "@/YOK.ZVD", "E", "YOK.ZVD file cannot be found...", true},
                       RefusedCase{"FormulaListOutsideTheDataFolder", "@/../../elsewhere/X.ZVD", "H",
                                   "X.ZVD file cannot be found...", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ProblemFiles, AnEmptyFileThatNewDidNotMakeIsRefused) {
   const std::string file = CDATAPATH + "/BOS.ZVD";
@@ -316,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionFault{"Sync", FaultAt::SyncAfterCreate, "could not be saved"},
                       ConversionFault{"Rename", FaultAt::LastRename,
                                       "The converted file could not be copied in place of it..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- Save As -------------------------------------------------------------------------------------
 
@@ -369,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SaveAsCase{"CompoundFeedCopy", "compound_feed.ZVD", "kopya.txt", 1, "KOPYA.ZKD", 12},
                       SaveAsCase{"RationCopy", "nrc_ration.ZVD", "rasyon", 1, "RASYON.RVD", 11},
                       SaveAsCase{"ProblemFileBecomesTheOpenOne", "compound_feed.ZVD", "dosya.txt", 0, "DOSYA.ZVD", 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct CopyFault {
   const char* name;
@@ -402,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CopyFault{"Create", FaultAt::FirstWrite, "HEDEF.ZKD file could not be created..."},
                       CopyFault{"Write", FaultAt::WriteAfterCreate, "Data could not be transferred to the new file"},
                       CopyFault{"Rename", FaultAt::LastRename, "Data could not be transferred to the new file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ProblemFiles, SaveAsOntoTheOpenFileOrWithoutANameChangesNothing) {
   const std::string source = copy_fixture_to_data("compound_feed.ZVD");

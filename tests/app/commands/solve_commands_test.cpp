@@ -9,6 +9,7 @@
 #include "solver/ky_test_problem.h"
 #include "reports/report_viewer.h"
 #include "solver/solver_globals.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, ShellRationSolve,
                          ::testing::Values(RationCase{"NrcGoesToTheRationOptimiser", 1, true, 1, false},
                                            RationCase{"InraIsNotAvailable", 2, true, 0, true},
                                            RationCase{"NrcWithoutTheOptimiser", 1, false, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(ShellCommands, ManualSolutionReportIsShownAsJustSolvedByHand) {
   int calls = 0;

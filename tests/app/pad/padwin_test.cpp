@@ -15,6 +15,7 @@
 #include "app/pad/pad_menus.h"
 #include "pad_fixture.h"
 #include "platform/rtf/rtf_document.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Margins, PadMargins,
                                            MarginCase{"TwoSix", "2", "6", true, 2880, 5760},
                                            MarginCase{"NotANumberIsZero", "x", "7", true, 0, 4320},
                                            MarginCase{"CancelKeeps", "3", "3", false, 720, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(Padwin, UntitledSaveOpensSaveAsAndItsCancelKeepsTheChange) {
   pads_.RE_FILENEW();
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PadClose,
                          ::testing::Values(CloseCase{"YesSavesAndCloses", BoxAnswer::Yes, true, "ab"},
                                            CloseCase{"NoClosesUnsaved", BoxAnswer::No, true, "a"},
                                            CloseCase{"CancelKeepsIt", BoxAnswer::Cancel, false, "a"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(Padwin, UnchangedPadClosesWithoutAQuestion) {
   open_text("U.TXT", "u");

@@ -34,6 +34,7 @@
 #include "settings/settings_record.h"
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"YM_GIRIS", "BM_GIRIS", "AMAT_GIRIS", "BMO_GIRIS", "YMGRUBU", "YM_BM_BIR_GIRIS", "BM_BMO_GIR",
                    "YM_YMG_GIR", "KMPKTPENCERE"},
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ShellTest, CaptionNamesTheOperationForItsOwnFilesAndTheFullPathOtherwise) {
   CISLKODU = "Base";
@@ -300,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"Text", "a,b,c,d", {992, 615}, {13, 117}},
                       PositionCase{"ZeroWidth", "0,0,0,600", {992, 615}, {13, 117}},
                       PositionCase{"OffEveryScreen", "-30000,-30000,800,600", {992, 615}, {13, 117}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ShellTest, StoredPlaceRoundTripsAndNegativeCornersStoreAsZero) {
   SSHELLWINDOW shell;

@@ -23,6 +23,7 @@
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentCase{"ProblemFileLowerCase", "/data/süt yemi.zvd", "E", ""},
                       ArgumentCase{"RationEvaluation", "/data/COW.MAK", "", "NRC-2001 Dairy"},
                       ArgumentCase{"OtherFile", "/data/REPORT.TXT", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "core/library/crypt.h"
 #include "operations/operation_globals.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -141,7 +142,7 @@ TEST_P(DataOpener, OverwrittenSlotLetsItsTableGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, DataOpener, ::testing::ValuesIn(kOpeners),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 struct KeyColumnCase {
   const char* name;
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyColumnCase{"NrcWithoutDm", "ZNRC01KUMAD.DBF", NRCFLIBOPEN, "XDM", 5},
         KeyColumnCase{"InraWithoutDm", "IFUSKUMAD.DBF", FUSRMDFOPEN, "XDM", 8},
         KeyColumnCase{"NasemWithoutDm", "NASEMKUMAD.DBF", NASRMDFOPEN, "DM", 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(OpenerTest, NrcOpenerEnciphersWithTheDryMatterKey) {
   ASSERT_FALSE(DbfTable::create(in_root("ZNRC01KUMAD.DBF"), NRCMAT_STRUCTCREATE()));
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, RegistryPlace,
                                            RegistryPlaceCase{"SeveralBase", true, "Base", false},
                                            RegistryPlaceCase{"SeveralOther", true, "ABC", true},
                                            RegistryPlaceCase{"TurkishCode", true, "ÇİFTLİK", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(OpenerTest, RegistryIndexIsUniqueOnTheCode) {
   ASSERT_TRUE(CREATEDATAKDBF(CDATAROOT + "/ZEKFEEDKOD.DBF"));

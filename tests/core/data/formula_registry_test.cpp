@@ -9,6 +9,7 @@
 #include "operations/operation_globals.h"
 #include "support/dbfread.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RegisteredCase{"DotlessI", "KARIŞIM.ZVD", "karışım.zvd", true},
                       RegisteredCase{"AsciiIIsNotDotless", "KARIŞIM.ZVD", "karişim.zvd", false},
                       RegisteredCase{"Other", "ABC.ZVD", "ABD.ZVD", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(FormulaRegistry, UnreadableRegistryGivesNothing) {
   recorder().expect("ZEKFEEDKOD.DBF file not found..!").expect("ZEKFEEDKOD.DBF file not found..!");

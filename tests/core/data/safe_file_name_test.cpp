@@ -1,4 +1,5 @@
 #include "core/data/safe_file_name.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"DotDot", "..", false}, NameCase{"Slash", "../x", false},
                       NameCase{"Backslash", "..\\x", false}, NameCase{"Absolute", "/etc", false},
                       NameCase{"Drive", "C:x", false}, NameCase{"Control", "a\nb", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -15,6 +15,7 @@
 #include "support/dbfread.h"
 #include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Libraries, CryptDbServerLibrary,
                                            ServerCase{"Nrc2001", FeedLibrary::Nrc2001, "FEEDNAME", "CODE"},
                                            ServerCase{"Inra2018", FeedLibrary::Inra2018, "YM_ADI", "KOD"},
                                            ServerCase{"Nasem21", FeedLibrary::Nasem21, "FD_NAME", "FD_INDEX"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 struct PriceCase {
   const char* name;
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, CryptDbServerPrice,
                                            PriceCase{"InraPrice", FeedLibrary::Inra2018, "FIATI", false},
                                            PriceCase{"NasemPrice", FeedLibrary::Nasem21, "FD_PRICE", false},
                                            PriceCase{"NasemConc", FeedLibrary::Nasem21, "FD_CONC", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(CryptDbServer, ColumnByPositionNameAnyCaseOrMemberGivesTheSameValue) {
   CRYPTDBSERVER server;

@@ -1,4 +1,5 @@
 #include "core/library/crypt.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CryptCase{"Empty", "", "KWPB"},
                       CryptCase{"TurkishBytes", "\xDE\xFE\xD0\xF0\xDD\xFD ok", "KDW"},
                       CryptCase{"LongText", std::string(300, '7'), "KWPB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Crypt, EnciphersNumberCellsIntoSomethingThatIsNoNumber) {
   for (const char* cell : {"      12.50", "     -3.200", "          0", "0.45       "}) {

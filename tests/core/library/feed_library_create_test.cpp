@@ -9,6 +9,7 @@
 #include "core/library/feed_library_layouts.h"
 #include "support/dbfread.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CreatorCase{"Inra", RMAT_CREATE_IN, FeedLibrary::Inra2018, "IFUSKUMAD.DBF file could not be created!"},
                       CreatorCase{"Nasem", RMAT_CREATE_NAS, FeedLibrary::Nasem21, "Failed to create NASEMKUMAD.DBF file!"},
                       CreatorCase{"Nrc", RMAT_CREATE_NRC, FeedLibrary::Nrc2001, "ZNRC01KUMAD.DBF file could not be created!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(FeedLibraryCreate, ReportsATableThatIsInUse) {
   std::filesystem::create_directories(CISLPATH);

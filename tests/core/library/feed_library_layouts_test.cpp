@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/dbf/dbf_layout.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"KOD", "INR_FKOD", "GRUBU", "YM_ADI", "CUT_PRES", "GR_STAGE", "GS_DETAI", "FIATI"}},
         LayoutCase{"Nasem21", NASMAT_STRUCTCREATE, FeedLibrary::Nasem21, 86, 7,
                    {"UID", "FD_INDEX", "FD_NAME", "FD_CATEGRY", "FD_TYPE", "FD_CONC", "FD_PRICE"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(FeedLibraryLayout, InraDigestibleAminoAcidsStandTwiceAndTheFirstIsFoundByName) {
   const FieldList fields = INMAT_STRCREATE();

@@ -13,6 +13,7 @@
 #include "support/dbfread.h"
 #include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, IsRmCrypt,
                                            SampleCase{"Negative", "-1.2512.5", false},
                                            SampleCase{"Letters", "12.5x", true},
                                            SampleCase{"Enciphered", "\xC3\x87\xC5\x9E", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // --- Failures -----------------------------------------------------------------------------------
 
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ThirdRecordFails", 4, false, false, "Adding record:"},
                       FaultCase{"SyncFails", 0, true, false, "IFUSKUMAD.DBF file could not be enciphered! : "},
                       FaultCase{"RenameFails", 0, false, true, "IFUSKUMAD.DBF file could not be enciphered! : "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ConvertPlainLibraries, RunsTheFiveUnderAProgressWindowWithoutStop) {
   fs::create_directories(CISLPATH);

@@ -1,6 +1,7 @@
 // The NRC beef model against the published worked figures, step by step, at the places they are given;
 // the band edges of its tables; and the guards that keep a zero gain from turning into NaN.
 #include "models/nrc/beef_model.h"
+#include "support/row_name.h"
 
 #include <cmath>
 #include <functional>
@@ -214,7 +215,7 @@ const Figure kFigures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Parts, BeefWorkedFigures, ::testing::ValuesIn(kFigures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 struct TemperatureBand {
   const char* name;
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemperatureBand{"Below25", 24.9, false, 1.00}, TemperatureBand{"At15", 15, false, 1.00},
                       TemperatureBand{"At5", 5, false, 1.03}, TemperatureBand{"AtMinus5", -5, false, 1.05},
                       TemperatureBand{"AtMinus15", -15, false, 1.07}, TemperatureBand{"BelowMinus15", -15.1, false, 1.16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(BeefModel, ZeroGainGivesMaintenanceOnlyNotNaN) {
   BeefInputs in = steer();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/problem/active_problem.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"ItemLeftAlone", F::DNEY, "90 ", "90", "90"},
                       FieldCase{"TypedTdnCut", F::RTSBMO, "72.5", "72.5", "72"},
                       FieldCase{"HairDepthCut", F::EFEKKILUZ, "2,25", "2,25", "2.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(BeefPages, TypeCaptionsAndEstimates) {
   EXPECT_EQ(GETBCTYPE("  Dry Cow  "), 3);
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"LongPage2", 2, 14, nullptr}, DamageCase{"RateItemOutsideList", 2, 7, "6"},
                       DamageCase{"TerrainOutsideList", 2, 3, "4"}, DamageCase{"HeatItemOutsideList", 3, 3, "9"},
                       DamageCase{"HairItemOutsideList", 3, 8, "3"}, DamageCase{"ShortPage4", 4, 11, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct OkCase {
   const char* name;
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"ZeroTdn", kYoungFattening, [](BeefPages& p) { p.RTSBMO = "0"; }, F::RTSBMO, "Ration TDN rate"},
         OkCase{"EmptyWind", kMilkingCow, [](BeefPages& p) { p.RUZGHIZI = ""; }, F::RUZGHIZI, ""},
         OkCase{"EmptyHairDepth", kMilkingCow, [](BeefPages& p) { p.EFEKKILUZ = ""; }, F::EFEKKILUZ, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(BeefOkCheckPasses, CompletePagesAndUngrazedPasture) {
   EXPECT_FALSE(ok_check(full_cow()).has_value());

@@ -12,6 +12,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "models/report_checks.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -75,7 +76,7 @@ TEST_P(BeefReport, MatchesGoldenInItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, BeefReport, ::testing::ValuesIn(report_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 std::string line_with(const std::string& text, const std::string& label) {
   return problem_text::trim_right(test::report_line_with(text, label));

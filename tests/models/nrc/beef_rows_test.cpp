@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "models/nrc/beef_model.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Types, BeefRows,
                                            RowCase{"DryCow", kDryCow, 17, 6, false},
                                            RowCase{"BreedingHeifer", kBreedingHeifer, 18, 10, true},
                                            RowCase{"BreedingBull", kBreedingBull, 18, 7, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 const CellRow& row_named(const RowList& rows, const char* name) {
   for (const CellRow& row : rows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_cells.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"ExpectedGainAbove", 2, F::WeightGain, "3.01", false, "3.01"},
                       LeaveCase{"EmptyStaysEmpty", 2, F::Milk, "", true, ""},
                       LeaveCase{"OnlyDigitsAndPointCount", 1, F::LiveWeight, "4-5a 0", true, "450.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct KeptCase {
   const char* name;
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"BullWhole", 3, {"1.05", "900.00"}, false},
                       KeptCase{"BullWithAClass", 3, {"1.05", "900.00", "1"}, true},
                       KeptCase{"BullComma", 3, {"1.05", "900,00"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Nrc1989Kept, ReadingHoldsPregnanciesToThreeAndFillsAnEmptyEnergy) {
   const Nrc1989Form form = nrc1989_form_from_kept(2, {"", "600.00", "30.00", "3.50", "0", "5", "", "", "1"});
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"GrowingEmptyGain", growing("300", ""), F::Gain, ""},
         OkCase{"GrowingEmptyWeight", growing("", "700"), F::LiveWeight, ""},
         OkCase{"GrowingComplete", growing("300", "700"), std::nullopt, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Nrc1989OkCheck, OkShowsTheFieldsAsTheModelReadsThem) {
   const Nrc1989Ok ok = nrc1989_ok_check(cow({"", "600", "30", "3.5", "210.5", "7", "", ""}, 1));

@@ -11,6 +11,7 @@
 
 #include "models/nrc/nrc1989_animals.h"
 #include "models/requirement_rows.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -147,7 +148,7 @@ TEST_P(Nrc1989Figures, MatchesAtPrintedPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Equations, Nrc1989Figures, ::testing::ValuesIn(kFigures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Nrc1989Model, SmallBreedFemaleAndLargeBreedMaleShareNegButNotIntake) {
   NUTREQESTIMATE small_female(with(heifer(), [](auto& i) { i.size_class = 2; }));
@@ -195,7 +196,7 @@ TEST_P(Nrc1989Missing, ComputesAndBuildsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Nrc1989Missing, ::testing::ValuesIn(kMissing),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk::nrc

@@ -10,6 +10,7 @@
 #include "core/problem/problem_text.h"
 #include "models/nrc/nrc1989_animals.h"
 #include "models/report_checks.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -60,7 +61,7 @@ TEST_P(Nrc1989Report, MatchesGoldenInItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc1989Report, ::testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 std::string padded(const std::string& text) { return problem_text::pad_right(text, 100); }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "models/nrc/nrc1989_model.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -124,7 +125,7 @@ TEST_P(Nrc1989Rows, NamesUnitsAndCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc1989Rows, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Nrc1989Rows, CellsOfTheWorkedCow) {
   const NUTREQESTIMATE model = rows_of(inputs(2));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "models/nrc/nrc2001_model.h"
+#include "support/row_name.h"
 #include <cmath>
 
 namespace zelk::nrc {
@@ -258,7 +259,7 @@ TEST_P(Nrc2001Figures, MatchesWorkedFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, Nrc2001Figures, ::testing::ValuesIn(kFigures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Nrc2001Model, CalfReadsOnlyCalfData) {
   Nrc2001Inputs in = lactating_cow();

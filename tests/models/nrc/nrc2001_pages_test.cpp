@@ -2,6 +2,7 @@
 #include "models/nrc/nrc2001_pages.h"
 
 #include "core/problem/problem_text.h"
+#include "support/row_name.h"
 
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ TEST_P(PageFieldRules, ShowsTheNormalisedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, PageFieldRules, ::testing::ValuesIn(kFields),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(PageFieldFilter, MinusOnlyLeadingAndOnlyInTemperatures) {
   EXPECT_EQ(filter_field(F::BSICAKLIK, "-1-2a"), "-12");
@@ -118,7 +119,7 @@ TEST_P(PageOkCheck, StopsAtTheFirstMissingOrImpossibleField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, PageOkCheck, ::testing::ValuesIn(kOk),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(PageKeptArrays, RoundTripAsTextsAndHalfScore) {
   Nrc2001Pages p = lactating_cow();

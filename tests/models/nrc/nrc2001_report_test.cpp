@@ -11,6 +11,7 @@
 #include "core/problem/problem_text.h"
 #include "models/nrc/nrc2001_report.h"
 #include "models/report_checks.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -81,7 +82,7 @@ TEST_P(Nrc2001Report, MatchesGoldenInItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc2001Report, ::testing::ValuesIn(report_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Nrc2001ReportLines, ProteinLabelFollowsTheBasis) {
   NRDAIRYCATLE01 crude(lactating(100, false, "", 0).in);

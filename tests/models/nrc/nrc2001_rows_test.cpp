@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "models/nrc/nrc2001_model.h"
+#include "support/row_name.h"
 
 namespace zelk::nrc {
 namespace {
@@ -92,7 +93,7 @@ TEST_P(Nrc2001Rows, NamesUnitsAndCellsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc2001Rows, ::testing::ValuesIn(kTypes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 const CellRow& row_named(const NRDAIRYCATLE01& m, const std::string& name) {
   for (const CellRow& row : m.ABMREQM) {

@@ -19,6 +19,7 @@
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     Deletions, KodGirWinSecondSave,
     ::testing::Values(SecondSaveCase{"Middle", {2}, {"Ration|COW1|INRA|Cow|COW.ZVD", "Mixed feed|ZZZ|NRC|Z|ZZZ.ZVD"}},
                       SecondSaveCase{"Every", {3, 2, 1}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(KodGirWin, SecondSaveInEntryModeKeepsCompleteRegistrations) {
   // Written in place over the records from the top, the one new row would take the place of COW1.

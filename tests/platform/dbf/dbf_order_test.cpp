@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/dbf/dbf_table.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeekCase{"MissingGoesToEnd", "B3", false, false, false, 0},
                       SeekCase{"SoftSeekStopsOnNextKey", "B3", true, false, false, 3},
                       SeekCase{"SoftSeekPastLastKeyIsEnd", "ÿÿ", true, false, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // Records 1-8 in the non-unique key order: 2, 4, 1, 3, 6, 7, 8, 5.
 struct EndsCase {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndsCase{"KeyOrderEndsHidden", true, {2, 4, 5}, 1, 8},
                       EndsCase{"RecordOrderAllHidden", false, {1, 2, 3, 4, 5, 6, 7, 8}, 0, 0},
                       EndsCase{"KeyOrderAllHidden", true, {1, 2, 3, 4, 5, 6, 7, 8}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(DbfOrders, OrdersFollowAppendsChangesAndDeletes) {
   ASSERT_TRUE(t_.create_index(index_, {DbfOrderDef::on_field("FEEDKODX", "FEED_KOD", true)}));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <cmath>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -486,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"HugeFitsItsWidth", 123456789012345678.0, 20, 1, "123456789012345680.0"},
                       NumberCase{"TinyRoundsToZero", 5e-324, 6, 2, "  0.00"},
                       NumberCase{"HalfOfLastDecimalOfTiny", 0.005, 5, 2, " 0.01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"Backslashes", "Isletme/Abc/y.dbf", "Isletme\\ABC\\Y.DBF"},
                       LookupCase{"TurkishLetters", "Yem/şeker ığdır.zvd", "YEM/ŞEKER IĞDIR.ZVD"},
                       LookupCase{"DottedCapitalI", "isletme.dbf", "İSLETME.DBF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(FindExistingPathMissing, GivesNothing) {
   touch(home_dir() / "Data/a.dbf");

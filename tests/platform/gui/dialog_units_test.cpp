@@ -1,4 +1,5 @@
 #include "platform/gui/dialog_units.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"StopButton", {102, 22, 24, 18}, QRect(153, 36, 36, 29)},
         ConversionCase{"OneUnit", {1, 1, 1, 1}, QRect(2, 2, 1, 1)},
         ConversionCase{"Empty", {0, 0, 0, 0}, QRect(0, 0, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DialogUnits, ControlsThatTouchInUnitsTouchInPixels) {
   const DialogBaseUnits base{7, 15};
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"MicrosoftSansSerif", "Microsoft Sans Serif", "Liberation Sans"},
                       FaceCase{"MsShellDlg", "MS Shell Dlg", "Liberation Sans"},
                       FaceCase{"TimesNewRoman", "Times New Roman", "Liberation Serif"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DialogUnits, DialogFontIsEightPointSans) {
   const QFontInfo info(dialog_font());

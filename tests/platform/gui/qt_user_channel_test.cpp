@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Warning, true},
         BoxCase{"Uyari2", [](WindowHandle) { UYARI2(kText); }, "Uyarı...", QMessageBox::Warning,
                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(QtUserChannelTest, QuestionReturnsTheButtonPressed) {
   for (auto [press, expected] : {std::pair{QMessageBox::Yes, BoxAnswer::Yes},

@@ -1,4 +1,5 @@
 #include "platform/gui/window_helpers.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"CentreOffsetsRightAndUp", kSmall, 3, 20, 10, {320, 210}},
         PlacementCase{"LargeTopLeft", kLarge, 1, none, none, {0, -100}},
         PlacementCase{"LargeSixthZeroOffsets", kLarge, none, 0, 0, {-300, -85}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(QvMoveWindow, WindowWithoutOwnerIsPlacedOnThePrimaryScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();

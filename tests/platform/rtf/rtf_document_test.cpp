@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk::rtf {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FieldResultKept", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link"},
         ReadCase{"BinaryDataSkipped", "{\\rtf1{\\*\\pict\\bin3 }{}}ok}", "ok"},
         ReadCase{"Escapes", "{\\rtf1 a\\\\b\\{c\\}\\tab d\\~e\\emdash}", "a\\b{c}\td\u00A0e\u2014"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(RtfRead, RefusesWhatIsNoRtf) {
   EXPECT_FALSE(read("plain text"));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Table, String2dw,
                                            LettersCase{"CaseSensitive", "rs", 0x600},
                                            LettersCase{"DeviceAndUnknown", "Ex?", 0x40},
                                            LettersCase{"ReparseBothLetters", "Or", 0x400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Dw2string, BitsToLettersInTheirOrder) {
   EXPECT_EQ(FILEATTRIBUTES::DW2STRING(0x21), "AR");

@@ -1,4 +1,5 @@
 #include "platform/sys/ini_file.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"SectionNameMustMatchWhole", "[LogonX]\nHashOpsLimit=1\n[Log]\nHashOpsLimit=2\n", std::nullopt},
         IniCase{"EmptyValue", "[Logon]\nHashOpsLimit=\n", ""},
         IniCase{"EmptyText", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpwardCase{"PlatformOnPlatform", "src/platform/dbf/e.cpp", "platform/sys/x.h", false},
                       UpwardCase{"UiOnCore", "src/operations/ui/f.cpp", "core/helper.h", false},
                       UpwardCase{"AppOnUi", "src/app/g.cpp", "operations/ui/x.h", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"IWrittenPlain", "ISLAK.DBF", "islak.dbf"},
                       LookupCase{"SAndGBreve", "Şeker Ğ/yağ.txt", "ŞEKER ğ/YAĞ.TXT"},
                       LookupCase{"BlanksInNames", "Feed Data/Süt Yemi.zvd", "FEED DATA/SÜT YEMİ.ZVD"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(ResolvePath, MissingPartsKeepTheirWrittenCase) {
   fs::create_directories(root() / "Data");

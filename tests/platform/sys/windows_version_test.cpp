@@ -1,4 +1,5 @@
 #include "platform/sys/windows_version.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"Windows11", "10.0", "22000", "", "Windows 11 Build: 22000"},
                       VersionCase{"OlderVersion", "6.3", "9600", "", "Windows 6.3 Build: 9600"},
                       VersionCase{"NoVersion", "", "19045", "", "The Windows version could not be obtained."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Getwin10or11, ByBuildNumber) {
   EXPECT_EQ(windows_10_or_11("22631"), "Windows 11");

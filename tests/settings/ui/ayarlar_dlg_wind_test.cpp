@@ -24,6 +24,7 @@
 #include "settings/settings_record.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -380,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AyarlarDlgWindClose,
                          ::testing::Values(CloseCase{"Unchanged", false, BoxAnswer::Yes, false, ""},
                                            CloseCase{"ChangedYes", true, BoxAnswer::Yes, true, "1"},
                                            CloseCase{"ChangedNo", true, BoxAnswer::No, true, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // A store that cannot be opened: each step writes nothing; the flags the dialog owns still follow it.
 TEST_F(AyarlarDlgWind, AStoreThatCannotOpenKeepsTheStoredGlobals) {

@@ -7,6 +7,7 @@
 
 #include "settings/ui/resource_image_classes.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -54,7 +55,7 @@ TEST_P(ResourceImages, NameGivesAVisiblePictureOfItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResourceImages, ::testing::ValuesIn(kResourceImages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(ResourceImagesTable, HoldsEveryPictureOnce) {
   int icons = 0;

@@ -25,6 +25,7 @@
 #include "models/nrc/ui/ration_window_fixture.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk::nrc {
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Types, Nrc1989FirstRun,
                          ::testing::Values(FirstRunCase{"GrowingCattle", 1, {"1.00", "", ""}, 1},
                                            FirstRunCase{"Cow", 2, {"1.00", "", "", "", "", "", "", ""}, 1},
                                            FirstRunCase{"Bull", 3, {"1.00", ""}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(Nrc1989Dialogs, LeavingAFieldChecksItsRange) {
   GROWCATLEDW d(nullptr, nrc1989_defaults(1));

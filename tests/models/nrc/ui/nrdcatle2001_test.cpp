@@ -20,6 +20,7 @@
 #include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk::nrc {
@@ -245,7 +246,7 @@ TEST_P(Nrdcatle2001Ok, AcceptsOrStopsAtItsField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Nrdcatle2001Ok, ::testing::ValuesIn(kOkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 void type_keys(QWidget* target, const QString& keys) {
   for (const QChar c : keys) {
