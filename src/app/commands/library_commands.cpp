@@ -35,7 +35,8 @@ std::string ask_backup_folder(ShellHost& host) {
 
 // The definition editor on the screen, if any: a dialog of the shell that is no registered child.
 QWidget* open_definition_editor_window(ShellHost& host) {
-  for (QWidget* window : host.widget()->findChildren<QWidget*>(QStringLiteral("BM_EDIT_WIN"), Qt::FindDirectChildrenOnly)) {
+  const auto dialogs = host.widget()->findChildren<QWidget*>(QStringLiteral("BM_EDIT_WIN"), Qt::FindDirectChildrenOnly);
+  for (QWidget* window : dialogs) {
     if (window->isVisible()) return window;
   }
   return nullptr;

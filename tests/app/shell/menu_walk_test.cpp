@@ -129,10 +129,12 @@ const std::vector<WalkRow>& walk_rows() {
       {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
       {"RawMaterialPriceList", "HMFIATLIST", O::Modal, "RM_RSEL_DLG"},
       {"NrcRequirementEstimates", "NREQESTIMATE", O::Modal, "NRCSIMSECIM_DLG"},
-      {"Nrc1989DairyEstimates", "NREQESTIMATE", O::Modal, "nrc::STIPISECW", kCompoundFeed, {}, {"NRCSIMSECIM_DLG:CB_NRC89"}},
+      {"Nrc1989DairyEstimates", "NREQESTIMATE", O::Modal, "nrc::STIPISECW", kCompoundFeed, {},
+       {"NRCSIMSECIM_DLG:CB_NRC89"}},
       {"Nrc2001DairyEstimates", "NREQESTIMATE", O::Modal, "nrc::NRDCATLE2001", kCompoundFeed, {},
        {"NRCSIMSECIM_DLG:CB_NRC_S2001"}},
-      {"NrcBeefEstimates", "NREQESTIMATE", O::Modal, "nrc::BC_HAYTIP_SEC", kCompoundFeed, {}, {"NRCSIMSECIM_DLG:CB_NRC_B2001"}},
+      {"NrcBeefEstimates", "NREQESTIMATE", O::Modal, "nrc::BC_HAYTIP_SEC", kCompoundFeed, {},
+       {"NRCSIMSECIM_DLG:CB_NRC_B2001"}},
       {"InraRequirementEstimates", "INRA_NUT_REQ_REP", O::NotAvailable, "INRA-Nutrient Req. Estimates"},
       // Results
       {"ReportViewer", "CURRENTVIEWER", O::ReportPad},
@@ -206,7 +208,8 @@ bool on_navigation_bar(const std::string& command) {
 }
 
 void PrintTo(const WalkCase& c, std::ostream* out) {
-  *out << (c.route == Route::Menu ? "menu " : c.route == Route::Key ? "key " : "bar ") << c.row->command << " (" << c.row->name << ")";
+  *out << (c.route == Route::Menu ? "menu " : c.route == Route::Key ? "key " : "bar ") << c.row->command << " ("
+       << c.row->name << ")";
 }
 
 std::vector<WalkCase> walk_cases() {
@@ -469,7 +472,8 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       modal_script().then(
           [&](QDialog& d) {
             modal_shown = class_of(d);
-            EXPECT_EQ(d.parentWidget() != nullptr ? d.parentWidget()->window() : nullptr, &shell()) << "owned by the shell";
+            const QWidget* owner = d.parentWidget() != nullptr ? d.parentWidget()->window() : nullptr;
+            EXPECT_EQ(owner, &shell()) << "owned by the shell";
             d.reject();
           },
           row.expected);
