@@ -16,6 +16,7 @@
 #include "operations/operation_globals.h"
 #include "operations/password_hash.h"
 #include "support/dbfread.h"
+#include "support/golden_file.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -60,12 +61,7 @@ inline void remove_example_problems() {
   }
 }
 
-inline std::string read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+inline std::string read_bytes(const std::filesystem::path& path) { return read_file(path); }
 
 // Files under the test's HOME and program folder whose bytes hold `needle`.
 inline std::vector<std::string> files_containing(const std::string& needle) {

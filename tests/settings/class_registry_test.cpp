@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
@@ -18,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::read_file;
 
 void write_file(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());

@@ -12,6 +12,7 @@
 #include "core/library/crypt.h"
 #include "support/dbfread.h"
 #include "support/fake_retry_clock.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
@@ -22,13 +23,6 @@ namespace zelk {
 namespace {
 
 using test::recorder;
-
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 std::string library_path(FeedLibrary library) { return CISLPATH + "/" + feed_library_info(library).table_file; }
 
@@ -150,9 +144,9 @@ TEST_P(LibraryEncipher, PlainLibraryReadsBackTheSameValuesEnciphered) {
   EXPECT_EQ(test::dbfread_records(library_path(library)).size(), 4u);
 
   // A second log-on finds it enciphered and leaves every byte alone.
-  const std::string bytes = read_bytes(library_path(library));
+  const std::string bytes = test::read_file(library_path(library));
   ASSERT_TRUE(encipher_plain_library(library));
-  EXPECT_EQ(read_bytes(library_path(library)), bytes);
+  EXPECT_EQ(test::read_file(library_path(library)), bytes);
 }
 
 TEST_P(LibraryEncipher, BlankFirstRecordDoesNotHideThePlainValuesBelow) {
@@ -161,9 +155,9 @@ TEST_P(LibraryEncipher, BlankFirstRecordDoesNotHideThePlainValuesBelow) {
   const auto before = plain_rows(library);
   ASSERT_TRUE(encipher_plain_library(library));
   EXPECT_EQ(served_rows(library), before);
-  const std::string bytes = read_bytes(library_path(library));
+  const std::string bytes = test::read_file(library_path(library));
   ASSERT_TRUE(encipher_plain_library(library));
-  EXPECT_EQ(read_bytes(library_path(library)), bytes) << "enciphered once, not twice";
+  EXPECT_EQ(test::read_file(library_path(library)), bytes) << "enciphered once, not twice";
 }
 
 TEST_P(LibraryEncipher, EmptyLibraryStaysEmpty) {
@@ -224,13 +218,13 @@ TEST(LibraryEncipherFailure, MissingLibraryIsReported) {
 
 TEST(LibraryEncipherFailure, LibraryInUseIsLeftAsItIs) {
   write_plain_library(FeedLibrary::DryMatter, 2);
-  const std::string bytes = read_bytes(library_path(FeedLibrary::DryMatter));
+  const std::string bytes = test::read_file(library_path(FeedLibrary::DryMatter));
   DbfTable holder;
   ASSERT_TRUE(holder.open(library_path(FeedLibrary::DryMatter)));
   recorder().expect("MATKUMAD7.DBF data file could not be opened: ");
   EXPECT_FALSE(encipher_plain_library(FeedLibrary::DryMatter));
   holder.close();
-  EXPECT_EQ(read_bytes(library_path(FeedLibrary::DryMatter)), bytes);
+  EXPECT_EQ(test::read_file(library_path(FeedLibrary::DryMatter)), bytes);
 }
 
 TEST(LibraryEncipherFailure, ReadOnlyLibraryIsMadeWritable) {
@@ -254,7 +248,7 @@ TEST_P(LibraryEncipherFault, OriginalStaysReadableAndUnchanged) {
   const auto& c = GetParam();
   test::FakeRetryClock clock;
   write_plain_library(FeedLibrary::Inra2018, 5);
-  const std::string bytes = read_bytes(library_path(FeedLibrary::Inra2018));
+  const std::string bytes = test::read_file(library_path(FeedLibrary::Inra2018));
   const auto before = plain_rows(FeedLibrary::Inra2018);
   test::FailingFileSystem files;
   files.fail_writes_from = c.fail_writes_from;
@@ -263,7 +257,7 @@ TEST_P(LibraryEncipherFault, OriginalStaysReadableAndUnchanged) {
   recorder().expect(c.box, BoxAnswer::Cancel);
 
   EXPECT_FALSE(encipher_plain_library(FeedLibrary::Inra2018, &files));
-  EXPECT_EQ(read_bytes(library_path(FeedLibrary::Inra2018)), bytes);
+  EXPECT_EQ(test::read_file(library_path(FeedLibrary::Inra2018)), bytes);
   EXPECT_EQ(plain_rows(FeedLibrary::Inra2018), before);
   expect_no_leftovers();
 

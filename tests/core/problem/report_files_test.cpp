@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -16,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::home_dir;
 using test::recorder;
-
-std::string read_all(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(Setozet, SummaryLeavesOnlyTableOneInUse) {
   SETOZET(false);
@@ -49,7 +43,7 @@ TEST(Rfileandtext, WritesTheTextUnchangedAndRemembersIt) {
   const fs::path path = home_dir() / "Raporlar" / "Çiftlik raporu.TXT";
   const std::string text = "Yem: Arpa ığüşöç\r\nTotal   12.500";
   ASSERT_TRUE(RFILEANDTEXT(WindowHandle{}, path.string(), text));
-  EXPECT_EQ(read_all(path), text);
+  EXPECT_EQ(test::read_file(path), text);
   EXPECT_EQ(CSONRAPDOSYA, path.string());
   EXPECT_EQ(CSONRAPMETIN, text);
 
@@ -80,7 +74,7 @@ TEST(Rfileandtext, ReadOnlyFolderFailsWithoutTouchingTheOldFile) {
   recorder().expect("Report file creation failed");
   EXPECT_FALSE(RFILEANDTEXT(WindowHandle{}, (folder / "r.TXT").string(), "new"));
   fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_EQ(read_all(folder / "r.TXT"), "old");
+  EXPECT_EQ(test::read_file(folder / "r.TXT"), "old");
 }
 
 struct NameCase {
