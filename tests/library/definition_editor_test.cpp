@@ -16,6 +16,7 @@
 #include "library/library_rows.h"
 #include "platform/dbf/dbf_table.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.push_back(0);
                       return s;
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LibraryRebuild, AirDryCodeAboveNineHundredNinetyNineSurvives) {
   write_distinct_library(FeedLibrary::AirDry, 2);
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PairFailure{"LibraryHeldOpen", 0, "Previous RM file could not be deleted!\r\n\r\nNow I will try"},
                       PairFailure{"LibraryMove", 1, "File copy failed!"},
                       PairFailure{"DefinitionsMove", 2, "File copy failed!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LibraryRebuild, ADefinitionChangeAloneLeavesTheLibraryUntouched) {
   write_distinct_library(FeedLibrary::DryMatter, 2);
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedName{"StartsWithADigit", "1ABC", "cannot name a column"},
                       RefusedName{"SameAsARowInAnotherCase", "cp", "The entered nutrient is present in the reference matrix!"},
                       RefusedName{"SameAsAKeyColumn", "GRUBU", "The entered nutrient is present in the reference matrix!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DefinitionRows, ReservedRowsAndRenumbering) {
   test::write_layout_library(FeedLibrary::DryMatter, 1);

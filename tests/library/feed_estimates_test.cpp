@@ -6,6 +6,7 @@
 
 #include "core/number_cells.h"
 #include "library/library_rows.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"NE_M", "2.0841"}, {"NE_G", "1.4182"}}},
         EstimateCase{"Nfc", {{"CP", "20"}, {"EE", "3"}, {"ASH", "6"}, {"NDF", "30"}, {"NFC", ""}}, false,
                      {{"NFC", "41.0000"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DryMatterConversion, ConvertsTypedValuesAndLeavesBlanks) {
   auto rows = rows_of({{"DM", "88"}, {"CP", "17.6"}, {"EE", "3.5"}, {"CA", "0.33"}, {"P", ""}}, 2);

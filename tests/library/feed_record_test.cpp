@@ -7,6 +7,7 @@
 #include "library/library_editor.h"
 #include "library/library_fixture.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"UID", "FD_INDEX", "FD_TYPE", "FD_NAME", "FD_CATEGRY", "FD_CONC", "FD_PRICE"}},
         PlacementCase{"NrcSaveAs", "NRC2001", false, true, FormFeed::Place::CopyBelow,
                       {"FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // The editor writes a hand-back where it belongs: the INRA feed at its group's place, Save As below
 // the feed (appended on the last row) with a name cut to fit "-2", values by position.
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedValue{"NasemEditFiveDecimals", "1.23456", 5, 3, "      1.235"},
                       TypedValue{"Negative", "-1,5", 2, 4, "    -1.5000"},
                       TypedValue{"NoDigits", "-.", 2, 4, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "formulation/cell_clip.h"
 #include "library/library_fixture.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"7", "7", "7"}},
         MathCase{"CopyColumn", FeedLibrary::DryMatter, {"", "", ""}, "K", "RDP", "A",
                  {"     6.0000", "     6.0000", "     6.0000"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ColumnArithmetic, PlusABlankColumnOntoZeroKeepsTheZero) {
   ScriptedDialogs dialogs;
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Inra", FeedLibrary::Inra2018, "GS_DETAI", "For arithmetic, first choose a numerical column!"},
                       RefusalCase{"Nasem", FeedLibrary::Nasem21, "FD_CONC", "First, choose a numeric column!"},
                       RefusalCase{"Nrc", FeedLibrary::Nrc2001, "FORAGEDESC", "Önce sayısal bir kolon seçiniz!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(ColumnArithmetic, CancelOrNoChangesNothing) {
   ScriptedDialogs dialogs;
@@ -298,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlideCase{"DownFromTwoToFive", 2, 5, 4, {"YM_ İş 1", "YM_ İş 3", "YM_ İş 4", "YM_ İş 2", "YM_ İş 5"}},
                       SlideCase{"UpFromFiveToTwo", 5, 2, 2, {"YM_ İş 1", "YM_ İş 5", "YM_ İş 2", "YM_ İş 3", "YM_ İş 4"}},
                       SlideCase{"OntoItself", 3, 3, 3, {"YM_ İş 1", "YM_ İş 2", "YM_ İş 3", "YM_ İş 4", "YM_ İş 5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // --- search -----------------------------------------------------------------------------------
 
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LibrarySearch,
                                            SearchCase{"DotlessI", "ı", 2}, SearchCase{"WholeShortName", "AR", 1},
                                            SearchCase{"LongerThanEveryName", "Arpa kırması uzun", 6, true},
                                            SearchCase{"BlankStays", "   ", 6}, SearchCase{"NoMatch", "zz", 6, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // --- cells ------------------------------------------------------------------------------------
 
@@ -447,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
         MineralCase{"NoMineralsGiveZero", FeedLibrary::DryMatter, false,
                     {n("POTASYUM"), n("SODYUM"), n("KLOR"), n("SULFUR"), n("DCAD")},
                     {"", "", "", "", ""}, "DCAD", "     0.0000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(MineralBalance, ProgramsOwnAirDryLayoutComputes) {
   auto editor = five_feeds(FeedLibrary::AirDry);

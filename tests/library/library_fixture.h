@@ -16,15 +16,11 @@
 #include "core/library/feed_library_layouts.h"
 #include "library/library_kind.h"
 #include "platform/dbf/dbf_table.h"
+#include "support/golden_file.h"
 
 namespace zelk::test {
 
-inline std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+inline std::string read_bytes(const std::string& path) { return read_file(path); }
 
 // The table's bytes without the date of its last change (header bytes 1 to 3).
 inline std::string bytes_without_date(const std::string& path) {

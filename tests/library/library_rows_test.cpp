@@ -11,6 +11,7 @@
 #include "support/dbfread.h"
 #include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -102,7 +103,7 @@ TEST_P(LibrarySaveCounts, TableEndsWithTheRows) {
 INSTANTIATE_TEST_SUITE_P(Cases, LibrarySaveCounts,
                          ::testing::Values(CountCase{"TenRecordsSevenRows", 10, 7}, CountCase{"SevenRecordsTenRows", 7, 10},
                                            CountCase{"NoRows", 5, 0}, CountCase{"EmptyTableThreeRows", 0, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // A file system that fails at one point of the save.
 class SaveFaults final : public DbfFileSystem {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Points, LibrarySaveFaults,
                                            FaultCase{"MidRecords", 6, false, false, true},
                                            FaultCase{"Sync", 0, true, false, false},
                                            FaultCase{"RenameOverLibrary", 0, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(LibrarySave, MissingLibraryKeepsTheEdits) {
   test::write_layout_library(FeedLibrary::Inra2018, 2);

@@ -28,6 +28,7 @@
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AddKmmWinNameKeys,
                          ::testing::Values(NameKeyCase{"Return", Qt::Key_Return}, NameKeyCase{"Enter", Qt::Key_Enter},
                                            NameKeyCase{"Down", Qt::Key_Down}, NameKeyCase{"Up", Qt::Key_Up},
                                            NameKeyCase{"Tab", Qt::Key_Tab}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(AddKmmWin, ARefusedNameKeepsTheKeyboardInTheNameEdit) {
   match_.answers = {""};

@@ -14,6 +14,7 @@
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatrixEditorTyping,
                                            TypedCase{"second_minus_dropped", 4, "--5", "    -5.0000"},
                                            TypedCase{"no_decimals_cut_not_thousands", 0, "1.5", "     1.0000"},
                                            TypedCase{"no_decimals_thousands", 0, "1.000", "  1000.0000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(MatrixEditor, ClosingAfterAnEditReplacesTheMatrixAndUnchangedWritesNothing) {
   const RowList before = p().AAKTMAT;
@@ -191,7 +192,7 @@ TEST_P(MatrixEditorInterpolation, RescalesTheTickedNutrientInTheCurrentFeedOnly)
 INSTANTIATE_TEST_SUITE_P(Cases, MatrixEditorInterpolation,
                          ::testing::Values(InterpolationCase{"proportional", "     2.5000", "     3.0000"},
                                            InterpolationCase{"empty_becomes_zero", B.c_str(), "     0.0000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(MatrixEditor, InterpolationWithoutAnOldValueOrAfterCancelChangesNothing) {
   p().AAKTMAT[kCp - 1][0] = B;

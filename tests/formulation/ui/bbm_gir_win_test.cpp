@@ -19,6 +19,7 @@
 #include "solver/ky_test_problem.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -103,7 +104,7 @@ TEST_P(NutrientWindowRation, ShowsFourteenColumnsAndOffersItsOwnSystemsEstimate)
 
 INSTANTIATE_TEST_SUITE_P(Systems, NutrientWindowRation,
                          ::testing::Values(RationCase{"nrc", 1, true, false}, RationCase{"inra", 2, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(NutrientWindow, ReservedRowsOfARationRefuseTypedLimits) {
   load_ration(1);

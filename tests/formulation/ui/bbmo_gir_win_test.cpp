@@ -21,6 +21,7 @@
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatioWindowTyping,
                          ::testing::Values(TypedCase{"ration_comma", "G", "1,25", "      1.250"},
                                            TypedCase{"ration_cut", "G", "0.12345", "      0.123"},
                                            TypedCase{"compound_feed_cut", "K", "0.12345", "     0.1234"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(RatioWindow, AddingChecksTheRatioKeyAndLeavesTheProblemUntilTheHandBack) {
   // Nutrients of the fixture: WEIGHT, CP, CALCIUM; "WEIGHT" is not offered in a compound feed.

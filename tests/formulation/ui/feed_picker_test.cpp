@@ -13,6 +13,7 @@
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FeedPickerSearch,
                                            SearchCase{"TurkishLetter", "mı", "Mısır"},
                                            SearchCase{"NoName", "zz", nullptr},
                                            SearchCase{"QuoteIsJustText", "\") .OR. .T. .OR. (\"", nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 // With the code or the price column current the search still goes by the name.
 TEST_F(FeedPicker, SearchFromTheCodeOrPriceColumnGoesByName) {
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"CloseBoxYes", [](auto& d) { d.close(); }, BoxAnswer::Yes, 1},
                       EndCase{"EscapeNo", [](auto& d) { test::key(&d, Qt::Key_Escape, QStringLiteral("\x1b")); },
                               BoxAnswer::No, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(FeedPicker, CancelAfterDeselectAllAsksNothing) {
   DATADLGSENSITIVESEARCH d(nullptr, "");

@@ -12,6 +12,7 @@
 #include "app_core/shell_state.h"
 #include "core/data/db_server_r.h"
 #include "support/dbfread.h"
+#include "support/row_name.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/bamat_gir_win.h"
 #include "formulation/ui/bbm_gir_win.h"
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "     0.0600"},
         SaveCase{"matrix", "AMAT_GIRIS", register_matrix_window_commands, 2, "MATYMNAME1", "12,25", "YMBMAT",
                  "    12.2500,     8.8000,"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "formulation/grid_globals.h"
 #include "platform/gui/grid/grid_driver.h"
 #include "platform/gui/grid/grid_model.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BmsRow{"EditOtherColumn", 2, [](ArrayServer& s) { s.FIELDPUT(2, QString("2")); }, true, false},
                       BmsRow{"DeleteRow", 2, [](ArrayServer& s) { s.DELETE(); }, true, true},
                       BmsRow{"AppendRow", 3, [](ArrayServer& s) { s.APPEND(); }, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 class StockNoteTest : public ::testing::Test {
  protected:
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, CheckGridCaption,
                                            FamilyRow{"BMEKLE", &make<BMEKLE_BBROWSER>, GridFlag::CHKDEG},
                                            FamilyRow{"MTBOT", &make<MTBOT_BBROWSER>, std::nullopt},
                                            FamilyRow{"CHOICE", &make<CHOICE_BBROWSER>, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(ChoiceBrowser, KeepsAtMostOneRowChecked) {
   GridRig rig(&make<CHOICE_BBROWSER>);

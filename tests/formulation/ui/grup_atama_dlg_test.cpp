@@ -12,6 +12,7 @@
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.skip_button()->click();
                    },
                    {2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(GrupAtamaDlg, NoGroupsOffered) {
   GRUP_ATAMA_DLG dialog(nullptr, "Arpa", {});

@@ -13,13 +13,16 @@
 #include "core/problem/problem_text.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/grid_driver.h"
+#include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
 
 using problem_text::str_num;
+using test::choose;
 using test::recorder;
 
 // A ration whose "DMI" row holds the given cells (blank when empty).
@@ -41,11 +44,6 @@ void ration_with_dmi(const char* fixed, const char* lower = "", const char* uppe
 void leave_field(QComboBox* box) {
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(box->lineEdit(), &out);
-}
-
-void choose(QComboBox* box, int index) {
-  box->setCurrentIndex(index);
-  emit box->activated(index);
 }
 
 class GroupPercentDialog : public ::testing::Test {
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DmiCase{"LowerLimit", "", "18", "", "", 0, "    18.0000", nullptr},
                       DmiCase{"UpperLimitBeforeASolve", "", "", "20", "19.8", 0, nullptr, "No DMI value...\r\n\r\nMake a new"},
                       DmiCase{"UpperLimitAfterASolve", "", "", "20", "19.8", 1, "    19.8000", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(GroupPercentDialog, WithoutADmiRowSaysSoInTheErrorBox) {
   ActiveProblem& p = active_problem();
@@ -143,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, GroupPercentTyped,
                                            TypedCase{"Eighty", "25", "80.00", "      80.00", "     20.000", true},
                                            TypedCase{"OverHundred", "25", "150", "     150.00", "     37.500", true},
                                            TypedCase{"LettersOnly", "25", "abc", "           ", "      0.000", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(GroupPercentDialog, OkNeedsACheckedKindAndARate) {
   ration_with_dmi("20");
@@ -286,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SafetyMarginCommand,
                                            CommandCase{"Cancel", nullptr, nullptr, nullptr, nullptr},
                                            CommandCase{"Letters", "abc", nullptr, nullptr, "No valid safety margin"},
                                            CommandCase{"Negative", "-5", nullptr, nullptr, "cannot be negative"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

@@ -7,6 +7,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, BchoiceAnswers,
                                            ChoiceCase{"SameRowTwiceClearsIt", {4, 4}, true, 0},
                                            ChoiceCase{"NothingChecked", {}, true, 0},
                                            ChoiceCase{"Cancel", {4}, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(Bchoice, SpaceActsOnTheCurrentRowLikeAClick) {
   BCHOICE d(nullptr, "Select Macro Nutrient", kNames);
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    d.cancel_button()->click();
                  },
                  {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(Bmarktopbot, ShowsItsOwnHeadingsAndButtons) {
   BMARKTOPBOT d(nullptr, "Select Affiliated Nutrients", kNames);

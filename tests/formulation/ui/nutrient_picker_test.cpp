@@ -11,6 +11,7 @@
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"CancelNo", false, [](auto& d) { d.PBIPTAL(); }, kQuestion, BoxAnswer::No, 0},
                       EndCase{"CloseBoxAsksNothing", false, [](auto& d) { d.close(); }, nullptr, BoxAnswer::No, 0},
                       EndCase{"InraCloseBoxAsks", true, [](auto& d) { d.close(); }, kQuestion, BoxAnswer::Yes, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 struct ChoiceCase {
   const char* name;
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Problems, NutrientPickerChoice,
                          ::testing::Values(ChoiceCase{"Compound", 'K', 2, "Nutrient Addition Dialog"},
                                            ChoiceCase{"NrcRation", 'G', 1, "Nutrient Addition Dialog"},
                                            ChoiceCase{"InraRation", 'G', 2, "Add Nutrient Dialog"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 }  // namespace
 }  // namespace zelk

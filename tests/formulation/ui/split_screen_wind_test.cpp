@@ -20,6 +20,7 @@
 #include "formulation/ui/window_fixture.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -198,7 +199,7 @@ TEST_P(SplitScreenSolve, BothPanesShowWhatTheOptimiserWroteIntoTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, SplitScreenSolve,
                          ::testing::Values(SolveTrigger{"solution_button", false}, SolveTrigger{"status_icon", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(SplitScreenWind, SecondSolveAfterALimitChangeShowsThePreviousSolutionAndItsDifference) {
   SPLIT_SCREEN_WIND& w = open();
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "           ", "     12.300"},
         NutrientEditCase{"fixed_value_empties_the_limits", "BMFIX", "14", nullptr, "    14.0000", "           ",
                          "           "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST_F(SplitScreenWind, ClosingAfterNutrientEditsWritesOnlyTheNutrientRows) {
   const RowList feeds = p().AAKTYM;

@@ -26,6 +26,7 @@
 #include "solver/solver_globals.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManualAmountTyping,
                          ::testing::Values(TypingCase{"Comma", "12,5", "     12.500"},
                                            TypingCase{"MinusSign", "-3", "      3.000"},
                                            TypingCase{"Letters", "4a.2b", "      4.200"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(ZtmrManDwindow, OutOfStockAmountDoesNotOpenAndTheToggleActsOnTheProblem) {
   window_ = open();

@@ -18,6 +18,7 @@
 #include "platform/gui/grid/bbrowser.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"NasemNewSave", FeedLibrary::Nasem21, true, false, "30", "1", "3.3300"},
                       ConversionCase{"InraEditSaveAs", FeedLibrary::Inra2018, false, true, "50", "25", "50.0000"},
                       ConversionCase{"NrcEditSaveAs", FeedLibrary::Nrc2001, false, true, "25", "10", "40.0000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(RecordForms, SaveWithAMissingDryMatterKeepsTheRegularFormOpen) {
   auto w = open_form(FeedLibrary::DryMatter, false);

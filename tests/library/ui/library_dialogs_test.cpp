@@ -10,6 +10,7 @@
 #include "library/ui/rm_rsel_dlg.h"
 #include "platform/gui/modal_runner.h"
 #include "support/gui_modal_script.h"
+#include "support/row_name.h"
 
 namespace zelk {
 namespace {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.PB_IPTAL_button->click();
                                 },
                                 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(QvFolderDialogWindow, OkAtOnceGivesTheBackupFolder) {
   QVFOLDERDIALOGWINDOW dialog(nullptr);

@@ -14,6 +14,7 @@
 #include "library/library_fixture.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
+#include "support/row_name.h"
 #include "support/test_env.h"
 
 namespace zelk {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {C::CB_OEDIT, C::PBYMSIL, C::PBCOARITME, C::PBBMBAGLA, C::PBARAGIR},
                                {M::kSlide, M::kCut, M::kCopy, M::kPaste, M::kInsert, M::kDelete, M::kInterpolate,
                                 M::kColumnArithmetic}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::RowName());
 
 void type_keys(QWidget* target, const QString& text) {
   for (const QChar ch : text) {
