@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/problem/active_problem.h"
@@ -12,6 +10,7 @@
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
 #include "solver/solver_globals.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -109,20 +108,12 @@ TEST_P(ManualReportGolden, MatchesTheCheckedFile) {
   const ManualSolutionGrids g = calculated(kHayAndBarley);
   ASSERT_TRUE(write_manual_report(WindowHandle{}, g, request_));
   const fs::path written = test::home_dir() / "Farm A" / "ration 1.TXT";
-  std::ifstream in(written, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::string text = bytes.str();
+  std::string text = test::read_file(written);
   for (auto at = text.find(test::home_dir().string()); at != std::string::npos;
        at = text.find(test::home_dir().string()))
     text.replace(at, test::home_dir().string().size(), "$HOME");
 
-  const fs::path golden = test::fixture("reports") / c.file;
-  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << text;
-  std::ifstream expected(golden, std::ios::binary);
-  std::stringstream expected_bytes;
-  expected_bytes << expected.rdbuf();
-  EXPECT_EQ(text, expected_bytes.str()) << c.file;
+  test::expect_golden(text, test::fixture("reports") / c.file);
   EXPECT_EQ(CSONRAPDOSYA, written.string());
 }
 
