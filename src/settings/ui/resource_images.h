@@ -64,7 +64,7 @@ constexpr bool P = true;   // plain form
 constexpr bool S = false;  // pass-through form
 }  // namespace image_table
 
-// The cattle picture of the animal-model windows, 16 x 16 (the icon theme has no cow).
+// The cattle picture of the animal-model buttons and windows, 16 x 16 (the icon theme has no cow).
 // a cow's head seen from the front: horns, ears, eyes and the broad muzzle with its nostrils
 inline constexpr std::string_view kCowPixels =
     "................"
@@ -167,8 +167,8 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"ZEKICON", 48, image_table::I, image_table::P, image_table::N, "applications-science", kNoStandard, "ZK", 0x2E7D32},
     {"PSWICO", 32, image_table::I, image_table::P, image_table::N, "dialog-password", kNoStandard, "PW", 0x6D4C41},
     {"COWCOW", 16, image_table::I, image_table::S, image_table::N, "", kNoStandard, "C", 0x795548, kCowPixels},
-    {"COWCOWDOWN", 16, image_table::I, image_table::S, image_table::D, "animal", kNoStandard, "C", 0x795548},
-    {"COWCOWDISABLE", 16, image_table::I, image_table::S, image_table::X, "animal", kNoStandard, "C", 0x795548},
+    {"COWCOWDOWN", 16, image_table::I, image_table::S, image_table::D, "", kNoStandard, "C", 0x795548, kCowPixels},
+    {"COWCOWDISABLE", 16, image_table::I, image_table::S, image_table::X, "", kNoStandard, "C", 0x795548, kCowPixels},
     // Tab pictures of the animal models' input dialogs: animal, management, environment.
     {"HAYBIL", 16, image_table::I, image_table::P, image_table::N, "user-identity|contact-new", kNoStandard, "A", 0x795548},
     {"MENAJER", 16, image_table::I, image_table::P, image_table::N, "view-process-tree|system-users", kNoStandard, "M", 0x1565C0},
@@ -271,9 +271,9 @@ inline constexpr ResourceImageDesc kResourceImages[] = {
     {"CKATILIMDISABLE", 16, image_table::I, image_table::S, image_table::X, "office-chart-pie", kNoStandard, "CT", 0x6A1B9A},
     {"STKUP", 16, image_table::I, image_table::S, image_table::N, "package-x-generic|archive-insert", kNoStandard, "SK", 0x8D6E63},
     {"STKDOWN", 16, image_table::I, image_table::S, image_table::D, "package-x-generic|archive-insert", kNoStandard, "SK", 0x8D6E63},
-    {"HTANIUP", 16, image_table::I, image_table::S, image_table::N, "animal", kNoStandard, "AD", 0x795548},
-    {"HTANIDOWN", 16, image_table::I, image_table::S, image_table::D, "animal", kNoStandard, "AD", 0x795548},
-    {"HTANIDISABLE", 16, image_table::I, image_table::S, image_table::X, "animal", kNoStandard, "AD", 0x795548},
+    {"HTANIUP", 16, image_table::I, image_table::S, image_table::N, "", kNoStandard, "AD", 0x795548, kCowPixels},
+    {"HTANIDOWN", 16, image_table::I, image_table::S, image_table::D, "", kNoStandard, "AD", 0x795548, kCowPixels},
+    {"HTANIDISABLE", 16, image_table::I, image_table::S, image_table::X, "", kNoStandard, "AD", 0x795548, kCowPixels},
     {"FORMUP", 16, image_table::I, image_table::S, image_table::N, "document-edit", kNoStandard, "FM", 0x455A64},
     {"FORMDOWN", 16, image_table::I, image_table::S, image_table::D, "document-edit", kNoStandard, "FM", 0x455A64},
     {"COARITMEUP", 16, image_table::I, image_table::S, image_table::N, "code-function", kNoStandard, "fx", 0x00695C},
