@@ -16,7 +16,7 @@
 
 namespace zelk {
 
-// Copies the kind's pair into `folder` (the folder dialog's answer). FALSE without a message when the
+// Copies the kind's pair into `folder`, the folder the user chose. FALSE without a message when the
 // folder is empty (cancelled) or not absolute; otherwise FALSE after the message.
 bool backup_library(WindowHandle owner, const LibraryMenuKind& row, std::string folder);
 

@@ -10,7 +10,7 @@ namespace zelk::nrc {
 
 namespace {
 
-struct RowSpec {
+struct BeefRow {
   const char* name;
   const char* unit;
   bool fixed;                                    // the value is the fixed cell, else the lower limit
@@ -18,9 +18,9 @@ struct RowSpec {
   int width, decimals;
 };
 
-const std::vector<RowSpec>& row_specs() {
+const std::vector<BeefRow>& beef_rows() {
   using M = NR_BEEF_CATLE;
-  static const std::vector<RowSpec> specs = {
+  static const std::vector<BeefRow> rows = {
       {"DMI", "Kg/Day", true, [](const M& m) { return m.NDMI; }, 5, 2},
       {"DM", "%", false, nullptr, 0, 0},
       {"TDN", "Kg/Day", false, nullptr, 0, 0},
@@ -41,14 +41,14 @@ const std::vector<RowSpec>& row_specs() {
       {"VIT-A", "IU/Day", false, [](const M& m) { return m.vitamin_a_per_day(); }, 6, 0},
       {"VIT-D", "IU/Day", false, [](const M& m) { return m.vitamin_d_per_day(); }, 6, 0},
   };
-  return specs;
+  return rows;
 }
 
-const RowSpec& spec(std::string_view name) {
-  for (const RowSpec& s : row_specs()) {
+const BeefRow& beef_row(std::string_view name) {
+  for (const BeefRow& s : beef_rows()) {
     if (name == s.name) return s;
   }
-  return row_specs().front();
+  return beef_rows().front();
 }
 
 std::string age_months(unsigned days) { return description_number(days / 30.0, 4, 0); }
@@ -59,7 +59,7 @@ std::string age_months(unsigned days) { return description_number(days / 30.0, 4
 void NR_BEEF_CATLE::add_rows(const std::vector<const char*>& names) {
   ABMREQM.clear();
   for (const char* name : names) {
-    const RowSpec& s = spec(name);
+    const BeefRow& s = beef_row(name);
     std::optional<std::string> cell;
     if (s.value) cell = requirement_cell(s.value(*this), s.width, s.decimals);
     ABMREQM.push_back(requirement_row(s.name, s.unit, s.fixed ? cell : std::nullopt, s.fixed ? std::nullopt : cell,

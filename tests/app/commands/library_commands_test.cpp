@@ -39,7 +39,7 @@ class LibraryMenu : public ShellCommands {
   std::string definition_bytes(const LibraryMenuKind& row) {
     return file_bytes(CISLPATH + "/" + feed_library_info(row.library).definition_file);
   }
-  // The folder dialog: OK on `folder`, Cancel for an empty one.
+  // The user's folder choice: OK on `folder`, Cancel for an empty one.
   void choose_folder(const std::string& folder) {
     modal_script().then(
         [folder](QDialog& shown) {
