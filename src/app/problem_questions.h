@@ -2,7 +2,7 @@
 // dialog (a name the feed library does not know) and the group dialog (the group of a new feed).
 #pragma once
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "formulation/group_assignment_question.h"
 
 namespace zelk {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "reports/report_viewer.h"
 
 namespace zelk {

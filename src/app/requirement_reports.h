@@ -2,7 +2,7 @@
 // report mode (the family registered with the requirement hand-over), its report shown in the pad.
 #pragma once
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 
 namespace zelk {
 

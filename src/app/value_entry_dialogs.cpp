@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/colonmaths.h"
-#include "app/mbm_wind.h"
+#include "shell_api/ui/mbm_wind.h"
 #include "platform/gui/modal_runner.h"
 
 namespace zelk {

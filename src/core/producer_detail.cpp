@@ -1,6 +1,6 @@
 #include "core/producer_detail.h"
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 
 namespace zelk {
 

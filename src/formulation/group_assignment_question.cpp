@@ -25,4 +25,11 @@ GroupAssignmentQuestion* install_group_assignment_question(GroupAssignmentQuesti
   return previous;
 }
 
+GroupChoice group_choice(WindowHandle owner) {
+  return [owner](const std::string& feed, const std::vector<std::string>& groups) -> std::size_t {
+    const GroupAssignmentAnswer answer = group_assignment_question().ask(owner, feed, groups);
+    return answer.RESULT == 1 && answer.NSELECTED >= 1 ? static_cast<std::size_t>(answer.NSELECTED) : 0;
+  };
+}
+
 }  // namespace zelk

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem/matrix_helpers.h"
 #include "platform/channel/user_channel.h"
 
 namespace zelk {
@@ -26,5 +27,9 @@ class GroupAssignmentQuestion {
 // into a group the user never chose.
 GroupAssignmentQuestion& group_assignment_question();
 GroupAssignmentQuestion* install_group_assignment_question(GroupAssignmentQuestion* question);
+
+// The installed question as the answer the matrix helpers take (ASKGRUPNAME): the chosen position on
+// Ok, none otherwise.
+GroupChoice group_choice(WindowHandle owner);
 
 }  // namespace zelk

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/unit_conversion.h"

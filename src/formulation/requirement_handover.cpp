@@ -66,28 +66,6 @@ void replace(const RowList& rows, ActiveProblem& p) {
 
 }  // namespace
 
-void RequirementModels::set(RequirementModelKind kind, RequirementModelEntry entry) {
-  for (auto& e : entries_) {
-    if (e.first == kind) {
-      e.second = std::move(entry);
-      return;
-    }
-  }
-  entries_.emplace_back(kind, std::move(entry));
-}
-
-const RequirementModelEntry* RequirementModels::find(RequirementModelKind kind) const {
-  for (const auto& e : entries_) {
-    if (e.first == kind && e.second) return &e.second;
-  }
-  return nullptr;
-}
-
-RequirementModels& requirement_models() {
-  static RequirementModels models;
-  return models;
-}
-
 const HandoverMember* nrc_member(int istype) {
   switch (istype) {
     case 1: return &kNUTREQESTDC;

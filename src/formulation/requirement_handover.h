@@ -6,8 +6,7 @@
 // model leaves for the problem (its animal description, its tag, the beef model's NE and its inputs) is
 // committed together with the rows, never after a "No".
 //
-// The models are reached through a seam: a model family registers a function that runs the model in row
-// mode (its dialogs included) and returns its rows, or nothing when the user cancelled. Until a family is
+// The models are reached through their registry (models/requirement_models.h). Until a family is
 // registered its estimate says so in a notice (kModelNotAvailableText).
 #pragma once
 
@@ -18,39 +17,11 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "models/requirement_models.h"
 #include "platform/channel/user_channel.h"
 
 namespace zelk {
 
-// What a model run in row mode leaves: ABMREQM rows {name padded to 15, unit, fixed, lower, upper},
-// AANIDESC lines, its tag for CREQMODEL (empty: the tag stays, as the INRA models leave it), the beef
-// model's NE, and its inputs, stored into the problem only when the rows are taken.
-struct RequirementModelResult {
-  RowList rows;
-  std::vector<std::string> description;
-  std::string model_tag;
-  std::optional<double> NE;
-  std::function<void(ActiveProblem&)> store_inputs;
-};
-
-// The model families the nutrient grids can run.
-enum class RequirementModelKind { NUTREQESTIMATE, NRDAIRYCATLE01, NR_BEEF_CATLE, INRA };
-
-// Runs the model with (owner, mode); mode 1 gives rows, mode 2 writes and shows the model's report.
-// Nothing is returned on Cancel (and in report mode).
-using RequirementModelEntry =
-    std::function<std::optional<RequirementModelResult>(WindowHandle owner, int mode)>;
-
-class RequirementModels {
- public:
-  void set(RequirementModelKind kind, RequirementModelEntry entry);
-  const RequirementModelEntry* find(RequirementModelKind kind) const;
-
- private:
-  std::vector<std::pair<RequirementModelKind, RequirementModelEntry>> entries_;
-};
-
-RequirementModels& requirement_models();
 
 // One hand-over member: the method that runs it and its question.
 struct HandoverMember {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/messages.h"

@@ -1,6 +1,6 @@
 #include "formulation/solve_design.h"
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
 #include "solver/gr_optimizer.h"
 #include "solver/ky_optimizer.h"

@@ -32,7 +32,7 @@ struct NutrientRow {
 
 // The value of the first row whose trimmed abbreviation is `abbreviation`, when it is above 0.
 std::optional<double> dry_matter_value(const std::vector<NutrientRow>& rows, const std::string& abbreviation);
-// Rule 3: every non-empty value but the dry-matter row's becomes value / dm x 100, rounded to the
+// HKTODM_CALC. Rule 3: every non-empty value but the dry-matter row's becomes value / dm x 100, rounded to the
 // row's decimals and written with `shown` decimals.
 void convert_to_dry_matter(std::vector<NutrientRow>& rows, const std::string& dm_abbreviation, double dm, int shown);
 

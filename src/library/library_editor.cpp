@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/turkish_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "library/library_backup.h"
 
 namespace zelk {

@@ -21,7 +21,8 @@ bool fail_box(WindowHandle owner, const std::string& text) {
   return false;
 }
 
-// Copies every record of `old` into `fresh` (rule 3). Hidden records are reached too.
+// The filling step of RM_APPENDNEWDBF: copies every record of `old` into `fresh` (rule 3). Hidden
+// records are reached too.
 bool copy_records(DbfTable& old, DbfTable& fresh, const std::vector<PlannedColumn>& columns) {
   const bool hidden = set_hide_deleted(false);
   bool ok = true;

@@ -37,14 +37,16 @@ struct PlannedColumn {
   DbfField field;
   int source = 0;
 };
-// The rebuilt table's columns: the old key columns, then one column per row with an abbreviation (a
+// RM_CREATESTRUCT, with MASCAN's one-column-per-name check as the `already planned` test. The rebuilt
+// table's columns: the old key columns, then one column per row with an abbreviation (a
 // row whose name is already planned and that has no column of its own adds none). Nothing, with
 // `bad_name` set, when an abbreviation cannot name a column.
 std::optional<std::vector<PlannedColumn>> plan_library_columns(const std::vector<DbfField>& fields, int key_columns,
                                                                const std::vector<DefinitionRow>& rows,
                                                                std::string& bad_name);
 
-// The save sequence's two writes. Each shows its own messages; `fs` carries the moves (tests make
+// The save sequence's two writes; `rebuild_library_pair` is RM_CREATENEWDBF (the new table in the work
+// folder) followed by RM_APPENDNEWDBF (its records, then the moves into place). Each shows its own messages; `fs` carries the moves (tests make
 // them fail). `write_definitions` alone replaces the definition table ("Changes saved!");
 // `rebuild_library_pair` replaces the library and then the definitions (rule 4).
 bool write_definitions(const std::string& definition_path, const std::vector<DefinitionRow>& rows,

@@ -9,7 +9,7 @@
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/messages.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/operations_start.h"
 #include "operations/ops_text.h"
 

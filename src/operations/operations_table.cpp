@@ -8,7 +8,7 @@
 #include "core/folders.h"
 #include "core/messages.h"
 #include "core/turkish_text.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ops_text.h"
 #include "platform/dbf/path_lookup.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/messages.h"
 #include "core/turkish_text.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ops_text.h"
 #include "operations/user_table.h"
 

@@ -4,7 +4,7 @@
 // with the solvers that read them.
 #pragma once
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/file_helpers.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"

@@ -1,6 +1,6 @@
 #include "solver/gr_optimizer.h"
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/active_problem.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/data/formula_registry.h"
 #include "core/number_cells.h"
 #include "core/problem/active_problem.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/messages.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/mbm_wind.h"
+#include "shell_api/ui/mbm_wind.h"
 #include "app/value_entry_dialogs.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"

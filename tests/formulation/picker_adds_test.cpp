@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_save.h"
 #include "formulation/picker_fixture.h"

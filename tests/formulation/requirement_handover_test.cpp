@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_save.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 

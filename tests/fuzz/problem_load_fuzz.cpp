@@ -8,7 +8,7 @@
 //     with their limits (the first save may complete a short header and writes the saved solutions of
 //     nutrient, ratio and group rows from the current one, blank before a solve); from then on
 //     load -> save -> load is a fixed point, to the byte.
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"

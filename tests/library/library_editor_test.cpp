@@ -7,7 +7,7 @@
 
 #include "core/number_cells.h"
 #include "core/turkish_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "library/library_fixture.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"

@@ -6,7 +6,7 @@
 
 #include "core/data/formula_registry.h"
 #include "core/folders.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
 #include "operations/ops_text.h"

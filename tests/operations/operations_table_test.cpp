@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/folders.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ops_fixture.h"
 #include "operations/ops_text.h"
 #include "platform/dbf/path_lookup.h"

@@ -13,7 +13,7 @@
 #include "core/folders.h"
 #include "platform/dbf/dbf_table.h"
 #include "operations/formula_codes.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/password_hash.h"
 #include "support/dbfread.h"
 #include "support/golden_file.h"

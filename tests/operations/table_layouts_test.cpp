@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app_core/data_file_create.h"
+#include "shell_api/data_file_create.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
 #include "core/settings_store.h"

@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "core/data/append_retry.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ops_fixture.h"
 #include "operations/user_table.h"
 #include "support/recording_channel.h"

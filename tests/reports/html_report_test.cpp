@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "reports/pad_text_file.h"

@@ -8,7 +8,7 @@
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
 #include "solver/solver_globals.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 
 namespace zelk::test {
 

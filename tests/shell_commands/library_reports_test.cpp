@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_layouts.h"

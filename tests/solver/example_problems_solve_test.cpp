@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app_core/match_question.h"
-#include "app_core/shell_state.h"
+#include "shell_api/match_question.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/library/starter_data.h"
 #include "core/number_cells.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/data/formula_registry.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/problem_library.h"
 #include "core/problem/matrix_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 
 namespace zelk::test {
 

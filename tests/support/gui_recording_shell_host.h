@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/shell/child_registry.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 
 namespace zelk::test {
 

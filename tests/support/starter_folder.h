@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "core/library/starter_data.h"
 #include "core/problem/example_problems.h"
 #include "platform/dbf/dbf_table.h"

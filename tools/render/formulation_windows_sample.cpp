@@ -1,7 +1,7 @@
 // The nutrient, nutrient-ratio and matrix windows over the ration example after a solve from the
 // window: the nutrient rows with their results and limit icons, the ratio rows with theirs, and the
 // composition matrix with its row labels and two-line feed captions.
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/bamat_gir_win.h"

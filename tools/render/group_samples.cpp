@@ -1,7 +1,7 @@
 // The ration example in the feed entry window and in the feed-group window after a solve, and the
 // group selection dialog over the example's roughage group.
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/matrix_helpers.h"

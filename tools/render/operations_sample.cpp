@@ -1,6 +1,6 @@
 // The log-on, user, operation, registry, new-file and report-parameter dialogs for review, over the
 // tables a first start makes.
-#include "app/yeni_dosya_window.h"
+#include "shell_api/ui/yeni_dosya_window.h"
 #include "core/folders.h"
 #include "operations/operations_start.h"
 #include "operations/ui/isletme_detay_dlg.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_load.h"
 #include "platform/dbf/dbf_table.h"
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <filesystem>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"

@@ -1,6 +1,6 @@
 // The column-maths and macro-nutrient value dialogs for review.
 #include "app/colonmaths.h"
-#include "app/mbm_wind.h"
+#include "shell_api/ui/mbm_wind.h"
 #include "render_sample.h"
 #include "shell_commands/library_choice.h"
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/commands/command_seams.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/ui/shell_host.h"
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "library/ui/qv_folder_dialog_window.h"

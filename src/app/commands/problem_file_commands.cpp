@@ -3,10 +3,10 @@
 #include <QFileDialog>
 #include <filesystem>
 
-#include "app/shell/shell_host.h"
-#include "app/yeni_dosya_window.h"
-#include "app_core/data_file_create.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/shell_host.h"
+#include "shell_api/ui/yeni_dosya_window.h"
+#include "shell_api/data_file_create.h"
+#include "shell_api/shell_state.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/messages.h"

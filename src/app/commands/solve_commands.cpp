@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/commands/command_seams.h"
-#include "app/shell/empty_shell_menu.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/empty_shell_menu.h"
+#include "shell_api/ui/shell_host.h"
 #include "core/problem/active_problem.h"
 #include "platform/gui/qt_user_channel.h"
 #include "reports/report_viewer.h"

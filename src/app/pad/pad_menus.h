@@ -3,7 +3,7 @@
 // and "Co&py" in the other): items are told apart by the command they send, never by id.
 #pragma once
 
-#include "app/shell/menu_table.h"
+#include "shell_api/menu_table.h"
 
 namespace zelk {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 
 class QPrinter;
 

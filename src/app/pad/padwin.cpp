@@ -12,7 +12,7 @@
 #include "app/pad/pad_menus.h"
 #include "app/pad/pad_services.h"
 #include "app/pad/qvrichedit.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/messages.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <span>
 
-#include "app/shell/menu_table.h"
+#include "shell_api/menu_table.h"
 
 class QAction;
 class QMenu;

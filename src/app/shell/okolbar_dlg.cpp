@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "platform/gui/dialog_units.h"
 #include "settings/ui/resource_images.h"
 

@@ -5,8 +5,8 @@
 #include <clocale>
 #include <filesystem>
 
-#include "app/shell/empty_shell_menu.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/empty_shell_menu.h"
+#include "shell_api/ui/shell_host.h"
 #include "app/shell/sshell_window.h"
 #include "core/folders.h"
 #include "core/system_helpers.h"

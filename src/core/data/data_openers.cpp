@@ -5,7 +5,7 @@
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"
 #include "core/messages.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "platform/channel/user_channel.h"
 
 namespace zelk {

@@ -9,7 +9,6 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_library.h"
 #include "core/problem/problem_text.h"
-#include "formulation/group_assignment_question.h"
 
 namespace zelk {
 namespace {
@@ -61,17 +60,15 @@ void set_membership(std::size_t j, const std::vector<std::size_t>& groups,
 }
 
 // Asks the group of feed j (0-based) among `offered` (group positions) and writes its cells.
-void ask_one(WindowHandle owner, std::size_t j, const std::vector<std::size_t>& offered) {
+void ask_one(const GroupChoice& choose, std::size_t j, const std::vector<std::size_t>& offered) {
   const ActiveProblem& p = active_problem();
   std::vector<std::string> names;
   for (const std::size_t g : offered) names.push_back(p.AAKTGRPADI[g]);
-  const GroupAssignmentAnswer answer =
-      group_assignment_question().ask(owner, p.AAKTYMADI[j], names);
+  const std::size_t selected = choose ? choose(p.AAKTYMADI[j], names) : 0;
   std::optional<std::size_t> chosen;
-  if (answer.RESULT == 1 && answer.NSELECTED >= 1 &&
-      static_cast<std::size_t>(answer.NSELECTED) <= names.size()) {
+  if (selected >= 1 && selected <= names.size()) {
     // By name: the first group of that name, as the group rows are looked up everywhere.
-    chosen = find_name(p.AAKTGRPADI, names[static_cast<std::size_t>(answer.NSELECTED) - 1]);
+    chosen = find_name(p.AAKTGRPADI, names[selected - 1]);
   }
   // Skip, and a question closed in any other way, make the feed a member of none of the offered
   // groups: it still gets its cells, so the next feed's cells stay in their place.
@@ -112,18 +109,18 @@ void ADDMATCOL(std::size_t feeds) {
   p.LMATCHG = true;
 }
 
-void ASKGRUPNAME(WindowHandle owner) {
+void ASKGRUPNAME(const GroupChoice& choose) {
   if (active_problem().type() == 'K') {
-    ASKGRUPNAME1(owner);
+    ASKGRUPNAME1(choose);
   } else {
-    ASKGRUPNAME2(owner);
+    ASKGRUPNAME2(choose);
   }
 }
 
-void ASKGRUPNAME1(WindowHandle owner) {
+void ASKGRUPNAME1(const GroupChoice& choose) {
   ActiveProblem& p = active_problem();
   if (p.AAKTGMAT.empty()) return;
-  for (std::size_t j = membership_cells(); j < p.feed_count(); ++j) ask_one(owner, j, all_groups());
+  for (std::size_t j = membership_cells(); j < p.feed_count(); ++j) ask_one(choose, j, all_groups());
   p.LGRPCHG = true;
 }
 
@@ -148,7 +145,7 @@ std::vector<std::string> ONLYKABKESGRPS(std::size_t first) {
   return others;
 }
 
-void ASKGRUPNAME2(WindowHandle owner) {
+void ASKGRUPNAME2(const GroupChoice& choose) {
   ActiveProblem& p = active_problem();
   const std::size_t first = membership_cells();
   const auto roughage = activity_group("Roughage Act.", "ROUGHAGE ACT.");
@@ -161,7 +158,7 @@ void ASKGRUPNAME2(WindowHandle owner) {
   }
   for (std::size_t j = first; j < p.feed_count(); ++j) {
     const bool placed = is_roughage_feed(j + 1) ? roughage.has_value() : concentrate.has_value();
-    ask_one(owner, j, placed ? other_groups : all_groups());
+    ask_one(choose, j, placed ? other_groups : all_groups());
   }
 }
 

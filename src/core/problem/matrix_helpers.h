@@ -6,6 +6,7 @@
 // any way gets its cells, so later feeds never slide onto another feed's cells.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,14 @@ void DELMATROW(std::size_t n);
 // Adds one blank column when AAKTMAT has fewer than `feeds` columns; sets LMATCHG.
 void ADDMATCOL(std::size_t feeds);
 
+// The caller's answer to "which of `groups` does `feed` join": the 1-based position of the chosen
+// group, 0 for none (Skip, or the question closed otherwise). The windows ask it with their dialog.
+using GroupChoice = std::function<std::size_t(const std::string& feed, const std::vector<std::string>& groups)>;
+
 // Asks the group of every feed that has no membership cells yet ("K" and "G" each their way).
-void ASKGRUPNAME(WindowHandle owner);
-void ASKGRUPNAME1(WindowHandle owner);
-void ASKGRUPNAME2(WindowHandle owner);
+void ASKGRUPNAME(const GroupChoice& choose);
+void ASKGRUPNAME1(const GroupChoice& choose);
+void ASKGRUPNAME2(const GroupChoice& choose);
 // Gives the new ration feeds from position `first` on their activity-group cells; returns the names
 // of the other groups.
 std::vector<std::string> ONLYKABKESGRPS(std::size_t first);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/matrix_helpers.h"

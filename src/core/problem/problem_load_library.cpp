@@ -2,7 +2,7 @@
 // library gives the values, the prices and the units; names it does not know are matched by the user.
 #include <algorithm>
 
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"

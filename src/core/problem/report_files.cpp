@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"

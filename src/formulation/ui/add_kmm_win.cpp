@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/commands/command_seams.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/ui/shell_host.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/active_problem.h"

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/commands/command_seams.h"
-#include "app/mbm_wind.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/ui/mbm_wind.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/cell_rules.h"
 #include "formulation/context_menus.h"
 #include "formulation/matrix_editing.h"

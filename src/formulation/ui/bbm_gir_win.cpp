@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
-#include "app/commands/command_seams.h"
-#include "app_core/shell_state.h"
-#include "formulation/cell_clip.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/shell_state.h"
+#include "core/cell_clip.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/formulation_controls.h"

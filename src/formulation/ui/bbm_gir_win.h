@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "formulation/solve_design.h"
 #include "formulation/ui/formulation_window.h"
 #include "formulation/ui/sub_form2.h"

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/commands/command_seams.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/context_menus.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_layouts.h"

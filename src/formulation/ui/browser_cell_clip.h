@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "platform/gui/grid/bbrowser.h"
 
 namespace zelk {

@@ -1,6 +1,6 @@
 #include "formulation/ui/bym_gir_win.h"
 
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,8 +10,8 @@
 #include <QMdiSubWindow>
 #include <tuple>
 
-#include "app_core/shell_state.h"
-#include "formulation/cell_clip.h"
+#include "shell_api/shell_state.h"
+#include "core/cell_clip.h"
 #include "formulation/feed_groups.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "formulation/solve_design.h"
 #include "formulation/ui/feed_grid.h"
 #include "formulation/ui/formulation_window.h"

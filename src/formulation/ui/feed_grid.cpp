@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/messages.h"
@@ -12,6 +12,7 @@
 #include "formulation/cell_rules.h"
 #include "formulation/fed_ration.h"
 #include "formulation/feed_row_ops.h"
+#include "formulation/group_assignment_question.h"
 #include "formulation/price_save_back.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solution_columns.h"
@@ -65,7 +66,7 @@ void FeedGrid::PBYMEKLE() {
     GIRDEG(true);
     if (variant_.menus_before_groups) MI_ENADISABLE();
     if (!p.AAKTGRP.empty() && (p.AAKTGMAT.empty() || p.AAKTYM.size() > p.AAKTGMAT.front().size()))
-      ASKGRUPNAME(WindowHandle{this});
+      ASKGRUPNAME(group_choice(WindowHandle{this}));
     if (!variant_.menus_before_groups) MI_ENADISABLE();
     const int current = grid_->current_recno();
     build_grid();

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "formulation/ui/feed_grid.h"
 #include "operations/ui/isletme_rasyon_detay.h"
 #include "platform/gui/grid/grid_types.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "formulation/ui/formulation_controls.h"
 #include "settings/ui/icon_push_button.h"
 

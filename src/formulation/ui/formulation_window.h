@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands/window_openers.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/window_openers.h"
+#include "shell_api/ui/shell_host.h"
 #include "formulation/solve_design.h"
 #include "formulation/ui/formulation_frame.h"
 #include "platform/gui/dialog_units.h"

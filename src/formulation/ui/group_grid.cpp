@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/cell_rules.h"
 #include "formulation/context_menus.h"
 #include "formulation/ui/grup_belir_dlg.h"

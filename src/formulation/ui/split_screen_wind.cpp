@@ -2,7 +2,7 @@
 
 #include "formulation/ui/bbm_gir_win.h"
 
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,9 +12,9 @@
 #include <QMdiSubWindow>
 #include <tuple>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/messages.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/formulation_controls.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "formulation/manual_solution.h"
 #include "formulation/ui/browser_cell_clip.h"
 #include "formulation/ui/formulation_grid_look.h"

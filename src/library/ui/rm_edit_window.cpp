@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 #include "core/data/data_openers.h"
 #include "core/messages.h"
 #include "platform/gui/modal_runner.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formulation/requirement_handover.h"
+#include "models/requirement_models.h"
 #include "models/nrc/beef_inputs.h"
 
 namespace zelk::nrc {

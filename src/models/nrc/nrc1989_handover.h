@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formulation/requirement_handover.h"
+#include "models/requirement_models.h"
 #include "models/nrc/nrc1989_model.h"
 
 namespace zelk::nrc {

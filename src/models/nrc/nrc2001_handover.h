@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formulation/requirement_handover.h"
+#include "models/requirement_models.h"
 #include "models/nrc/nrc2001_inputs.h"
 
 namespace zelk::nrc {

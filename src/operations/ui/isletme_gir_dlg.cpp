@@ -11,7 +11,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ui/ops_dialog_parts.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"

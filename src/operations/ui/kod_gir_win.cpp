@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 
-#include "app/yeni_dosya_window.h"
+#include "shell_api/ui/yeni_dosya_window.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "operations/ops_text.h"
 #include "operations/ui/ops_dialog_parts.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/user_change.h"
 #include "operations/user_table.h"
 #include "operations/ui/ops_dialog_parts.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <filesystem>
 
-#include "app/yeni_dosya_window.h"
-#include "app_core/data_file_create.h"
+#include "shell_api/ui/yeni_dosya_window.h"
+#include "shell_api/data_file_create.h"
 #include "core/data/failing_files.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"

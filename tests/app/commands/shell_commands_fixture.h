@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 #include "app/commands/shell_command_setup.h"
-#include "app/shell/shell_host.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/shell_host.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "operations/ops_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "core/problem/problem_load.h"
 #include "formulation/solve_design.h"
 #include "shell_commands_fixture.h"

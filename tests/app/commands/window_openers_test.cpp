@@ -1,4 +1,4 @@
-#include "app/commands/window_openers.h"
+#include "shell_api/ui/window_openers.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -6,7 +6,7 @@
 
 #include "app/pad/pad_menus.h"
 #include "app/report_viewers.h"
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "pad_fixture.h"
 #include "reports/report_viewer.h"
 #include "support/recording_spawner.h"

@@ -10,7 +10,7 @@
 #include "app/pad/pad_services.h"
 #include "app/pad/padwin.h"
 #include "app/pad/qvrichedit.h"
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "app/shell/sshell_window.h"
 #include "core/folders.h"
 #include "core/problem/report_files.h"

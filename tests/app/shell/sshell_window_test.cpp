@@ -23,10 +23,10 @@
 #include <filesystem>
 
 #include "app/shell/acf_mdi_area.h"
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "app/shell/fab_split_frame.h"
 #include "app/shell/okolbar_dlg.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "platform/dbf/dbf_table.h"

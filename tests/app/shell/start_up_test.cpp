@@ -13,9 +13,9 @@
 #include <fstream>
 #include <filesystem>
 
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "app/shell/sshell_window.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/system_helpers.h"
 #include "operations/ops_fixture.h"

@@ -8,7 +8,7 @@
 #include "core/data/formula_registry.h"
 #include "core/folders.h"
 #include "core/library/crypt.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 #include "support/test_env.h"

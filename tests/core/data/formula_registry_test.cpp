@@ -6,7 +6,7 @@
 
 #include "core/data/data_openers.h"
 #include "core/folders.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "support/dbfread.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"

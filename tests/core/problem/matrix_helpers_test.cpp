@@ -118,7 +118,7 @@ TEST_F(MatrixHelpers, AddmatcolGivesEveryNutrientABlankCell) {
 TEST_F(MatrixHelpers, CompoundFeedAsksEachNewFeedInOrder) {
   make_problem('K', {"A", "B", "C"}, {"Old"}, {"Barley", "Wheat", "Salt"});
   groups_.answers = {{1, 2}, {2, 0}, {0, 0}};
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   ASSERT_EQ(groups_.asked.size(), 3u);
   EXPECT_EQ(groups_.asked[0].feed, "Barley");
   EXPECT_EQ(groups_.asked[2].feed, "Salt");
@@ -136,7 +136,7 @@ TEST_F(MatrixHelpers, RationRoughageGoesToItsActivityGroupAndIsAskedTheOthers) {
                         {{"YM_ADI", "Corn"}, {"GRUBU", "Grain"}}};
   make_problem('G', {"Roughage Act.", "Concentrate Act.", "Minerals"}, {}, {"Hay", "Corn"});
   groups_.answers = {{1, 1}, {2, 0}};
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTGMAT[0], (CellRow{M, N}));
   EXPECT_EQ(p.AAKTGMAT[1], (CellRow{N, M}));
@@ -149,7 +149,7 @@ TEST_F(MatrixHelpers, RationRoughageGoesToItsActivityGroupAndIsAskedTheOthers) {
 TEST_F(MatrixHelpers, OnlyActivityGroupsPlaceFeedsWithoutAQuestion) {
   opener_.dry_matter = {{{"YM_ADI", "Hay"}, {"GRUBU", "Roughage"}}};
   make_problem('G', {"ROUGHAGE ACT.", "CONCENTRATE ACT."}, {"Old"}, {"Hay", "Corn"});
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   EXPECT_TRUE(groups_.asked.empty());
   EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{N, M, N}, {N, N, M}}));
 }
@@ -157,7 +157,7 @@ TEST_F(MatrixHelpers, OnlyActivityGroupsPlaceFeedsWithoutAQuestion) {
 TEST_F(MatrixHelpers, OtherLetterCaseIsNoActivityGroup) {
   make_problem('G', {"roughage act.", "Minerals"}, {}, {"Hay"});
   groups_.answers = {{1, 2}};
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   ASSERT_EQ(groups_.asked.size(), 1u);
   EXPECT_EQ(groups_.asked[0].groups, (std::vector<std::string>{"roughage act.", "Minerals"}));
   EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{N}, {M}}));
@@ -172,7 +172,7 @@ TEST_F(MatrixHelpers, MissingActivityGroupKeepsOneCellPerFeed) {
                         {{"YM_ADI", "Straw"}, {"GRUBU", "Roughage"}}};
   make_problem('G', {"Roughage Act.", "Minerals"}, {}, {"Hay", "Corn", "Straw"});
   groups_.answers = {{2, 0}, {1, 2}, {1, 1}};
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   const ActiveProblem& p = active_problem();
   ASSERT_EQ(groups_.asked.size(), 3u);
   EXPECT_EQ(groups_.asked[1].feed, "Corn");
@@ -185,12 +185,12 @@ TEST_F(MatrixHelpers, RoughageListIsKeptPerRequirementSystem) {
   opener_.dry_matter = {{{"YM_ADI", "Hay"}, {"GRUBU", "Roughage"}}};
   opener_.inra = {{{"INR_FKOD", "FV0123 "}}, {{"INR_FKOD", "CE0100"}}};
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   EXPECT_EQ(AKABAYEMLIST, (std::vector<std::string>{"Hay"}));
 
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"FV0123"});
   active_problem().NREQSYSTEM = 2;
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   EXPECT_EQ(AKABAYEMLIST, (std::vector<std::string>{"FV0123"}));
   EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{M}, {N}}));
   EXPECT_EQ(opener_.opened, (std::vector{ProblemLibrary::DryMatter, ProblemLibrary::Inra}));
@@ -200,16 +200,16 @@ TEST_F(MatrixHelpers, RoughageListIsKeptPerOperation) {
   opener_.dry_matter = {{{"YM_ADI", "Hay"}, {"GRUBU", "Roughage"}}};
   const std::string operation = CISLPATH;
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   EXPECT_EQ(opener_.opened.size(), 1u);  // the same operation and system: the list is kept
 
   // Another operation has libraries of its own: its list is read afresh.
   opener_.dry_matter = {{{"YM_ADI", "Straw"}, {"GRUBU", "Roughage"}}};
   CISLPATH = operation + "/other";
   make_problem('G', {"Roughage Act.", "Concentrate Act."}, {}, {"Hay"});
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   CISLPATH = operation;
   EXPECT_EQ(opener_.opened.size(), 2u);
   EXPECT_EQ(AKABAYEMLIST, (std::vector<std::string>{"Straw"}));
@@ -223,7 +223,7 @@ TEST_F(MatrixHelpers, UnopenableLibraryMakesEveryFeedAConcentrate) {
   EXPECT_FALSE(FGETKABAYEMLIST());
   // An empty list is read again at its next use, which fails alike.
   recorder().expect("MATKUMAD7.DBF file not found..!");
-  ASKGRUPNAME(WindowHandle{});
+  ASKGRUPNAME(group_choice(WindowHandle{}));
   EXPECT_EQ(active_problem().AAKTGMAT, (RowList{{N}, {M}}));
 }
 

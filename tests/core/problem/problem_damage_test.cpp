@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_examples.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 
-#include "app_core/match_question.h"
-#include "app_core/shell_state.h"
+#include "shell_api/match_question.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_examples.h"
 #include "core/problem/problem_file.h"

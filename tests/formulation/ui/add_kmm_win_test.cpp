@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 #include "app/commands/solve_commands.h"
-#include "app/shell/empty_shell_menu.h"
-#include "app_core/match_question.h"
+#include "shell_api/empty_shell_menu.h"
+#include "shell_api/match_question.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/library/cipher_keys.h"

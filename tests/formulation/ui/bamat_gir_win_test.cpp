@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/mbm_wind.h"
+#include "shell_api/ui/mbm_wind.h"
 #include "formulation/matrix_editing.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/list_choice_dialogs.h"

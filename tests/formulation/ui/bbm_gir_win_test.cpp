@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "app/commands/window_openers.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/window_openers.h"
+#include "shell_api/shell_state.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/split_screen_wind.h"

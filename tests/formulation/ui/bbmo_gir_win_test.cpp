@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ratio_rules.h"
 #include "formulation/ui/grid_typing.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "formulation/picker_fixture.h"
 #include "formulation/ui/feed_picker.h"

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/commands/window_openers.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/window_openers.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/matrix_helpers.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/grup_belir_dlg.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/commands/problem_file_commands.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/data/db_server_r.h"
 #include "support/dbfread.h"
 #include "support/row_name.h"

@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"

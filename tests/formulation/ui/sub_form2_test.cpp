@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/dmi_margin_dialog.h"
 #include "formulation/ui/formulation_frame.h"

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <string>
 
-#include "app/commands/window_openers.h"
-#include "app_core/shell_state.h"
-#include "formulation/cell_clip.h"
+#include "shell_api/ui/window_openers.h"
+#include "shell_api/shell_state.h"
+#include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "platform/gui/grid/array_server.h"
 #include "solver/ky_test_problem.h"

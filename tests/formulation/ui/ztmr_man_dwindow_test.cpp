@@ -9,13 +9,13 @@
 #include <fstream>
 
 #include "app/commands/solve_commands.h"
-#include "app/commands/window_openers.h"
-#include "app_core/shell_state.h"
+#include "shell_api/ui/window_openers.h"
+#include "shell_api/shell_state.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/hand_ration.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/folders.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
 #include "operations/ui/operation_commands.h"

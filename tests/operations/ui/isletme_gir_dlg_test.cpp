@@ -11,7 +11,7 @@
 
 #include "core/folders.h"
 #include "operations/new_operation.h"
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
 #include "support/gui_modal_script.h"

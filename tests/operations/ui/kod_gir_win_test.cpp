@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/yeni_dosya_window.h"
+#include "shell_api/ui/yeni_dosya_window.h"
 #include "core/folders.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "operations/formula_codes.h"

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "operations/operation_globals.h"
+#include "core/operation_globals.h"
 #include "operations/ops_fixture.h"
 #include "operations/ui/operation_commands.h"
 #include "operations/user_table.h"

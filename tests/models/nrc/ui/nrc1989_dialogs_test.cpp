@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands/window_openers.h"
+#include "shell_api/ui/window_openers.h"
 #include "app/pad/pad_fixture.h"
 #include "app/requirement_reports.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands/window_openers.h"
+#include "shell_api/ui/window_openers.h"
 #include "app/pad/pad_fixture.h"
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "formulation/grid_globals.h"
 #include "formulation/requirement_handover.h"

@@ -1,4 +1,4 @@
-#include "app/commands/window_openers.h"
+#include "shell_api/ui/window_openers.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "app/commands/command_seams.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/ui/shell_host.h"
 
 namespace zelk {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 

@@ -1,4 +1,4 @@
-#include "formulation/cell_clip.h"
+#include "core/cell_clip.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
-#include "app/commands/command_seams.h"
+#include "shell_api/ui/command_seams.h"
 
-#include "app/shell/empty_shell_menu.h"
-#include "app/shell/shell_host.h"
+#include "shell_api/empty_shell_menu.h"
+#include "shell_api/ui/shell_host.h"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "app/shell/menu_table.h"
+#include "shell_api/menu_table.h"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "app/mbm_wind.h"
+#include "shell_api/ui/mbm_wind.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-// State of the operations that the rest of the program reads. The operation's code and folders
-// (CISLKODU, CISLPATH, CDATAPATH) live with the other folders in core/folders.h; the operations
-// table's start-up check and the new-operation command set the flag below.
+// State of the operations that the rest of the program reads, the data openers included. The operation's
+// code and folders (CISLKODU, CISLPATH, CDATAPATH) live with the other folders in core/folders.h; the
+// operations table's start-up check and the new-operation command set the flag below.
 #pragma once
 
 #include <string>

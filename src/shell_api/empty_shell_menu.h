@@ -1,7 +1,7 @@
 // The shell's main menu as one table: popups, command items, tool bar and accelerator keys.
 #pragma once
 
-#include "app/shell/menu_table.h"
+#include "shell_api/menu_table.h"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "app_core/data_file_create.h"
+#include "shell_api/data_file_create.h"
 
 #include "core/messages.h"
 #include "core/problem/problem_file.h"

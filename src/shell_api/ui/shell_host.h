@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/menu_table.h"
+#include "shell_api/menu_table.h"
 #include "operations/formula_codes.h"
 
 class QMdiArea;

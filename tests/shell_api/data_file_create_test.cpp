@@ -1,8 +1,8 @@
-#include "app_core/data_file_create.h"
+#include "shell_api/data_file_create.h"
 
 #include <gtest/gtest.h>
 
-#include "app_core/shell_state.h"
+#include "shell_api/shell_state.h"
 #include "core/problem/report_files.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"

@@ -1,4 +1,4 @@
-#include "app/shell/empty_shell_menu.h"
+#include "shell_api/empty_shell_menu.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app_core/match_question.h"
+#include "shell_api/match_question.h"
 
 namespace zelk {
 namespace {

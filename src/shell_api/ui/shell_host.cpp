@@ -1,4 +1,4 @@
-#include "app/shell/shell_host.h"
+#include "shell_api/ui/shell_host.h"
 
 #include "core/messages.h"
 #include "platform/gui/qt_user_channel.h"

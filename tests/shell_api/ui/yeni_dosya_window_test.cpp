@@ -1,4 +1,4 @@
-#include "app/yeni_dosya_window.h"
+#include "shell_api/ui/yeni_dosya_window.h"
 
 #include <gtest/gtest.h>
 
