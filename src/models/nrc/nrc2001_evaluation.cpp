@@ -131,8 +131,10 @@ NRC_DAIRYCATLE_2001::NRC_DAIRYCATLE_2001() : AMINWIT(18) {}
 NRC_DAIRYCATLE_2001::NRC_DAIRYCATLE_2001(const Nrc01FeedRows& feeds, double total_dm,
                                          const std::vector<DbfValue>& description,
                                          const std::vector<std::string>& description_lines,
-                                         const std::vector<int>& report_keys, bool estimate)
+                                         const std::vector<int>& report_keys, bool estimate,
+                                         const ReportClock& clock)
     : NRC_DAIRYCATLE_2001() {
+  REPORTTIME = clock ? clock() : report_clock_now();
   NDMITOT = std::isfinite(total_dm) ? total_dm : 0.0;
   for (const auto& row : feeds.rows) AFEEDS.push_back(nrc01_feed(feeds.fields, row));
   NFEEDS = static_cast<int>(AFEEDS.size());
@@ -1196,10 +1198,5 @@ void NRC_DAIRYCATLE_2001::NDF_ADF_NFC_REQUIREMENTS() {
   Req_NFCmax = MROUND(d * nfc_max / 100.0, 2);
   Req_NFCmin = MROUND(d * nfc_min / 100.0, 2);
 }
-
-// Not built yet: until the report and the requirement rows are, SREPORT and ABMREQM stay empty and
-// DMITAHMIN 0.
-void NRC_DAIRYCATLE_2001::REPORT() {}
-void NRC_DAIRYCATLE_2001::SETREQUIRARRAY() {}
 
 }  // namespace zelk::nrc

@@ -13,10 +13,12 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "models/model_report.h"
 #include "platform/dbf/dbf_types.h"
 
 namespace zelk::nrc {
@@ -69,10 +71,10 @@ class NRC_DAIRYCATLE_2001 {
   // An object with every member at its starting value, for checking one step alone.
   NRC_DAIRYCATLE_2001();
   // The whole evaluation. A total of 0 or no feed row: the "There was no dry matter entry..." notice
-  // and nothing else.
+  // and nothing else. The report's head is dated by `clock` (the local time when unset).
   NRC_DAIRYCATLE_2001(const Nrc01FeedRows& feeds, double total_dm, const std::vector<DbfValue>& description,
                       const std::vector<std::string>& description_lines, const std::vector<int>& report_keys,
-                      bool estimate);
+                      bool estimate, const ReportClock& clock = {});
 
   // Animal description.
   void GETANIDESCS(const std::vector<DbfValue>& description);
@@ -95,9 +97,28 @@ class NRC_DAIRYCATLE_2001 {
   void DIETEVALONECOMPUTATIONS();
   void DIETEVALTWOCOMPUTATIONS();
   void NDF_ADF_NFC_REQUIREMENTS();
-  // The report and the requirement rows.
+  // The report: the head, then the intake-estimate block or the ticked sections in key order.
   void REPORT();
+  void REPORTDETAIL();
+  void REPORTACTUAL();
+  void REPORTSUM();             // key 1
+  void REPORTCALF();            // key 1, young calf
+  void REPORTENANDPRSUPPLY();   // key 2
+  void REPORTDAASUPLY();        // key 3
+  void REPORTDMIREQ();          // key 4
+  void REPORTMAINT();           // key 5
+  void REPORTGROWTH();          // key 6
+  void REPORTTWANDADG();        // key 7
+  void REPORTPREGNANCY();       // key 8
+  void REPORTLACTATION();       // key 9
+  void REPORTRESERVES();        // key 10
+  void REPORTMINWIT();          // key 11
+  // The requirement rows of the animal type in ABMREQM (another type leaves ABMREQM as it was).
   void SETREQUIRARRAY();
+  void REQ_CALF();
+  void REQ_RHEIFER();
+  void REQ_LCATLE();
+  void REQ_DRYCATLE();
 
   // Type tests: a type matches a listed text when it begins with it.
   bool is_type(const char* type) const;
@@ -125,6 +146,7 @@ class NRC_DAIRYCATLE_2001 {
   std::vector<std::string> ADESCLINES;
   std::vector<int> AREPKEYS;
   bool LESTIMATE = false;
+  std::tm REPORTTIME{};  // the date and time of the report's head
 
   // Animal description.
   std::string CANIMTYPE, CBREED, CCOAT, CHEATSTRESS, CTERRAIN;
