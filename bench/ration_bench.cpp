@@ -39,7 +39,18 @@ void BM_RationGlpk(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
 }
 
+// The check of an optimum against every row and bound, alone: its time must stay under 5 % of
+// BM_RationOurCore's, the solve it ends.
+void BM_RationOptimumCheck(benchmark::State& state) {
+  const zelk::MixProgramme& p = programme();
+  zelk::SimplexCore core(p.lp, zelk::kRationTolerances);
+  if (!core.solve().optimal()) state.SkipWithError("not optimal");
+  for (auto _ : state) benchmark::DoNotOptimize(core.first_breach());
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+}
+
 BENCHMARK(BM_RationOurCore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RationOptimumCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RationGlpk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

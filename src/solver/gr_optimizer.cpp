@@ -192,7 +192,7 @@ GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options)
     return;
   }
   KMOKONTROL(s);
-  if (!solve_under_progress(s.OOWNER, s.programme.lp, s.options.tolerances, s.result)) {
+  if (!solve_under_progress(s.OOWNER, s.programme, s.options.tolerances, s.result)) {
     FALSEDON(s);
     return;
   }

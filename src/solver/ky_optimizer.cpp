@@ -111,7 +111,7 @@ bool KY_OPTIMIZER::checks_passed(MixBuildStatus status) {
 
 // The iterations under the progress window. FALSE when the solve produces nothing.
 bool KY_OPTIMIZER::iterate() {
-  if (!solve_under_progress(OOWNER, programme_.lp, options_.tolerances, result_)) {
+  if (!solve_under_progress(OOWNER, programme_, options_.tolerances, result_)) {
     FALSEDON();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "solver/programme_results.h"
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 
@@ -89,8 +90,24 @@ std::string joined_lines(std::initializer_list<std::string> lines) {
   return text;
 }
 
-bool solve_under_progress(WindowHandle owner, const LpProblem& lp, const SimplexTolerances& tolerances,
+std::string breached_limit(const MixProgramme& programme, const SimplexBreach& breach) {
+  if (!breach.row) {
+    const std::string feed = breach.index < programme.feed_names.size() ? programme.feed_names[breach.index] : "";
+    return "the amount of " + problem_text::trim(feed) + " came out below zero";
+  }
+  for (const MixReportRow& row : programme.rows) {
+    if (row.lp_row && *row.lp_row == breach.index) {
+      std::string kind = mix_row_kind_text(row.kind);
+      for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return "the " + kind + " limit of " + problem_text::trim(row.name) + " is not met";
+    }
+  }
+  return "a limit is not met";
+}
+
+bool solve_under_progress(WindowHandle owner, const MixProgramme& programme, const SimplexTolerances& tolerances,
                           SimplexResult& result) {
+  const LpProblem& lp = programme.lp;
   std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(owner);
   alert->show();
   SimplexControl control;
@@ -111,6 +128,12 @@ bool solve_under_progress(WindowHandle owner, const LpProblem& lp, const Simplex
       ERRBEEP();
       ERRMESS(owner, "No solution was found: the calculation reached its iteration limit...\r\n\r\n"
                      "Check the limits and possibilities...");
+      return false;
+    case SimplexStatus::NumericalFailure:
+      ERRBEEP();
+      ERRMESS(owner, "The solution could not be calculated exactly: in the amounts found, " +
+                         (result.breach ? breached_limit(programme, *result.breach) : std::string("a limit is not met")) +
+                         "...\r\n\r\nCheck the limits and possibilities...");
       return false;
     case SimplexStatus::Failed:
       ERRBEEP();

@@ -53,9 +53,13 @@ std::string joined_lines(std::initializer_list<std::string> lines);
 
 // Solves the programme under the progress window. TRUE when the solve produces results (an optimum,
 // or an infeasible or unbounded end, after the "Unbounded solution..." notice); FALSE when it was
-// stopped (silently) or could not finish (after its error box).
-bool solve_under_progress(WindowHandle owner, const LpProblem& lp, const SimplexTolerances& tolerances,
+// stopped (silently) or could not finish (after its error box, which names the limit an inexact
+// end breaks).
+bool solve_under_progress(WindowHandle owner, const MixProgramme& programme, const SimplexTolerances& tolerances,
                           SimplexResult& result);
+// How a numerical failure's breach reads in its box: "the lower limit of CP is not met", "the amount
+// of Barley came out below zero".
+std::string breached_limit(const MixProgramme& programme, const SimplexBreach& breach);
 // The values of the last basis per caller column (0.0 where not basic), optimal or not.
 void last_point(const SimplexResult& result, std::size_t columns, std::vector<double>& x, std::vector<bool>& basic);
 

@@ -72,6 +72,7 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
       }
     }
   }
+  row_kind_ = kind;
   std::size_t lower_rows = 0;
   for (LpRowKind k : kind) lower_rows += k == LpRowKind::Lower ? 1 : 0;
   N_ = n_ + lower_rows + m_;
@@ -106,10 +107,12 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
     unit_column(i, -1.0);  // surplus
   }
   ABASIS.resize(m_);
+  artificial_of_row_.assign(m_, 0);
   for (std::size_t i = 0; i < m_; ++i) {
     const std::size_t column = col_start_.size() - 1;
     unit_column(i, 1.0);
     ABASIS[i] = column;
+    artificial_of_row_[i] = column;
     if (kind[i] != LpRowKind::Upper) {
       is_artificial_[column] = 1;
       ACOSTS[column] = kArtificialCost;
@@ -179,17 +182,13 @@ void SimplexCore::build_starting_basis() {
   unit_position_.assign(m_, -1);
   block_.assign(m_ * m_, 0.0);
   block_inverse_.assign(m_ * m_, 0.0);
-  excluded_.assign(N_, 0);
-  entry_threshold_ = eps_;
-  double largest_rhs = 1.0;
-  for (double b : rhs_) largest_rhs = std::max(largest_rhs, std::fabs(b));
-  feasibility_tolerance_ = tol_.zero_tolerance * largest_rhs;
   basis_hash_ = 0;
   for (std::size_t i = 0; i < m_; ++i) basis_hash_ ^= column_key(ABASIS[i]);
   const std::size_t dimension = m_ + N_;
   degenerate_run_limit_ = std::max<std::size_t>(static_cast<std::size_t>(tol_.min_degenerate_run), dimension);
   iteration_cap_ = static_cast<std::size_t>(tol_.iterations_per_dimension) * dimension +
                    static_cast<std::size_t>(tol_.iteration_allowance);
+  entry_threshold_ = eps_;
   std::size_t slots = 64;
   while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
   seen_bases_.assign(slots, 0);
@@ -301,20 +300,16 @@ void SimplexCore::reprice(bool every_column) {
 }
 
 bool SimplexCore::GIR_VEKTOR() {
-  // The most negative reduced cost enters, the first (lowest column) on ties; under Bland's rule the
-  // first negative one does. A column whose step was blocked in this iteration is passed over.
+  // The most negative reduced cost below minus the zero tolerance enters, the first (lowest column)
+  // on ties; under Bland's rule the first such one does.
   std::size_t chosen = choose_entering();
-  if (chosen == candidate_count_ && excluded_count_ > 0) {
-    // Every column that would improve is blocked at a zero basic value: the first of them takes its
-    // degenerate step after all, pivoting on the small entry without moving.
-    allow_blocked_ = true;
-    clear_exclusions();
-    chosen = choose_entering();
-  }
   // A reduced cost that passes the threshold by no more than rounding noise (about -1.2e-9 where the
   // true value is 0) counts only when a fresh inverse gives it again: taken at face value, two
-  // feeds swapped back and forth on it, each swap moving a little, until the iteration cap.
-  if (chosen < candidate_count_ && AREDCOSTS[chosen] > -kConfirmBand && inverse_is_stale()) {
+  // feeds swapped back and forth on it, each swap moving a little, until the iteration cap. And a
+  // phase ends only when a fresh inverse finds no column either: the updated one carries the
+  // rounding of every exchange since the last rebuild, and ended phases early on it.
+  const bool doubtful = chosen == candidate_count_ || AREDCOSTS[chosen] > -kConfirmBand;
+  if (doubtful && inverse_is_stale()) {
     rebuild_inverse();
     CALC_SPROD();
     chosen = choose_entering();
@@ -335,24 +330,33 @@ bool SimplexCore::GIR_VEKTOR() {
   // pivot on its row; one that cannot leave stands on a redundant row, with cost 0.0 and a zero column.
   drive_out_artificials();
   SETARTIAITOZERO();
-  LPHASE1 = false;
-  ACOSTS = APRICES;
+  start_phase(false);
+  LPHASECHANGED = true;
+  return true;
+}
+
+// The costs of a phase from the current basis on, priced afresh, with the cycling guards reset.
+void SimplexCore::start_phase(bool phase1) {
+  LPHASE1 = phase1;
+  if (phase1) {
+    for (std::size_t j = 0; j < N_; ++j) ACOSTS[j] = is_artificial_[j] ? kArtificialCost : 0.0;
+  } else {
+    ACOSTS = APRICES;
+  }
   for (std::size_t i = 0; i < m_; ++i) ACB[i] = ACOSTS[ABASIS[i]];
   price_all_next_ = true;
-  LPHASECHANGED = true;
   bland_ = false;
   bland_forced_ = false;
   entry_threshold_ = eps_;
   degenerate_run_ = 0;
   std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
   seen_count_ = 0;
-  return true;
 }
 
 std::size_t SimplexCore::choose_entering() const {
   std::size_t chosen = candidate_count_;
   for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (AREDCOSTS[k] >= -entry_threshold_ || excluded_[ACANDIDATES[k]]) continue;
+    if (AREDCOSTS[k] >= -entry_threshold_) continue;
     if (chosen == candidate_count_ || AREDCOSTS[k] < AREDCOSTS[chosen]) chosen = k;
     if (bland_) break;
   }
@@ -363,18 +367,12 @@ void SimplexCore::drive_out_artificials() {
   const double pivot_min = std::max(eps_, tol_.pivot_tolerance);
   for (std::size_t r = 0; r < m_; ++r) {
     if (!is_artificial_[ABASIS[r]]) continue;
-    AXB[r] = 0.0;  // within the feasibility tolerance of zero: it is zero
     // The row's own surplus column is the artificial column negated: the exchange only turns the
     // sign of the inverse's row (most artificials at zero stand on the rows x_j >= 0).
     const std::size_t own_row = col_row_[col_start_[ABASIS[r]]];
     const std::size_t surplus = surplus_of_row_[own_row];
     if (surplus < N_ && basis_position_[surplus] < 0) {
-      double* const inverse = &ABINV[r * m_];
-      for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
-      basis_position_[ABASIS[r]] = -1;
-      basis_hash_ ^= column_key(ABASIS[r]) ^ column_key(surplus);
-      ABASIS[r] = surplus;
-      basis_position_[surplus] = static_cast<long>(r);
+      turn_unit_column(r, surplus);
       continue;
     }
     // Row r of B^-1 times each candidate column: the entry it would pivot on.
@@ -401,6 +399,76 @@ void SimplexCore::drive_out_artificials() {
   }
 }
 
+// Position r holds the artificial or the surplus column of a lower-limit row; the other one, its
+// negative, takes its place: the inverse's row and the basic value turn their sign.
+void SimplexCore::turn_unit_column(std::size_t r, std::size_t other) {
+  double* const inverse = &ABINV[r * m_];
+  for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
+  AXB[r] = -AXB[r] + 0.0;
+  basis_position_[ABASIS[r]] = -1;
+  stale_[ABASIS[r]] = 1;
+  basis_hash_ ^= column_key(ABASIS[r]) ^ column_key(other);
+  ABASIS[r] = other;
+  ACB[r] = ACOSTS[other];
+  basis_position_[other] = static_cast<long>(r);
+  price_all_next_ = true;
+}
+
+// On a lower-limit row a·x - s + a' = b, an artificial a' below zero is surplus (the row holds by
+// |a'| more than s says), and a surplus below zero is a shortfall that phase 1 must still remove.
+// Steps past entries that rounding cleaned to 0.0 leave such signs behind; the fresh basic values
+// show them, and the pair's other column takes over with the value turned positive.
+void SimplexCore::repair_lower_rows() {
+  if (!LPHASE1 && returns_to_phase1_ < kPhase1Returns) {
+    // In phase 2 a surplus below zero, or an artificial off zero, is a limit the ration breaks: phase
+    // 1 takes it up again from this basis.
+    for (std::size_t r = 0; r < m_; ++r) {
+      const std::size_t column = ABASIS[r];
+      if (column < n_ || AXB[r] == 0.0) continue;
+      const std::size_t row = col_row_[col_start_[column]];
+      const bool artificial_off = is_artificial_[column] != 0 && surplus_of_row_[row] >= N_;
+      const bool surplus_short = column == surplus_of_row_[row] && AXB[r] < 0.0;
+      if (artificial_off || surplus_short) {
+        back_to_phase1();
+        break;
+      }
+    }
+  }
+  for (std::size_t r = 0; r < m_; ++r) {
+    if (!(AXB[r] < 0.0) || ABASIS[r] < n_) continue;
+    const std::size_t column = ABASIS[r];
+    const std::size_t row = col_row_[col_start_[column]];
+    const std::size_t surplus = surplus_of_row_[row];
+    const std::size_t artificial = artificial_of_row_[row];
+    if (surplus < N_ && column == artificial && basis_position_[surplus] < 0) {
+      turn_unit_column(r, surplus);
+    } else if (LPHASE1 && surplus < N_ && column == surplus && basis_position_[artificial] < 0) {
+      turn_unit_column(r, artificial);
+    } else if (LPHASE1 && column == artificial && is_artificial_[column]) {
+      // A fixed row overshot: its artificial turns round (a·x - a' = b), so that phase 1 drives the
+      // excess back to zero as it does a shortfall.
+      const std::size_t k = col_start_[column];
+      col_value_[k] = -col_value_[k];
+      col_masked_[k] = -col_masked_[k];
+      unit_sign_[column - n_] = -unit_sign_[column - n_];
+      double* const inverse = &ABINV[r * m_];
+      for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
+      AXB[r] = -AXB[r] + 0.0;
+    }
+  }
+}
+
+void SimplexCore::back_to_phase1() {
+  ++returns_to_phase1_;
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (!is_artificial_[j]) continue;
+    const std::size_t k = col_start_[j];
+    col_value_[k] = unit_sign_[j - n_];
+    col_masked_[k] = masked(col_value_[k]);
+  }
+  start_phase(true);
+}
+
 // A repeated basis means the exchanges go round in a circle (with steps that move or not): from then
 // on Bland's rule chooses, which cannot cycle.
 void SimplexCore::note_basis() {
@@ -409,8 +477,9 @@ void SimplexCore::note_basis() {
   const std::uint64_t key = basis_hash_ | 1;  // 0 marks an empty slot
   for (std::size_t slot = static_cast<std::size_t>(key) & mask;; slot = (slot + 1) & mask) {
     if (seen_bases_[slot] == key) {
-      // Round again under Bland's rule: the reduced costs that drive it are rounding noise, and only
-      // clear ones count from now on.
+      // Round again under Bland's rule: the reduced costs that drive it are rounding noise (twin
+      // feeds each a hair cheaper than the other on every fresh inverse), and only clear ones count
+      // until the phase ends.
       if (bland_forced_) entry_threshold_ = kConfirmBand;
       bland_forced_ = true;
       bland_ = true;
@@ -428,15 +497,14 @@ void SimplexCore::note_basis() {
   }
 }
 
-// Phase 1 ends feasible when the basic artificial columns add up to no more than the zero tolerance
-// at the scale of the right-hand sides: their values carry the rounding of every step, and an exact
-// zero test called feasible rations infeasible.
+// Phase 1 ends feasible when every basic artificial column stands at 0.0. The basic values are
+// cleaned below the zero tolerance, and the phase ends only on a fresh inverse, so rounding noise
+// is 0.0 here already; any value left is a limit the ration cannot meet.
 bool SimplexCore::ZEROVALUE() const {
-  double sum = 0.0;
   for (std::size_t i = 0; i < m_; ++i) {
-    if (is_artificial_[ABASIS[i]]) sum += std::fabs(AXB[i]);
+    if (is_artificial_[ABASIS[i]] && AXB[i] != 0.0) return false;
   }
-  return sum <= feasibility_tolerance_;
+  return true;
 }
 
 void SimplexCore::SETARTIAITOZERO() {
@@ -451,7 +519,15 @@ void SimplexCore::SETARTIAITOZERO() {
 
 SimplexCore::Step SimplexCore::CIKAN_VEKTOR() {
   ftran(NENTERCOL);
-  const Step step = ratio_test();
+  Step step = ratio_test();
+  // A pivot below the pivot tolerance is taken only when a fresh inverse gives it too: sums rounded
+  // to 10 decimals leave entries of 1e-9 .. 1e-8 where the true one is 0.0, and a pivot on one of
+  // those makes the basis singular (the next rebuild found amounts of 1e8).
+  if (step == Step::Exchange && std::fabs(alpha_[NLEAVEROW]) < tol_.pivot_tolerance && inverse_is_stale()) {
+    rebuild_inverse();
+    ftran(NENTERCOL);
+    step = ratio_test();
+  }
   if (step == Step::Exchange) exchange(NLEAVEROW);
   return step;
 }
@@ -488,59 +564,62 @@ void SimplexCore::ftran(std::size_t q) {
 }
 
 SimplexCore::Step SimplexCore::ratio_test() {
-  // Ratio test: the smallest ratio leaves; among equal ratios the lowest basic column.
+  // Ratio test: every entry above the zero tolerance is a candidate. The smallest ratio leaves; among
+  // equal ratios the lowest basic column.
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   std::size_t leave = kNone;
   double best = 0.0;
-  const double pivot_min = std::max(eps_, tol_.pivot_tolerance);
-  // A basic value at 0.0 whose entry is above the zero tolerance but too small to pivot on: any step
-  // would take that value below zero (an artificial of a tight row to about -5e-9, which then
-  // failed the zero test of phase 1). Such a step is taken only with a row of ratio 0.0 that can
-  // pivot; otherwise another column enters.
-  bool blocked_at_zero = false;
   auto ratio_of = [&](std::size_t i, double& ratio) {
     const double a = alpha_[i];
-    if (a > pivot_min) {
-      // A basic value below zero can only be rounding noise (no row starts negative): it counts as
-      // 0.0, else the step would drive it further below.
+    if (a > eps_) {
+      // A basic value at zero gives the ratio 0.0: the step moves nothing. One a hair below zero can
+      // only be rounding noise (no row starts negative) and counts as zero, so that no step drives it
+      // further down.
       ratio = AXB[i] <= eps_ ? 0.0 : apply(tol_.ratio, AXB[i] / a);
       return ratio >= 0.0;
     }
     // A basic artificial at 0.0 must leave before phase 2 can move it off its row.
-    if (!LPHASE1 && a < -pivot_min && is_artificial_[ABASIS[i]]) {
+    if (!LPHASE1 && a < -eps_ && is_artificial_[ABASIS[i]]) {
       ratio = 0.0;
       return true;
     }
     return false;
   };
+  // A row whose entry lies below the pivot tolerance limits the step only where the step would
+  // otherwise take its value below zero by more than the tolerance: pivots on such entries, mostly
+  // rounding noise of a true 0.0, made the basis singular.
+  double sound_best = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < m_; ++i) {
     double ratio = 0.0;
     ratio_ok_[i] = ratio_of(i, ratio);
     ratio_[i] = ratio;
-    if (ratio_ok_[i] && (leave == kNone || ratio < best)) {
+    if (ratio_ok_[i] && std::fabs(alpha_[i]) >= tol_.pivot_tolerance) sound_best = std::min(sound_best, ratio);
+  }
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (ratio_ok_[i] && std::fabs(alpha_[i]) < tol_.pivot_tolerance) {
+      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -kStepAllowance;
+    }
+    if (ratio_ok_[i] && (leave == kNone || ratio_[i] < best)) {
       leave = i;
-      best = ratio;
+      best = ratio_[i];
     }
-    if (!ratio_ok_[i] && alpha_[i] > eps_ && AXB[i] <= eps_) blocked_at_zero = true;
-  }
-  if (blocked_at_zero && !allow_blocked_ && (leave == kNone || std::fabs(best) >= tol_.equal_tolerance)) {
-    return Step::Blocked;
-  }
-  if (blocked_at_zero && leave == kNone) {
-    // No other column improves and no row can pivot but the small ones: the degenerate step on the
-    // largest of them, which leaves every value where it is.
-    for (std::size_t i = 0; i < m_; ++i) {
-      if (alpha_[i] > eps_ && AXB[i] <= eps_ && (leave == kNone || alpha_[i] > alpha_[leave])) leave = i;
-    }
-    best = 0.0;
   }
   if (leave == kNone) {
     end_ = End::Unbounded;
     return Step::End;
   }
-  for (std::size_t i = leave + 1; i < m_ && ratio_ok_[leave]; ++i) {
-    if (ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance && ABASIS[i] < ABASIS[leave]) leave = i;
+  // Among equal ratios the lowest basic column leaves, unless another of them has an entry more than
+  // twice its own: degenerate steps tie many rows at 0.0, and the lowest basic column among them
+  // pivoted on entries of 1e-8 that made the basis singular (one boundary ration in twelve ended
+  // wrong; one in thirty with this rule). Under Bland's rule the lowest basic column leaves, as the
+  // rule needs to end a cycle.
+  std::size_t largest = leave;
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (i == leave || !ratio_ok_[i] || !(std::fabs(ratio_[i] - best) < tol_.equal_tolerance)) continue;
+    if (std::fabs(alpha_[i]) > std::fabs(alpha_[largest])) largest = i;
+    if (ABASIS[i] < ABASIS[leave]) leave = i;
   }
+  if (!bland_ && std::fabs(alpha_[leave]) < 0.5 * std::fabs(alpha_[largest])) leave = largest;
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
   degenerate_run_ = degenerate ? degenerate_run_ + 1 : 0;
   bland_ = bland_forced_ || degenerate_run_ >= degenerate_run_limit_;
@@ -589,12 +668,6 @@ void SimplexCore::exchange(std::size_t leave) {
   ACB[leave] = ACOSTS[q];
   ABASIS[leave] = q;
   basis_position_[q] = static_cast<long>(leave);
-}
-
-void SimplexCore::clear_exclusions() {
-  if (excluded_count_ == 0) return;
-  std::fill(excluded_.begin(), excluded_.end(), 0);
-  excluded_count_ = 0;
 }
 
 void SimplexCore::CALC_BRINV() {
@@ -703,6 +776,7 @@ void SimplexCore::rebuild_inverse() {
     mark_row(i);
   }
   recompute_basic_values();
+  repair_lower_rows();
   const QuantityRule rule{tol_.inverse_update.rounding, true};
   for (std::size_t i = 0; i < m_; ++i) {
     double* const entries = &ABINV[i * m_];
@@ -842,28 +916,31 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       }
       ++passes;
       CALC_SPROD();
-      Step step = Step::Blocked;
-      bool ended = false;
-      while (step == Step::Blocked) {
-        if (!GIR_VEKTOR()) {
-          ended = true;
-          break;
-        }
-        if (LPHASECHANGED) break;
-        step = CIKAN_VEKTOR();
-        if (step == Step::Blocked) {
-          excluded_[NENTERCOL] = 1;
-          ++excluded_count_;
-        }
+      Step step = Step::Exchange;
+      const bool ended = !GIR_VEKTOR();
+      if (!ended && !LPHASECHANGED) step = CIKAN_VEKTOR();
+      if (step == Step::End && inverse_is_stale()) {
+        // No row limits the entering column on the updated inverse: a fresh one decides.
+        end_ = End::None;
+        rebuild_inverse();
+        continue;
       }
-      clear_exclusions();
-      allow_blocked_ = false;
       if (ended || step == Step::End) {
-        // The results take fresh basic values. The end, and the multipliers and reduced costs that
-        // decided it, stand: priced again from a fresh inverse they differ in the last of their 10
-        // decimals, and going on from those only chased rounding noise.
         if (inverse_is_stale()) rebuild_inverse();
-        break;
+        if (end_ != End::Optimal) break;
+        // An optimum is reported only when its own values meet every row. One that does not is
+        // taken on once from a fresh inverse; a second miss is a numerical failure.
+        broken_ = first_breach();
+        if (!broken_) break;
+        if (refined_) {
+          SimplexResult failed = make_result(SimplexStatus::NumericalFailure);
+          failed.iterations = passes;
+          return failed;
+        }
+        refined_ = true;
+        end_ = End::None;
+        rebuild_inverse();
+        continue;
       }
       if (LPHASECHANGED) {
         LPHASECHANGED = false;
@@ -879,19 +956,52 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       }
     }
     SimplexStatus status = SimplexStatus::Optimal;
+    broken_.reset();
     if (end_ == End::Infeasible) status = SimplexStatus::Infeasible;
     if (end_ == End::Unbounded) status = SimplexStatus::Unbounded;
     SimplexResult result = make_result(status);
     result.iterations = passes;
     return result;
   } catch (...) {
-    return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt};
+    return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt, std::nullopt};
   }
+}
+
+// The first caller row, or else the first column, that the basic values break by more than the
+// rounding of the iterations can explain: 1e-7 of the row's size (its limit or the largest of its
+// terms, at least 1), or a value below -1e-7. Computed from the programme itself, unrounded.
+std::optional<SimplexBreach> SimplexCore::first_breach() const {
+  constexpr double kRelative = 1e-7;
+  std::vector<double> level(m_, 0.0);
+  std::vector<double> size(m_, 1.0);
+  std::vector<double> x(n_, 0.0);
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (ABASIS[i] < n_) x[ABASIS[i]] = AXB[i];
+  }
+  for (std::size_t j = 0; j < n_; ++j) {
+    if (x[j] < -kRelative) return SimplexBreach{false, j, x[j]};
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+      const double term = col_value_[k] * x[j];
+      level[col_row_[k]] += term;
+      size[col_row_[k]] = std::max(size[col_row_[k]], std::fabs(term));
+    }
+  }
+  for (std::size_t i = 0; i < m_; ++i) {
+    const double gap = level[i] - rhs_[i];
+    const double allowed = kRelative * std::max(size[i], std::fabs(rhs_[i]));
+    const LpRowKind kind = row_kind_[i];
+    const bool broken = kind == LpRowKind::Fixed   ? std::fabs(gap) > allowed
+                        : kind == LpRowKind::Lower ? gap < -allowed
+                                                   : gap > allowed;
+    if (broken) return SimplexBreach{true, i, gap * row_sign_[i]};
+  }
+  return std::nullopt;
 }
 
 SimplexResult SimplexCore::make_result(SimplexStatus status) const {
   SimplexResult result;
   result.status = status;
+  result.breach = broken_;
   if (status != SimplexStatus::Optimal && status != SimplexStatus::Infeasible &&
       status != SimplexStatus::Unbounded) {
     return result;
@@ -929,7 +1039,7 @@ SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
     SimplexCore core(lp, tolerances);
     return core.solve(control);
   } catch (...) {
-    return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt};
+    return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt, std::nullopt};
   }
 }
 

@@ -24,21 +24,27 @@
 //  - after a long run of degenerate exchanges the entering column is the lowest one with a negative
 //    reduced cost (Bland's rule), so a cycling programme still ends; an iteration cap ends the rest;
 //  - an infeasible end exposes no cost, multipliers or reduced costs: they would be phase-1 figures;
-//  - a basic value a hair below zero (rounding noise) counts as 0.0 in the ratio test instead of
-//    being skipped and driven further down, and an entry must exceed the pivot tolerance to pivot;
-//  - the inverse is rebuilt from the basis columns every few dozen exchanges and once more for the
-//    results, and the basic values with it, because an inverse updated for ever piles up rounding
-//    errors until large programmes break their rows and the ration rules never settle.
-//  - a step never takes a basic value at zero below it: an entry above the zero tolerance but too
-//    small to pivot on stops the step unless a row of ratio 0 pivots, and another column enters
-//    instead (a tight group cap drove an artificial to -5e-9 and a feasible ration ended
-//    "infeasible"); phase 1 ends feasible when the artificials add up to no more than the zero
-//    tolerance at the scale of the right-hand sides, and artificials still basic at zero leave the
-//    basis before phase 2;
+//  - every entry above the zero tolerance may pivot, and a basic value at zero gives a step of zero;
+//    a basic value a hair below zero (rounding noise) counts as 0.0 instead of being driven further
+//    down. A pivot below the pivot tolerance is taken only when a fresh inverse gives it too: noise
+//    of 1e-9 .. 1e-8 where the true entry is 0.0 made the basis singular;
+//  - the inverse is rebuilt from the basis columns every few dozen exchanges, and the basic values
+//    with it, because an inverse updated for ever piles up rounding errors until large programmes
+//    break their rows and the ration rules never settle;
+//  - a phase ends, and a programme is unbounded, only when a fresh inverse says so too, and the
+//    verdict follows that inverse: an end on the updated one left improving columns waiting and
+//    called feasible rations infeasible;
+//  - phase 1 ends feasible only when every basic artificial stands at 0.0, as the values are cleaned;
+//    the fresh values turn the signs that steps past cleaned entries leave behind (an artificial
+//    below zero on a lower row is surplus; a surplus below zero, or a fixed row's overshoot, goes
+//    back to phase 1), and artificials still basic at zero leave the basis before phase 2;
 //  - a reduced cost within rounding noise of the threshold counts only when a fresh inverse confirms
 //    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
-//    round again under it, only clear reduced costs count (infeasible rations swapped two feeds on
-//    -1.2e-9 until the iteration cap).
+//    round again under it, only clear reduced costs count (infeasible rations swapped twin feeds on
+//    -2.6e-9 on every fresh inverse until the iteration cap);
+//  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
+//    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
+//    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
@@ -48,6 +54,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "solver/lp_problem.h"
@@ -83,6 +90,10 @@ class SimplexCore {
   const std::vector<std::size_t>& basis() const { return ABASIS; }
   bool is_artificial(std::size_t column) const { return is_artificial_[column] != 0; }
 
+  // The check an optimum passes before it is handed back: the first row, or else column, that the
+  // current basic values break by more than 1e-7 of the row's size; none when every one holds.
+  std::optional<SimplexBreach> first_breach() const;
+
  private:
   enum class End { None, Optimal, Infeasible, Unbounded };
 
@@ -90,9 +101,8 @@ class SimplexCore {
   bool build_columns(const LpProblem& lp);
   void build_starting_basis();
 
-  // What the ratio test found: a row to exchange, the end (unbounded), or a step that would take a
-  // basic value at zero below it, so another column must enter.
-  enum class Step { Exchange, End, Blocked };
+  // What the ratio test found: a row to exchange, or the end (unbounded).
+  enum class Step { Exchange, End };
 
   // One iteration, in the order the driver calls them.
   bool DOCOUNT(const SimplexControl& control);
@@ -108,7 +118,10 @@ class SimplexCore {
   void exchange(std::size_t leave);     // eta column, pivot row and the basis lists
   void drive_out_artificials();         // at the phase switch, artificials at 0.0 leave the basis
   void note_basis();                    // a basis seen before turns on Bland's rule
-  void clear_exclusions();
+  void turn_unit_column(std::size_t position, std::size_t other);
+  void repair_lower_rows();
+  void back_to_phase1();
+  void start_phase(bool phase1);                // the phase-1 costs and artificial columns once more  // a row or column the basic values break
   void CALC_BRINV();    // rank-one update of the basis inverse
   void CALC_NEW_ABI();  // new basic values
 
@@ -148,7 +161,9 @@ class SimplexCore {
   std::vector<double> col_masked_;
   std::vector<double> unit_sign_;       // per added column: its one coefficient before any zeroing
   std::vector<std::size_t> surplus_of_row_;  // per row: its surplus column, max() when it has none
+  std::vector<std::size_t> artificial_of_row_;  // per row: its starting unit column (artificial or slack)
   std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
+  std::vector<LpRowKind> row_kind_;     // each row's kind after turning
   std::vector<double> rhs_;             // right-hand sides after turning
   std::vector<unsigned char> is_artificial_;
   std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
@@ -211,13 +226,17 @@ class SimplexCore {
   // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
   // (1e-8 still let a tight infeasible ration run to the cap).
   static constexpr double kConfirmBand = 1e-6;
-  double feasibility_tolerance_ = 0.0;
+  // How far below zero a step may take a basic value whose entry is too small to pivot on.
+  static constexpr double kStepAllowance = 1e-9;
   // A reduced cost below minus this makes a column eligible: the zero tolerance, or the confirming
-  // band once the bases came round again under Bland's rule.
-  double entry_threshold_ = 0.0;  // the zero tolerance times the largest right-hand side
-  std::vector<unsigned char> excluded_; // per column: its step was blocked in this iteration
-  std::size_t excluded_count_ = 0;
-  bool allow_blocked_ = false;          // every improving column was blocked: take the step anyway
+  // band once a basis came round twice under Bland's rule.
+  double entry_threshold_ = 0.0;
+  bool refined_ = false;
+  // Phase 2 hands a broken limit back to phase 1 at most this often; past it the check at the end
+  // reports the break.
+  static constexpr int kPhase1Returns = 3;
+  int returns_to_phase1_ = 0;                // an optimum breaking a row was taken on once already
+  std::optional<SimplexBreach> broken_;
   // The bases met so far, by a key that XORs one random word per basic column, in an open-addressing
   // table sized once.
   static std::uint64_t column_key(std::size_t column) {

@@ -19,6 +19,17 @@ enum class SimplexStatus {
   Stopped,         // the user asked to stop; nothing is produced
   IterationLimit,  // the iteration cap was reached: not solved
   Failed,          // the programme was malformed (sizes disagree, a number not finite) or memory ran out
+  // The last basis passed every optimality test, but its own values break a row (or leave a column
+  // below zero) by more than the rounding of the iterations explains, even from a fresh inverse:
+  // never reported as an optimum.
+  NumericalFailure,
+};
+
+// What a NumericalFailure broke: a row of the caller's programme, or a column below zero.
+struct SimplexBreach {
+  bool row = true;
+  std::size_t index = 0;  // the caller's row or column
+  double by = 0.0;        // the row's level less its limit, or the column's value
 };
 
 // The optimum. Every vector is indexed by the caller's own columns or rows (those of LpProblem).
@@ -46,6 +57,7 @@ struct SimplexResult {
   std::size_t iterations = 0;           // passes of the iteration loop
   std::optional<SimplexSolution> solution;      // set only when status is Optimal
   std::optional<UnsolvedPoint> unsolved_point;  // set only when Infeasible or Unbounded
+  std::optional<SimplexBreach> breach;          // set only when NumericalFailure
 
   bool optimal() const { return status == SimplexStatus::Optimal; }
 };

@@ -37,9 +37,10 @@ struct SimplexTolerances {
   QuantityRule inverse_update;  // entries of the rank-one update of the basis inverse
   QuantityRule basic_value;     // new basic values
 
-  // Smallest entry of the entering column that may pivot. Sums rounded to 10 decimals leave noise
-  // well above 1e-9 where the true entry is 0.0 (twin rows, long runs of updates); pivoting on it blew
-  // the basis up and gave negative amounts.
+  // Entries of the entering column below this pivot only when a fresh inverse gives them too, and
+  // an artificial at zero leaves before phase 2 only for a column with an entry above it. Sums
+  // rounded to 10 decimals leave noise well above 1e-9 where the true entry is 0.0 (twin rows, long
+  // runs of updates); pivoting on it made the basis singular and gave negative amounts.
   double pivot_tolerance;
   // Degenerate exchanges in a row after which the entering column is chosen by the lowest index
   // (Bland's rule) until a step moves again; the Dantzig choice alone may cycle for ever. The run

@@ -9,6 +9,7 @@
 #include "glpk_peer.h"
 #include "gr_test_problem.h"
 #include "solver/gr_optimizer_state.h"
+#include "solver/programme_results.h"
 #include "solver/simplex_core.h"
 #include "support/recording_channel.h"
 
@@ -458,6 +459,46 @@ TEST(GrProgramme, ColumnsAndStartingBasisOfFixLowerUpper) {
   EXPECT_EQ(core.column_costs(), (std::vector<double>{0, 0, 0, 1, 1, 0}));
   EXPECT_TRUE(core.is_artificial(3) && core.is_artificial(4));
   EXPECT_FALSE(core.is_artificial(2) || core.is_artificial(5));
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// A numerical failure's box names what the amounts found break: the row's kind and name, or the feed.
+TEST(GrNumericalFailure, TheBoxNamesTheBrokenLimit) {
+  MixInputs in;
+  in.limit_divisor = 1.0;
+  in.feeds.resize(2);
+  in.feeds[0].name = "Barley ";
+  in.feeds[0].price = 0.2;
+  in.feeds[1].name = "Soybean meal";
+  in.feeds[1].price = 0.5;
+  in.feeds[1].limits.lower = 1.0;
+  in.nutrients = {{"DMI", {std::nullopt, 18.0, 30.0}}, {" CP", {std::nullopt, 2.5, std::nullopt}, 100.0}};
+  in.matrix = {{1.0, 1.0}, {0.12, 0.48}};
+  const MixProgramme programme = build_mix_programme(in);
+  ASSERT_EQ(programme.status, MixBuildStatus::Ok);
+  auto row_of = [&](const std::string& name, MixRowKind kind) {
+    for (const MixReportRow& row : programme.rows) {
+      if (trim(row.name) == name && row.kind == kind && row.lp_row) return *row.lp_row;
+    }
+    ADD_FAILURE() << name;
+    return std::size_t{0};
+  };
+  const struct {
+    SimplexBreach breach;
+    const char* text;
+  } cases[] = {
+      {{true, row_of("DMI", MixRowKind::Lower), -1e-4}, "the lower limit of DMI is not met"},
+      {{true, row_of("DMI", MixRowKind::Upper), 2e-4}, "the upper limit of DMI is not met"},
+      {{true, row_of("CP", MixRowKind::Lower), -3e-6}, "the lower limit of CP is not met"},
+      {{true, row_of("Soybean meal", MixRowKind::Lower), -1e-6}, "the lower limit of Soybean meal is not met"},
+      {{false, 0, -6.5e-5}, "the amount of Barley came out below zero"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(breached_limit(programme, c.breach), c.text);
 }
 
 }  // namespace

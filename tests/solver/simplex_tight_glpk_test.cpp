@@ -6,19 +6,13 @@
 #include <sstream>
 
 #include "solver/glpk_peer.h"
+#include "solver/simplex_check.h"
 #include "solver/simplex_core.h"
 #include "solver/tight_problem_fixture.h"
 #include "support/row_name.h"
 
 namespace zelk::test {
 namespace {
-
-SimplexStatus status_of(int glpk_status) {
-  if (glpk_status == GLP_OPT) return SimplexStatus::Optimal;
-  if (glpk_status == GLP_NOFEAS) return SimplexStatus::Infeasible;
-  if (glpk_status == GLP_UNBND) return SimplexStatus::Unbounded;
-  return SimplexStatus::Failed;
-}
 
 struct TightRow {
   const char* name;
@@ -35,6 +29,9 @@ std::uint64_t problem_count() {
   return 10000;
 }
 
+// How far a reported optimum may stand off a row: 1e-7 of the row's size, as the core checks itself.
+constexpr double kRowAgree = 1e-7;
+
 class SimplexTightAgainstGlpk : public ::testing::TestWithParam<TightRow> {};
 
 TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
@@ -49,7 +46,7 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
     const SimplexResult ours = solve_lp(lp, *row.tolerances);
     GlpkOutcome peer = solve_with_glpk(lp);
     auto agrees = [&](const GlpkOutcome& g) {
-      if (ours.status != status_of(g.status)) return false;
+      if (ours.status != glpk_end(g.status)) return false;
       if (!ours.optimal()) return true;
       return std::fabs(ours.solution->objective - g.objective) <= row.agree * std::max(1.0, std::fabs(g.objective));
     };
@@ -65,6 +62,10 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
         failures.push_back(f.str());
       }
     }
+    if (ours.optimal()) {
+      const SimplexCheckReport check = check_primal_feasible(lp, ours.solution->x, kRowAgree);
+      if (!check.ok()) failures.push_back("seed " + std::to_string(seed) + ": the optimum breaks " + check.text());
+    }
     optimal += ours.optimal() ? 1 : 0;
     infeasible += ours.status == SimplexStatus::Infeasible ? 1 : 0;
   }
@@ -79,8 +80,8 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
                          // The INRA ration runs on the NRC ration's rules (one row, two names).
-                         ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-6},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 2e-5}),
+                         ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
+                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7}),
                          test::RowName());
 
 }  // namespace
@@ -110,7 +111,7 @@ TEST_P(SimplexTightKnownCases, EndAsTheExactPeerDoes) {
   SimplexCore core(lp, *c.tolerances);
   const SimplexResult ours = core.solve();
   const GlpkOutcome exact = solve_with_glpk(lp, true);
-  ASSERT_EQ(ours.status, status_of(exact.status)) << "after " << ours.iterations << " iterations";
+  ASSERT_EQ(ours.status, glpk_end(exact.status)) << "after " << ours.iterations << " iterations";
   EXPECT_LT(ours.iterations, core.iteration_cap() / 10);
   if (ours.optimal()) {
     EXPECT_NEAR(ours.solution->objective, exact.objective, 2e-5 * std::max(1.0, exact.objective));
@@ -124,6 +125,94 @@ INSTANTIATE_TEST_SUITE_P(
                       KnownCase{"NoiseSwapsEndInfeasible282", 282, TightVariant::Ration, &kRationTolerances},
                       KnownCase{"NoiseSwapsEndInfeasible367", 367, TightVariant::Ration, &kRationTolerances},
                       KnownCase{"NoiseSwapsEndInfeasible398", 398, TightVariant::MixFeed, &kMixFeedTolerances}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// Rations on the edge of what can be fed (generate_boundary_ration), refereed by GLPK's exact simplex
+// wherever GLPK's floating point and ours differ. What the core guarantees holds for every problem: a
+// reported optimum meets its rows, is never the optimum of an infeasible ration and costs what the
+// exact optimum costs. What it cannot yet guarantee is counted: a few of these rations still end as
+// a numerical failure, "infeasible" or at the iteration cap where the exact simplex finds an optimum;
+// their share may not grow. ZELK_BOUNDARY_RATIONS sets the count (the full check runs 10,000).
+std::uint64_t boundary_count() {
+  if (const char* n = std::getenv("ZELK_BOUNDARY_RATIONS")) return std::strtoull(n, nullptr, 10);
+  return 120;
+}
+
+TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
+  int compared = 0, optimal = 0, infeasible = 0, refereed = 0, unsettled = 0;
+  std::vector<std::string> faults;
+  for (std::uint64_t seed = 1; seed <= boundary_count(); ++seed) {
+    const MixProgramme programme = build_mix_programme(generate_boundary_ration(seed));
+    if (programme.status != MixBuildStatus::Ok) continue;
+    const LpProblem& lp = programme.lp;
+    ++compared;
+    EXPECT_GE(lp.num_rows(), 40u) << "seed " << seed;
+    const RefereedSolve o = solve_refereed(lp, kRationTolerances, 1e-7);
+    refereed += o.refereed ? 1 : 0;
+    optimal += o.ours.optimal() ? 1 : 0;
+    infeasible += o.ours.status == SimplexStatus::Infeasible ? 1 : 0;
+    std::ostringstream f;
+    f << "seed " << seed << ": ours " << static_cast<int>(o.ours.status) << " "
+      << (o.ours.optimal() ? o.ours.solution->objective : 0.0) << ", GLPK " << o.referee.status << " "
+      << o.referee.objective << (o.refereed ? " (exact)" : "");
+    if (o.ours.optimal()) {
+      const SimplexCheckReport check = check_primal_feasible(lp, o.ours.solution->x, kRowAgree);
+      // Within 1e-6 of the exact cost always; 1e-7 counts as agreement.
+      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal &&
+                        std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                            1e-6 * std::max(1.0, std::fabs(o.referee.objective));
+      if (!check.ok() || !near) faults.push_back(f.str() + " " + check.text());
+    }
+    if (!o.agrees) {
+      ++unsettled;
+      std::cout << "unsettled " << f.str() << "\n";
+    }
+  }
+  for (std::size_t k = 0; k < faults.size() && k < 20; ++k) ADD_FAILURE() << faults[k];
+  EXPECT_TRUE(faults.empty()) << faults.size() << " wrong optima of " << compared;
+  EXPECT_LE(unsettled * 100, compared * 8) << "of " << compared;
+  EXPECT_GE(optimal, compared / 4) << "the generator must give optima";
+  EXPECT_GE(infeasible, compared / 10) << "and infeasible rations";
+  std::cout << compared << " boundary rations, optimal " << optimal << ", infeasible " << infeasible
+            << ", refereed by the exact simplex " << refereed << ", not agreeing " << unsettled << "\n";
+}
+
+// Boundary rations the core answered wrongly before its mends, each now as the exact simplex ends.
+struct BoundaryCase {
+  const char* label;
+  std::uint64_t seed;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.label; }
+
+class SimplexBoundaryKnownCases : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(SimplexBoundaryKnownCases, EndAsExactArithmeticDoes) {
+  const LpProblem lp = build_mix_programme(generate_boundary_ration(GetParam().seed)).lp;
+  const SimplexResult ours = solve_lp(lp, kRationTolerances);
+  const GlpkOutcome exact = solve_with_glpk(lp, true);
+  ASSERT_EQ(ours.status, glpk_end(exact.status)) << "after " << ours.iterations << " iterations";
+  if (ours.optimal()) {
+    EXPECT_NEAR(ours.solution->objective, exact.objective, 1e-7 * std::max(1.0, exact.objective));
+    const SimplexCheckReport check = check_primal_feasible(lp, ours.solution->x, kRowAgree);
+    EXPECT_TRUE(check.ok()) << check.text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SimplexBoundaryKnownCases,
+    // Ended "infeasible" where an optimum exists (pivots on noise, artificials left below zero);
+    // reported an optimum with a feed at -2.3e-5 kg; reported optima of infeasible rations: one
+    // with a feed at -0.32 kg, one breaking a row by 0.47, one at a cost of 10.26.
+    ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
+                      BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
+                      BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -22,6 +22,19 @@ enum class TightVariant { MixFeed, Ration };
 // A number of sixty-fourths: exact in binary, so sums of them are exact too.
 inline double sixty_fourths(FixtureRandom& rnd, int lo, int hi) { return rnd.integer(lo, hi) / 64.0; }
 
+// A known mix of `total` over `used` draws of the nf feeds (a feed drawn twice gets more).
+inline std::vector<double> known_mix(FixtureRandom& rnd, int nf, double total, int used) {
+  std::vector<double> x0(nf, 0.0);
+  double weight = 0.0;
+  for (int k = 0; k < used; ++k) {
+    const int j = rnd.integer(0, nf - 1);
+    x0[j] += rnd.uniform(0.2, 1.0);
+    weight += x0[j];
+  }
+  for (double& v : x0) v *= total / weight;
+  return x0;
+}
+
 inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant) {
   FixtureRandom rnd(seed);
   MixInputs in;
@@ -54,15 +67,7 @@ inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant
 
   // The known mix: a total of one unit (compound feed) or 8 to 25 kg (ration), over a few feeds.
   const double total = ration ? rnd.integer(8, 25) : 1.0;
-  std::vector<double> x0(nf, 0.0);
-  const int used = rnd.integer(2, std::min(nf, 6));
-  double weight = 0.0;
-  for (int k = 0; k < used; ++k) {
-    const int j = rnd.integer(0, nf - 1);
-    x0[j] += rnd.uniform(0.2, 1.0);
-    weight += x0[j];
-  }
-  for (double& v : x0) v *= total / weight;
+  const std::vector<double> x0 = known_mix(rnd, nf, total, rnd.integer(2, std::min(nf, 6)));
 
   // The amount row: WEIGHT fixed at one unit, or DMI between bounds around the total.
   if (ration) {
@@ -187,6 +192,212 @@ inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
   for (MixFeed& f : in.feeds) scale(f.limits, kDryMatter / 100.0);
   for (MixGroup& g : in.groups) scale(g.limits, kDryMatter / 100.0);
   return in;
+}
+
+}  // namespace zelk::test
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/glpk_peer.h"
+#include "solver/simplex_core.h"
+
+namespace zelk::test {
+
+// A ration of 40 to about 140 programme rows placed on the edge of what can be fed: nutrient limits within
+// 1e-6 of the feasible boundary (found by GLPK, which optimises the row's own level under every other
+// limit) or past it by a clear margin, many ratio rows among them equal and near-equal ones, feed
+// lower limits close to the amounts a known ration uses, trace minerals entered in % (coefficients
+// below 1e-4), near-twin feeds and a few coefficients moved by 1e-9. These are the problems on which
+// rounding to 10 decimals breaks first.
+inline MixInputs generate_boundary_ration(std::uint64_t seed) {
+  FixtureRandom rnd(seed);
+  MixInputs in;
+  in.limit_divisor = 1.0;
+  const int target_rows = rnd.integer(40, 110);
+  const int nf = rnd.integer(8, std::min(70, target_rows - 12));
+  const int ratio_count = rnd.integer(2, std::max(2, std::min(16, (target_rows - nf) / 3)));
+  const int group_count = rnd.integer(0, 3);
+  const int nutrient_count = std::max(3, target_rows - nf - ratio_count - group_count);
+
+  // Compositions per kilogram of dry matter: a few kinds of nutrient, each in its own range.
+  std::vector<std::vector<double>> matrix(nutrient_count, std::vector<double>(nf, 0.0));
+  std::vector<std::string> names(nutrient_count);
+  for (int i = 0; i < nutrient_count; ++i) {
+    names[i] = i == 0 ? "DMI" : "N" + std::to_string(i);
+    const int kind = i == 0 ? -1 : rnd.integer(0, 4);
+    for (int j = 0; j < nf; ++j) {
+      double& a = matrix[i][j];
+      if (kind == -1) {
+        a = 1.0;
+      } else if (rnd.chance(0.3)) {
+        a = 0.0;
+      } else if (kind == 0) {
+        a = rnd.uniform(0.8, 3.2);    // energy, Mcal
+      } else if (kind == 1) {
+        a = rnd.uniform(0.05, 0.45);  // protein after the "CP" scale
+      } else if (kind == 2) {
+        a = rnd.uniform(5e-4, 2e-2);  // a major mineral in %
+      } else if (kind == 3) {
+        a = rnd.uniform(1e-6, 5e-4);  // a trace mineral in %
+      } else {
+        a = rnd.uniform(0.0, 25.0);   // a vitamin after its scale
+      }
+    }
+  }
+  for (int j = 0; j < nf; ++j) {
+    MixFeed f;
+    f.name = "Feed " + std::to_string(j + 1);
+    f.price = rnd.chance(0.1) ? 1.0 : rnd.uniform(0.05, 3.0);
+    if (j > 0 && rnd.chance(0.15)) {  // a near-twin of an earlier feed
+      const int of = rnd.integer(0, j - 1);
+      for (int i = 1; i < nutrient_count; ++i) matrix[i][j] = matrix[i][of] * (1.0 + rnd.uniform(-1e-9, 1e-9));
+      f.price = *in.feeds[of].price + (rnd.chance(0.5) ? 0.0 : rnd.uniform(-1e-9, 1e-9));
+    }
+    in.feeds.push_back(f);
+  }
+  for (auto& row : matrix) {
+    for (double& a : row) {
+      if (a != 0.0 && rnd.chance(0.003)) a *= 1.0 + rnd.uniform(-1e-9, 1e-9);
+    }
+  }
+
+  // A known ration of 8 to 25 kg of dry matter that every limit but the boundary ones admits.
+  const double total = rnd.integer(8, 25);
+  const std::vector<double> x0 = known_mix(rnd, nf, total, rnd.integer(3, std::min(nf, 10)));
+
+  for (int i = 0; i < nutrient_count; ++i) {
+    MixNutrient n;
+    n.name = names[i];
+    const double level = level_of(matrix[i], x0);
+    if (i == 0) {
+      n.limits = {std::nullopt, total * rnd.uniform(0.85, 1.0), rnd.chance(0.5) ? 30.0 : total * rnd.uniform(1.0, 1.1)};
+    } else {
+      const int type = rnd.integer(0, 4);
+      if (type == 0 || type == 2) n.limits.lower = level * rnd.uniform(0.6, 1.0);
+      if (type == 1 || type == 2) n.limits.upper = level * rnd.uniform(1.0, 1.4) + 1e-9;
+      if (type == 3 && rnd.chance(0.3)) n.limits.fix = level;
+      if (type == 3 && !n.limits.fix) n.limits.upper = level * rnd.uniform(1.0, 1.4) + 1e-9;
+      if (type == 4) n.limits.lower = level;  // binds at the known ration
+    }
+    in.nutrients.push_back(n);
+    in.matrix.push_back(matrix[i]);
+  }
+
+  // Ratios between nutrients the known ration has, with equal and near-equal twins.
+  for (int r = 0; r < ratio_count; ++r) {
+    if (!in.ratios.empty() && rnd.chance(0.25)) {
+      MixRatio twin = in.ratios[rnd.integer(0, static_cast<int>(in.ratios.size()) - 1)];
+      // A hair apart only where one side is free: a ratio pinned at two values a hair apart would be
+      // infeasible by less than any floating-point solver can tell.
+      const bool pinned = twin.limits.fix || (twin.limits.lower && twin.limits.upper);
+      const double hair = pinned || rnd.chance(0.5) ? 1.0 : 1.0 + rnd.uniform(-1e-9, 1e-9);
+      for (std::optional<double>* v : {&twin.limits.fix, &twin.limits.lower, &twin.limits.upper}) {
+        if (*v) **v *= hair;
+      }
+      in.ratios.push_back(twin);
+      continue;
+    }
+    const int a = rnd.integer(1, nutrient_count - 1);
+    const int b = 1 + (a - 1 + rnd.integer(1, nutrient_count - 2)) % (nutrient_count - 1);
+    const double la = level_of(matrix[a], x0);
+    const double lb = level_of(matrix[b], x0);
+    if (la <= 0.0 || lb <= 0.0) continue;
+    const double r0 = la / lb;
+    MixRatio ratio{names[a], names[b], {}};
+    const int type = rnd.integer(0, 3);
+    if (type == 0) ratio.limits.lower = r0 * rnd.uniform(0.5, 1.0);
+    if (type == 1) ratio.limits.upper = r0 * rnd.uniform(1.0, 1.5);
+    if (type == 2) ratio.limits = {std::nullopt, r0 * rnd.uniform(0.8, 1.0), r0 * rnd.uniform(1.0, 1.2)};
+    if (type == 3) ratio.limits = {std::nullopt, r0, r0};  // lower equal to upper
+    in.ratios.push_back(ratio);
+  }
+
+  // Feed limits: lower limits close to the known amounts, caps, a few at the scale of the rounding.
+  for (int j = 0; j < nf; ++j) {
+    const int type = rnd.integer(0, 6);
+    if (type == 0 && x0[j] > 0.0) in.feeds[j].limits.lower = x0[j] * (1.0 - rnd.uniform(0.0, 1e-6));
+    if (type == 1 && x0[j] > 0.0) in.feeds[j].limits.lower = x0[j] * rnd.uniform(0.5, 1.0);
+    if (type == 2) in.feeds[j].limits.upper = x0[j] > 0.0 ? x0[j] * rnd.uniform(1.0, 1.3) : rnd.uniform(0.1, 5.0);
+    if (type == 3 && x0[j] == 0.0) in.feeds[j].limits.upper = rnd.uniform(1e-7, 1e-5);
+  }
+
+  for (int g = 0; g < group_count; ++g) {
+    MixGroup group;
+    group.name = "Group " + std::to_string(g + 1);
+    group.membership.assign(nf, 0.0);
+    for (double& m : group.membership) m = rnd.chance(0.3) ? 1.0 : 0.0;
+    const double amount = level_of(group.membership, x0);
+    if (rnd.chance(0.5)) {
+      group.limits.upper = amount * rnd.uniform(1.0, 1.2) + 1e-9;
+    } else {
+      group.limits.lower = amount * rnd.uniform(0.7, 1.0);
+    }
+    in.groups.push_back(group);
+  }
+
+  // One to four nutrient limits moved onto the boundary of what the other limits allow: the best
+  // level the row can reach, less a hair (within 1e-6) or past it by a clear margin (infeasible).
+  const int boundary_rows = rnd.integer(1, 4);
+  const bool infeasible = rnd.chance(0.3);
+  for (int k = 0; k < boundary_rows; ++k) {
+    const int i = rnd.integer(1, nutrient_count - 1);
+    const bool raise = rnd.chance(0.6);  // a lower limit up to the most the ration can hold
+    in.nutrients[i].limits = {};
+    MixProgramme pr = build_mix_programme(in);
+    if (pr.status != MixBuildStatus::Ok) break;
+    for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * matrix[i][pr.feed_source[j]];
+    const GlpkOutcome best = solve_with_glpk(pr.lp);
+    if (best.status != GLP_OPT) break;
+    const double edge = raise ? -best.objective : best.objective;
+    const double scale = std::max(1.0, std::fabs(edge));
+    const bool past = infeasible && k == boundary_rows - 1;
+    const double gap = (past ? rnd.uniform(1e-5, 1e-3) : -rnd.uniform(1e-8, 1e-6)) * scale;
+    if (raise) {
+      in.nutrients[i].limits.lower = edge + gap;
+    } else {
+      in.nutrients[i].limits.upper = std::max(0.0, edge - gap);
+    }
+  }
+  return in;
+}
+
+}  // namespace zelk::test
+
+namespace zelk::test {
+
+inline SimplexStatus glpk_end(int glpk_status) {
+  if (glpk_status == GLP_OPT) return SimplexStatus::Optimal;
+  if (glpk_status == GLP_NOFEAS) return SimplexStatus::Infeasible;
+  if (glpk_status == GLP_UNBND) return SimplexStatus::Unbounded;
+  return SimplexStatus::Failed;
+}
+
+// One programme solved by our core under the ration's rules and by GLPK, and by GLPK's exact simplex
+// wherever the two differ in status or in cost by more than `agree` (relative).
+struct RefereedSolve {
+  SimplexResult ours;
+  GlpkOutcome referee;
+  bool agrees = false;
+  bool refereed = false;
+};
+
+inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances& tolerances, double agree) {
+  RefereedSolve out;
+  out.ours = solve_lp(lp, tolerances);
+  auto agrees = [&](const GlpkOutcome& g) {
+    if (out.ours.status != glpk_end(g.status)) return false;
+    if (!out.ours.optimal()) return true;
+    return std::fabs(out.ours.solution->objective - g.objective) <= agree * std::max(1.0, std::fabs(g.objective));
+  };
+  out.referee = solve_with_glpk(lp);
+  out.agrees = agrees(out.referee);
+  if (!out.agrees) {
+    out.refereed = true;
+    out.referee = solve_with_glpk(lp, true);
+    out.agrees = agrees(out.referee);
+  }
+  return out;
 }
 
 }  // namespace zelk::test
