@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "formulation/grid_globals.h"
 #include "core/number_cells.h"
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
@@ -23,10 +24,7 @@ using problem_text::val;
 class GrOptimizer : public ::testing::Test {
  protected:
   void SetUp() override {
-    G_COZUM_DURUM.clear();
-    GA_YM_COZUM.clear();
-    NONCMALIYET = NPREVTOTDM = NTOTASFED = NTOTDMPERC = NROUGHPERC = NCONCPERC = 0.0;
-    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+    reset_solve_state();
     load_ration(typical_ration());
   }
   ActiveProblem& p() { return active_problem(); }

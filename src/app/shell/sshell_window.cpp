@@ -38,6 +38,7 @@
 #include "shell_api/shell_state.h"
 #include "core/data/formula_registry.h"
 #include "core/folders.h"
+#include "formulation/grid_globals.h"
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/report_files.h"
@@ -407,16 +408,10 @@ void SSHELLWINDOW::MI_ENADISABLE() {
     for (int id : kProblemItemsOff) enable_item(id, false);
     set_caption(kShellTitle);
     p.reset();
-    GA_KMM_DATA.clear();
-    G_COZUM_DURUM.clear();
     LMATREADY = false;
-    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
-    NKCOZTOPLAM = 0.0;
-    NONCMALIYET = 0.0;
-    // The last and previous totals go with the problem too: left standing they would show in the
-    // next problem's cost panel as if it had been solved.
-    NCOZTOPLAM = 0.0;
-    NONCTOPLAM = 0.0;
+    // Left standing, the last solve's figures would show in the next problem's cost panels as if it
+    // had been solved, and its ration currently fed would steer that problem's solves.
+    reset_solve_state();
   }
   MI_ENADISABAR();
 }

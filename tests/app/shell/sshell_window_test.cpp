@@ -29,6 +29,7 @@
 #include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "formulation/grid_globals.h"
 #include "platform/dbf/dbf_table.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
@@ -199,20 +200,42 @@ TEST_F(ShellTest, CaptionNamesTheOperationForItsOwnFilesAndTheFullPathOtherwise)
   EXPECT_EQ(shell.windowTitle().toStdString(), "ZELK_Did 2.7I - " + elsewhere.string());
 }
 
-TEST_F(ShellTest, ClosingTheProblemResetsFlagsSolutionAndTotals) {
+// Closing the problem forgets everything its solves left, whatever its kind: the next problem opened
+// must show empty cost panels and must not be steered by this one's ration currently fed.
+struct ClosingCase {
+  const char* name;
+  const char* kind;
+};
+
+class ClosingTheProblem : public ShellTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosingTheProblem, ResetsFlagsSolutionAndTotals) {
   SSHELLWINDOW shell;
   open_problem(fs::path(CDATAPATH) / "K.ZVD");
   ActiveProblem& p = active_problem();
-  p.AAKTPARM = {"K"};
+  p.AAKTPARM = {GetParam().kind};
   p.LYMCHG = p.LMATCHG = true;
   p.NCOZSAY = 3;
   p.NCOZMALIYET = 12.5;
   NONCMALIYET = 11.0;
   NCOZTOPLAM = 100.0;
   NONCTOPLAM = 99.0;
-  LKCOZYM = true;
+  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = true;
+  NKCOZTOPLAM = 100.0;
   G_COZUM_DURUM = "E";
   GA_KMM_DATA = {{"PROTEIN", "18.0000"}};
+  GA_YM_COZUM = GA_BM_COZUM = GA_BMO_COZUM = GA_YMG_COZUM = {{"1.0000"}};
+  // What a ration solve with a ration currently fed leaves for the cost panels.
+  LFEDRATION = true;
+  NROUGHPERC = 45.5;
+  NCONCPERC = 54.5;
+  NPREVTOTDM = 20.0;
+  NTOTASFED = 40.0;
+  NTOTDMPERC = 100.0;
+  NFEDTOT = 19.0;
+  NFEDDIFF = 1.0;
+  NMCOZUMMAL = 12.0;
+  AYMSTOK = {true, false};
   OAKTSERVER.reset();
   shell.MI_ENADISABLE();
   EXPECT_EQ(shell.windowTitle().toStdString(), kShellTitle);
@@ -223,10 +246,20 @@ TEST_F(ShellTest, ClosingTheProblemResetsFlagsSolutionAndTotals) {
   EXPECT_EQ(NONCMALIYET, 0.0);
   EXPECT_EQ(NCOZTOPLAM, 0.0);
   EXPECT_EQ(NONCTOPLAM, 0.0);
-  EXPECT_FALSE(LKCOZYM);
+  EXPECT_FALSE(LKCOZYM || LKCOZBM || LKCOZBMO || LKCOZGRP);
+  EXPECT_EQ(NKCOZTOPLAM, 0.0);
   EXPECT_TRUE(G_COZUM_DURUM.empty());
   EXPECT_TRUE(GA_KMM_DATA.empty());
+  EXPECT_TRUE(GA_YM_COZUM.empty() && GA_BM_COZUM.empty() && GA_BMO_COZUM.empty() && GA_YMG_COZUM.empty());
+  EXPECT_FALSE(LFEDRATION);
+  for (double figure : {NROUGHPERC, NCONCPERC, NPREVTOTDM, NTOTASFED, NTOTDMPERC, NFEDTOT, NFEDDIFF, NMCOZUMMAL})
+    EXPECT_EQ(figure, 0.0);
+  EXPECT_TRUE(AYMSTOK.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ClosingTheProblem,
+                         ::testing::Values(ClosingCase{"CompoundFeed", "K"}, ClosingCase{"Ration", "G"}),
+                         test::RowName());
 
 TEST_F(ShellTest, ExitAnsweredNoClosesNothingAndStoresNothing) {
   LEBSAKLA = true;
