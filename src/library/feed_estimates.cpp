@@ -111,7 +111,8 @@ void estimate_feed_values(std::vector<NutrientRow>& rows, bool concentrate) {
       if (nDE > 0) {
         s.estimate("ME_RU", -0.45 + 1.01 * nDE);
       } else if (s.has("ADF")) {
-        if (s.filled("ADF")) s.estimate("ME_RU", (14.7 - 0.5 * s.value("ADF")) / 4.184);
+        // Through the same TDN and DE chain as above, so a feed gets one ME whichever row it has.
+        if (s.filled("ADF")) s.estimate("ME_RU", -0.45 + 1.01 * 0.04409 * (93.53 - 1.03 * s.value("ADF")));
       } else if (s.filled("NDF")) {
         s.estimate("ME_RU", (3381.9 - 19.98 * NDF) / 1000);
       }

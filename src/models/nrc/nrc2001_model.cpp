@@ -561,7 +561,8 @@ void NRDAIRYCATLE01::CALFCOMPUTATIONS() {
     protein_divisor = 0.75;
   }
   if (protein_divisor > 0) {
-    const double adp = 6.25 * ((1 / 0.8) * (0.2 * w + NADGWANT * 30 / 1000 + 1.9 * NDMI) - 1.9 * NDMI);
+    // Endogenous urinary N is 0.2 g per kg of metabolic weight, as in the evaluation model.
+    const double adp = 6.25 * ((1 / 0.8) * (0.2 * pw(w, 0.75) + NADGWANT * 30 / 1000 + 1.9 * NDMI) - 1.9 * NDMI);
     NCALFCPREQ = adp / protein_divisor;
   }
   NDMICALC = NDMI;

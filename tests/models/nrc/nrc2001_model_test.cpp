@@ -228,18 +228,20 @@ const Figure kFigures[] = {
     {"CopperDay99", [] { return copper(99).mineral(9).col(8); }, 0.5, 0},
     {"CopperDay100", [] { return copper(100).mineral(9).col(8); }, 1.5, 0},
     {"CopperDay225", [] { return copper(225).mineral(9).col(8); }, 2, 0},
-    {"CalfBreedingMilkCp", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 178.2704, 1e-4},
+    {"CalfBreedingMilkCp", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 131.8564, 1e-4},
     {"CalfBreedingMilkDe", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFDEREQ; }, 2.8816, 1e-4},
     {"CalfFatteningMilkDe", [] { return run(calf(45, 20, 400, kFatteningMilk)).NCALFDEREQ; }, 2.9745, 1e-4},
     {"CalfFatteningMilkDmi", [] { return run(calf(45, 20, 400, kFatteningMilk)).NDMI; }, 0.5824, 1e-4},
     {"CalfStarterNem", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFNEMREQ; }, 3.4485, 1e-4},
     {"CalfStarterMe", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFMEREQ; }, 5.7562, 1e-4},
-    {"CalfStarterCp", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFCPREQ; }, 248.1609, 1e-4},
+    {"CalfStarterCp", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFCPREQ; }, 178.6812, 1e-4},
     {"CalfStarterIntake", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFSTARTDMI; }, 0.4847, 1e-4},
     {"CalfWeanedNeg", [] { return run(calf(85, 5, 700, "Weaned")).NCALFNEGREQ; }, 1.7415, 1e-4},
     {"CalfWeanedDe", [] { return run(calf(85, 5, 700, "Weaned")).NCALFDEREQ; }, 7.9200, 1e-4},
     {"CalfWeanedDmi", [] { return run(calf(85, 5, 700, "Weaned")).NDMI; }, 2.5164, 1e-4},
-    {"CalfWeanedCp", [] { return run(calf(85, 5, 700, "Weaned")).NCALFCPREQ; }, 405.7940, 1e-4},
+    {"CalfWeanedCp", [] { return run(calf(85, 5, 700, "Weaned")).NCALFCPREQ; }, 287.0314, 1e-4},
+    // Endogenous urinary N of a 50 kg calf is 0.2 x 50^0.75 = 3.76 g/day; its CP by the published chain.
+    {"CalfUrinaryNitrogen50kg", [] { return run(calf(50, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 134.3790, 1e-4},
     {"CalfColdAt15", [] { return calf_cold(15); }, 0.13, 0},
     {"CalfColdAtMinus30", [] { return calf_cold(-30); }, 1.34, 0},
     {"ReservesEmptyWeight", [] { return reserves(3).NEBW5; }, 510.6, 1e-9},
@@ -247,6 +249,9 @@ const Figure kFigures[] = {
     {"ReservesGain", [] { return reserves(3).NNELFORGAIN; }, 478.43876, 1e-5},
     {"ReservesLowestScoreLoss", [] { return reserves(1).NNELFROMLOSS; }, 0, 1e-9},
     {"ReservesHighestScoreGain", [] { return reserves(5).NNELFORGAIN; }, 0, 1e-9},
+    // A dry cow's faecal phosphorus is 0.8 g/kg DMI, as a heifer's: 730 kg, 250 days pregnant.
+    {"DryCowAbsorbablePhosphorus", [] { Nrc2001Inputs in = dry_cow(); in.NBW = 730;
+          return run(in).mineral(2).total(); }, 17.41, 0.005},
     {"JerseyBothBoxes",
      [] { Nrc2001Inputs in = dry_cow(); in.CBREED = "Jersey", in.LMWFROMBREED = true, in.LCBWFROMMW = true;
           return run(in).NCBW; }, 28.4885, 1e-9},
