@@ -67,7 +67,7 @@ class PadRuler final : public QWidget {
     p.setPen(grey);
     p.drawLine(n + 1, 5, n + 1, 23);
     p.setPen(Qt::black);
-    for (const RulerMark& mark : ruler_marks(w)) p.drawText(QPoint(mark.x, mark.y), QString::fromLatin1(mark.text));
+    for (const RulerMark& mark : ruler_marks(w)) p.drawText(QPoint(mark.x, mark.y), QString::fromStdString(mark.text));
   }
 
  private:
@@ -101,10 +101,9 @@ std::string chosen_file(QFileDialog& dialog) {
 
 std::vector<RulerMark> ruler_marks(int width) {
   std::vector<RulerMark> marks;
-  static const char* const kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                        "13", "14", "15", "16", "17", "18", "19", "20"};
-  for (int n = 96; n - 48 < width && n / 96 <= 20; n += 96) {
-    marks.push_back({n, 21, kDigits[n / 96 - 1]});
+  // A wide pad (two screens side by side) is marked to its right edge, not to a fixed count.
+  for (int n = 96; n - 48 < width; n += 96) {
+    marks.push_back({n, 21, std::to_string(n / 96)});
     marks.push_back({n - 48, 20, "|"});
   }
   return marks;

@@ -17,7 +17,7 @@ class QVRICHEDIT;
 struct RulerMark {
   int x = 0;
   int y = 0;
-  const char* text = "";
+  std::string text;
 };
 // The inch marks of a ruler `width` pixels wide: "1", "2", ... every 96 pixels and "|" half-way before
 // each, as long as the half-way mark lies inside.

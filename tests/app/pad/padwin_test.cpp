@@ -297,9 +297,14 @@ TEST(PadRuler, MarksEveryInchFromTheLeftEdge) {
   EXPECT_TRUE(ruler_marks(48).empty());
   const auto marks = ruler_marks(49);
   ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ((std::tuple{marks[0].x, marks[0].y, std::string(marks[0].text)}), (std::tuple{96, 21, std::string("1")}));
-  EXPECT_EQ((std::tuple{marks[1].x, marks[1].y, std::string(marks[1].text)}), (std::tuple{48, 20, std::string("|")}));
+  EXPECT_EQ((std::tuple{marks[0].x, marks[0].y, marks[0].text}), (std::tuple{96, 21, std::string("1")}));
+  EXPECT_EQ((std::tuple{marks[1].x, marks[1].y, marks[1].text}), (std::tuple{48, 20, std::string("|")}));
   EXPECT_EQ(ruler_marks(1000).size(), 20u);
+  // Past 20 inches the marks go on to the right edge: 2400 pixels hold 25 inches.
+  const auto wide = ruler_marks(2400);
+  ASSERT_EQ(wide.size(), 50u);
+  EXPECT_EQ((std::tuple{wide[48].x, wide[48].text}), (std::tuple{2400, std::string("25")}));
+  EXPECT_EQ((std::tuple{wide[49].x, wide[49].text}), (std::tuple{2352, std::string("|")}));
 }
 
 TEST_F(Padwin, LineIsTenInchesAndTheRulerEndsWhereItSays) {
