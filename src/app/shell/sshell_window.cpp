@@ -270,6 +270,9 @@ void SSHELLWINDOW::install_main_menu() { install_menu(EMPTYSHELLMENU()); }
 
 void SSHELLWINDOW::install_menu(const MenuTable& table) {
   menu_ = &table;
+  // Clearing the bar only takes its menus off; they are the bar's children and go with it. They are
+  // deleted once control is back in the event loop, since the swap may run from one of their items.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->deleteLater();
   menuBar()->clear();
   tool_bar_->clear();
   for (auto& [id, action] : actions_)

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 
+#include "app/pad/pad_menus.h"
 #include "app/shell/acf_mdi_area.h"
 #include "shell_api/empty_shell_menu.h"
 #include "app/shell/fab_split_frame.h"
@@ -260,6 +262,24 @@ TEST_P(ClosingTheProblem, ResetsFlagsSolutionAndTotals) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ClosingTheProblem,
                          ::testing::Values(ClosingCase{"CompoundFeed", "K"}, ClosingCase{"Ration", "G"}),
                          test::RowName());
+
+// Every report swaps the pad's menu bar in and the main one back: what a swap replaces goes, so the
+// menus and actions alive stay the same however many reports were read.
+TEST_F(ShellTest, MenuSwapsLeaveNoMenusOrActionsBehind) {
+  SSHELLWINDOW shell;
+  const auto alive = [&shell] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return std::pair{shell.findChildren<QMenu*>().size(), shell.findChildren<QAction*>().size()};
+  };
+  shell.install_menu(STANDARDPADMENU());
+  shell.install_main_menu();
+  const auto after_one = alive();
+  for (int cycle = 0; cycle < 10; ++cycle) {
+    shell.install_menu(STANDARDPADMENU());
+    shell.install_main_menu();
+  }
+  EXPECT_EQ(alive(), after_one);
+}
 
 TEST_F(ShellTest, ExitAnsweredNoClosesNothingAndStoresNothing) {
   LEBSAKLA = true;
