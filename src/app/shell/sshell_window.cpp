@@ -39,6 +39,7 @@
 #include "core/data/formula_registry.h"
 #include "core/folders.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ui/acik_ya_dlg.h"
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/report_files.h"
@@ -467,24 +468,8 @@ bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
 }
 
 void SSHELLWINDOW::ACIK() {
-  auto* note = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
-  note->setObjectName("ACIKYADLG");
+  auto* note = new ACIKYADLG(this);
   note->setAttribute(Qt::WA_DeleteOnClose);
-  note->setAttribute(Qt::WA_ShowWithoutActivating);
-  note->setAutoFillBackground(true);
-  QPalette black = note->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  black.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  note->setPalette(black);
-  note->resize(dialog_size_to_pixels(147, 38));
-  auto* text = new QLabel(QStringLiteral("It's still open!"), note);
-  text->setObjectName("FT_MESS");
-  QFont font = resource_font("Microsoft Sans Serif", 10, true);
-  font.setUnderline(true);
-  text->setFont(font);
-  text->setAlignment(Qt::AlignCenter);
-  text->setGeometry(note->rect());
-  note->move(mapToGlobal(rect().center()) - note->rect().center());
   note->show();
   // The note goes by itself; the program goes on meanwhile.
   QTimer::singleShot(500, note, &QWidget::close);

@@ -32,6 +32,7 @@
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ui/acik_ya_dlg.h"
 #include "platform/dbf/dbf_table.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
@@ -435,8 +436,10 @@ TEST_F(ShellTest, StillOpenNoteGoesAwayByItself) {
   SSHELLWINDOW shell;
   shell.show();
   shell.ACIK();
-  QWidget* note = shell.findChild<QWidget*>("ACIKYADLG");
+  // The shell shows the program's one note dialog, not a copy of its own.
+  ACIKYADLG* note = shell.findChild<ACIKYADLG*>();
   ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->FT_MESS->text(), QStringLiteral("It's still open!"));
   EXPECT_TRUE(note->isVisible());
   const QPointer<QWidget> watched(note);
   for (int i = 0; i < 100 && watched; ++i) {
