@@ -23,6 +23,9 @@ struct RulerMark {
 // each, as long as the half-way mark lies inside.
 std::vector<RulerMark> ruler_marks(int width);
 
+// The command names a pad carries out (run_command), in the order of its menu.
+std::vector<std::string_view> pad_command_names();
+
 class PADWIN : public QMdiSubWindow {
   Q_OBJECT
  public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -291,6 +293,20 @@ TEST_F(Padwin, ContextMenuAndPadMenuReachTheCurrentPad) {
   host_.SEND("RE_CONTEXTHELP");
   EXPECT_EQ(host_.help_topics, std::vector<std::string>{"Report Editor"});
   EXPECT_TRUE(host_.not_available_items.empty());
+}
+
+// The pad's commands are one list: each is an item of the pad's menu, and the pad runs no name besides.
+TEST(PadCommands, EachIsAnItemOfThePadMenu) {
+  std::set<std::string> sent;
+  for (const MenuItemDesc& item : STANDARDPADMENU().items)
+    if (item.kind == MenuRowKind::Command) sent.insert(item.command);
+  const std::vector<std::string_view> names = pad_command_names();
+  EXPECT_EQ(names.size(), 15u);
+  for (std::string_view name : names) EXPECT_TRUE(sent.count(std::string(name))) << name;
+  PADWIN pad(nullptr, "");
+  EXPECT_FALSE(pad.run_command("RE_FILENEW"));
+  EXPECT_TRUE(pad.run_command("EDIT_ARRANGE_RIGHT"));
+  EXPECT_EQ(pad.ODCRICHEDIT->alignment(), Qt::AlignRight);
 }
 
 TEST(PadRuler, MarksEveryInchFromTheLeftEdge) {
