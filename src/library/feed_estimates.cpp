@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/net_energy.h"
 #include "core/number_cells.h"
 #include "library/library_rows.h"
 
@@ -121,8 +122,8 @@ void estimate_feed_values(std::vector<NutrientRow>& rows, bool concentrate) {
 
   if (s.filled("ME_RU")) {
     const double ME = s.value("ME_RU");
-    s.estimate("NE_M", 1.37 * ME - 1.12 - 0.138 * ME * ME + 0.0105 * ME * ME * ME);
-    s.estimate("NE_G", 1.42 * ME - 1.65 - 0.174 * ME * ME + 0.0122 * ME * ME * ME);
+    s.estimate("NE_M", net_energy_maintenance(ME));
+    s.estimate("NE_G", net_energy_gain(ME));
   }
   if (s.open("NE_L")) {
     if (nTDN == 0.0 && s.filled("TDN")) nTDN = s.value("TDN");

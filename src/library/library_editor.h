@@ -57,7 +57,6 @@ class LibraryEditor {
   std::string column_caption(int column) const;
   bool column_editable(int column) const;
   ColumnAlign column_align(int column) const;
-  bool is_nutrient_column(int column) const { return column > key_columns_; }
   // The controls and menu items that stay disabled in this library.
   std::vector<int> disabled_controls() const;
   bool ed_disabled() const;
