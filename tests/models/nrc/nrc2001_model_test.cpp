@@ -266,6 +266,46 @@ TEST_P(Nrc2001Figures, MatchesWorkedFigure) {
 INSTANTIATE_TEST_SUITE_P(Worked, Nrc2001Figures, ::testing::ValuesIn(kFigures),
                          test::RowName());
 
+// Cold stress: the insulation of tissue and coat sets the lower critical temperature, and below it the
+// heat to make up comes on top of maintenance, each step as the published equations have it.
+TEST(Nrc2001Model, ColdStressAddsTheHeatBelowTheLowerCriticalTemperature) {
+  Nrc2001Inputs in = heifer();
+  in.NTEMP = -20, in.NPREVTEMP = -20, in.NWIND = 10, in.CCOAT = "Wet/Matted", in.NHAIRDEPTH = 1;
+  const NRDAIRYCATLE01 m(in);
+  const double external = (7.36 - 0.296 * 10 + 2.55 * 1) * 0.5 * 0.8;
+  EXPECT_NEAR(m.NINSUL, m.NTI + external, 1e-9);
+  EXPECT_NEAR(m.NLCT, 39 - m.NINSUL * m.NHE * 0.85, 1e-9);
+  ASSERT_GT(m.NLCT, -20);
+  const double heat = m.NSA * (m.NLCT + 20) / m.NINSUL;
+  EXPECT_NEAR(m.NMECS, heat, 1e-9);
+  ASSERT_GT(m.NMEINTAKE, 0);
+  EXPECT_NEAR(m.NNEMCS, m.NNEMA / (m.NMEINTAKE / m.NDMICALC) * heat, 1e-9);
+  EXPECT_GT(m.NNEMCS, 0);
+  EXPECT_NEAR(m.NNELMAINT, m.NNEMBASE + m.NNEMCS, 1e-9);
+  // Above the lower critical temperature nothing is added.
+  in.NTEMP = in.NPREVTEMP = 20, in.NWIND = 0, in.CCOAT = "Clean/Dry";
+  const NRDAIRYCATLE01 warm(in);
+  ASSERT_LT(warm.NLCT, 20);
+  EXPECT_EQ(warm.NNEMCS, 0);
+}
+
+// Heat stress raises maintenance from 30 degrees on: 1.07 panting, 1.18 with the mouth open.
+TEST(Nrc2001Model, HeatStressFactorFromThirtyDegrees) {
+  struct Case {
+    double temp;
+    const char* stress;
+    double factor;
+  };
+  for (const Case& c : {Case{29, "Open Mouth", 1.0}, Case{29.9, "Rapid/Shallow", 1.0}, Case{30, "Rapid/Shallow", 1.07},
+                        Case{30, "Open Mouth", 1.18}, Case{35, "Open Mouth", 1.18}, Case{35, "None", 1.0}}) {
+    Nrc2001Inputs in = lactating_cow();
+    in.NTEMP = in.NPREVTEMP = c.temp, in.CHEATSTRESS = c.stress;
+    const NRDAIRYCATLE01 m(in);
+    EXPECT_EQ(m.NHEATF, c.factor) << c.temp << " " << c.stress;
+    EXPECT_NEAR(m.NNELMAINT, (m.NNEMBASE + m.NNEMCS) * c.factor, 1e-9) << c.temp << " " << c.stress;
+  }
+}
+
 TEST(Nrc2001Model, CalfReadsOnlyCalfData) {
   Nrc2001Inputs in = lactating_cow();
   in.animal_type = " Calf/Veal ";
