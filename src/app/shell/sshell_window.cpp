@@ -275,7 +275,11 @@ void SSHELLWINDOW::install_menu(const MenuTable& table) {
   // deleted once control is back in the event loop, since the swap may run from one of their items.
   for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->deleteLater();
   menuBar()->clear();
+  // The same for the tool bar's separators, which it owns; its buttons are the menu items' actions.
+  const QList<QAction*> separators = tool_bar_->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
   tool_bar_->clear();
+  for (QAction* separator : separators)
+    if (separator->isSeparator()) delete separator;
   for (auto& [id, action] : actions_)
     if (action->parent() == this) delete action;
   actions_.clear();
