@@ -146,7 +146,9 @@ TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
   EXPECT_EQ(opt.report_file(), report().string());
   const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
 
-  if (c.figure != nullptr) EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  if (c.figure != nullptr) {
+    EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  }
   expect_golden(text, fixture("reports") / c.file);
 }
 
@@ -278,7 +280,9 @@ TEST_F(GrReports, DetailListsTheFeedsLeftOutWithTheirMaximumPrice) {
   EXPECT_NEAR(max_price, 40.0 - std::fabs(change), 0.0006);
   ASSERT_GT(max_price, 0.1);
   const std::vector<std::string> barley = line_after(text, section, "Barley");
-  if (!barley.empty()) EXPECT_EQ(barley, (std::vector<std::string>{"3.500", "-3.5000", "<", "0.000"}));
+  if (!barley.empty()) {
+    EXPECT_EQ(barley, (std::vector<std::string>{"3.500", "-3.5000", "<", "0.000"}));
+  }
 
   const auto dear_amount = [](double price) {
     load_ration(with_dear_feed(price));

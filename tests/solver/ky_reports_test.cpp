@@ -93,7 +93,9 @@ TEST_P(KyGoldenReports, MatchTheCheckedFiles) {
   }
   EXPECT_EQ(start, text.size()) << "the text ends with CR LF";
 
-  if (c.figure != nullptr) EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  if (c.figure != nullptr) {
+    EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  }
   expect_golden(text, fixture("reports") / c.file);
 }
 
