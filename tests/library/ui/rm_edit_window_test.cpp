@@ -201,7 +201,7 @@ TEST(RmEditWindow, SearchFollowsTheTypedText) {
   EXPECT_EQ(window.BROWSER()->CURRENTCOLUMN(), 2);
   ASSERT_FALSE(host.status_messages.empty());
   EXPECT_EQ(host.status_messages.back(), QStringLiteral("No feed ingredient found..."));
-  EXPECT_TRUE(window.SLE_ARA()->hasFocus() || QApplication::focusWidget() == window.SLE_ARA());
+  EXPECT_EQ(window.focusWidget(), window.SLE_ARA());
   // The search button says it in a box, once.
   recorder().expect("No feed ingredient found...");
   window.button(C::PBARA)->click();
