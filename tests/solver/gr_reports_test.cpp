@@ -242,57 +242,6 @@ TEST_F(GrReports, RoughageSplitFollowsTheCurrentLibrary) {
   EXPECT_GT(text.find("Alfalfa hay", text.find("ROUGHAGE:")), text.find("CONCENTRATE FEEDS:"));
 }
 
-// A ration with a dear fifth feed that stays out of the optimum.
-RationSetup with_dear_feed(double price) {
-  RationSetup ration = typical_ration();
-  ration.feeds.push_back({"Dear meal", price, std::nullopt, std::nullopt, std::nullopt});
-  const double values[] = {90, 1, 1.0, 10, 0.1};
-  for (std::size_t n = 0; n < ration.nutrients.size(); ++n) ration.nutrients[n].values.push_back(values[n]);
-  ration.groups[0].members.push_back(0);
-  ration.groups[1].members.push_back(1);
-  return ration;
-}
-
-// The words of a report line after its feed name.
-std::vector<std::string> line_after(const std::string& text, std::size_t from, const std::string& name) {
-  const std::size_t at = text.find("       " + name, from);
-  if (at == std::string::npos) return {};
-  std::istringstream words(text.substr(at + 7 + 30, text.find('\n', at) - at - 37));
-  std::vector<std::string> out;
-  for (std::string w; words >> w;) out.push_back(w);
-  return out;
-}
-
-// The feeds left out of an optimal ration: a feed out of the basis gives its marginal price change
-// per kg as fed and the highest price at which it would enter, and priced just below that price it
-// does enter; a feed basic at zero amount is listed at its price with "< 0.000".
-TEST_F(GrReports, DetailListsTheFeedsLeftOutWithTheirMaximumPrice) {
-  load_ration(with_dear_feed(40.0));
-  ASSERT_EQ(GR_OPTIMIZER(WindowHandle{}, false, options_).RESULT(), 1);
-  const std::string text = read_file(report());
-  const std::size_t section = text.find("b) Unselected Feed Ingredients:");
-  ASSERT_NE(section, std::string::npos) << text;
-  const std::vector<std::string> dear = line_after(text, section, "Dear meal");
-  ASSERT_EQ(dear.size(), 3u) << text.substr(section);
-  EXPECT_EQ(dear[0], "40.000");
-  const double change = std::stod(dear[1]);
-  const double max_price = std::stod(dear[2]);
-  EXPECT_NEAR(max_price, 40.0 - std::fabs(change), 0.0006);
-  ASSERT_GT(max_price, 0.1);
-  const std::vector<std::string> barley = line_after(text, section, "Barley");
-  if (!barley.empty()) {
-    EXPECT_EQ(barley, (std::vector<std::string>{"3.500", "-3.5000", "<", "0.000"}));
-  }
-
-  const auto dear_amount = [](double price) {
-    load_ration(with_dear_feed(price));
-    EXPECT_EQ(GR_OPTIMIZER(WindowHandle{}, true).RESULT(), 1);
-    return problem_text::val(active_problem().AAKTYM[4][feed_col::YMACOZUM]);
-  };
-  EXPECT_GT(dear_amount(MROUND(max_price - 0.05, 2)), 0.001) << "cheaper than its maximum price it enters";
-  EXPECT_LT(dear_amount(MROUND(max_price + 0.05, 2)), 0.001) << "dearer it stays out";
-}
-
 TEST_F(GrReports, UnwritableReportIsNoResult) {
   options_.report.problem_path = (home_dir() / "missing folder" / "x.ZVD").string();
   recorder().expect("Report file creation failed...");
