@@ -1,5 +1,6 @@
 #include "core/settings_store.h"
 
+#include "core/problem/problem_text.h"
 #include "core/data/data_file_access.h"
 #include "core/messages.h"
 #include "platform/dbf/dbf_file_io.h"
@@ -8,11 +9,7 @@
 namespace zelk {
 namespace {
 
-std::string trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using problem_text::trim;
 
 }  // namespace
 

@@ -220,4 +220,12 @@ std::vector<std::string> SPLITARRAYASASTRING(const std::vector<std::string>& ite
   return texts;
 }
 
+std::string upper_ascii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
 }  // namespace zelk

@@ -46,6 +46,10 @@ std::string TRUPPERQV(std::string_view text);
 std::string QVTRUPPER(std::string_view text);
 std::string TRUPPERQVK(std::string_view text);
 
+// ASCII upper case: a-z -> A-Z, every other byte as it is (file extensions, command lines, names
+// that are compared as the system spells them).
+std::string upper_ascii(std::string_view text);
+
 // The type-ahead search of the pickers: TRUE when `typed` occurs in `field`, both in Turkish upper
 // case. Typed text is only ever matched, never evaluated as an expression.
 bool turkish_upper_contains(std::string_view field, std::string_view typed);

@@ -83,6 +83,14 @@ constexpr ContextMenuItem kScrItems[] = {
     {2245, "PASTE", "&Paste\tCtrl+V", "Paste from clipboard"},
 };
 
+constexpr ContextMenuItem kAkmmItems[] = {
+    {3381, "PBHESAP", "&Calculate", "Calculate the Current solution on DM based with taking into account the units"},
+    kSeparator,
+    {3383, "WIN_HESMAK", "&Calculator", "Call Windows calculator"},
+    kSeparator,
+    {3385, "PBEKLE", "&Add...", "Add calculation results  to the DM based Matrix"},
+};
+
 constexpr ContextMenuAccelerator kScrAccelerators[] = {{"Ctrl+X", 2243}, {"Ctrl+C", 2244}, {"Ctrl+V", 2245}};
 
 }  // namespace
@@ -101,5 +109,6 @@ const ContextMenuTable BM_CON_MENU{"BM_CON_MENU", 28845, "Besin maddesi verileri
 const ContextMenuTable YMG_CONT_MENU{"YMG_CONT_MENU", 30794, "Yazım", kYmgItems, {}};
 const ContextMenuTable MAN_CON_MENU{"MAN_CON_MENU", 1652, "", kManItems, {}};
 const ContextMenuTable SCR_CON_MENU{"SCR_CON_MENU", 2242, "Writing tools", kScrItems, kScrAccelerators};
+const ContextMenuTable AKMM_CON_MENU{"AKMM_CON_MENU", 3380, "", kAkmmItems, {}};
 
 }  // namespace zelk

@@ -38,6 +38,7 @@ extern const ContextMenuTable BM_CON_MENU;
 extern const ContextMenuTable YMG_CONT_MENU;
 extern const ContextMenuTable MAN_CON_MENU;
 extern const ContextMenuTable SCR_CON_MENU;
+extern const ContextMenuTable AKMM_CON_MENU;
 
 // Ids of the items the formulation windows switch on and off.
 namespace menu_id {

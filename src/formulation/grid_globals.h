@@ -20,4 +20,9 @@ inline int NAKTIFALAN = 0;
 // second grid of the manual-solution window shows rows that are not feeds).
 std::optional<bool> aymstok_at(std::size_t recno);
 
+// Forgets what the solves of a problem left behind (result arrays, totals, the ration currently fed,
+// the saved-solution marks and the feed windows' in-stock list), so that the next problem opened
+// starts as never solved. The shell runs it when no problem is open.
+void reset_solve_state();
+
 }  // namespace zelk

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell_api/match_question.h"
+#include "core/library/library_codes.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/messages.h"
@@ -79,12 +80,11 @@ LibraryAddResult append_solution_feed(WindowHandle owner, const std::string& nam
   const LibraryHold hold;
   if (!RMDATAFOPEN(CISLPATH + "/MATKUMAD7.DBF") || !ORMSERVER) return LibraryAddResult::NotOpened;
   CRYPTDBSERVER& library = *ORMSERVER;
-  // KOD is the record number; a number KOD cannot hold would be stored as asterisks or cut.
+  // KOD is the record number.
   const int kod_pos = library.field_pos("KOD");
-  const int kod_width = kod_pos > 0 ? library.fields()[static_cast<std::size_t>(kod_pos - 1)].width : 0;
-  const double next = static_cast<double>(library.record_count()) + 1.0;
-  if (kod_pos > 0 && next >= std::pow(10.0, kod_width)) {
-    ERRMESS(owner, "The DM based matrix is full, no more feed ingredients can be added to it..!");
+  if (kod_pos > 0 && !library_code_fits(library.fields()[static_cast<std::size_t>(kod_pos - 1)],
+                                        static_cast<long long>(library.record_count()) + 1)) {
+    ERRMESS(owner, kLibraryFullText);
     return LibraryAddResult::Full;
   }
   if (!library.APPEND()) return LibraryAddResult::NotAppended;

@@ -142,8 +142,6 @@ bool convert_transfer_rows(WindowHandle owner, TransferArray& rows) {
   return true;
 }
 
-double net_energy_maintenance(double me) { return 1.37 * me - 1.12 - 0.138 * me * me + 0.0105 * me * me * me; }
-double net_energy_gain(double me) { return 1.42 * me - 1.65 - 0.174 * me * me + 0.0122 * me * me * me; }
 
 void CALC_NE_VALUES(LibraryRecordFields& record, double cost) {
   const std::string* me_text = record_field(record, "ME_RU");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/channel/user_channel.h"
+#include "core/net_energy.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {
@@ -60,10 +61,6 @@ std::string CALC_NEW_FIELD_VALUE(std::string_view dm_level, std::string_view lib
 // The dialog's Calculate: fills SLE_VALUE2 of every complete row. FALSE, with a box and nothing
 // changed, when there is no usable DM level or a value cannot fit its cell.
 bool convert_transfer_rows(WindowHandle owner, TransferArray& rows);
-
-// Net energies estimated from the ruminant metabolisable energy (Mcal/kg DM).
-double net_energy_maintenance(double me);
-double net_energy_gain(double me);
 
 // A library record as field name and text. Fills blank NE_M and NE_G from a non-blank ME_RU (fields the
 // record lacks are left alone), then GRUBU := "Concentrate" and FIATI := the cost with 3 decimals.

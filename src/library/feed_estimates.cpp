@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/net_energy.h"
 #include "core/number_cells.h"
 #include "library/library_rows.h"
 
@@ -111,7 +112,8 @@ void estimate_feed_values(std::vector<NutrientRow>& rows, bool concentrate) {
       if (nDE > 0) {
         s.estimate("ME_RU", -0.45 + 1.01 * nDE);
       } else if (s.has("ADF")) {
-        if (s.filled("ADF")) s.estimate("ME_RU", (14.7 - 0.5 * s.value("ADF")) / 4.184);
+        // Through the same TDN and DE chain as above, so a feed gets one ME whichever row it has.
+        if (s.filled("ADF")) s.estimate("ME_RU", -0.45 + 1.01 * 0.04409 * (93.53 - 1.03 * s.value("ADF")));
       } else if (s.filled("NDF")) {
         s.estimate("ME_RU", (3381.9 - 19.98 * NDF) / 1000);
       }
@@ -120,8 +122,8 @@ void estimate_feed_values(std::vector<NutrientRow>& rows, bool concentrate) {
 
   if (s.filled("ME_RU")) {
     const double ME = s.value("ME_RU");
-    s.estimate("NE_M", 1.37 * ME - 1.12 - 0.138 * ME * ME + 0.0105 * ME * ME * ME);
-    s.estimate("NE_G", 1.42 * ME - 1.65 - 0.174 * ME * ME + 0.0122 * ME * ME * ME);
+    s.estimate("NE_M", net_energy_maintenance(ME));
+    s.estimate("NE_G", net_energy_gain(ME));
   }
   if (s.open("NE_L")) {
     if (nTDN == 0.0 && s.filled("TDN")) nTDN = s.value("TDN");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/library/library_codes.h"
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
@@ -191,9 +192,17 @@ void LibraryEditor::renumber_from(int r) {
   for (int i = std::max(r, 1); i <= row_count(); ++i) set_cell(i, code, std::to_string(i));
 }
 
+bool LibraryEditor::room_for_row() const {
+  const int code = table_.field_pos(kind_->code_field);
+  if (code == 0 || library_code_fits(table_.fields[static_cast<std::size_t>(code - 1)], row_count() + 1LL)) return true;
+  ERRMESS(owner, kLibraryFullText);
+  return false;
+}
+
 int LibraryEditor::INSBLNKYM(int r) {
   const int n = row_count();
   if (r < 1 || r > n) r = n + 1;
+  if (!room_for_row()) return std::min(r, n);
   bool grown = false;
   for (int attempt = 0; attempt < 3 && !grown; ++attempt) grown = can_grow();
   if (!grown) {
@@ -247,9 +256,9 @@ int LibraryEditor::YMKAYDIR(int r) {
 
 // --- search -----------------------------------------------------------------------------------
 
-int LibraryEditor::PBARA(const std::string& text, int current) const {
+std::optional<int> LibraryEditor::find_feed(const std::string& text) const {
   const std::string s = trim_blanks(text);
-  if (s.empty()) return current;
+  if (s.empty()) return std::nullopt;
   const std::string wanted = TRUPPERQV(s);
   const std::size_t length = utf8_length(s);
   const int name = table_.field_pos(kind_->name_field);
@@ -258,6 +267,12 @@ int LibraryEditor::PBARA(const std::string& text, int current) const {
     if (utf8_length(feed) < length) continue;
     if (TRUPPERQV(utf8_left(feed, length)) == wanted) return r;
   }
+  return std::nullopt;
+}
+
+int LibraryEditor::PBARA(const std::string& text, int current) const {
+  if (trim_blanks(text).empty()) return current;
+  if (const std::optional<int> found = find_feed(text)) return *found;
   notice_box(owner, "Info...", "No feed ingredient found...");
   return current;
 }
@@ -516,6 +531,7 @@ int LibraryEditor::RMINDEDIT(int r, bool new_feed, bool insert) {
 void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, int& current) {
   const int code = table_.field_pos(kind_->code_field);
   const auto append_row = [&](bool new_feed) {
+    if (!room_for_row()) return false;
     if (!can_grow()) {
       if (new_feed) notice_box(owner, kind_->form_append_failure_caption, kind_->form_append_failure);
       else notice_box(owner, "Error...", "Adding record failed!");

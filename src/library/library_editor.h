@@ -57,7 +57,6 @@ class LibraryEditor {
   std::string column_caption(int column) const;
   bool column_editable(int column) const;
   ColumnAlign column_align(int column) const;
-  bool is_nutrient_column(int column) const { return column > key_columns_; }
   // The controls and menu items that stay disabled in this library.
   std::vector<int> disabled_controls() const;
   bool ed_disabled() const;
@@ -88,6 +87,8 @@ class LibraryEditor {
   // The first row whose trimmed name begins with the trimmed text in Turkish upper case; `current`
   // when none (after the box) or when the text is blank.
   int PBARA(const std::string& text, int current) const;
+  // The same search without a word: the row found, or nothing (also for a blank text).
+  std::optional<int> find_feed(const std::string& text) const;
 
   // --- column work ---------------------------------------------------------------------------
   void COLMATHBM(int column);
@@ -111,6 +112,8 @@ class LibraryEditor {
 
  private:
   void renumber_from(int r);
+  // FALSE, after saying so, when the next row's code would not fit the code column.
+  bool room_for_row() const;
   int field_of(const std::string& part_name, std::initializer_list<const char*> layout_names) const;
   bool mineral_columns(std::initializer_list<const char*> names, std::vector<int>& positions) const;
   double grams_per_kg_factor(int position) const;

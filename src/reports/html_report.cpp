@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/problem/problem_text.h"
 #include "shell_api/shell_state.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
@@ -31,11 +32,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kEntitie
     {"ö", "&#246;"}, {"ç", "&#231;"}, {"§", "&sect;"},
 }};
 
-std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+using problem_text::trim;
 
 // A text from the report or the problem as the page shows it.
 std::string ent(std::string_view text) { return TURKCETOENTITY(html_escape(text)); }

@@ -12,19 +12,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/turkish_text.h"
 #include "settings/external_programs.h"
 
 extern char** environ;
 
 namespace zelk {
 namespace {
-
-std::string upper_ascii(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return out;
-}
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 

@@ -91,6 +91,9 @@ struct GoldenCase {
   bool summary;
   bool mixer;     // "In the Mixer" 1000 rather than percent
   bool producer;  // producer lines rather than the file block / no ration record
+  // A text the report must hold whose figure was worked out by hand from the feeds: 4 kg barley at
+  // 7.5 and 10 kg hay at 4.2 cost 72 a day; 3.52 + 9 = 12.52 kg DM.
+  const char* figure;
 };
 
 class ManualReportGolden : public ManualReport, public ::testing::WithParamInterface<GoldenCase> {};
@@ -113,15 +116,20 @@ TEST_P(ManualReportGolden, MatchesTheCheckedFile) {
        at = text.find(test::home_dir().string()))
     text.replace(at, test::home_dir().string().size(), "$HOME");
 
+  EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
   test::expect_golden(text, test::fixture("reports") / c.file);
   EXPECT_EQ(CSONRAPDOSYA, written.string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ManualReportGolden,
-                         ::testing::Values(GoldenCase{"DetailPercentFileBlock", "manual_detail.TXT", false, false, false},
-                                           GoldenCase{"DetailMixerProducer", "manual_detail_mixer.TXT", false, true, true},
-                                           GoldenCase{"SummaryPercentProducer", "manual_summary.TXT", true, false, true},
-                                           GoldenCase{"SummaryMixerNoRecord", "manual_summary_mixer.TXT", true, true, false}),
+                         ::testing::Values(GoldenCase{"DetailPercentFileBlock", "manual_detail.TXT", false, false, false,
+                                                      "Daily Cost = 72.0000 TL/PA"},
+                                           GoldenCase{"DetailMixerProducer", "manual_detail_mixer.TXT", false, true, true,
+                                                      "Daily Cost = 72.0000 TL/PA"},
+                                           GoldenCase{"SummaryPercentProducer", "manual_summary.TXT", true, false, true,
+                                                      "TOTAL (Kg)                         12.5200"},
+                                           GoldenCase{"SummaryMixerNoRecord", "manual_summary_mixer.TXT", true, true, false,
+                                                      "TOTAL (Kg)                         12.5200"}),
                          [](const auto& info) { return info.param.label; });
 
 struct ShareCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formulation/grid_globals.h"
 #include "core/problem/problem_text.h"
 #include "support/row_name.h"
 
@@ -26,7 +27,7 @@ class SolutionColumns : public ::testing::Test {
   void SetUp() override {
     active_problem().reset();
     active_problem().AAKTPARM = {"K", "1000.00", "TL", "Kg"};
-    LKCOZBM = LKCOZGRP = LKCOZYM = LFEDRATION = false;
+    reset_solve_state();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formulation/grid_globals.h"
 #include "shell_api/shell_state.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -40,11 +41,7 @@ class SolveDesign : public ::testing::Test {
     p.reset();
     p.AAKTPARM = {"K", "1000.00", "TL", "Kg"};
     LMATREADY = true;
-    LFEDRATION = false;
-    G_COZUM_DURUM.clear();
-    GA_KMM_DATA.clear();
-    NONCMALIYET = 0;
-    NMCOZUMMAL = NROUGHPERC = NCONCPERC = 0;
+    reset_solve_state();
   }
   void TearDown() override {
     window_optimizers() = saved_;

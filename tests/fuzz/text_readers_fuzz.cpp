@@ -36,7 +36,10 @@ void registry(std::string_view text) {
   const std::string copy = (fuzz::scratch() / "copy.reg").string();
   RegistryStore first(copy);
   // The same tree under another file: read the input's store, then write it to the copy.
-  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+  // The error-code form: a signal mid-copy is a failed copy to give up on, not an exception that ends the run.
+  std::error_code copied;
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, copied);
+  if (copied) return;
   ZELK_FUZZ_CHECK(first.read() == kRegSuccess);
   ZELK_FUZZ_CHECK(first.write() == kRegSuccess);
   std::ifstream a(copy, std::ios::binary);

@@ -1,5 +1,7 @@
 #include "library/library_editor.h"
 
+#include "core/library/library_codes.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -252,6 +254,35 @@ TEST(LibraryRowsInsert, FailingGrowthLosesNoRow) {
   editor->INSBLNKYM(2);
   EXPECT_EQ(column(*editor, 2), names);
   EXPECT_EQ(editor->row_count(), 7);
+}
+
+// The code column holds three digits: the 999th row is the last, the next one is refused in the words
+// of "Add to DM Based Matrix" and nothing changes.
+TEST(LibraryRowsInsert, ARowWhoseCodeDoesNotFitIsRefused) {
+  auto editor = five_feeds();
+  while (editor->row_count() < 998) editor->table().rows.push_back(editor->table().rows.back());
+  EXPECT_EQ(editor->INSBLNKYM(1), 1);
+  ASSERT_EQ(editor->row_count(), 999);
+  EXPECT_EQ(column(*editor, 1).back(), "999");
+  const auto names = column(*editor, 2);
+  recorder().expect("The DM based matrix is full, no more feed ingredients can be added to it..!");
+  EXPECT_EQ(editor->INSBLNKYM(3), 3);
+  EXPECT_EQ(editor->row_count(), 999);
+  EXPECT_EQ(column(*editor, 2), names);
+  EXPECT_FALSE(editor->RMCHANGE);
+}
+
+TEST(LibraryCodes, FitTheDigitsOfTheCodeField) {
+  struct Case {
+    DbfField field;
+    long long code;
+    bool fits;
+  };
+  for (const Case& c : {Case{{"KOD", 'N', 3, 0}, 999, true}, Case{{"KOD", 'N', 3, 0}, 1000, false},
+                        Case{{"CODE", 'C', 4, 0}, 9999, true}, Case{{"CODE", 'C', 4, 0}, 10000, false},
+                        Case{{"FD_INDEX", 'N', 5, 1}, 999, true}, Case{{"FD_INDEX", 'N', 5, 1}, 1000, false}}) {
+    EXPECT_EQ(library_code_fits(c.field, c.code), c.fits) << c.field.name << " " << c.code;
+  }
 }
 
 TEST(LibraryRowsInsert, EmptyLibraryGetsRowOne) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "formulation/grid_globals.h"
 #include "core/number_cells.h"
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
@@ -24,10 +25,7 @@ using problem_text::val;
 class GrOptimizer : public ::testing::Test {
  protected:
   void SetUp() override {
-    G_COZUM_DURUM.clear();
-    GA_YM_COZUM.clear();
-    NONCMALIYET = NPREVTOTDM = NTOTASFED = NTOTDMPERC = NROUGHPERC = NCONCPERC = 0.0;
-    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+    reset_solve_state();
     load_ration(typical_ration());
   }
   ActiveProblem& p() { return active_problem(); }
@@ -439,6 +437,30 @@ TEST_F(GrOptimizer, SecondSolveKeepsThePreviousSolutionAndItsDifferences) {
   EXPECT_DOUBLE_EQ(NFEDTOT, 35.0);
   const double given = val(p().AAKTYM[0][fc::g::YMGVERMIK]);
   EXPECT_EQ(p().AAKTYM[0][fc::g::YMMCFARKI], rcell(MROUND2(given - 5.0, 3), 3));
+}
+
+// The water of a ration is what its dry matter leaves of the amount as fed; the columns of a saved
+// solution take each row's difference to it, feeds and nutrients alike.
+TEST_F(GrOptimizer, WaterLevelAndDifferencesToTheSavedSolution) {
+  RationSetup s = typical_ration();
+  s.nutrients.push_back({"WATER", "%", std::nullopt, std::nullopt, std::nullopt, {12, 65, 12, 10}});
+  load_ration(s);
+  LKCOZYM = LKCOZBM = true;
+  for (CellRow& row : p().AAKTYM) row[fc::g::YMKCOZUM] = rcell(2.5);
+  for (CellRow& row : p().AAKTBM) row[nc::g::BMKCOZUM] = rcell(7.0);
+  ASSERT_EQ(GR_OPTIMIZER(WindowHandle{}, true).RESULT(), 1);
+  double dm = 0.0, as_fed = 0.0;
+  for (const CellRow& row : p().AAKTYM) {
+    dm += val(row[fc::YMACOZUM]);
+    as_fed += val(row[fc::g::YMGVERMIK]);
+    EXPECT_EQ(row[fc::g::YMKCFARKI], rcell(val(row[fc::YMACOZUM]) - 2.5, 3)) << trim(row[0]);
+  }
+  ASSERT_GT(as_fed, dm);
+  const CellRow& water = p().AAKTBM.back();
+  EXPECT_NEAR(val(water[nc::BMACOZUM]), 100.0 - dm / as_fed * 100.0, 0.002);
+  EXPECT_NEAR(val(water[nc::BMACOZUM]) + val(p().AAKTBM[0][nc::BMACOZUM]), 100.0, 0.0002) << "water and DM";
+  for (const CellRow& row : p().AAKTBM)
+    EXPECT_EQ(row[nc::g::BMKCFARKI], rcell(val(row[nc::BMACOZUM]) - 7.0, 3)) << trim(row[0]);
 }
 
 // The difference to the ration fed is rounded half away from zero, negative values included.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "core/data/formula_registry.h"
 #include "shell_api/shell_state.h"
 #include "core/folders.h"
+#include "core/number_cells.h"
 #include "core/problem/problem_library.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/report_files.h"
@@ -112,6 +114,10 @@ struct GoldenCase {
   bool mixer;       // "In the Mixer" 1000 rather than percent
   bool producer;
   bool registered;  // the file is in the formula registry: roughage and concentrates apart
+  // A text the report must hold whose figure was computed apart: the daily cost of the optimum as
+  // glpsol finds it for the typical ration's programme written out from the problem (37.01094);
+  // none for the infeasible ration.
+  const char* figure;
 };
 
 class GrGoldenReports : public GrReports, public ::testing::WithParamInterface<GoldenCase> {};
@@ -140,20 +146,24 @@ TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
   EXPECT_EQ(opt.report_file(), report().string());
   const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
 
+  if (c.figure != nullptr) {
+    EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  }
   expect_golden(text, fixture("reports") / c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GrGoldenReports,
-    ::testing::Values(GoldenCase{"Detail", "gr_detail.TXT", false, false, false, true, false},
+    ::testing::Values(GoldenCase{"Detail", "gr_detail.TXT", false, false, false, true, false, "Daily Cost = 37.011"},
                       GoldenCase{"DetailRegisteredMixer", "gr_detail_registered_mixer.TXT", false, false, true, true,
-                                 true},
+                                 true, "Daily Cost = 37.011"},
                       GoldenCase{"DetailInfeasibleWithFileBlock", "gr_detail_infeasible.TXT", true, false, false,
-                                 false, false},
-                      GoldenCase{"Summary", "gr_summary.TXT", false, true, false, true, false},
+                                 false, false, nullptr},
+                      GoldenCase{"Summary", "gr_summary.TXT", false, true, false, true, false, "Daily Cost = 37.011"},
                       GoldenCase{"SummaryRegisteredMixer", "gr_summary_registered_mixer.TXT", false, true, true, true,
-                                 true},
-                      GoldenCase{"SummaryInfeasible", "gr_summary_infeasible.TXT", true, true, false, true, false}),
+                                 true, "Daily Cost = 37.011"},
+                      GoldenCase{"SummaryInfeasible", "gr_summary_infeasible.TXT", true, true, false, true, false,
+                                 nullptr}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(GrReports, DetailFillsItsTablesAndTheCostLine) {

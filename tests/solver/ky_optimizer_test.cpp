@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "formulation/grid_globals.h"
 #include "core/number_cells.h"
 #include "glpk_peer.h"
 #include "ky_test_problem.h"
@@ -20,10 +21,7 @@ using problem_text::val;
 class KyOptimizer : public ::testing::Test {
  protected:
   void SetUp() override {
-    G_COZUM_DURUM.clear();
-    GA_YM_COZUM.clear();
-    NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
+    reset_solve_state();
     load_compound_feed();
   }
   ActiveProblem& p() { return active_problem(); }

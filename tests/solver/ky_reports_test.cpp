@@ -58,6 +58,9 @@ struct GoldenCase {
   bool solvable;
   bool summary;
   bool producer;
+  // A text the report must hold whose figure was computed apart: the cost of the optimum as glpsol
+  // finds it for the programme written out from the problem (4.02477 TL/kg); none without a mix.
+  const char* figure;
 };
 
 class KyGoldenReports : public KyReports, public ::testing::WithParamInterface<GoldenCase> {};
@@ -90,15 +93,19 @@ TEST_P(KyGoldenReports, MatchTheCheckedFiles) {
   }
   EXPECT_EQ(start, text.size()) << "the text ends with CR LF";
 
+  if (c.figure != nullptr) {
+    EXPECT_NE(text.find(c.figure), std::string::npos) << c.figure;
+  }
   expect_golden(text, fixture("reports") / c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, KyGoldenReports,
-    ::testing::Values(GoldenCase{"Detailed", "ky_detailed.TXT", true, false, true},
-                      GoldenCase{"Summary", "ky_summary.TXT", true, true, true},
-                      GoldenCase{"DetailedInfeasibleWithFileBlock", "ky_detailed_infeasible.TXT", false, false, false},
-                      GoldenCase{"SummaryInfeasible", "ky_summary_infeasible.TXT", false, true, true}),
+    ::testing::Values(GoldenCase{"Detailed", "ky_detailed.TXT", true, false, true, "The unit cost = 4.025 TL/Kg"},
+                      GoldenCase{"Summary", "ky_summary.TXT", true, true, true, "Unit Cost = 4.025 TL/Kg"},
+                      GoldenCase{"DetailedInfeasibleWithFileBlock", "ky_detailed_infeasible.TXT", false, false, false,
+                                 nullptr},
+                      GoldenCase{"SummaryInfeasible", "ky_summary_infeasible.TXT", false, true, true, nullptr}),
     [](const auto& info) { return info.param.label; });
 
 // --- Report tables and globals ------------------------------------------------------------------

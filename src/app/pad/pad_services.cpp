@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/turkish_text.h"
 #include "app/pad/pad_menus.h"
 #include "app/pad/padwin.h"
 #include "app/pad/qvrichedit.h"
@@ -35,21 +36,9 @@ std::unique_ptr<PadServices>& installed() {
 // The pad services that REPORTPAD reaches: the newest one alive.
 PadServices* g_current = nullptr;
 
-std::string upper_ascii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string last_upper(std::string_view name, std::size_t n) {
-  return name.size() >= n ? upper_ascii(std::string(name.substr(name.size() - n))) : std::string();
+  return name.size() >= n ? upper_ascii(name.substr(name.size() - n)) : std::string();
 }
-
-// The pad menu's items that the pad itself carries out.
-constexpr std::string_view kPadCommands[] = {
-    "CLOSE",      "CLOSEALL", "RTFSAVE",           "RTFSAVEAS",           "FILEPRINT",          "CUT",
-    "COPY",       "PASTE",    "SETFONT",           "SETMARGINS",          "EDIT_ARRANGE_LEFT",  "EDIT_ARRANGE_CENTER",
-    "EDIT_ARRANGE_RIGHT",     "SELECTALL",         "WIN_HESMAK",
-};
 
 }  // namespace
 
@@ -67,7 +56,7 @@ PadServices::~PadServices() {
 }
 
 void PadServices::register_commands() {
-  for (std::string_view name : kPadCommands) {
+  for (std::string_view name : pad_command_names()) {
     const std::string command(name);
     commands_.push_back(std::make_unique<ScopedShellCommand>(command, [this, command](ShellHost&) {
       if (PADWIN* pad = current_pad()) pad->run_command(command);

@@ -33,12 +33,7 @@ constexpr double kRulerFactor = 1.181019332162;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string upper_ascii(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool is_rich_name(std::string_view name) { return name.size() >= 3 && upper_ascii(std::string(name.substr(name.size() - 3))) == "RTF"; }
+bool is_rich_name(std::string_view name) { return name.size() >= 3 && upper_ascii(name.substr(name.size() - 3)) == "RTF"; }
 
 class PadRuler final : public QWidget {
  public:
@@ -67,7 +62,7 @@ class PadRuler final : public QWidget {
     p.setPen(grey);
     p.drawLine(n + 1, 5, n + 1, 23);
     p.setPen(Qt::black);
-    for (const RulerMark& mark : ruler_marks(w)) p.drawText(QPoint(mark.x, mark.y), QString::fromLatin1(mark.text));
+    for (const RulerMark& mark : ruler_marks(w)) p.drawText(QPoint(mark.x, mark.y), QString::fromStdString(mark.text));
   }
 
  private:
@@ -101,10 +96,9 @@ std::string chosen_file(QFileDialog& dialog) {
 
 std::vector<RulerMark> ruler_marks(int width) {
   std::vector<RulerMark> marks;
-  static const char* const kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                                        "13", "14", "15", "16", "17", "18", "19", "20"};
-  for (int n = 96; n - 48 < width && n / 96 <= 20; n += 96) {
-    marks.push_back({n, 21, kDigits[n / 96 - 1]});
+  // A wide pad (two screens side by side) is marked to its right edge, not to a fixed count.
+  for (int n = 96; n - 48 < width; n += 96) {
+    marks.push_back({n, 21, std::to_string(n / 96)});
     marks.push_back({n - 48, 20, "|"});
   }
   return marks;
@@ -151,38 +145,48 @@ void PADWIN::EDITCHANGE() {
   if (shell_ != nullptr) shell_->host().enable_item(pad_menu::kSave, true);
 }
 
+namespace {
+
+// The pad's commands by the names its menus send: the one list the shell registers and the pad runs.
+struct PadCommand {
+  std::string_view name;
+  void (*run)(PADWIN&);
+};
+
+constexpr PadCommand kPadCommands[] = {
+    {"CLOSE", [](PADWIN& pad) { pad.close(); }},
+    {"CLOSEALL", [](PADWIN& pad) { pad.CLOSEALL(); }},
+    {"RTFSAVE", [](PADWIN& pad) { pad.RTFSAVE(); }},
+    {"RTFSAVEAS", [](PADWIN& pad) { pad.RTFSAVEAS(); }},
+    {"FILEPRINT", [](PADWIN& pad) { pad.FILEPRINT(); }},
+    {"CUT", [](PADWIN& pad) { pad.CUT(); }},
+    {"COPY", [](PADWIN& pad) { pad.COPY(); }},
+    {"PASTE", [](PADWIN& pad) { pad.PASTE(); }},
+    {"SETFONT", [](PADWIN& pad) { pad.SETFONT(); }},
+    {"SETMARGINS", [](PADWIN& pad) { pad.SETMARGINS(); }},
+    {"EDIT_ARRANGE_LEFT", [](PADWIN& pad) { pad.RTFALIGN(1); }},
+    {"EDIT_ARRANGE_CENTER", [](PADWIN& pad) { pad.RTFALIGN(3); }},
+    {"EDIT_ARRANGE_RIGHT", [](PADWIN& pad) { pad.RTFALIGN(2); }},
+    {"SELECTALL", [](PADWIN& pad) { pad.SELECTALL(); }},
+    {"WIN_HESMAK", [](PADWIN& pad) { pad.WIN_HESMAK(); }},
+};
+
+}  // namespace
+
+std::vector<std::string_view> pad_command_names() {
+  std::vector<std::string_view> names;
+  for (const PadCommand& command : kPadCommands) names.push_back(command.name);
+  return names;
+}
+
 bool PADWIN::run_command(std::string_view command) {
-  struct Operation {
-    std::string_view name;
-    void (PADWIN::*run)();
-  };
-  static constexpr Operation kOperations[] = {
-      {"CUT", &PADWIN::CUT},           {"COPY", &PADWIN::COPY},           {"PASTE", &PADWIN::PASTE},
-      {"SELECTALL", &PADWIN::SELECTALL}, {"SETFONT", &PADWIN::SETFONT},   {"SETMARGINS", &PADWIN::SETMARGINS},
-      {"FILEPRINT", &PADWIN::FILEPRINT}, {"RTFSAVE", &PADWIN::RTFSAVE},   {"RTFSAVEAS", &PADWIN::RTFSAVEAS},
-      {"CLOSEALL", &PADWIN::CLOSEALL},   {"WIN_HESMAK", &PADWIN::WIN_HESMAK},
-  };
-  for (const Operation& op : kOperations) {
-    if (op.name == command) {
-      (this->*op.run)();
+  for (const PadCommand& known : kPadCommands) {
+    if (known.name == command) {
+      known.run(*this);
       return true;
     }
   }
-  if (command == "CLOSE") {
-    close();
-    return true;
-  }
-  // The Arrange items reach the pad's menu handling, which knows them by name.
-  if (command == "EDIT_ARRANGE_LEFT") {
-    RTFALIGN(1);
-  } else if (command == "EDIT_ARRANGE_RIGHT") {
-    RTFALIGN(2);
-  } else if (command == "EDIT_ARRANGE_CENTER") {
-    RTFALIGN(3);
-  } else {
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void PADWIN::RTFALIGN(int alignment) {

@@ -17,11 +17,14 @@ class QVRICHEDIT;
 struct RulerMark {
   int x = 0;
   int y = 0;
-  const char* text = "";
+  std::string text;
 };
 // The inch marks of a ruler `width` pixels wide: "1", "2", ... every 96 pixels and "|" half-way before
 // each, as long as the half-way mark lies inside.
 std::vector<RulerMark> ruler_marks(int width);
+
+// The command names a pad carries out (run_command), in the order of its menu.
+std::vector<std::string_view> pad_command_names();
 
 class PADWIN : public QMdiSubWindow {
   Q_OBJECT

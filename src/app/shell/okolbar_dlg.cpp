@@ -88,7 +88,11 @@ void OKOLBARDLG::CREATEOUTLOOKBAR() {
   ODCOOBAR->set_BACKGROUNDCOLOR(QColor(127, 127, 127));
 }
 
-void OKOLBARDLG::UPDATEBAR() { ODCOOBAR->setGeometry(2, 2, width() - 4, height() - 4); }
+// Placing the bar repaints it also when its size stays: a header opened by program shows only then.
+void OKOLBARDLG::UPDATEBAR() {
+  ODCOOBAR->setGeometry(2, 2, width() - 4, height() - 4);
+  ODCOOBAR->UPDATE();
+}
 
 void OKOLBARDLG::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -38,6 +38,8 @@
 #include "shell_api/shell_state.h"
 #include "core/data/formula_registry.h"
 #include "core/folders.h"
+#include "formulation/grid_globals.h"
+#include "formulation/ui/acik_ya_dlg.h"
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/report_files.h"
@@ -269,8 +271,15 @@ void SSHELLWINDOW::install_main_menu() { install_menu(EMPTYSHELLMENU()); }
 
 void SSHELLWINDOW::install_menu(const MenuTable& table) {
   menu_ = &table;
+  // Clearing the bar only takes its menus off; they are the bar's children and go with it. They are
+  // deleted once control is back in the event loop, since the swap may run from one of their items.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->deleteLater();
   menuBar()->clear();
+  // The same for the tool bar's separators, which it owns; its buttons are the menu items' actions.
+  const QList<QAction*> separators = tool_bar_->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
   tool_bar_->clear();
+  for (QAction* separator : separators)
+    if (separator->isSeparator()) delete separator;
   for (auto& [id, action] : actions_)
     if (action->parent() == this) delete action;
   actions_.clear();
@@ -407,16 +416,10 @@ void SSHELLWINDOW::MI_ENADISABLE() {
     for (int id : kProblemItemsOff) enable_item(id, false);
     set_caption(kShellTitle);
     p.reset();
-    GA_KMM_DATA.clear();
-    G_COZUM_DURUM.clear();
     LMATREADY = false;
-    LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
-    NKCOZTOPLAM = 0.0;
-    NONCMALIYET = 0.0;
-    // The last and previous totals go with the problem too: left standing they would show in the
-    // next problem's cost panel as if it had been solved.
-    NCOZTOPLAM = 0.0;
-    NONCTOPLAM = 0.0;
+    // Left standing, the last solve's figures would show in the next problem's cost panels as if it
+    // had been solved, and its ration currently fed would steer that problem's solves.
+    reset_solve_state();
   }
   MI_ENADISABAR();
 }
@@ -469,24 +472,8 @@ bool SSHELLWINDOW::CLOSEWINDOWSEXIST() {
 }
 
 void SSHELLWINDOW::ACIK() {
-  auto* note = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
-  note->setObjectName("ACIKYADLG");
+  auto* note = new ACIKYADLG(this);
   note->setAttribute(Qt::WA_DeleteOnClose);
-  note->setAttribute(Qt::WA_ShowWithoutActivating);
-  note->setAutoFillBackground(true);
-  QPalette black = note->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  black.setColor(QPalette::WindowText, QColor(255, 255, 0));
-  note->setPalette(black);
-  note->resize(dialog_size_to_pixels(147, 38));
-  auto* text = new QLabel(QStringLiteral("It's still open!"), note);
-  text->setObjectName("FT_MESS");
-  QFont font = resource_font("Microsoft Sans Serif", 10, true);
-  font.setUnderline(true);
-  text->setFont(font);
-  text->setAlignment(Qt::AlignCenter);
-  text->setGeometry(note->rect());
-  note->move(mapToGlobal(rect().center()) - note->rect().center());
   note->show();
   // The note goes by itself; the program goes on meanwhile.
   QTimer::singleShot(500, note, &QWidget::close);

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "core/turkish_text.h"
 #include "shell_api/empty_shell_menu.h"
 #include "shell_api/ui/shell_host.h"
 #include "app/shell/sshell_window.h"
@@ -17,16 +18,6 @@
 #include "settings/settings_record.h"
 
 namespace zelk {
-
-namespace {
-
-std::string upper_extension(const std::string& file) {
-  std::string ext = std::filesystem::path(file).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return ext;
-}
-
-}  // namespace
 
 void set_process_conventions() {
   std::setlocale(LC_NUMERIC, "C");
@@ -72,7 +63,7 @@ std::unique_ptr<SSHELLWINDOW> QVAPP::START(const std::vector<std::string>& args,
 void QVAPP::open_first_argument(ShellHost& shell, const std::vector<std::string>& args) {
   if (args.size() < 2 || args[1].empty()) return;
   const std::string& file = args[1];
-  const std::string ext = upper_extension(file);
+  const std::string ext = upper_ascii(std::filesystem::path(file).extension().string());
   if (ext == ".ZVD") {
     if (shell_commands().DOOPENFILE) shell_commands().DOOPENFILE(shell, file, "E");
     else shell.not_available("Open");

@@ -241,33 +241,40 @@ void OUTLOOKBAR::set_BACKGROUNDCOLOR(const QColor& colour) {
   UPDATE();
 }
 
-void OUTLOOKBAR::set_HILITEBACKGROUNDCOLOR(const QColor& colour) {
-  hilite_background_ = colour;
-  UPDATE();
-}
+// The elements read the colour when they next draw; the bar is not repainted for it.
+void OUTLOOKBAR::set_HILITEBACKGROUNDCOLOR(const QColor& colour) { hilite_background_ = colour; }
 
 void OUTLOOKBAR::set_ISITEMSBOXED(bool boxed) {
   items_boxed_ = boxed;
   UPDATE();
 }
 
+// A change by program lays the bar out again; the caller places or repaints the bar when it is done.
 void OUTLOOKBAR::set_ACTIVEHEADER(const std::string& symbol) {
+  if (symbol == active_) return;
   active_ = symbol;
   RECALC();
-  UPDATE();
 }
 
 void OUTLOOKBAR::ADDHEADER(std::unique_ptr<OUTLOOKBARHEADER> header) {
   header->set_bar(this);
   headers_.push_back(std::move(header));
-  UPDATE();
+  fit_header_picture(*headers_.back());
 }
 
 void OUTLOOKBAR::INSERTHEADER(std::unique_ptr<OUTLOOKBARHEADER> header, const std::string& before) {
   header->set_bar(this);
   const auto it = std::find_if(headers_.begin(), headers_.end(), [&](const auto& h) { return h->NAMESYM == before; });
-  headers_.insert(it, std::move(header));
-  UPDATE();
+  fit_header_picture(**headers_.insert(it, std::move(header)));
+}
+
+// A header with a picture needs room for it: the headers grow to the picture's height and 4 pixels.
+void OUTLOOKBAR::fit_header_picture(const OUTLOOKBARHEADER& header) {
+  if (header.IMAGEINDEX > 0 && header_height_ < IMAGEHEIGHT() + 4) {
+    set_HEADERHEIGHT(IMAGEHEIGHT() + 4);
+  } else {
+    UPDATE();
+  }
 }
 
 OUTLOOKBARHEADER* OUTLOOKBAR::GETHEADERFROMSYMBOL(const std::string& symbol) const {

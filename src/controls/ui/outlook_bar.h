@@ -208,6 +208,7 @@ class OUTLOOKBAR : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void fit_header_picture(const OUTLOOKBARHEADER& header);
   void drag_to(int x, int y);
   void hover(int x, int y);
   QFont label_font() const;

@@ -1,5 +1,6 @@
 #include "core/data/formula_registry.h"
 
+#include "core/problem/problem_text.h"
 #include "core/data/data_file_access.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
@@ -16,11 +17,7 @@ constexpr int kRegistryFieldCount = 5;
 // replaced must not keep the check going.
 constexpr int kLayoutRounds = 3;
 
-std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+using problem_text::trim;
 
 void close_registry() {
   if (OFKSERVER) OFKSERVER->close();

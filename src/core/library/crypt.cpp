@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zelk {
@@ -80,6 +81,18 @@ class Involutions {
   std::array<int, 256> index_of_{};
 };
 
+// The tables of a key are built once: a library's cells all share one key, and building them per
+// cell was most of a library save's time. One key is kept per thread, the one used last.
+const Involutions& involutions_of(std::string_view key) {
+  thread_local std::string cached_key;
+  thread_local std::optional<Involutions> cached;
+  if (!cached || cached_key != key) {
+    cached.emplace(key);
+    cached_key.assign(key);
+  }
+  return *cached;
+}
+
 }  // namespace
 
 bool is_blank_text(std::string_view text) {
@@ -91,7 +104,7 @@ bool is_blank_text(std::string_view text) {
 
 std::string Crypt(std::string_view bytes, std::string_view key) {
   if (is_blank_text(bytes)) return std::string(bytes);
-  const Involutions involutions(key);
+  const Involutions& involutions = involutions_of(key);
   std::string out(bytes);
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] = static_cast<char>(involutions.map(i, static_cast<unsigned char>(out[i])));

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/problem/problem_text.h"
 #include "core/data/data_file_access.h"
 #include "core/data/data_openers.h"
 #include "core/folders.h"
@@ -37,11 +38,7 @@ const ConversionRow& conversion_row(FeedLibrary library) {
   return kConversions.front();
 }
 
-std::string trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+using problem_text::trim;
 
 // Up to three non-empty values of the given fields, record after record from the top.
 std::string sample_fields(DbfTable& table, int first, int last) {

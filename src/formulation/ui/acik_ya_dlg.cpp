@@ -8,6 +8,7 @@ namespace zelk {
 
 ACIKYADLG::ACIKYADLG(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("ACIKYADLG"));
   setWindowTitle(QString());
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);

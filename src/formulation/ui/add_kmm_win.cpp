@@ -12,6 +12,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
+#include "formulation/context_menus.h"
 #include "formulation/solution_library.h"
 #include "formulation/ui/formulation_controls.h"
 #include "formulation/ui/formulation_grid_look.h"
@@ -28,7 +29,7 @@ namespace {
 
 WindowHandle handle(QWidget* w) { return WindowHandle{w}; }
 
-constexpr int kCalculateItem = 3381, kCalculatorItem = 3383, kAddItem = 3385;
+constexpr int kAddItem = 3385;
 constexpr int kValue1 = 3, kValue2 = 6;
 
 const std::vector<FieldDesc> kFields = {{"SLE_NAME1", 15}, {"SLE_UNIT1", 11}, {"SLE_VALUE1", 11},
@@ -156,16 +157,10 @@ void ADD_KMM_WIN::set_up_grid() {
     column->width_chars = kColumnChars[c - 1];
     if (c == kValue1 || c == kValue2) column->alignment = Qt::AlignRight | Qt::AlignVCenter;
   }
-  BROWSER->set_context_menu({{0, QStringLiteral("&Edit"),
-                              {{kCalculateItem, QStringLiteral("&Calculate"), {}, true,
-                                QStringLiteral("Calculate the Current solution on DM based with taking into account "
-                                               "the units")},
-                               {},
-                               {kCalculatorItem, QStringLiteral("&Calculator"), {}, true,
-                                QStringLiteral("Call the calculator")},
-                               {},
-                               {kAddItem, QStringLiteral("&Add..."), {}, true,
-                                QStringLiteral("Add calculation results  to the DM based Matrix")}}}});
+  commands_.add("PBHESAP", [this] { PBHESAP(); });
+  commands_.add("WIN_HESMAK", [this] { PBHESMAK(); });
+  commands_.add("PBEKLE", [this] { PBEKLE(); });
+  BROWSER->set_context_menu(grid_menu_items(AKMM_CON_MENU, commands_));
   BROWSER->columns_changed();
   BROWSER->CURRENTCOLUMN(2);
   BROWSER->refresh();
@@ -173,7 +168,7 @@ void ADD_KMM_WIN::set_up_grid() {
 
 void ADD_KMM_WIN::enable_add(bool enabled) {
   PBEKLE_BUTTON->setEnabled(enabled);
-  BROWSER->enable_menu_item(kAddItem, enabled);
+  enable_menu_item(*BROWSER, AKMM_CON_MENU, commands_, kAddItem, enabled);
 }
 
 TransferArray ADD_KMM_WIN::rows() const {
@@ -239,11 +234,7 @@ void ADD_KMM_WIN::EDITCHANGE(GridEditEvent& event) {
   filter_number_typing(event, LEDITON);
 }
 
-void ADD_KMM_WIN::menu_command(BBrowser&, int id) {
-  if (id == kCalculateItem) PBHESAP();
-  else if (id == kCalculatorItem) PBHESMAK();
-  else if (id == kAddItem) PBEKLE();
-}
+void ADD_KMM_WIN::menu_command(BBrowser&, int id) { run_menu_item(AKMM_CON_MENU, commands_, id); }
 
 void add_solution_to_library(QWidget* shell) {
   const TransferArray rows = GET_DON_DIZ(handle(shell), NISBI_MUHTEV_HESAPLA(GA_KMM_DATA));

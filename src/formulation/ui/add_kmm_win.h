@@ -15,6 +15,7 @@
 
 #include "core/problem/active_problem.h"
 #include "formulation/solution_transfer.h"
+#include "formulation/ui/formulation_grid_look.h"
 #include "platform/gui/grid/bbrowser.h"
 
 class QLineEdit;
@@ -61,6 +62,7 @@ class ADD_KMM_WIN final : public QDialog, public GridOwner {
 
   RowList rows_;
   std::unique_ptr<ArrayServer> server_;
+  MenuCommands commands_;
   bool LEDITON = true;
   bool field_navigation_ = true;
 };

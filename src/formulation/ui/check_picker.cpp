@@ -324,8 +324,9 @@ bool CheckPickerDialog::eventFilter(QObject* watched, QEvent* event) {
       }
       default: break;
     }
-    if (!text.isEmpty() && text.at(0).unicode() < 32) return true;  // Backspace and other control keys
-    if (!text.isEmpty()) LSEARCHNEW = true;
+    // Editing keys (BackSpace, Delete, the cursor keys, the clipboard) work as in any line edit; a
+    // changed text is searched anew.
+    if (!text.isEmpty() || key->key() == Qt::Key_Delete) LSEARCHNEW = true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -69,6 +69,7 @@ void SUB_FORM1::POSTINIT() {
 
 void SUB_FORM1::SONKONT() {
   write_rows_back();
+  YMFIAKAYDISOR();
   close_server();
 }
 
@@ -150,7 +151,8 @@ void SPLIT_SCREEN_WIND::SONKONT2() {
 
 void SPLIT_SCREEN_WIND::SONKONT() {
   ActiveProblem& p = active_problem();
-  feeds_->YMFIAKAYDISOR();
+  // The feed pane's closing steps, the price question among them, belong to feed edits not yet
+  // written back: a solve has written the earlier ones.
   if (ymgdeg_) {
     feeds_->TRICKSERVER();
     feeds_->SONKONT();

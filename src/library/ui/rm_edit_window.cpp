@@ -169,7 +169,7 @@ void RM_EDIT_WINDOW::build_controls() {
   sle_ara_->setObjectName(QStringLiteral("SLE_ARA"));
   sle_ara_->setToolTip(QStringLiteral("Entry of the feed ingredient name to be searched"));
   place_in_dialog_units(*sle_ara_, {92, 22, 104, 11});
-  connect(sle_ara_, &QLineEdit::textChanged, this, [this] { PBARA(); });
+  connect(sle_ara_, &QLineEdit::textChanged, this, [this] { search_as_typed(); });
 
   browser_ = new RMAT_BBROWSER(this, this);
   browser_->setObjectName(QStringLiteral("BROWSER"));
@@ -307,6 +307,22 @@ void RM_EDIT_WINDOW::PBARA() {
   const int found = editor_.PBARA(sle_ara_->text().toStdString(), current_row());
   if (found >= 1) browser_->go_to(found, 2);
   else browser_->CURRENTCOLUMN(2);
+  sle_ara_->setFocus();
+}
+
+// Each keystroke searches; a text without a match is said in the status line, since a box on every
+// keystroke would take the keyboard away in the middle of a word. The search button still says it in
+// a box.
+void RM_EDIT_WINDOW::search_as_typed() {
+  if (server_ == nullptr || !opened_) return;
+  const std::string text = sle_ara_->text().toStdString();
+  const std::optional<int> found = editor_.find_feed(text);
+  if (found) browser_->go_to(*found, 2);
+  else browser_->CURRENTCOLUMN(2);
+  if (ShellHost* host = shell_host()) {
+    const bool unmatched = !found && !trim_blanks(text).empty();
+    host->status_message(unmatched ? QStringLiteral("No feed ingredient found...") : QString());
+  }
   sle_ara_->setFocus();
 }
 

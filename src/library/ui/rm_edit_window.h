@@ -49,6 +49,7 @@ class RM_EDIT_WINDOW : public QWidget, public GridOwner {
   void COLMATHBM();
   void BMBAGLA();
   void PBARA();
+  void search_as_typed();
   void PBDCADHES();
   void PBEDHES();
   void YMSEC();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/net_energy.h"
 #include "core/number_cells.h"
 
 namespace zelk::nrc {
@@ -159,12 +160,12 @@ void NR_BEEF_CATLE::compute() {
 
 double NR_BEEF_CATLE::NEMA_CALC() const {
   const double me = ration_me();
-  return 1.37 * me - 0.138 * me * me + 0.0105 * me * me * me - 1.12;
+  return net_energy_maintenance(me);
 }
 
 double NR_BEEF_CATLE::NEGA_CALC() const {
   const double me = ration_me();
-  return 1.42 * me - 0.174 * me * me + 0.0122 * me * me * me - 1.65;
+  return net_energy_gain(me);
 }
 
 void NR_BEEF_CATLE::LACTATION_REQUIRS() {

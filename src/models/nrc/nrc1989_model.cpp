@@ -1,4 +1,5 @@
 #include "models/nrc/nrc1989_model.h"
+#include "core/net_energy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +84,8 @@ void NUTREQESTIMATE::CALC_GROW_BULL() {
   }
   NMEGCONC = static_cast<float>(base * NENCONC);
   const double ME = NMEGCONC;
-  NNEMCONC = static_cast<float>(1.37 * ME - 0.138 * ME * ME + 0.0105 * ME * ME * ME - 1.12);
-  NNEGCONC = static_cast<float>(1.42 * ME - 0.174 * ME * ME + 0.0122 * ME * ME * ME - 1.65);
+  NNEMCONC = static_cast<float>(net_energy_maintenance(ME));
+  NNEGCONC = static_cast<float>(net_energy_gain(ME));
   NDMIMAINT = NNEMREQ / NNEMCONC;
   NDMIGAIN = NNEGREQ / NNEGCONC;
   NDMI = NDMIMAINT + NDMIGAIN;

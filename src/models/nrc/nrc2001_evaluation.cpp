@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/net_energy.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 
@@ -373,9 +374,9 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
     if (!contains(f.CATEGORY, "Fat")) {
       f.MEFORNEG = 0.82 * f.DE;
       const double m = f.MEFORNEG;
-      f.NEG = 1.42 * m - 0.174 * m * m + 0.0122 * m * m * m - 1.65;
+      f.NEG = net_energy_gain(m);
       if (f.NEG < 0.0) f.NEG = 0.0;
-      f.NEM = 1.37 * m - 0.138 * m * m + 0.0105 * m * m * m - 1.12;
+      f.NEM = net_energy_maintenance(m);
     } else {
       f.MENG = f.DISCDE;
       f.NEL = 0.8 * f.DISCDE;

@@ -85,7 +85,8 @@ void NRDAIRYCATLE01::MINERALCOMPUTATIONS() {
     ca.col(10) = grows ? 9.83 * std::pow(mw, 0.22) * std::pow(bw, -0.22) * g : 0;
 
     MineralRow& p = row(2);
-    p.col(3) = (CANIMTYPE.find("Cow") != std::string::npos ? 1.0 : 0.8) * d;
+    // Faecal loss per kg DMI: the lactating cow's is the higher one; a dry cow's is a heifer's.
+    p.col(3) = (CANIMTYPE == kLactatingCowText ? 1.0 : 0.8) * d;
     p.col(4) = 0.002 * bw;
     p.col(8) = t >= 190 ? phosphorus_pregnancy(t) : 0;
     p.col(9) = lactating ? 0.9 * m : 0;

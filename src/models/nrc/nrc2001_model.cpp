@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/net_energy.h"
 #include "core/number_cells.h"
 
 namespace zelk::nrc {
@@ -122,16 +123,16 @@ void NRDAIRYCATLE01::compute() {
 
 double NRDAIRYCATLE01::NEMA_CALC() const {
   const double me = NTDNFRAC * 4.409 * 0.82;
-  return 1.37 * me - 0.138 * me * me + 0.0105 * me * me * me - 1.12;
+  return net_energy_maintenance(me);
 }
 
 double NRDAIRYCATLE01::NEGA_CALC() const {
   const double me = NTDNFRAC * 4.409 * 0.82;
-  return 1.42 * me - 0.174 * me * me + 0.0122 * me * me * me - 1.65;
+  return net_energy_gain(me);
 }
 
 double NRDAIRYCATLE01::NEMA_TOTCALC(double me) const {
-  return (1.37 * me - 0.138 * me * me + 0.0105 * me * me * me - 1.12) * NDMI;
+  return net_energy_maintenance(me) * NDMI;
 }
 
 void NRDAIRYCATLE01::DRYMATTERINTAKECOMPUTATIONS() {
@@ -561,7 +562,8 @@ void NRDAIRYCATLE01::CALFCOMPUTATIONS() {
     protein_divisor = 0.75;
   }
   if (protein_divisor > 0) {
-    const double adp = 6.25 * ((1 / 0.8) * (0.2 * w + NADGWANT * 30 / 1000 + 1.9 * NDMI) - 1.9 * NDMI);
+    // Endogenous urinary N is 0.2 g per kg of metabolic weight, as in the evaluation model.
+    const double adp = 6.25 * ((1 / 0.8) * (0.2 * pw(w, 0.75) + NADGWANT * 30 / 1000 + 1.9 * NDMI) - 1.9 * NDMI);
     NCALFCPREQ = adp / protein_divisor;
   }
   NDMICALC = NDMI;

@@ -47,6 +47,7 @@ ACTALERT::ACTALERT(QWidget* owner) : NEWDIALOGWINDOW(owner, false) {
 void ACTALERT::POSTINIT() {
   LDURDUR = false;
   NSAYAC = 0;
+  shown_.invalidate();
 }
 
 void ACTALERT::CAPANDMESSCHANGE() {
@@ -56,6 +57,8 @@ void ACTALERT::CAPANDMESSCHANGE() {
 
 void ACTALERT::COUNTER() {
   ++NSAYAC;
+  if (shown_.isValid() && shown_.elapsed() < update_interval_ms) return;
+  shown_.start();
   FT_COUNTER->setText(QStringLiteral("iteration: ") + QString::number(NSAYAC));
   YIELD();
 }

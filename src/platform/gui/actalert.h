@@ -4,6 +4,7 @@
 // The window is modeless, never disables its owner, has no close box and never closes itself.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
@@ -22,6 +23,9 @@ class ACTALERT : public NEWDIALOGWINDOW, public ProgressWindow {
   explicit ACTALERT(QWidget* owner);
 
   bool LDURDUR = false;  // Stop was pressed
+  // COUNTER shows the count and lets events through at most this often (ms of wall time): painting
+  // every step of a solve cost several times the solve itself on a real display. 0: every step.
+  int update_interval_ms = 50;
 
   void POSTINIT();
   // Never modal: showing is the caller's show().
@@ -57,6 +61,7 @@ class ACTALERT : public NEWDIALOGWINDOW, public ProgressWindow {
  private:
   std::uint32_t NSAYAC = 0;
   QPointer<QPushButton> stop_button_;
+  QElapsedTimer shown_;  // since the count was last shown; invalid before the first step
 };
 
 }  // namespace zelk

@@ -48,8 +48,9 @@ void escape_text(std::string& out, std::string_view text) {
           unicode_escape(out, cp, fallback_of(cp));
         } else {
           const char32_t v = cp - 0x10000;
+          // \uc1 holds for each half: a reader skips one character after each, so each has its own.
           unicode_escape(out, 0xD800 + (v >> 10), "?");
-          unicode_escape(out, 0xDC00 + (v & 0x3FF), "");
+          unicode_escape(out, 0xDC00 + (v & 0x3FF), "?");
         }
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -293,13 +295,32 @@ TEST_F(Padwin, ContextMenuAndPadMenuReachTheCurrentPad) {
   EXPECT_TRUE(host_.not_available_items.empty());
 }
 
+// The pad's commands are one list: each is an item of the pad's menu, and the pad runs no name besides.
+TEST(PadCommands, EachIsAnItemOfThePadMenu) {
+  std::set<std::string> sent;
+  for (const MenuItemDesc& item : STANDARDPADMENU().items)
+    if (item.kind == MenuRowKind::Command) sent.insert(item.command);
+  const std::vector<std::string_view> names = pad_command_names();
+  EXPECT_EQ(names.size(), 15u);
+  for (std::string_view name : names) EXPECT_TRUE(sent.count(std::string(name))) << name;
+  PADWIN pad(nullptr, "");
+  EXPECT_FALSE(pad.run_command("RE_FILENEW"));
+  EXPECT_TRUE(pad.run_command("EDIT_ARRANGE_RIGHT"));
+  EXPECT_EQ(pad.ODCRICHEDIT->alignment(), Qt::AlignRight);
+}
+
 TEST(PadRuler, MarksEveryInchFromTheLeftEdge) {
   EXPECT_TRUE(ruler_marks(48).empty());
   const auto marks = ruler_marks(49);
   ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ((std::tuple{marks[0].x, marks[0].y, std::string(marks[0].text)}), (std::tuple{96, 21, std::string("1")}));
-  EXPECT_EQ((std::tuple{marks[1].x, marks[1].y, std::string(marks[1].text)}), (std::tuple{48, 20, std::string("|")}));
+  EXPECT_EQ((std::tuple{marks[0].x, marks[0].y, marks[0].text}), (std::tuple{96, 21, std::string("1")}));
+  EXPECT_EQ((std::tuple{marks[1].x, marks[1].y, marks[1].text}), (std::tuple{48, 20, std::string("|")}));
   EXPECT_EQ(ruler_marks(1000).size(), 20u);
+  // Past 20 inches the marks go on to the right edge: 2400 pixels hold 25 inches.
+  const auto wide = ruler_marks(2400);
+  ASSERT_EQ(wide.size(), 50u);
+  EXPECT_EQ((std::tuple{wide[48].x, wide[48].text}), (std::tuple{2400, std::string("25")}));
+  EXPECT_EQ((std::tuple{wide[49].x, wide[49].text}), (std::tuple{2352, std::string("|")}));
 }
 
 TEST_F(Padwin, LineIsTenInchesAndTheRulerEndsWhereItSays) {

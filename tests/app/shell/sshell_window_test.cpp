@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 
+#include "app/pad/pad_menus.h"
 #include "app/shell/acf_mdi_area.h"
 #include "shell_api/empty_shell_menu.h"
 #include "app/shell/fab_split_frame.h"
@@ -29,6 +31,8 @@
 #include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "formulation/grid_globals.h"
+#include "formulation/ui/acik_ya_dlg.h"
 #include "platform/dbf/dbf_table.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
@@ -199,20 +203,42 @@ TEST_F(ShellTest, CaptionNamesTheOperationForItsOwnFilesAndTheFullPathOtherwise)
   EXPECT_EQ(shell.windowTitle().toStdString(), "ZELK_Did 2.7I - " + elsewhere.string());
 }
 
-TEST_F(ShellTest, ClosingTheProblemResetsFlagsSolutionAndTotals) {
+// Closing the problem forgets everything its solves left, whatever its kind: the next problem opened
+// must show empty cost panels and must not be steered by this one's ration currently fed.
+struct ClosingCase {
+  const char* name;
+  const char* kind;
+};
+
+class ClosingTheProblem : public ShellTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosingTheProblem, ResetsFlagsSolutionAndTotals) {
   SSHELLWINDOW shell;
   open_problem(fs::path(CDATAPATH) / "K.ZVD");
   ActiveProblem& p = active_problem();
-  p.AAKTPARM = {"K"};
+  p.AAKTPARM = {GetParam().kind};
   p.LYMCHG = p.LMATCHG = true;
   p.NCOZSAY = 3;
   p.NCOZMALIYET = 12.5;
   NONCMALIYET = 11.0;
   NCOZTOPLAM = 100.0;
   NONCTOPLAM = 99.0;
-  LKCOZYM = true;
+  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = true;
+  NKCOZTOPLAM = 100.0;
   G_COZUM_DURUM = "E";
   GA_KMM_DATA = {{"PROTEIN", "18.0000"}};
+  GA_YM_COZUM = GA_BM_COZUM = GA_BMO_COZUM = GA_YMG_COZUM = {{"1.0000"}};
+  // What a ration solve with a ration currently fed leaves for the cost panels.
+  LFEDRATION = true;
+  NROUGHPERC = 45.5;
+  NCONCPERC = 54.5;
+  NPREVTOTDM = 20.0;
+  NTOTASFED = 40.0;
+  NTOTDMPERC = 100.0;
+  NFEDTOT = 19.0;
+  NFEDDIFF = 1.0;
+  NMCOZUMMAL = 12.0;
+  AYMSTOK = {true, false};
   OAKTSERVER.reset();
   shell.MI_ENADISABLE();
   EXPECT_EQ(shell.windowTitle().toStdString(), kShellTitle);
@@ -223,9 +249,37 @@ TEST_F(ShellTest, ClosingTheProblemResetsFlagsSolutionAndTotals) {
   EXPECT_EQ(NONCMALIYET, 0.0);
   EXPECT_EQ(NCOZTOPLAM, 0.0);
   EXPECT_EQ(NONCTOPLAM, 0.0);
-  EXPECT_FALSE(LKCOZYM);
+  EXPECT_FALSE(LKCOZYM || LKCOZBM || LKCOZBMO || LKCOZGRP);
+  EXPECT_EQ(NKCOZTOPLAM, 0.0);
   EXPECT_TRUE(G_COZUM_DURUM.empty());
   EXPECT_TRUE(GA_KMM_DATA.empty());
+  EXPECT_TRUE(GA_YM_COZUM.empty() && GA_BM_COZUM.empty() && GA_BMO_COZUM.empty() && GA_YMG_COZUM.empty());
+  EXPECT_FALSE(LFEDRATION);
+  for (double figure : {NROUGHPERC, NCONCPERC, NPREVTOTDM, NTOTASFED, NTOTDMPERC, NFEDTOT, NFEDDIFF, NMCOZUMMAL})
+    EXPECT_EQ(figure, 0.0);
+  EXPECT_TRUE(AYMSTOK.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ClosingTheProblem,
+                         ::testing::Values(ClosingCase{"CompoundFeed", "K"}, ClosingCase{"Ration", "G"}),
+                         test::RowName());
+
+// Every report swaps the pad's menu bar in and the main one back: what a swap replaces goes, so the
+// menus and actions alive stay the same however many reports were read.
+TEST_F(ShellTest, MenuSwapsLeaveNoMenusOrActionsBehind) {
+  SSHELLWINDOW shell;
+  const auto alive = [&shell] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return std::pair{shell.findChildren<QMenu*>().size(), shell.findChildren<QAction*>().size()};
+  };
+  shell.install_menu(STANDARDPADMENU());
+  shell.install_main_menu();
+  const auto after_one = alive();
+  for (int cycle = 0; cycle < 10; ++cycle) {
+    shell.install_menu(STANDARDPADMENU());
+    shell.install_main_menu();
+  }
+  EXPECT_EQ(alive(), after_one);
 }
 
 TEST_F(ShellTest, ExitAnsweredNoClosesNothingAndStoresNothing) {
@@ -382,8 +436,10 @@ TEST_F(ShellTest, StillOpenNoteGoesAwayByItself) {
   SSHELLWINDOW shell;
   shell.show();
   shell.ACIK();
-  QWidget* note = shell.findChild<QWidget*>("ACIKYADLG");
+  // The shell shows the program's one note dialog, not a copy of its own.
+  ACIKYADLG* note = shell.findChild<ACIKYADLG*>();
   ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->FT_MESS->text(), QStringLiteral("It's still open!"));
   EXPECT_TRUE(note->isVisible());
   const QPointer<QWidget> watched(note);
   for (int i = 0; i < 100 && watched; ++i) {

@@ -118,6 +118,51 @@ TEST_F(OutlookBarTest, AnArrowScrollsOneItem) {
   EXPECT_TRUE(recorder.clicks.empty());
 }
 
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Opening a header by program and the highlight colour only change what the next paint draws; the
+// background colour repaints at once (the counter does see paints).
+TEST_F(OutlookBarTest, ActiveHeaderAndHighlightWritesAskNoRepaint) {
+  build({5, 3, 1, 4, 2, 2}, QSize(180, 400));
+  bar.show();
+  QApplication::processEvents();
+  PaintCounter counter;
+  bar.installEventFilter(&counter);
+  bar.set_ACTIVEHEADER("G1");
+  bar.set_HILITEBACKGROUNDCOLOR(QColor(1, 2, 3));
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(bar.GETINSIDERECT().TOP, 60);  // laid out again below the second header
+  EXPECT_EQ(bar.HILITEBACKGROUNDCOLOR(), QColor(1, 2, 3));
+  bar.set_BACKGROUNDCOLOR(QColor(4, 5, 6));
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+}
+
+// A header with a picture raises the header height to the picture's height and 4; never lowers it.
+TEST_F(OutlookBarTest, AHeaderWithAPictureRaisesTheHeaderHeight) {
+  build({2, 2}, QSize(180, 400));
+  ASSERT_EQ(bar.HEADERHEIGHT(), 30);
+  bar.ADDHEADER(std::make_unique<OUTLOOKBARHEADER>("PLAIN", "Plain"));
+  EXPECT_EQ(bar.HEADERHEIGHT(), 30);
+  auto pictured = std::make_unique<OUTLOOKBARHEADER>("PICTURED", "Pictured");
+  pictured->IMAGEINDEX = 1;
+  bar.INSERTHEADER(std::move(pictured), "G1");
+  EXPECT_EQ(bar.HEADERHEIGHT(), 36);
+  EXPECT_EQ(bar.header_at(1)->NAMESYM, "PICTURED");
+  bar.set_HEADERHEIGHT(40);
+  auto second = std::make_unique<OUTLOOKBARHEADER>("SECOND", "Second");
+  second->IMAGEINDEX = 2;
+  bar.ADDHEADER(std::move(second));
+  EXPECT_EQ(bar.HEADERHEIGHT(), 40);
+}
+
 TEST(OutlookBarStyle, NewStyleColourFromTheSystemHighlight) {
   EXPECT_EQ(newstyle_items_colour(QColor(0, 120, 215)), QColor(20, 144, 255));
   EXPECT_EQ(newstyle_items_colour(QColor(10, 0, 250)), QColor(12, 20, 255));

@@ -64,6 +64,30 @@ TEST(Crypt, EnciphersNumberCellsIntoSomethingThatIsNoNumber) {
   }
 }
 
+// The stored bytes of libraries already written: the tables behind the cipher are built once per key,
+// and a text must come out byte for byte as before, whatever key came before it.
+TEST(Crypt, StoredBytesStayAsLibrariesHaveThem) {
+  struct Stored {
+    const char* text;
+    const char* key;
+    const char* bytes;
+  };
+  const Stored stored[] = {
+      {"      12.50", "KWPB", "\xF5\x82\x82\xC5\xFA\xEC\xC7\xA9\xA3\xBF\xDE"},
+      {"     -0.045", "QELB", "\xB1\x96\x95\x99\xD6\x85\xBA\xE8\xCA\xA9\xB9"},
+      {"abc        ", "PLIZ", "\xFD\xBB\xEF\xC3\xA9\xC3\xA1\xA4\xD8\xA4\x89"},
+      {"   1234.567", "", "\xF1\x8B\xF6\xE9\xA8\xAC\xC1\x96\xDB\xB6\x9F"},
+      {"\xDE\xFE\xD0\xF0\xDD\xFD ok", "KDW", "\x3F\xFE\x22\x79\x40\x29\xFC\xC3\xB2"},
+      {"Yem 5000 ~!", "TURVO", "\xD2\x8C\xED\xAB\xA6\x92\x97\xAC\xCD\xDB\xA2"},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Stored& s : stored) {
+      EXPECT_EQ(Crypt(s.text, s.key), s.bytes) << s.key << " pass " << pass;
+      EXPECT_EQ(Crypt(Crypt(s.text, s.key), s.key), s.text);
+    }
+  }
+}
+
 TEST(Crypt, DependsOnTheKey) {
   const std::string cell = "      12.50";
   EXPECT_NE(Crypt(cell, "KWPB"), Crypt(cell, "PLIZ"));

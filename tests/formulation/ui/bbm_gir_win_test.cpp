@@ -30,7 +30,7 @@ const std::string B = kBlankCell;
 
 using test::cell_at;
 using test::edit_cell;
-using test::reset_solve_state;
+using test::reset_window_state;
 
 // A small ration: DMI, DM, WATER and CP over one feed.
 void load_ration(int system) {
@@ -192,7 +192,7 @@ TEST_F(NutrientWindow, SolveLeavesTheSameRowsAndCostsAsTheFeedsAndNutrientsWindo
   }
   w.close();
 
-  reset_solve_state();
+  reset_window_state();
   test::load_compound_feed();
   test::make_solvable();
   LMATREADY = true;

@@ -36,10 +36,7 @@ using test::edit_cell;
 class BymGirWin : public ::testing::Test {
  protected:
   void SetUp() override {
-    G_COZUM_DURUM.clear();
-    NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-    LFEDRATION = false;
-    GA_KMM_DATA.clear();
+    reset_solve_state();
     UCELLCLIP = CellClipValue{};
     test::load_compound_feed();
     test::make_solvable();

@@ -53,10 +53,7 @@ class RefusingRows final : public RowAdapter {
 class BymGrubuWin : public ::testing::Test {
  protected:
   void SetUp() override {
-    G_COZUM_DURUM.clear();
-    NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-    LFEDRATION = false;
-    GA_KMM_DATA.clear();
+    reset_solve_state();
     UCELLCLIP = CellClipValue{};
     AKABAYEMLIST.clear();
     akabayemlist_system = 0;

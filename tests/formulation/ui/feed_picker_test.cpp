@@ -84,12 +84,16 @@ TEST_F(FeedPicker, TypedLetterOpensTheSearchAndEnterFindsTheFirstName) {
   test::key(d.ODCSEARCHFIELD, Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(current_name(d), QStringLiteral("Melas"));
   EXPECT_FALSE(d.LSEARCHNEW);
-  // Enter again keeps the row found; Backspace does nothing; Enter never reaches Add.
+  // Enter again keeps the row found; Enter never reaches Add.
   test::key(d.ODCSEARCHFIELD, Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(current_name(d), QStringLiteral("Melas"));
+  EXPECT_TRUE(d.isVisible());
+  // BackSpace edits as in any line edit, and the edited text is searched anew.
+  test::key(d.ODCSEARCHFIELD, Qt::Key_Y, QStringLiteral("y"));
+  EXPECT_EQ(d.ODCSEARCHFIELD->text(), QStringLiteral("my"));
   test::key(d.ODCSEARCHFIELD, Qt::Key_Backspace, QStringLiteral("\b"));
   EXPECT_EQ(d.ODCSEARCHFIELD->text(), QStringLiteral("m"));
-  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.LSEARCHNEW);
   // Esc closes the search line only.
   test::key(d.ODCSEARCHFIELD, Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_TRUE(d.ODCSEARCHFIELD->isHidden());

@@ -42,12 +42,12 @@ std::vector<std::string> captions(BBrowser& grid) {
 
 using test::edit_cell;
 
-using test::reset_solve_state;
+using test::reset_window_state;
 
 class SplitScreenWind : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_solve_state();
+    reset_window_state();
     test::load_compound_feed();
     test::make_solvable();
     active_problem().clear_flags();
@@ -273,6 +273,30 @@ TEST_F(SplitScreenWind, ClosingAfterNutrientEditsWritesOnlyTheNutrientRows) {
   EXPECT_FALSE(p().LYMCHG || p().LYMLISTCHG || p().LMATCHG || p().LPARMCHG || p().LBMOCHG);
   EXPECT_EQ(p().AAKTYM, feeds);
   EXPECT_TRUE(UCELLCLIP.empty());
+}
+
+// The price question comes with the feed pane's write-back on closing: not after a solve has written
+// the price edit back, again after a later feed edit.
+TEST_F(SplitScreenWind, PriceQuestionOnClosingOnlyAfterFeedEditsSinceTheSolve) {
+  LRMATRIS = true;
+  for (const bool edit_after_solve : {false, true}) {
+    SCOPED_TRACE(edit_after_solve ? "edited after the solve" : "solved after the edit");
+    recorder().clear();
+    SPLIT_SCREEN_WIND& w = open();
+    edit_cell(*w.feed_pane()->grid(), 1, "YMPRICE", "7");
+    ASSERT_TRUE(w.feed_pane()->LFIATDEG);
+    w.PBCOZUM();
+    ASSERT_FALSE(w.YMGDEG());
+    if (edit_after_solve) {
+      edit_cell(*w.feed_pane()->grid(), 2, "YMPRICE", "8");
+      recorder().expect("Save to base matrix?", BoxAnswer::No);
+    }
+    w.close();
+    EXPECT_EQ(recorder().boxes().size(), edit_after_solve ? 1u : 0u);
+    EXPECT_TRUE(recorder().unused_expectations().empty());
+    window_.reset();
+  }
+  LRMATRIS = false;
 }
 
 TEST_F(SplitScreenWind, DeletingANutrientDropsItsMatrixRowAndEveryRatioNamingIt) {

@@ -19,11 +19,10 @@
 
 namespace zelk::test {
 
-inline void reset_solve_state() {
-  G_COZUM_DURUM.clear();
-  NONCMALIYET = NCOZTOPLAM = NONCTOPLAM = 0.0;
-  LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
-  LFEDRATION = false;
+// The program's own reset of what solves leave, and the cell clipboard and nutrient definitions the
+// windows share.
+inline void reset_window_state() {
+  zelk::reset_solve_state();
   UCELLCLIP = CellClipValue{};
   AAKTBMDESC.clear();
 }
@@ -36,7 +35,7 @@ template <class Window>
 class MenuWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_solve_state();
+    reset_window_state();
     load_compound_feed();
     make_solvable();
     active_problem().clear_flags();

@@ -183,18 +183,33 @@ TEST(RmEditWindow, SearchFollowsTheTypedText) {
                       {{"1", "Arpa"}, {"2", "Isırgan"}, {"3", "İnce kepek"}});
   test::write_definitions(test::definition_file(FeedLibrary::DryMatter), test::layout_definitions(FeedLibrary::DryMatter));
   test::set_kind(FeedLibrary::DryMatter);
+  test::RecordingShellHost host;
+  ScopedShellHost scoped(host);
   RM_EDIT_WINDOW window(nullptr, "Editor", test::library_file(FeedLibrary::DryMatter),
                         test::definition_file(FeedLibrary::DryMatter));
   ASSERT_TRUE(window.POSTINIT());
+  window.show();
   window.SLE_ARA()->setText(QStringLiteral("i"));
   EXPECT_EQ(window.BROWSER()->current_recno(), 3);
   window.SLE_ARA()->setText(QStringLiteral("ı"));
   EXPECT_EQ(window.BROWSER()->current_recno(), 2);
-  recorder().expect("No feed ingredient found...");
+  // Typing on past the last match says so in the status line, with no box, and the keyboard stays.
   window.SLE_ARA()->setText(QStringLiteral("ız"));
+  window.SLE_ARA()->setText(QStringLiteral("ızz"));
+  EXPECT_TRUE(recorder().boxes().empty());
   EXPECT_EQ(window.BROWSER()->current_recno(), 2);
   EXPECT_EQ(window.BROWSER()->CURRENTCOLUMN(), 2);
+  ASSERT_FALSE(host.status_messages.empty());
+  EXPECT_EQ(host.status_messages.back(), QStringLiteral("No feed ingredient found..."));
+  EXPECT_EQ(window.focusWidget(), window.SLE_ARA());
+  // The search button says it in a box, once.
+  recorder().expect("No feed ingredient found...");
+  window.button(C::PBARA)->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
   EXPECT_EQ(recorder().boxes().back().caption, "Info...");
+  window.SLE_ARA()->setText(QStringLiteral("a"));
+  EXPECT_EQ(window.BROWSER()->current_recno(), 1);
+  EXPECT_EQ(host.status_messages.back(), QString());
 }
 
 TEST(RmEditWindow, EntryAddsTheChildAndClosingAsksAndSaves) {

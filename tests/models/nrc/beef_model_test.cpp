@@ -111,6 +111,12 @@ NR_BEEF_CATLE minerals(int type, double shrunk_weight, double dmi, unsigned preg
 
 double dry_cow_calcium(unsigned days) { return minerals(kDryCow, 500, 10, days).NCAREQ; }
 
+double total_ne(double gain) {
+  NR_BEEF_CATLE m;
+  m.NRE = 5.248, m.NSWG = 1.152, m.NICAARTISI = gain;
+  return m.TOP_NEREQ_CALC(6.0, 5.0);
+}
+
 struct Figure {
   const char* name;
   std::function<double()> value;
@@ -154,6 +160,11 @@ const Figure kFigures[] = {
     {"TissueInsulation250Days", [] { return energy_at_age(250).NTI; }, 6.75, 4},
     {"TissueInsulation364Days", [] { return energy_at_age(364).NTI; }, 9.0, 4},
     {"TissueInsulation183Days", [] { return energy_at_age(183).NTI; }, 6.5, 4},
+    // Total net energy of NEm 6 and NEg 5 Mcal/day at RE 5.248 and shrunk gain 1.152, from the equations
+    // by a separate script: above 1 kg/day the efficiencies of gain take over.
+    {"TotalNeAbove1Kg", [] { return total_ne(1.2); }, 10.744, 4},
+    {"TotalNeAt1Kg", [] { return total_ne(1.0); }, 11.2131, 4},
+    {"TotalNeBelow1Kg", [] { return total_ne(0.8); }, 11.1917, 4},
     // Intake and rumen pH.
     {"SteerIntake", [] { return computed(steer()).NDMI; }, 7.631, 3},
     {"PastureFactorAt1150", [] { return pasture_factor(1150); }, 1.00035, 5},
@@ -284,6 +295,23 @@ TEST(BeefModel, HeatStressCountsFromThirtyDegrees) {
   const NR_BEEF_CATLE hot(in);
   EXPECT_DOUBLE_EQ(hot.NHSFAC, 1.18);
   EXPECT_NEAR(hot.NNEMREQ - hot.NNEMCS, hot.NNEMBASAL * 1.18, 1e-9);
+}
+
+// Below the lower critical temperature the heat to make up is added to maintenance, as the published
+// equations give it from the insulation and the heat production.
+TEST(BeefModel, ColdStressAddsTheHeatBelowTheLowerCriticalTemperature) {
+  BeefInputs in = steer();
+  in.NCEVSIC = -20, in.NRUZGHIZI = 10;
+  const NR_BEEF_CATLE cold(in);
+  EXPECT_NEAR(cold.NLCT, 39 - cold.NIN * cold.NHE * 0.85, 1e-9);
+  ASSERT_GT(cold.NLCT, -20);
+  const double heat = cold.NSA * (cold.NLCT + 20) / cold.NIN;
+  EXPECT_NEAR(cold.NMECS, heat, 1e-9);
+  EXPECT_NEAR(cold.NNEMCS, 0.576 * heat, 1e-9);
+  EXPECT_NEAR(cold.NNEMREQ, cold.NNEMBASAL + cold.NNEMACT + 0.576 * heat, 1e-9);
+  const NR_BEEF_CATLE mild(steer());
+  ASSERT_LT(mild.NLCT, 20);
+  EXPECT_EQ(mild.NNEMCS, 0);
 }
 
 TEST(BeefModel, LowNEmIsRaisedAndYoungCowsMilkLess) {

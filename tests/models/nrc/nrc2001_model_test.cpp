@@ -228,18 +228,20 @@ const Figure kFigures[] = {
     {"CopperDay99", [] { return copper(99).mineral(9).col(8); }, 0.5, 0},
     {"CopperDay100", [] { return copper(100).mineral(9).col(8); }, 1.5, 0},
     {"CopperDay225", [] { return copper(225).mineral(9).col(8); }, 2, 0},
-    {"CalfBreedingMilkCp", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 178.2704, 1e-4},
+    {"CalfBreedingMilkCp", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 131.8564, 1e-4},
     {"CalfBreedingMilkDe", [] { return run(calf(45, 20, 400, kBreedingMilk)).NCALFDEREQ; }, 2.8816, 1e-4},
     {"CalfFatteningMilkDe", [] { return run(calf(45, 20, 400, kFatteningMilk)).NCALFDEREQ; }, 2.9745, 1e-4},
     {"CalfFatteningMilkDmi", [] { return run(calf(45, 20, 400, kFatteningMilk)).NDMI; }, 0.5824, 1e-4},
     {"CalfStarterNem", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFNEMREQ; }, 3.4485, 1e-4},
     {"CalfStarterMe", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFMEREQ; }, 5.7562, 1e-4},
-    {"CalfStarterCp", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFCPREQ; }, 248.1609, 1e-4},
+    {"CalfStarterCp", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFCPREQ; }, 178.6812, 1e-4},
     {"CalfStarterIntake", [] { return run(calf(60, -12, 500, kMilkStarter)).NCALFSTARTDMI; }, 0.4847, 1e-4},
     {"CalfWeanedNeg", [] { return run(calf(85, 5, 700, "Weaned")).NCALFNEGREQ; }, 1.7415, 1e-4},
     {"CalfWeanedDe", [] { return run(calf(85, 5, 700, "Weaned")).NCALFDEREQ; }, 7.9200, 1e-4},
     {"CalfWeanedDmi", [] { return run(calf(85, 5, 700, "Weaned")).NDMI; }, 2.5164, 1e-4},
-    {"CalfWeanedCp", [] { return run(calf(85, 5, 700, "Weaned")).NCALFCPREQ; }, 405.7940, 1e-4},
+    {"CalfWeanedCp", [] { return run(calf(85, 5, 700, "Weaned")).NCALFCPREQ; }, 287.0314, 1e-4},
+    // Endogenous urinary N of a 50 kg calf is 0.2 x 50^0.75 = 3.76 g/day; its CP by the published chain.
+    {"CalfUrinaryNitrogen50kg", [] { return run(calf(50, 20, 400, kBreedingMilk)).NCALFCPREQ; }, 134.3790, 1e-4},
     {"CalfColdAt15", [] { return calf_cold(15); }, 0.13, 0},
     {"CalfColdAtMinus30", [] { return calf_cold(-30); }, 1.34, 0},
     {"ReservesEmptyWeight", [] { return reserves(3).NEBW5; }, 510.6, 1e-9},
@@ -247,6 +249,9 @@ const Figure kFigures[] = {
     {"ReservesGain", [] { return reserves(3).NNELFORGAIN; }, 478.43876, 1e-5},
     {"ReservesLowestScoreLoss", [] { return reserves(1).NNELFROMLOSS; }, 0, 1e-9},
     {"ReservesHighestScoreGain", [] { return reserves(5).NNELFORGAIN; }, 0, 1e-9},
+    // A dry cow's faecal phosphorus is 0.8 g/kg DMI, as a heifer's: 730 kg, 250 days pregnant.
+    {"DryCowAbsorbablePhosphorus", [] { Nrc2001Inputs in = dry_cow(); in.NBW = 730;
+          return run(in).mineral(2).total(); }, 17.41, 0.005},
     {"JerseyBothBoxes",
      [] { Nrc2001Inputs in = dry_cow(); in.CBREED = "Jersey", in.LMWFROMBREED = true, in.LCBWFROMMW = true;
           return run(in).NCBW; }, 28.4885, 1e-9},
@@ -260,6 +265,46 @@ TEST_P(Nrc2001Figures, MatchesWorkedFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Worked, Nrc2001Figures, ::testing::ValuesIn(kFigures),
                          test::RowName());
+
+// Cold stress: the insulation of tissue and coat sets the lower critical temperature, and below it the
+// heat to make up comes on top of maintenance, each step as the published equations have it.
+TEST(Nrc2001Model, ColdStressAddsTheHeatBelowTheLowerCriticalTemperature) {
+  Nrc2001Inputs in = heifer();
+  in.NTEMP = -20, in.NPREVTEMP = -20, in.NWIND = 10, in.CCOAT = "Wet/Matted", in.NHAIRDEPTH = 1;
+  const NRDAIRYCATLE01 m(in);
+  const double external = (7.36 - 0.296 * 10 + 2.55 * 1) * 0.5 * 0.8;
+  EXPECT_NEAR(m.NINSUL, m.NTI + external, 1e-9);
+  EXPECT_NEAR(m.NLCT, 39 - m.NINSUL * m.NHE * 0.85, 1e-9);
+  ASSERT_GT(m.NLCT, -20);
+  const double heat = m.NSA * (m.NLCT + 20) / m.NINSUL;
+  EXPECT_NEAR(m.NMECS, heat, 1e-9);
+  ASSERT_GT(m.NMEINTAKE, 0);
+  EXPECT_NEAR(m.NNEMCS, m.NNEMA / (m.NMEINTAKE / m.NDMICALC) * heat, 1e-9);
+  EXPECT_GT(m.NNEMCS, 0);
+  EXPECT_NEAR(m.NNELMAINT, m.NNEMBASE + m.NNEMCS, 1e-9);
+  // Above the lower critical temperature nothing is added.
+  in.NTEMP = in.NPREVTEMP = 20, in.NWIND = 0, in.CCOAT = "Clean/Dry";
+  const NRDAIRYCATLE01 warm(in);
+  ASSERT_LT(warm.NLCT, 20);
+  EXPECT_EQ(warm.NNEMCS, 0);
+}
+
+// Heat stress raises maintenance from 30 degrees on: 1.07 panting, 1.18 with the mouth open.
+TEST(Nrc2001Model, HeatStressFactorFromThirtyDegrees) {
+  struct Case {
+    double temp;
+    const char* stress;
+    double factor;
+  };
+  for (const Case& c : {Case{29, "Open Mouth", 1.0}, Case{29.9, "Rapid/Shallow", 1.0}, Case{30, "Rapid/Shallow", 1.07},
+                        Case{30, "Open Mouth", 1.18}, Case{35, "Open Mouth", 1.18}, Case{35, "None", 1.0}}) {
+    Nrc2001Inputs in = lactating_cow();
+    in.NTEMP = in.NPREVTEMP = c.temp, in.CHEATSTRESS = c.stress;
+    const NRDAIRYCATLE01 m(in);
+    EXPECT_EQ(m.NHEATF, c.factor) << c.temp << " " << c.stress;
+    EXPECT_NEAR(m.NNELMAINT, (m.NNEMBASE + m.NNEMCS) * c.factor, 1e-9) << c.temp << " " << c.stress;
+  }
+}
 
 TEST(Nrc2001Model, CalfReadsOnlyCalfData) {
   Nrc2001Inputs in = lactating_cow();

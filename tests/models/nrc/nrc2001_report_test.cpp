@@ -45,6 +45,8 @@ struct ReportCase {
   Nrc2001Inputs in;
   const char* golden;
   std::size_t lines;
+  // A line part whose figure was computed apart from the published equations (none: not given).
+  const char* figure = nullptr;
 };
 
 ReportCase lactating(int days, bool true_protein, const char* golden, std::size_t lines) {
@@ -67,6 +69,9 @@ std::vector<ReportCase> report_cases() {
   const char* names[] = {"LactatingCow190Days", "LactatingCow191Days", "DryCow190Days",
                          "DryCow191Days",       "Heifer",              "Calf"};
   for (std::size_t i = 0; i < cases.size(); ++i) cases[i].name = names[i];
+  // The calf of 60 kg at -12 degrees gaining 500 g on milk and starter: NEm 3.448 and NEg 1.028 Mcal,
+  // ME 5.756 Mcal, DMI 1.212 kg, CP 178.68 g by a separate script of the calf equations.
+  cases[5].figure = "CRUDE PROTEIN (CP):                             179 (g/Day)";
   return cases;
 }
 
@@ -76,6 +81,9 @@ class Nrc2001Report : public ::testing::TestWithParam<ReportCase> {};
 TEST_P(Nrc2001Report, MatchesGoldenInItsFrame) {
   NRDAIRYCATLE01 model(GetParam().in);
   const std::string text = nrc2001_report(model, fixed_report_clock());
+  if (GetParam().figure != nullptr) {
+    EXPECT_NE(text.find(GetParam().figure), std::string::npos) << GetParam().figure;
+  }
   test::expect_report(text, GetParam().golden, GetParam().lines);
   EXPECT_EQ(report_lines(text).back(), std::string(49, ' ') + "<>" + std::string(49, ' '));
   EXPECT_EQ(text.find("MOLLYPDEN"), std::string::npos);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/gui/dialog_units.h"
@@ -88,6 +90,7 @@ TEST_F(ActAlertTest, StopTwiceKeepsTheFlagAndTheWindowOpen) {
 
 TEST_F(ActAlertTest, CounterShowsTheNumberOfCalls) {
   ACTALERT window(&owner);
+  window.update_interval_ms = 0;
   window.show();
   EXPECT_EQ(window.line(), "Getting ready....");
   for (int i = 0; i < 5; ++i) window.COUNTER();
@@ -97,6 +100,7 @@ TEST_F(ActAlertTest, CounterShowsTheNumberOfCalls) {
 
 TEST_F(ActAlertTest, CapAndMessChangeThenCounterContinuesTheCount) {
   ACTALERT window(&owner);
+  window.update_interval_ms = 0;
   for (int i = 0; i < 3; ++i) window.COUNTER();
   window.CAPANDMESSCHANGE();
   EXPECT_EQ(window.windowTitle(), "Process message...");
@@ -107,6 +111,7 @@ TEST_F(ActAlertTest, CapAndMessChangeThenCounterContinuesTheCount) {
 
 TEST_F(ActAlertTest, AfterDdestroyOnlyTheTextRemainsAndStopStaysFalse) {
   ACTALERT window(&owner);
+  window.update_interval_ms = 0;
   window.show();
   window.DDESTROY();
   window.DDESTROY();  // a second call finds nothing to remove
@@ -116,6 +121,37 @@ TEST_F(ActAlertTest, AfterDdestroyOnlyTheTextRemainsAndStopStaysFalse) {
   EXPECT_FALSE(end.stopped);
   EXPECT_FALSE(window.LDURDUR);
   EXPECT_EQ(window.line(), "iteration: 25");
+}
+
+// A solve of hundreds of steps shows its count (and lets the events through) at most every 50 ms:
+// the first step at once, the steps within the interval only counted, the next one after it shown.
+TEST_F(ActAlertTest, CounterShowsTheCountAtMostEveryFiftyMilliseconds) {
+  ACTALERT window(&owner);
+  window.show();
+  int repaints = 0;
+  struct Counter : QObject {
+    int* repaints;
+    explicit Counter(int* r) : repaints(r) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++*repaints;
+      return false;
+    }
+  } counter(&repaints);
+  window.FT_COUNTER->installEventFilter(&counter);
+  QElapsedTimer clock;
+  clock.start();
+  window.COUNTER();
+  EXPECT_EQ(window.line(), "iteration: 1");
+  const int after_first = repaints;
+  for (int i = 0; i < 200 && clock.elapsed() < 40; ++i) window.COUNTER();
+  if (clock.elapsed() < 50) {
+    EXPECT_EQ(window.line(), "iteration: 1") << "within the interval the steps are only counted";
+    EXPECT_EQ(repaints, after_first);
+  }
+  EXPECT_GT(window.count(), 1u);
+  while (clock.elapsed() < 60) QThread::msleep(5);
+  window.COUNTER();
+  EXPECT_EQ(window.line(), "iteration: " + std::to_string(window.count()));
 }
 
 TEST_F(ActAlertTest, ModelessWithoutCloseBoxAndOwnerStaysUsable) {

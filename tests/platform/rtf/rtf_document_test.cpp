@@ -46,6 +46,21 @@ TEST(RtfDocument, RoundTripKeepsTextFormatAlignmentAndMargins) {
   EXPECT_EQ(back->margin_right, 4320);
 }
 
+// A character above U+FFFF is written as two escapes, each with the fallback the file's \uc1 promises,
+// so the character after it survives a save and reopen (a digit would otherwise join the escape).
+TEST(RtfDocument, CharactersAboveTheBasicPlaneKeepTheTextAfterThem) {
+  Document d;
+  d.paragraphs = {{Align::Left, {{"\xF0\x9F\x98\x80" "1 \xF0\x9F\x98\x80" "a\xF4\x8F\xBF\xBD" "9\xF0\x90\x80\x80"}}}};
+  const std::string text = write(d);
+  EXPECT_NE(text.find("\\u-10179?\\u-8704?1"), std::string::npos) << text;
+  const auto back = read(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->plain_text(), d.plain_text());
+  const auto again = read(write(*back));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->plain_text(), d.plain_text());
+}
+
 struct ReadCase {
   const char* name;
   const char* rtf;
