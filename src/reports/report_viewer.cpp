@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/file_helpers.h"
+#include "core/messages.h"
 #include "core/problem/report_files.h"
 #include "settings/external_programs.h"
 #include "settings/settings_record.h"
@@ -59,11 +60,21 @@ void show_report_now(ReportViewers& viewers) {
   SETACTVIEWER(chosen);
 }
 
-bool OPENWITHDEFAULTAPP(const std::string& file) {
-  TKTASK task;
-  task.set_program(find_executable("xdg-open").value_or("xdg-open"), {file});
-  task.LAUNCH();
-  return task.last_error_text().empty() && task.TASKID() != 0;
+bool OPENWITHDEFAULTAPP(const std::string& file, std::chrono::milliseconds check) {
+  bool started = false;
+  if (const std::optional<std::string> opener = find_executable("xdg-open")) {
+    TKTASK task;
+    task.set_program(*opener, {file});
+    task.LAUNCH();
+    started = task.last_error_text().empty() && task.TASKID() != 0;
+    // xdg-open ends at once with a code of its own when no program takes the file; a program it found
+    // keeps running, or hands the file on and ends well.
+    if (started && task.wait_for_exit(check, [] { user_channel().process_events(); }) == WaitOutcome::Exited) {
+      started = task.RETURNCODE() == 0;
+    }
+  }
+  if (!started) UYARI(WindowHandle{}, "Warning...", std::string(kNoViewerText) + "\r\n\r\n" + file);
+  return started;
 }
 
 void open_last_report_in_text_editor() {

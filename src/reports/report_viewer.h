@@ -4,6 +4,7 @@
 // at any other time their viewers let the user pick an earlier export.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace zelk {
@@ -55,9 +56,12 @@ void CURRENTVIEWER(ReportViewers& viewers);
 // it, and the user's choice is back in place afterwards.
 void show_report_now(ReportViewers& viewers);
 
-// Opens the file with the desktop's program for its type (xdg-open, the file as one argument). TRUE
-// when the opener started; nothing is shown.
-bool OPENWITHDEFAULTAPP(const std::string& file);
+// Opens the file with the desktop's program for its type (xdg-open, the file as one argument), waiting
+// at most `check` for the opener to fail. TRUE when it started and did not fail; otherwise a warning
+// says so and gives the file's path, so the export is not lost to the user.
+inline constexpr const char* kNoViewerText = "No program could be started to show the report. The report is in the file:";
+inline constexpr std::chrono::milliseconds kOpenerCheck{2000};
+bool OPENWITHDEFAULTAPP(const std::string& file, std::chrono::milliseconds check = kOpenerCheck);
 // The text editor and the word processor (LibreOffice Writer first, else the desktop's program for the
 // file) on the last report file, passed as one argument; without one when there is no last report.
 void open_last_report_in_text_editor();
