@@ -1,12 +1,17 @@
 #include "app/report_viewers.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QTimer>
+
+#include <chrono>
 
 #include "app/pad/pad_services.h"
 #include "core/file_helpers.h"
 #include "core/folders.h"
 #include "platform/gui/modal_runner.h"
 #include "reports/report_export.h"
+#include "settings/tk_task.h"
 
 namespace zelk {
 
@@ -39,6 +44,22 @@ bool ShellReportViewers::file_open(const char* folder, const char* pattern, cons
   return true;
 }
 
+void watch_opener(std::shared_ptr<TKTASK> opener, const std::string& file) {
+  constexpr std::chrono::seconds kWatch{120};
+  constexpr int kLookMs = 250;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  const auto until = std::chrono::steady_clock::now() + kWatch;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, opener, file, until] {
+    const WaitOutcome outcome = opener->wait_for_exit(std::chrono::milliseconds(0));
+    if (outcome == WaitOutcome::TimedOut && std::chrono::steady_clock::now() < until) return;
+    // Stopped first: the warning's own event loop would otherwise let the timer ask again.
+    timer->stop();
+    timer->deleteLater();
+    if (outcome == WaitOutcome::Exited && opener->RETURNCODE() != 0) warn_no_viewer(file);
+  });
+  timer->start(kLookMs);
+}
+
 void CURRENTVIEWER(ShellHost& host) {
   ShellReportViewers viewers(host);
   CURRENTVIEWER(viewers);
@@ -47,11 +68,13 @@ void CURRENTVIEWER(ShellHost& host) {
 ReportOutput::ReportOutput(ShellHost& host)
     : current_viewer_(std::make_unique<ScopedShellCommand>("CURRENTVIEWER", [](ShellHost& h) { CURRENTVIEWER(h); })) {
   install_report_pads(host);
+  watch_opener_slot = watch_opener;
 }
 
 ReportOutput::~ReportOutput() {
   current_viewer_.reset();
   uninstall_report_pads();
+  watch_opener_slot = nullptr;
 }
 
 }  // namespace zelk

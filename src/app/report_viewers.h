@@ -33,6 +33,11 @@ class ShellReportViewers final : public ReportViewers {
 // The viewer dispatch on the given shell.
 void CURRENTVIEWER(ShellHost& host);
 
+// Watches an opener that still runs after OPENWITHDEFAULTAPP's check, without holding the shell, and
+// warns with the file's path when it ends with an error; after two minutes the viewer it found is taken
+// to be running. ReportOutput installs it as watch_opener_slot.
+void watch_opener(std::shared_ptr<TKTASK> opener, const std::string& file);
+
 // Everything the report output adds to a shell: the pad services and the "CURRENTVIEWER" command.
 // Undone when the returned object goes.
 class ReportOutput {

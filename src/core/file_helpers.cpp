@@ -287,6 +287,24 @@ bool ISDIR(const std::string& path) {
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(dir.c_str(), X_OK) == 0;
 }
 
+bool make_private_folder(const std::string& folder) {
+  if (trim(folder).empty()) return false;
+  const fs::path target = fs::path(normalize_path(folder)).lexically_normal();
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) return true;
+  // Missing levels are made from the top down, so that each one gets the mode itself and never a
+  // moment with the umask's wider one.
+  std::vector<fs::path> missing;
+  for (fs::path at = target; !at.empty() && !fs::exists(at, ec); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return fs::is_directory(target, ec);
+}
+
 bool ISDRIVEREADY(const std::string& path) {
   const std::string_view text = trim(path);
   if (text.empty() || (text.size() >= 2 && text[1] == ':' && is_drive(text.substr(0, 1)))) return false;

@@ -85,6 +85,10 @@ std::string percent_encode(const std::string& path);
 
 // TRUE when the path is a folder that can be entered. The current folder is not changed.
 bool ISDIR(const std::string& path);
+// Makes the folder and any missing folder above it, each new one owner-only (0700) like the per-user
+// folder, since reports and work copies may hold the user's prices and formulas. A folder that exists
+// keeps its permissions. TRUE when the folder exists afterwards.
+bool make_private_folder(const std::string& folder);
 // Linux has no drives: TRUE when the path names a folder that exists or can be created in an existing
 // folder (a medium that is not mounted has no such folder). A Windows drive ("A:\Backup") is not ready.
 bool ISDRIVEREADY(const std::string& path);

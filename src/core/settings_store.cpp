@@ -43,8 +43,12 @@ REGFREECONTROL::REGFREECONTROL(const std::string& folder, const std::string& rec
   }
   if (OSERVER->record_count() == 0) {
     OSERVER->APPEND();
-    // A first start shows the solve reports in the report pad; a blank stored later still means none.
-    if (OSERVER->record_count() > 0) PUTSTR("ZRapEd", "1");
+    // A first start shows the solve reports in the report pad with all six sections, so that a new
+    // user's first report holds the solution; a blank stored later still means none.
+    if (OSERVER->record_count() > 0) {
+      PUTSTR("ZRapEd", "1");
+      PUTSTR("ZRapFor", "1,2,3,4,5,6,");
+    }
   }
   if (OSERVER->record_count() == 0) {
     NRESULT = 0;

@@ -102,8 +102,7 @@ const FeedLibraryInfo* library_info_of(const std::string& path) {
 
 WorkFolder::WorkFolder() {
   const std::string temp = CDATAROOT + "/Temp_Data";
-  std::error_code ec;
-  std::filesystem::create_directories(temp, ec);
+  make_private_folder(temp);
   std::string pattern = temp + "/run-XXXXXX";
   if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
 }

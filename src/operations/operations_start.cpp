@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/data/data_file_access.h"
+#include "core/file_helpers.h"
 #include "core/folders.h"
 #include "core/library/feed_library_layouts.h"
 #include "core/library/starter_data.h"
@@ -44,6 +45,8 @@ bool create_missing_libraries(const std::string& folder) {
 void operations_start_checks() {
   KONTPWDBF();
   if (!make_folder(CDATAROOT) || !make_folder(CDATAROOT + "/Data")) return;
+  // The reports, exports and rebuilds write here; each writer makes its folder again when it is gone.
+  for (const char* folder : kDataRootWorkFolders) make_private_folder(CDATAROOT + "/" + folder);
   ISISLETMEEXIST();
   TEMRASDBFKONT();
   if (!create_missing_libraries(CDATAROOT)) MESS2("The feed libraries could not be created in " + CDATAROOT);

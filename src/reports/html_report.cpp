@@ -12,6 +12,7 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/report_files.h"
 #include "core/producer_detail.h"
+#include "platform/sys/paper_size.h"
 #include "reports/report_viewer.h"
 #include "solver/solver_globals.h"
 
@@ -54,7 +55,7 @@ class PageWriter {
   std::string out_;
 };
 
-void head(PageWriter& w) {
+void head(PageWriter& w, const ReportPage& page) {
   for (std::string_view text : {
            "<!DOCTYPE html>",
            "<html>",
@@ -74,6 +75,12 @@ void head(PageWriter& w) {
            "    .text-center { text-align: center; }",
            "    .text-left { text-align: left; }",
            "  .italic { font-style: italic; }",
+       }) {
+    w.line(text);
+  }
+  // A browser prints on its own default paper (Letter) unless the page names one.
+  w.line("  @page { size: " + std::string(page.paper == "letter" ? "letter" : "A4") + "; }");
+  for (std::string_view text : {
            "  </style>",
            "</head>",
            "<body>",
@@ -241,7 +248,7 @@ std::string file_url(std::string_view path) { return "file://" + percent_encode(
 
 std::string build_report_page(const ReportPage& page) {
   PageWriter w;
-  head(w);
+  head(w, page);
   header_block(w, page);
   animal_block(w, page);
   name_and_cost_blocks(w, page);
@@ -276,15 +283,14 @@ ReportPage current_report_page(const std::string& title, const std::string& subt
   const std::string logo = CDATAROOT + "/Logo_In/ZLogox.png";
   std::error_code ignored;
   if (std::filesystem::is_regular_file(logo, ignored)) page.logo_url = file_url(logo);
+  page.paper = locale_paper_name();
   return page;
 }
 
 bool RAPORHTMLOLUSTUR(const std::string& title, const std::string& subtitle, const std::tm& moment,
                       const std::string& html) {
   const std::string page = build_report_page(current_report_page(title, subtitle, moment));
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(html).parent_path(), ignored);
-  if (!write_file_atomically(html, page)) {
+  if (!make_private_folder(std::filesystem::path(html).parent_path().string()) || !write_file_atomically(html, page)) {
     MESS("The report could not be saved!");
     return false;
   }

@@ -33,6 +33,7 @@ struct ReportPage {
   int basis_feeds = 0;       // NRAPCOZYM
   int programme_feeds = 0;   // NRAPTOPYM
   std::string logo_url;      // empty when there is no logo file
+  std::string paper = "A4";  // the printed page's size: "A4" or "letter"
 };
 
 // Escapes &, <, >, " and ' for text and attribute values.

@@ -24,10 +24,7 @@ constexpr std::string_view kCrLf = "\r\n";
 
 void failure_box(const std::string& text) { UYARI(WindowHandle{}, "Warning...", text); }
 
-void make_folder_of(const std::string& file) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(file).parent_path(), ignored);
-}
+void make_folder_of(const std::string& file) { make_private_folder(fs::path(file).parent_path().string()); }
 
 bool starts_with_pdf_signature(const std::string& file) {
   std::ifstream in(file, std::ios::binary);

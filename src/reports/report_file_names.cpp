@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/folders.h"
 
@@ -30,8 +31,8 @@ std::tm export_moment() {
 
 std::string MAKETIMESTAMP(const std::tm& moment) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d", moment.tm_year + 1900, moment.tm_mon + 1,
-                moment.tm_mday, moment.tm_hour, moment.tm_min);
+  std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", moment.tm_year + 1900, moment.tm_mon + 1,
+                moment.tm_mday, moment.tm_hour, moment.tm_min, moment.tm_sec);
   return text;
 }
 
@@ -49,10 +50,17 @@ int MINUTE(std::string_view time) { return two_digits(time, 3); }
 ExportFiles export_files(const std::tm& moment) {
   ExportFiles files;
   files.moment = moment;
-  files.html = CDATAROOT + "/Html_Out/" + MAKEREPORTFILENAME("Report", "html", moment);
-  files.pdf = CDATAROOT + "/PDF_Out/" + MAKEREPORTFILENAME("Report", "pdf", moment);
-  files.xls = CDATAROOT + "/Excel_Out/" + MAKEREPORTFILENAME("Report", "xls", moment);
-  return files;
+  const std::string stamp = MAKETIMESTAMP(moment);
+  for (int n = 1;; ++n) {
+    const std::string stem = "Report_" + stamp + (n == 1 ? std::string() : "_" + std::to_string(n));
+    files.html = CDATAROOT + "/Html_Out/" + stem + ".html";
+    files.pdf = CDATAROOT + "/PDF_Out/" + stem + ".pdf";
+    files.xls = CDATAROOT + "/Excel_Out/" + stem + ".xls";
+    std::error_code ignored;
+    const bool taken = std::filesystem::exists(files.html, ignored) || std::filesystem::exists(files.pdf, ignored) ||
+                       std::filesystem::exists(files.xls, ignored);
+    if (!taken) return files;
+  }
 }
 
 }  // namespace zelk

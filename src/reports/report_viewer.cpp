@@ -1,9 +1,11 @@
 #include "reports/report_viewer.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "core/file_helpers.h"
+#include "core/messages.h"
 #include "core/problem/report_files.h"
 #include "settings/external_programs.h"
 #include "settings/settings_record.h"
@@ -59,11 +61,30 @@ void show_report_now(ReportViewers& viewers) {
   SETACTVIEWER(chosen);
 }
 
-bool OPENWITHDEFAULTAPP(const std::string& file) {
-  TKTASK task;
-  task.set_program(find_executable("xdg-open").value_or("xdg-open"), {file});
-  task.LAUNCH();
-  return task.last_error_text().empty() && task.TASKID() != 0;
+void warn_no_viewer(const std::string& file) {
+  UYARI(WindowHandle{}, "Warning...", std::string(kNoViewerText) + "\r\n\r\n" + file);
+}
+
+bool OPENWITHDEFAULTAPP(const std::string& file, std::chrono::milliseconds check) {
+  bool started = false;
+  if (const std::optional<std::string> opener = find_executable("xdg-open")) {
+    auto task = std::make_shared<TKTASK>();
+    task->set_program(*opener, {file});
+    task->LAUNCH();
+    started = task->last_error_text().empty() && task->TASKID() != 0;
+    // xdg-open ends with a code of its own when no program takes the file; a program it found keeps
+    // running (xdg-open waits for it on a bare window manager), or hands the file on and ends well.
+    if (started) {
+      const WaitOutcome outcome = task->wait_for_exit(check, [] { user_channel().process_events(); });
+      if (outcome == WaitOutcome::Exited) {
+        started = task->RETURNCODE() == 0;
+      } else if (outcome == WaitOutcome::TimedOut && watch_opener_slot) {
+        watch_opener_slot(task, file);
+      }
+    }
+  }
+  if (!started) warn_no_viewer(file);
+  return started;
 }
 
 void open_last_report_in_text_editor() {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "core/messages.h"
 #include "settings/tk_task.h"
 
 namespace zelk {
@@ -60,6 +61,18 @@ std::string lower_ascii(std::string_view text) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
+}
+
+std::string not_installed_text(ExternalProgram kind) {
+  switch (kind) {
+    case ExternalProgram::TextEditor:
+      return "No text editor was found on your system!";
+    case ExternalProgram::WordProcessor:
+      return "No word processor was found on your system!";
+    case ExternalProgram::Calculator:
+      return "No calculator was found on your system!";
+  }
+  return {};
 }
 
 }  // namespace
@@ -114,7 +127,14 @@ std::optional<ExternalProgram> windows_program_kind(std::string_view program) {
 }
 
 bool launch_external(ExternalProgram kind, const std::string& file) {
-  std::vector<std::string> command = external_program_command(kind);
+  std::optional<std::vector<std::string>> installed = installed_program_command(kind);
+  if (!installed && file.empty()) {
+    // The desktop's opener needs a file: started without one it shows nothing, and the user would
+    // never learn why the button did nothing.
+    MESS(not_installed_text(kind));
+    return false;
+  }
+  std::vector<std::string> command = installed ? *installed : external_program_command(kind);
   const std::string program = command.front();
   std::vector<std::string> arguments(command.begin() + 1, command.end());
   if (!file.empty()) arguments.push_back(file);

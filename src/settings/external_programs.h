@@ -26,7 +26,8 @@ std::vector<std::string> external_program_command(ExternalProgram kind);
 std::optional<ExternalProgram> windows_program_kind(std::string_view program);
 
 // Starts the program of that kind with the file as one argument (none when the file is empty); does not
-// wait. False when the start was refused.
+// wait. With no program of the kind installed, the file goes to xdg-open; without a file either, a
+// notice says that no such program was found. False when nothing was started.
 bool launch_external(ExternalProgram kind, const std::string& file = {});
 
 }  // namespace zelk

@@ -215,11 +215,13 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
     add(blanks(7) + dashes(30) + " " + dashes(10) + " " + dashes(15) + " " + dashes(11));
     *AOZETBAS2 = {{centre("Feed Ingredient", 30), centre("Price,", 10), blanks(15), centre("Max**", 11)},
                   {centre("Name", 30), centre(unit, 10), centre("MPCFU*", 15), centre("Price", 11)}};
-    // A feed basic at 0 is not used: its marginal change is its own cost per kg as fed, negated.
+    // A feed basic at 0 is not used: its marginal change is its own cost per kg as fed, negated. Its
+    // table row goes with the line, so the HTML and PDF list every feed the text lists.
     for (std::size_t j : zero_level) {
       const double m = has_dm ? -(programme.feed_costs[j] / 100.0) * ADMPCT[j] : -programme.feed_costs[j];
-      add(blanks(7) + left(programme.feed_names[j], 30) + " " + num(std::fabs(m), 10, 3) + " " +
-                    num(m, 15, 4) + " " + right("< 0.000", 11));
+      const Cells cells{left(programme.feed_names[j], 30), num(std::fabs(m), 10, 3), num(m, 15, 4), right("< 0.000", 11)};
+      add(blanks(7) + cells[0] + " " + cells[1] + " " + cells[2] + " " + cells[3]);
+      AOZETSAT2->push_back(cells);
     }
     std::vector<std::pair<double, std::string>> lines;
     std::vector<std::pair<double, Cells>> table;

@@ -70,16 +70,20 @@ bool KY_OPTIMIZER::SONUCDOSYA() {
   double cost = 0.0;
   std::size_t basic_count = 0;
   std::vector<std::string> zero_lines;
+  std::vector<Cells> zero_cells;
   for (std::size_t j = 0; j < n; ++j) {
     if (!feed_in_basis(j)) continue;
     ++basic_count;
     if (x_[j] == 0.0) {
-      // In the basis at 0: unused, with the highest price at which it would enter.
+      // In the basis at 0: unused, with the highest price at which it would enter. The table row goes
+      // with the text line, so the HTML and PDF list every feed the text lists.
       const double price = programme_.feed_prices[j];
       const std::optional<double> d = unused_reduced_cost(j);
-      zero_lines.push_back(blanks(10) + left(programme_.feed_names[j], 30) + " " + num(price, 11, 3) + " " +
-                           (d ? right(num(*d, 13, 4), 13) : right(kNoValue, 13)) + " " +
-                           (d ? max_price_text(j) : right(kNoValue, 11)));
+      const Cells cells{left(programme_.feed_names[j], 30), num(price, 11, 3),
+                        d ? right(num(*d, 13, 4), 13) : right(kNoValue, 13), d ? max_price_text(j) : right(kNoValue, 11)};
+      zero_lines.push_back(blanks(10) + left(programme_.feed_names[j], 30) + " " + cells[1] + " " + cells[2] + " " +
+                           cells[3]);
+      zero_cells.push_back(cells);
     } else {
       cost += programme_.feed_prices[j] * x_[j];
     }
@@ -183,6 +187,7 @@ bool KY_OPTIMIZER::SONUCDOSYA() {
     AOZETBAS2->push_back({centre("Name", 25), centre(unit_price, 11), centre("MPCFU*", 13), centre("Price", 11)});
     out.push_back(blanks(10) + dashes(30) + " " + dashes(11) + " " + dashes(13) + " " + dashes(11));
     for (const std::string& line : zero_lines) out.push_back(line);
+    for (const Cells& cells : zero_cells) AOZETSAT2->push_back(cells);
     KeyedRows rows;
     for (std::size_t j = 0; j < n; ++j) {
       if (feed_in_basis(j)) continue;
@@ -193,7 +198,7 @@ bool KY_OPTIMIZER::SONUCDOSYA() {
       const double key = d ? price - std::fabs(*d) : 0.0;
       const std::string name = programme_.feed_names[j];
       rows.lines.emplace_back(key, blanks(10) + left(name, 30) + " " + num(price, 11, 3) + " " + mpcfu + " " + highest);
-      rows.table.emplace_back(key, Cells{left(name, 25), num(price, 11, 3), mpcfu, highest});
+      rows.table.emplace_back(key, Cells{left(name, 30), num(price, 11, 3), mpcfu, highest});
     }
     rows.sort();
     for (const auto& [key, line] : rows.lines) out.push_back(line);

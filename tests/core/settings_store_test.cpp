@@ -26,8 +26,10 @@ TEST(SettingsStore, MissingFileIsCreatedWithOneBlankRecord) {
   {
     REGFREECONTROL store(CPROGDIR, kRecord, settings_store_key());
     ASSERT_EQ(store.RESULT(), 1);
-    // Blank but for the report viewer, which starts on the report pad.
-    for (const auto& [name, value] : store.GETVTABLE()) EXPECT_EQ(value, name == "ZRapEd" ? "1" : "") << name;
+    // Blank but for the report viewer, which starts on the report pad, and the six report sections.
+    for (const auto& [name, value] : store.GETVTABLE()) {
+      EXPECT_EQ(value, name == "ZRapEd" ? "1" : name == "ZRapFor" ? "1,2,3,4,5,6," : "") << name;
+    }
     EXPECT_EQ(store.GETVTABLE().size(), 10u);
     store.KAPAT();
   }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/folders.h"
 #include "operations/operations_start.h"
 #include "operations/operations_table.h"
 #include "operations/ops_fixture.h"
+#include "operations/password_hash.h"
 #include "support/recording_channel.h"
 
 namespace zelk::test {
@@ -34,6 +38,22 @@ TEST_F(Logon, DefaultUserLogsOnInAnyLetterCase) {
     EXPECT_TRUE(check.LOGONOK);
     EXPECT_EQ(check.LOGONID, "ADMN" + std::string(16, ' '));
   }
+}
+
+// A new user meets the log-on first: the README's first lines give words that log on, and say where
+// the default changes.
+TEST_F(Logon, ReadmeOpensWithTheDefaultLogOn) {
+  std::ifstream readme(std::filesystem::path(ZELK_SOURCE_DIR) / "README.md");
+  std::string head, line;
+  for (int n = 0; n < 8 && std::getline(readme, line); ++n) head += line + "\n";
+  LogonCheck check;
+  ASSERT_TRUE(check.fill());
+  for (const std::string& word : {"`" + check.operations().front() + "`", "`" + check.users().front() + "`",
+                                  "`" + default_user_password() + "`", std::string("Change Name-Password"),
+                                  std::string("DefaultPassword")}) {
+    EXPECT_NE(head.find(word), std::string::npos) << word << " is not in the README's first lines:\n" << head;
+  }
+  EXPECT_EQ(check.attempt(check.users().front(), default_user_password(), {}), LogonAttempt::Succeeded);
 }
 
 TEST_F(Logon, FourWrongTriesAreToldAndTheFifthEndsTheLogOn) {

@@ -37,6 +37,11 @@ TEST_F(OperationsStart, FreshMachineGetsEveryTableInItsLayout) {
   }
   for (const char* file : kOperationLibraryFiles) EXPECT_TRUE(fs::exists(CDATAROOT + "/" + file)) << file;
   EXPECT_TRUE(files_containing("KM57").empty());
+  for (const char* folder : {"Temp_Data", "Html_Out", "PDF_Out", "Excel_Out", "Logo_In"}) {
+    const fs::path path = CDATAROOT + "/" + folder;
+    EXPECT_TRUE(fs::is_directory(path)) << folder;
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  }
 }
 
 TEST_F(OperationsStart, ExistingTablesAreKept) {

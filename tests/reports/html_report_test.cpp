@@ -107,6 +107,15 @@ TEST(RaporHtmlOlustur, EmptyTablesLeaveTheirSectionsOut) {
   EXPECT_EQ(empty.find("<thead>"), std::string::npos);
 }
 
+// The printed page is the locale's paper; a browser left to itself prints on Letter.
+TEST(RaporHtmlOlustur, PageNamesItsPaper) {
+  ReportPage page = test::summary_ration();
+  EXPECT_NE(build_report_page(page).find("  @page { size: A4; }\r\n"), std::string::npos);
+  page.paper = "letter";
+  EXPECT_NE(build_report_page(page).find("  @page { size: letter; }\r\n"), std::string::npos);
+  EXPECT_EQ(current_report_page("T", "S", test::fixed_moment()).paper, "A4") << "the test's locale names no paper";
+}
+
 TEST(RaporHtmlOlustur, LogoOnlyWhenTheFileExistsAsAnEncodedFileUrl) {
   CDATAROOT = (test::home_dir() / "Data Root ş").string();
   const std::tm moment = test::fixed_moment();
@@ -123,7 +132,7 @@ TEST(RaporHtmlOlustur, WritesValidUtf8IntoAFolderItMakes) {
   CDATAROOT = (test::home_dir() / "root").string();
   test::set_report_globals(test::detailed_compound_feed());
   const ExportFiles files = export_files(test::fixed_moment());
-  EXPECT_EQ(files.html, CDATAROOT + "/Html_Out/Report_20260201_0905.html");
+  EXPECT_EQ(files.html, CDATAROOT + "/Html_Out/Report_20260201_090500.html");
   ASSERT_TRUE(RAPORHTMLOLUSTUR("ZELK_Pro V 2.7D", "Şirket & Co", files.moment, files.html));
   EXPECT_TRUE(python_reads_utf8(files.html));
   const std::string page = read_all(files.html);
@@ -133,6 +142,25 @@ TEST(RaporHtmlOlustur, WritesValidUtf8IntoAFolderItMakes) {
   test::set_report_globals(test::summary_ration());
   ASSERT_TRUE(RAPORHTMLOLUSTUR("ZELK_Pro V 2.7D", "x", files.moment, files.html));
   EXPECT_NE(read_all(files.html).find("Daily Cost = 245.10 TL"), std::string::npos);
+}
+
+// Two exports in one second keep both: a name taken in any of the three folders moves all three on.
+TEST(ExportFileNames, ATakenNameGetsTheNextFreeSuffix) {
+  CDATAROOT = (test::home_dir() / "root ş").string();
+  const auto named = [&](const char* folder, const std::string& tail) {
+    return CDATAROOT + "/" + folder + "/Report_20260201_090500" + tail;
+  };
+  const ExportFiles first = export_files(test::fixed_moment());
+  EXPECT_EQ(first.pdf, named("PDF_Out", ".pdf"));
+  fs::create_directories(CDATAROOT + "/PDF_Out");
+  std::ofstream(first.pdf) << "%PDF";
+  const ExportFiles second = export_files(test::fixed_moment());
+  EXPECT_EQ(second.html, named("Html_Out", "_2.html"));
+  EXPECT_EQ(second.pdf, named("PDF_Out", "_2.pdf"));
+  EXPECT_EQ(second.xls, named("Excel_Out", "_2.xls"));
+  fs::create_directories(CDATAROOT + "/Excel_Out");
+  std::ofstream(second.xls) << "xls";
+  EXPECT_EQ(export_files(test::fixed_moment()).html, named("Html_Out", "_3.html"));
 }
 
 // The name block names the open file with its own extension, for a ration too.
@@ -174,12 +202,15 @@ TEST_P(MakeReportFileName, LowersOnlyTheExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, MakeReportFileName,
-                         ::testing::Values(NameCase{"Html", "Report", "HTML", "Report_20260201_0905.html"},
-                                           NameCase{"UpperBase", "REPORT", "pdf", "REPORT_20260201_0905.pdf"}),
+                         ::testing::Values(NameCase{"Html", "Report", "HTML", "Report_20260201_090500.html"},
+                                           NameCase{"UpperBase", "REPORT", "pdf", "REPORT_20260201_090500.pdf"}),
                          test::RowName());
 
 TEST(MakeTimeStamp, HourAndMinuteFromOneMoment) {
-  EXPECT_EQ(MAKETIMESTAMP(test::fixed_moment()), "20260201_0905");
+  EXPECT_EQ(MAKETIMESTAMP(test::fixed_moment()), "20260201_090500");
+  std::tm later = test::fixed_moment();
+  later.tm_sec = 7;
+  EXPECT_EQ(MAKETIMESTAMP(later), "20260201_090507");
   EXPECT_EQ(HOUR("09:05:59"), 9);
   EXPECT_EQ(MINUTE("09:05:59"), 5);
   EXPECT_EQ(HOUR("x"), 0);

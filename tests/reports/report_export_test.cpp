@@ -13,6 +13,7 @@
 #include "reports/html_report.h"
 #include "reports/pad_text_file.h"
 #include "reports/report_pages_fixture.h"
+#include "reports/report_viewer.h"
 #include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/recording_spawner.h"
@@ -82,6 +83,10 @@ TEST_F(ReportExport, ChromiumPrintsThePageToPdf) {
   EXPECT_NE(text.output.find("COST STATUS"), std::string::npos) << text.output;
   EXPECT_NE(text.output.find("The unit cost = 312.45 TL/ton"), std::string::npos);
   EXPECT_NE(text.output.find("Buğday kepeği"), std::string::npos);
+  // The test's locale names no paper: A4, not the browser's own Letter.
+  const auto info = test::run_command({"/usr/bin/pdfinfo", files_.pdf});
+  ASSERT_EQ(info.exit_code, 0);
+  EXPECT_NE(info.output.find("(A4)"), std::string::npos) << info.output;
   const auto opened = spawner_.started_named("xdg-open");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].back(), files_.pdf);
@@ -148,6 +153,35 @@ TEST_F(ReportExport, LatePdfFromAStubCountsOnlyAfterItEnded) {
   PDF_REPORT(files_, 5000ms);
   EXPECT_EQ(read_all(files_.pdf), "%PDF-1.4 stub");
   EXPECT_EQ(spawner_.started_named("xdg-open").size(), 1u);
+}
+
+// A desktop with no program for the file type: the export is made, and the user is told where it is.
+TEST_F(ReportExport, ViewerThatCannotStartSaysSoWithThePath) {
+  spawner_.failing.insert("xdg-open");
+  test::recorder().expect(std::string(kNoViewerText) + "\r\n\r\n" + files_.html);
+  HTML_REPORT(files_);
+  EXPECT_TRUE(fs::exists(files_.html));
+  test::recorder().expect("Excel'i açarken");
+  test::recorder().expect(files_.xls);
+  EXPECT_FALSE(fs::exists(files_.xls));
+  EXCEL_REPORT(files_);
+  EXPECT_TRUE(fs::exists(files_.xls));
+  ASSERT_EQ(test::recorder().boxes().size(), 3u);
+  EXPECT_EQ(test::recorder().boxes()[0].caption, "Warning...");
+  EXPECT_EQ(spawner_.started_named("xdg-open").size(), 2u);
+}
+
+// No opener installed at all.
+TEST_F(ReportExport, MissingOpenerSaysSoWithThePath) {
+  const fs::path empty = test::home_dir() / "no-programs";
+  fs::create_directories(empty);
+  const std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", empty.c_str(), 1);
+  test::recorder().expect(files_.html);
+  HTML_REPORT(files_);
+  setenv("PATH", old.c_str(), 1);
+  EXPECT_TRUE(spawner_.started.empty());
+  EXPECT_EQ(test::recorder().boxes().size(), 1u);
 }
 
 TEST(ExcelWrapper, WrapsTheWholePageAndWidensEveryImage) {

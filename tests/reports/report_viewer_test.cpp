@@ -7,6 +7,7 @@
 
 #include "core/problem/report_files.h"
 #include "solver/solver_globals.h"
+#include "support/recording_channel.h"
 #include "support/recording_spawner.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
@@ -107,6 +108,8 @@ TEST(ExternalViewers, LastReportIsOneArgument) {
   ASSERT_EQ(spawner.started.size(), 2u);
   for (const auto& argv : spawner.started) EXPECT_EQ(argv.back(), report.string());
   CSONRAPDOSYA = (test::home_dir() / "gone.TXT").string();
+  // Without a text editor installed, the opener is not started without a file: the user is told.
+  test::recorder().allow("No text editor was found on your system!");
   open_last_report_in_text_editor();
   EXPECT_NE(spawner.started.back().back(), CSONRAPDOSYA);
   EXPECT_TRUE(OPENWITHDEFAULTAPP("a b.pdf"));

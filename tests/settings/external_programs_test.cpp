@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "settings/tk_task.h"
+#include "support/recording_channel.h"
+#include "support/recording_spawner.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
 
@@ -77,6 +79,34 @@ TEST(ExternalProgramsCommand, FallsBackToXdgOpenWithoutAnyCandidate) {
   EXPECT_EQ(external_program_command(ExternalProgram::Calculator), std::vector<std::string>{"xdg-open"});
   EXPECT_FALSE(installed_program_command(ExternalProgram::WordProcessor).has_value());
   EXPECT_FALSE(find_executable("sh").has_value());
+}
+
+// The calculator buttons start no file: with no calculator installed the user is told, and the
+// desktop's opener is not started without a file to open.
+TEST(ExternalProgramsLaunch, NoProgramAndNoFileSaysSoAndStartsNothing) {
+  test::RecordingSpawner spawner;
+  const fs::path bin = test::home_dir() / "only-opener";
+  fake_program(bin, "xdg-open");
+  ScopedPath path(bin);
+  test::recorder().expect("No calculator was found on your system!");
+  EXPECT_FALSE(launch_external(ExternalProgram::Calculator));
+  test::recorder().expect("No text editor was found on your system!");
+  EXPECT_FALSE(launch_external(ExternalProgram::TextEditor));
+  EXPECT_TRUE(spawner.started.empty());
+  // With a file, the opener still gets it.
+  EXPECT_TRUE(launch_external(ExternalProgram::WordProcessor, "/tmp/r.txt"));
+  ASSERT_EQ(spawner.started_named("xdg-open").size(), 1u);
+  EXPECT_EQ(spawner.started_named("xdg-open")[0].back(), "/tmp/r.txt");
+  EXPECT_EQ(test::recorder().boxes().size(), 2u);
+}
+
+TEST(ExternalProgramsLaunch, InstalledCalculatorStartsWithoutArguments) {
+  test::RecordingSpawner spawner;
+  const fs::path bin = test::home_dir() / "calc-bin";
+  const fs::path calculator = fake_program(bin, "galculator");
+  ScopedPath path(bin);
+  EXPECT_TRUE(launch_external(ExternalProgram::Calculator));
+  EXPECT_EQ(spawner.started, (std::vector<std::vector<std::string>>{{calculator.string()}}));
 }
 
 TEST(ExternalProgramsCommand, NotepadPathIsOneArgument) {

@@ -53,9 +53,11 @@ TEST_P(SettingsRecordLoad, ReadsTheRecordIntoTheGlobals) {
 INSTANTIATE_TEST_SUITE_P(
     Records, SettingsRecordLoad,
     ::testing::Values(
-        // A record made at the first start shows reports in the report pad; a blank stored later means none.
-        LoadCase{"FirstStart", {}, true, false, false, 1, {}},
-        LoadCase{"BlankViewerStored", {{"ZRapEd", ""}}, true, false, false, 0, {}},
+        // A record made at the first start shows reports in the report pad with every section; a blank
+        // stored later means none.
+        LoadCase{"FirstStart", {}, true, false, false, 1, {true, true, true, true, true, true}},
+        LoadCase{"NoSectionStored", {{"ZRapFor", ""}}, true, false, false, 1, {}},
+        LoadCase{"BlankViewerStored", {{"ZRapEd", ""}}, true, false, false, 0, {true, true, true, true, true, true}},
         LoadCase{"DataFile",
                  {{"Zrmdo", "0"}, {"ZSakla", "1"}, {"ZPrgUpd", "1"}, {"ZRapEd", "6"}, {"ZRapFor", "1,3,5,"}},
                  false, true, true, 6, {true, false, true, false, true, false}},

@@ -107,6 +107,14 @@ TEST_F(PriceList, EmptyLibraryGivesTheSixLines) {
   EXPECT_EQ(lines[5].substr(0, 52), std::string(5, ' ') + std::string(22, ' ') + "<>" + std::string(23, ' '));
 }
 
+// A fresh install has no Temp_Data: the list makes it.
+TEST_F(PriceList, MissingReportFolderIsMade) {
+  write_library(FeedLibrary::AirDry, kFeeds);
+  fs::remove_all(CDATAROOT + "/Temp_Data");
+  ASSERT_TRUE(HKM_FIATLIST(WindowHandle{}));
+  EXPECT_TRUE(fs::exists(CDATAROOT + "/Temp_Data/Feed_Ingredient_Price_List.TXT"));
+}
+
 TEST_F(PriceList, MissingLibraryWritesNothing) {
   test::recorder().expect("MATKUMAD7.DBF");
   EXPECT_FALSE(KMM_FIATLIST(WindowHandle{}));

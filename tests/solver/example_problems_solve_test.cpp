@@ -16,12 +16,20 @@
 #include "core/problem/example_problems.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
+#include "core/data/formula_registry.h"
+#include "core/problem/report_files.h"
+#include "core/turkish_text.h"
 #include "glpk_peer.h"
 #include "platform/dbf/dbf_table.h"
+#include "reports/html_report.h"
 #include "solver/gr_optimizer.h"
 #include "solver/gr_optimizer_state.h"
 #include "solver/ky_optimizer.h"
+#include "solver/report_parameters.h"
+#include "solver/solver_globals.h"
+#include "report_test_support.h"
 #include "support/starter_folder.h"
+#include "support/golden_file.h"
 #include "support/test_env.h"
 
 namespace zelk::test {
@@ -205,6 +213,44 @@ TEST_P(ExampleSolve, ReachesTheOptimumGlpkFinds) {
   EXPECT_NEAR(*ours, peer.objective, 1e-6 * std::max(1.0, std::fabs(peer.objective)));
   EXPECT_GT(peer.objective, 0.0);
 }
+// Every feed of the detailed text report's solution section (selected, unselected, or in the basis at
+// 0) has its row, under its whole name, in table 1 or 2, from which the HTML page and the PDF are made.
+// A feed in the basis at 0 was in the text only, and an unselected feed's name was cut to 25
+// characters ("Soybean, full fat, roaste").
+TEST_P(ExampleSolve, ReportTablesHoldEveryFeedOfTheTextReport) {
+  ScriptedParameters dialogs;
+  ReportParameterDialogs* previous = install_report_parameter_dialogs(&dialogs);
+  LRAPFOR1 = LRAPFOR2 = LRAPFOR3 = LRAPFOR4 = LRAPFOR5 = LRAPFOR6 = true;
+  const std::string path = CDATAROOT + "/Data/" + GetParam().file;
+  // The ration report reads the operation's formula registry (roughage apart from concentrates).
+  CISLKODU = "Base";
+  ASSERT_TRUE(FEEDKKONTROL());
+  KyReportContext context{path, "05/03/2024", "14:07:09", [] { return std::vector<std::string>{}; }};
+  if (active_problem().is_ration()) {
+    const GR_OPTIMIZER opt(WindowHandle{}, false, GrOptions{context});
+    ASSERT_EQ(opt.RESULT(), 1);
+  } else {
+    const KY_OPTIMIZER opt(WindowHandle{}, false, KyOptions{context});
+    ASSERT_EQ(opt.RESULT(), 1);
+  }
+  install_report_parameter_dialogs(previous);
+  const std::string text = read_file(CSONRAPDOSYA);
+  const std::size_t from = text.find("§ CURRENT SOLUTION");
+  const std::size_t to = text.find("§ LIMITATIONS");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << text;
+  const std::string solution = text.substr(from, to - from);
+  const std::string page = build_report_page(current_report_page("T", "S", std::tm{}));
+  for (const std::string& name : active_problem().AAKTYMADI) {
+    EXPECT_NE(solution.find(name), std::string::npos) << name << " is not in the text report";
+    bool in_tables = false;
+    for (int n : {1, 2}) {
+      for (const auto& row : *report_rows(n)) in_tables = in_tables || (!row.empty() && trim(row[0]) == trim(name));
+    }
+    EXPECT_TRUE(in_tables) << name << " is in the text but in neither report table";
+    EXPECT_NE(page.find(TURKCETOENTITY(html_escape(trim(name)))), std::string::npos) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shipped, ExampleSolve,
     ::testing::Values(Example{"EXAMPLE1.ZVD", 'K'}, Example{"EXAMPLE2.ZVD", 'K'}, Example{"EXAMPLE3.ZVD", 'K'},

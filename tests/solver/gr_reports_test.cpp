@@ -243,7 +243,9 @@ TEST_F(GrReports, RoughageSplitFollowsTheCurrentLibrary) {
 }
 
 TEST_F(GrReports, UnwritableReportIsNoResult) {
-  options_.report.problem_path = (home_dir() / "missing folder" / "x.ZVD").string();
+  // A missing folder is made; one that would have to stand where a file is cannot be.
+  std::ofstream(home_dir() / "a file") << "x";
+  options_.report.problem_path = (home_dir() / "a file" / "x.ZVD").string();
   recorder().expect("Report file creation failed...");
   const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
   EXPECT_EQ(opt.RESULT(), 0);

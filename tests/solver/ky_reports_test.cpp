@@ -236,7 +236,9 @@ TEST_F(KyReports, WordPadReportsGoToTheFixedFolderWithoutBlanks) {
 
 TEST_F(KyReports, UnwritableReportIsNoResult) {
   make_solvable();
-  options_.report.problem_path = (home_dir() / "missing folder" / "x.ZVD").string();
+  // A missing folder is made; one that would have to stand where a file is cannot be.
+  std::ofstream(home_dir() / "a file") << "x";
+  options_.report.problem_path = (home_dir() / "a file" / "x.ZVD").string();
   recorder().expect("Report file creation failed...");
   const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
   EXPECT_EQ(opt.RESULT(), 0);

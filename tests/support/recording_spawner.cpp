@@ -32,7 +32,12 @@ RecordingSpawner::~RecordingSpawner() { install_process_spawner(previous_); }
 
 int RecordingSpawner::spawn(const std::vector<std::string>& argv, pid_t& pid) {
   started.push_back(argv);
-  if (!argv.empty() && only_recorded(argv.front())) return spawn_detached({"/bin/true"}, pid);
+  if (!argv.empty() && only_recorded(argv.front())) {
+    if (failing.count(base_name(argv.front())) != 0) {
+      return spawn_detached({"/bin/sh", "-c", "sleep " + failing_after + "; exit 4"}, pid);
+    }
+    return spawn_detached({"/bin/true"}, pid);
+  }
   return spawn_detached(argv, pid);
 }
 

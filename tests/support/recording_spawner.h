@@ -22,6 +22,10 @@ class RecordingSpawner final : public ProcessSpawner {
 
   // Every start, program first.
   std::vector<std::vector<std::string>> started;
+  // Desktop programs (by file name) that end with code 4 after `failing_after` seconds, as xdg-open does
+  // when no program takes the file.
+  std::set<std::string> failing;
+  std::string failing_after = "0";
   // Starts of programs with this file name (no folder), in order.
   std::vector<std::vector<std::string>> started_named(const std::string& program) const;
 

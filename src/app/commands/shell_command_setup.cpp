@@ -27,6 +27,7 @@ void install_problem_and_library_commands() {
 
   registry.add("COZUM", COZUM);
   registry.add("MCOZUM_RPAD", MCOZUM_RPAD);
+  registry.add("KMM_EKLE_AC", KMM_EKLE_AC);
   registry.add("BUCOZ_EKLE", BUCOZ_EKLE);
   for (const WindowOpenerRow& row : window_openers())
     registry.add(row.command, [&row](ShellHost& host) { open_child_window(host, row); });

@@ -256,6 +256,10 @@ void SSHELLWINDOW::SEND(std::string_view command) {
   dispatch_shell_command(*this, menu_, command);
 }
 
+bool SSHELLWINDOW::handles(std::string_view command) const {
+  return shell_commands().find(command) != nullptr || own_commands_.find(command) != own_commands_.end();
+}
+
 void SSHELLWINDOW::SEND_ID(int id) {
   const MenuItemDesc* item = menu_ != nullptr ? menu_->find(id) : nullptr;
   if (item == nullptr || item->kind != MenuRowKind::Command || !is_enabled(id)) return;

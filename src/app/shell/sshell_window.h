@@ -93,6 +93,8 @@ class SSHELLWINDOW : public QMainWindow, public ShellHost {
   QLabel* clock() const { return clock_; }
   QAction* action(int id) const;
   const MenuTable* menu() const { return menu_; }
+  // TRUE when SEND(command) reaches a handler rather than the not-available box.
+  bool handles(std::string_view command) const;
   // Runs the menu accelerator of `key`, as a key press at the shell would; false when none matches.
   bool translate_accelerator(const QKeySequence& key, QWidget* receiver);
 

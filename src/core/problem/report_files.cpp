@@ -55,7 +55,10 @@ void SETOZET(bool summary) {
 }
 
 bool RFILEANDTEXT(WindowHandle owner, const std::string& path, const std::string& text) {
-  if (!write_file_atomically(to_slash_path(path), text)) {
+  // The folder is made again before each write: a fresh install has none, and a user may delete it.
+  const std::string target = to_slash_path(path);
+  const std::string folder = problem_file_dir(target);
+  if ((!folder.empty() && !make_private_folder(folder)) || !write_file_atomically(target, text)) {
     ERRMESS(owner, "Report file creation failed...\r\n\r\nThen try again...");
     return false;
   }
@@ -72,16 +75,9 @@ std::string report_file_path(const std::string& problem_path, bool word_processo
   if (!word_processor) return file;
   std::string name = GETFILENAME(file);
   std::replace(name.begin(), name.end(), ' ', '_');
-  const std::filesystem::path folder = user_report_folder();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    if (!std::filesystem::create_directories(folder, error) && !std::filesystem::is_directory(folder, error)) {
-      return {};
-    }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 error);
-  }
-  return (folder / name).string();
+  const std::string folder = user_report_folder();
+  if (!make_private_folder(folder)) return {};
+  return folder + "/" + name;
 }
 
 std::string problem_file_name(std::string_view path) {

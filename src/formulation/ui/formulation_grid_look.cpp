@@ -132,9 +132,11 @@ bool filter_number_typing(GridEditEvent& event, bool& guard, bool minus_allowed)
 
 void end_pending_edit(BBrowser& grid, ArrayServer* server) {
   if (server == nullptr) return;
-  grid.end_edit(true);
+  const bool was_editing = grid.end_edit(true);
   server->SKIP(0);
-  server->notify(GridNotice::FileChange);
+  // The grid takes the file-change notice as a change of data: with no cell edit open nothing
+  // changed, and the window would otherwise ask to save data the user only looked at.
+  if (was_editing) server->notify(GridNotice::FileChange);
 }
 
 bool MenuCommands::run(std::string_view name) const {

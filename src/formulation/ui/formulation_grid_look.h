@@ -68,7 +68,8 @@ std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::s
 // `minus_allowed`, as in the matrix); `guard` keeps the rewrite from filtering itself. True when the
 // editor's value differs from the cell's.
 bool filter_number_typing(GridEditEvent& event, bool& guard, bool minus_allowed = false);
-// Ends an open cell edit into its row and lets the grid redraw from the rows (TRICKSERVER).
+// Ends an open cell edit into its row and lets the grid redraw from the rows (TRICKSERVER); with no
+// edit open the rows are as shown and nothing is announced.
 void end_pending_edit(BBrowser& grid, ArrayServer* server);
 
 // Commands of a window by name.

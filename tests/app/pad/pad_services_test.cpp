@@ -1,6 +1,10 @@
 #include "app/pad/pad_services.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +203,25 @@ TEST_F(PadServicesTest, ExportViewerOffersItsFolderAndOpensTheChosenFile) {
   modal_script().then(test::cancel_dialog(), "Open...");
   EXPECT_FALSE(viewers.FILEOPEN_XLS());
   EXPECT_EQ(spawner.started.size(), 1u);
+}
+
+// xdg-open may give up only after trying every browser it knows: the shell watches it on without
+// holding the user, and still warns with the file's path.
+TEST_F(PadServicesTest, OpenerThatGivesUpLateIsStillReported) {
+  test::RecordingSpawner spawner;
+  spawner.failing.insert("xdg-open");
+  spawner.failing_after = "0.4";
+  watch_opener_slot = watch_opener;
+  const std::string file = (test::home_dir() / "PDF_Out" / "Report_20260201_090500.pdf").string();
+  test::recorder().expect(std::string(kNoViewerText) + "\r\n\r\n" + file);
+  EXPECT_TRUE(OPENWITHDEFAULTAPP(file, std::chrono::milliseconds(50))) << "still running after the check";
+  EXPECT_TRUE(test::recorder().boxes().empty());
+  for (int i = 0; i < 200 && test::recorder().boxes().empty(); ++i) {
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  watch_opener_slot = nullptr;
+  EXPECT_EQ(test::recorder().boxes().size(), 1u);
 }
 
 TEST_F(PadServicesTest, CalculatorStartsThroughTheLauncher) {

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <ostream>
 #include <set>
 #include <string>
@@ -49,6 +50,7 @@
 #include "operations/user_table.h"
 #include "reports/report_viewer.h"
 #include "shell_commands/library_choice.h"
+#include "support/golden_file.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 
@@ -578,6 +580,31 @@ INSTANTIATE_TEST_SUITE_P(Shell, MenuWalk, ::testing::ValuesIn(walk_cases()), [](
   const Route route = info.param.route;
   return std::string(route == Route::Menu ? "Menu_" : route == Route::Key ? "Key_" : "Bar_") + info.param.row->name;
 });
+
+// Every command name a window sends to the shell by name reaches a handler: a name sent but never
+// registered showed the not-available box after each compound-feed solve. The names are read from the
+// sources, so a new sender is checked without a row here.
+std::set<std::string> commands_sent_in_sources() {
+  static const std::regex kSend(R"re(SEND\("([A-Za-z0-9_]+)"\))re");
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZELK_SOURCE_DIR) / "src")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string text = read_file(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kSend); it != std::sregex_iterator(); ++it) {
+      names.insert((*it)[1].str());
+    }
+  }
+  return names;
+}
+
+using SentCommands = MenuWalk;
+TEST_F(SentCommands, EveryNameAWindowSendsIsRegistered) {
+  const std::set<std::string> sent = commands_sent_in_sources();
+  EXPECT_GE(sent.size(), 5u) << "the sources were not found";
+  EXPECT_TRUE(sent.count("KMM_EKLE_AC"));
+  for (const std::string& name : sent) EXPECT_TRUE(shell().handles(name)) << name;
+}
 
 // Every command of the main menu and every item of the navigation bar has its row in the walk.
 TEST(MenuWalkCoverage, EveryMenuAndBarItemHasARow) {

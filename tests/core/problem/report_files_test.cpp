@@ -58,11 +58,29 @@ TEST(Rfileandtext, FailureKeepsThePreviousReport) {
   const fs::path good = home_dir() / "good.TXT";
   ASSERT_TRUE(RFILEANDTEXT(WindowHandle{}, good.string(), "first"));
   recorder().expect("Report file creation failed...\r\n\r\nThen try again...");
-  EXPECT_FALSE(RFILEANDTEXT(WindowHandle{}, (home_dir() / "missing" / "r.TXT").string(), "second"));
+  // A folder cannot be made under a file.
+  EXPECT_FALSE(RFILEANDTEXT(WindowHandle{}, (good / "r.TXT").string(), "second"));
   EXPECT_EQ(recorder().boxes().back().caption, "Hata...");
   EXPECT_EQ(recorder().boxes().back().icon, BoxIcon::Stop);
   EXPECT_EQ(CSONRAPDOSYA, good.string());
   EXPECT_EQ(CSONRAPMETIN, "first");
+}
+
+// A fresh install has no Temp_Data, and a user may delete a report folder: it is made, owner-only, by
+// the write itself.
+TEST(Rfileandtext, MissingFoldersAreMadeOwnerOnly) {
+  const fs::path root = home_dir() / "Veri kökü";
+  const fs::path path = root / "Temp_Data" / "ZTMR_SBIH.TXT";
+  ASSERT_TRUE(RFILEANDTEXT(WindowHandle{}, path.string(), "rapor"));
+  EXPECT_EQ(test::read_file(path), "rapor");
+  for (const fs::path& folder : {root, root / "Temp_Data"}) {
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+  }
+  // An existing folder keeps its permissions.
+  fs::permissions(root / "Temp_Data", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  ASSERT_TRUE(RFILEANDTEXT(WindowHandle{}, path.string(), "yeni"));
+  EXPECT_EQ(fs::status(root / "Temp_Data").permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 TEST(Rfileandtext, ReadOnlyFolderFailsWithoutTouchingTheOldFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include "shell_api/ui/window_openers.h"
@@ -12,11 +13,14 @@
 #include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/grid_typing.h"
+#include "formulation/ui/solution_viewers.h"
+#include "models/requirement_models.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
 #include "solver/ky_test_problem.h"
+#include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -174,6 +178,40 @@ TEST_F(NutrientWindow, ClosingUnchangedWritesNothingAndEmptiesTheClipboard) {
   EXPECT_FALSE(p().LBMCHG);
   EXPECT_EQ(p().AAKTBM, before);
   EXPECT_TRUE(UCELLCLIP.empty());
+}
+
+// Only looking at a ration, running its estimate and answering No changes nothing: the window's flush
+// of a cell edit that was never open must not count as a change, or Exit asks to save unchanged data.
+TEST_F(NutrientWindow, DeclinedEstimateLeavesNothingToSave) {
+  load_ration(1);
+  const RequirementModels saved = requirement_models();
+  int runs = 0;
+  requirement_models().set(RequirementModelKind::NRDAIRYCATLE01, [&runs](WindowHandle, int) {
+    ++runs;
+    RequirementModelResult r;
+    r.rows = {{"DMI            ", "Kg/Day     ", "     21.000", B, B}};
+    r.model_tag = "NRC_DC_01";
+    return std::optional<RequirementModelResult>(r);
+  });
+  const RowList before = p().AAKTBM;
+  BBM_GIR_WIN& w = open();
+  test::modal_script().then(
+      [](QDialog& d) {
+        auto& dialog = dynamic_cast<NRCSIMSECIM_DLG&>(d);
+        dialog.findChild<QCheckBox*>("CB_NRC_S2001")->click();
+        dialog.PBTAMAM->click();
+      },
+      "model choice");
+  recorder().expect("Substitute for available needs?", BoxAnswer::No);
+  w.PBBM_REQ_CALC->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(w.GIRDEG());
+  w.close();
+  requirement_models() = saved;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    for (int c = nc::BMNAME; c <= nc::BMULIMIT; ++c) EXPECT_EQ(p().AAKTBM[i][c], before[i][c]);
+  }
+  EXPECT_FALSE(p().any_changed());
 }
 
 // The nutrient window and the feeds-and-nutrients window solve the same problem alike.

@@ -121,10 +121,10 @@ TEST_F(AyarlarDlgWind, FirstStartShowsTheDefaults) {
   EXPECT_EQ(dialog.CB_PARABIR->currentIndex(), -1);
   EXPECT_EQ(dialog.CBE_MIXCAPA->currentIndex(), -1);
   EXPECT_EQ(dialog.CBE_MIXCAPA->currentText(), QString());
-  // A first start shows reports in the report pad.
+  // A first start shows reports in the report pad, with every section.
   const auto viewers = dialog.viewer_buttons();
   for (std::size_t i = 0; i < viewers.size(); ++i) EXPECT_EQ(viewers[i]->isChecked(), i == 0);
-  for (QCheckBox* box : dialog.section_boxes()) EXPECT_FALSE(box->isChecked());
+  for (QCheckBox* box : dialog.section_boxes()) EXPECT_TRUE(box->isChecked());
   EXPECT_EQ(dialog.CB_PARABIR->count(), 4);
   EXPECT_EQ(dialog.CB_PARABIR->itemText(0), QStringLiteral("Krş"));
   EXPECT_EQ(dialog.CBE_MIXCAPA->count(), 10);
@@ -174,14 +174,15 @@ TEST_F(AyarlarDlgWind, SaveWritesEveryKeyAndSetsTheGlobals) {
       "settings dialog");
   show_settings_dialog(&owner);
 
-  const Keys expected = {{"Zrmdo", "0"},      {"ZSakla", "1"},    {"ZRapEd", "2"},   {"ZRapFor", "1,3,5,"},
+  // The first start ticked every section; the three clicks untick 1, 3 and 5.
+  const Keys expected = {{"Zrmdo", "0"},      {"ZSakla", "1"},    {"ZRapEd", "2"},   {"ZRapFor", "2,4,6,"},
                          {"ZPrgUpd", "1"},    {"ZParBir", "Krş"}, {"ZAgrBir", "Ton"}, {"ZMixCapa", "2500.50"}};
   EXPECT_EQ(stored_keys(), expected);
   EXPECT_TRUE(LRMATRIS) << "the data source changes at the next start";
   EXPECT_TRUE(LEBSAKLA);
   EXPECT_TRUE(LPRGUPD);
   EXPECT_EQ(viewer_from_flags(), 2);
-  EXPECT_EQ(report_section_flags(), (std::array<bool, 6>{true, false, true, false, true, false}));
+  EXPECT_EQ(report_section_flags(), (std::array<bool, 6>{false, true, false, true, false, true}));
   EXPECT_EQ(CPARABIR, "Krş");
   EXPECT_EQ(CAGRBIR, "Ton");
   EXPECT_EQ(CMIXCAPA, "2500.50");
@@ -273,10 +274,12 @@ TEST_F(AyarlarDlgWind, CheckBoxPairsKeepOneTicked) {
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
   }
+  // A section box stands alone: each click turns it over (the first start ticked it).
+  const bool first_state = dialog.CB_BMADOR->isChecked();
   dialog.CB_BMADOR->click();
-  EXPECT_TRUE(dialog.CB_BMADOR->isChecked());
+  EXPECT_NE(dialog.CB_BMADOR->isChecked(), first_state);
   dialog.CB_BMADOR->click();
-  EXPECT_FALSE(dialog.CB_BMADOR->isChecked());
+  EXPECT_EQ(dialog.CB_BMADOR->isChecked(), first_state);
   EXPECT_TRUE(dialog.LDEGISTI);
 }
 
@@ -402,7 +405,7 @@ TEST_F(AyarlarDlgWind, AStoreThatCannotOpenKeepsTheStoredGlobals) {
   EXPECT_FALSE(LPRGUPD);
   EXPECT_EQ(CAGRBIR, "");
   EXPECT_TRUE(LVIEWEXCEL);
-  EXPECT_TRUE(LRAPFOR6);
+  EXPECT_FALSE(LRAPFOR6) << "ticked at the first start, unticked by the click";
   EXPECT_FALSE(test::recorder().boxes().empty());
 }
 
