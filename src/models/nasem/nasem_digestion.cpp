@@ -25,6 +25,28 @@ void NASEM_2020::PST_CALCULATIONS() {
   pass_fa_digestion();
   pass_digestible_energy();
   pass_gaseous_energy();
+  pass_feed_amino_acids();
+  pass_rup_amino_acids();
+  pass_duodenal_amino_acids();
+  pass_digestible_amino_acids();
+  pass_absorbed_amino_acids();
+  pass_mineral_absorption();
+  pass_protein_pools();
+  pass_milk_protein();
+  pass_milk_fat_and_yield();
+  pass_gestation();
+  pass_body_gain();
+  pass_protein_use();
+  pass_mp_requirement();
+  pass_energy_supply();
+  pass_maintenance_energy();
+  pass_energy_requirements();
+  pass_macro_minerals();
+  pass_trace_minerals();
+  pass_vitamins_and_densities();
+  pass_amino_acid_use();
+  pass_excretion();
+  pass_predicted_milk();
 }
 
 void NASEM_2020::pass_frame() {

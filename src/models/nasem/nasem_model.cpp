@@ -237,12 +237,30 @@ void NASEM_2020::set_heats_of_combustion() {
   En_St = 4.23;
 }
 
-std::vector<std::string_view> NASEM_2020::value_names() {
-  return {
+namespace {
+
+std::string aa_name(const char* pattern, const char* code) {
+  std::string name = pattern;
+  name.replace(name.find('@'), 1, code);
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> NASEM_2020::value_names() {
+  std::vector<std::string> names = {
 #define ZELK_NASEM_NAME(member) #member,
       ZELK_NASEM_FIELD_LISTS(ZELK_NASEM_NAME) ZELK_NASEM_DIGESTION_WORK(ZELK_NASEM_NAME)
+          ZELK_NASEM_PRODUCTION_WORK(ZELK_NASEM_NAME)
 #undef ZELK_NASEM_NAME
   };
+  for (const char* code : kNasemAminoAcids) {
+#define ZELK_NASEM_AA_NAME(member, pattern) names.push_back(aa_name(pattern, code));
+    ZELK_NASEM_AA_FIELDS(ZELK_NASEM_AA_NAME)
+    ZELK_NASEM_AA_WORK(ZELK_NASEM_AA_NAME)
+#undef ZELK_NASEM_AA_NAME
+  }
+  return names;
 }
 
 std::optional<double> NASEM_2020::value(std::string_view name) const {
@@ -253,7 +271,18 @@ std::optional<double> NASEM_2020::value(std::string_view name) const {
 #define ZELK_NASEM_LOOKUP(member) \
   if (name == #member) return W.member;
   ZELK_NASEM_DIGESTION_WORK(ZELK_NASEM_LOOKUP)
+  ZELK_NASEM_PRODUCTION_WORK(ZELK_NASEM_LOOKUP)
 #undef ZELK_NASEM_LOOKUP
+  for (std::size_t a = 0; a < kNasemAminoAcids.size(); ++a) {
+#define ZELK_NASEM_AA_LOOKUP(member, pattern) \
+  if (name == aa_name(pattern, kNasemAminoAcids[a])) return member[a];
+    ZELK_NASEM_AA_FIELDS(ZELK_NASEM_AA_LOOKUP)
+#undef ZELK_NASEM_AA_LOOKUP
+#define ZELK_NASEM_AA_LOOKUP(member, pattern) \
+  if (name == aa_name(pattern, kNasemAminoAcids[a])) return W.member[a];
+    ZELK_NASEM_AA_WORK(ZELK_NASEM_AA_LOOKUP)
+#undef ZELK_NASEM_AA_LOOKUP
+  }
   return std::nullopt;
 }
 
