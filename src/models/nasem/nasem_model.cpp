@@ -153,6 +153,7 @@ NASEM_2020::NASEM_2020(const NasemInputs& inputs, const NasemFeedRows& feeds,
   PRE_CALCULATIONS();
   INF_CALCULATIONS();
   PST_CALCULATIONS();
+  REPORT_ARRAYS();
 }
 
 bool NASEM_2020::CREATE_FD_SERVER(const NasemFeedRows& feeds, const std::vector<std::string>& definitions) {

@@ -220,7 +220,7 @@ enum class NasemRunEnd {
 // table cannot be opened (its opener has told the user).
 std::optional<std::vector<std::string>> nasem_definition_names();
 
-class NASEM_2020 {
+class NASEM_2020 : public NasemReportTables {
  public:
   // A model with every member at its starting value, for checking one step alone.
   NASEM_2020() = default;
@@ -236,6 +236,9 @@ class NASEM_2020 {
   void PRE_CALCULATIONS();
   void INF_CALCULATIONS();
   void PST_CALCULATIONS();
+  // The report tables, from empty; MIN_WIT_REP_ARR7 builds the mineral and vitamin tables.
+  void REPORT_ARRAYS();
+  void MIN_WIT_REP_ARR7();
 
   // A feed's base DE (Mcal/kg DM): six categories replace the library's value by an equation.
   static double category_de_base(const std::string& category, double library, double fa, double cp, double ash,
@@ -310,12 +313,16 @@ class NASEM_2020 {
   ZELK_NASEM_AA_FIELDS(ZELK_NASEM_AA_MEMBER)
 #undef ZELK_NASEM_AA_MEMBER
 
-  // The predicted-milk table of a lactating cow; no rows for the other types.
-  ReportTable AANIMAL_DESCRIP3;
-
   NasemWork W;
 
  private:
+  void build_animal_tables();
+  void build_diet_tables();
+  void build_energy_tables();
+  void build_protein_tables();
+  void build_environment_tables();
+  void build_ingredient_mineral_tables();
+
   std::size_t feeds() const { return OFDSERVER.rows(); }
   double fd(std::size_t k, std::string_view name) const { return OFDSERVER.get(k, name); }
   double fin(std::size_t k, std::string_view name) const { return OFDINSERVER.get(k, name); }

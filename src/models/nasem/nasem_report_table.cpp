@@ -1,25 +1,21 @@
 #include "models/nasem/nasem_report_table.h"
 
+#include "core/turkish_text.h"
 #include "models/requirement_rows.h"
 
 namespace zelk::nasem::cell {
 
-std::string label(std::string_view text, int width) {
-  std::string out(text.substr(0, static_cast<std::size_t>(width)));
-  out.resize(static_cast<std::size_t>(width), ' ');
-  return out;
-}
+// Widths count characters: a feed name may hold Turkish letters.
+std::string label(std::string_view text, int width) { return utf8_pad_right(text, static_cast<std::size_t>(width)); }
 
 std::string centred(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) >= width) return label(text, width);
-  const int left = (width - static_cast<int>(text.size())) / 2;
-  return label(std::string(static_cast<std::size_t>(left), ' ') + std::string(text), width);
+  const std::size_t length = utf8_length(text);
+  if (length >= static_cast<std::size_t>(width)) return label(text, width);
+  const std::size_t left = (static_cast<std::size_t>(width) - length) / 2;
+  return label(std::string(left, ' ') + std::string(text), width);
 }
 
-std::string right(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) >= width) return std::string(text);
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
-}
+std::string right(std::string_view text, int width) { return utf8_pad_left(text, static_cast<std::size_t>(width)); }
 
 std::string number(double value, int width, int decimals) { return fixed_width_number(value, width, decimals); }
 

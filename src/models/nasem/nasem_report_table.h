@@ -31,4 +31,16 @@ std::string rule(int width, bool first);
 // A rule row over columns of these widths.
 ReportRow rule_row(const std::vector<int>& widths);
 
+// The model's 21 report tables; the evaluation window keeps a copy of them after the run. A run that
+// ends early leaves them all empty.
+struct NasemReportTables {
+  ReportTable AANIMAL_DESCRIP1, AANIMAL_DESCRIP2, AANIMAL_DESCRIP3;
+  ReportTable AMIN_WIT_REQ_DENSITY, AMIN_WIT_REQ_DENSITY2;
+  ReportTable ADS_MAC_NUTRIENTS, ADS_DIET_INGREDIENTS, AING_MAC_NUT_CONTRUB;
+  ReportTable AENERGY_SUPLAY, ANEL_ME_REQUIR, ANUTRI_CONTRIB_DE, AFASCITES_SUPPLY;
+  ReportTable AENVIRON_IMPACT, AENVIRON_IMPACT2, AING_MIN_CONTRUBUTION, AING_MIN_CONTRUBUTION2;
+  ReportTable APRT_AA_SUPP_REQUIR, APRT_AA_SUPP_REQUIR2, APRT_AA_SUPP_REQUIR3, APRT_AA_SUPP_REQUIR4,
+      APRT_AA_SUPP_REQUIR5;
+};
+
 }  // namespace zelk::nasem
