@@ -423,7 +423,7 @@ void NASEM_2020::MIN_WIT_REP_ARR7() {
     m.row({label(x.name, 8), n(x.content), n(x.density), n(x.ac * 100), n(x.req), n(x.intake), n(x.absorbed),
            n(x.bal), n(x.maint), x.urine ? n(*x.urine) : urine_blank, n(x.preg), n(x.milk), n(x.growth)});
   };
-  // Requirements on the diet, not on absorbed amounts: no coefficient, absorption or parts.
+  // Requirements on the diet, not on absorbed amounts: no coefficient, no absorbed amount, no terms.
   auto dietary = [&](const char* name, double content, double density, double req, double intake, double bal) {
     m.row({label(name, 8), n(content), n(density), d8, n(req), n(intake), d8, n(bal), d8, d8, d8, d8, d8});
   };

@@ -382,7 +382,7 @@ TEST(NasemEnergy, SupplyMaintenanceAndRequirements) {
   mixed.Dt_DMIn_ClfStrt = 1;
   mixed.pass_maintenance_energy();
   EXPECT_NEAR(mixed.W.K_MEg_ClfDry, 0.4123, 5e-5);
-  EXPECT_NEAR(mixed.K_MEfrm, 0.4862, 1e-4);  // the Part rounds K_MEg_ClfDry first
+  EXPECT_NEAR(mixed.K_MEfrm, 0.4862, 1e-4);  // the worked figure rounds K_MEg_ClfDry first
   EXPECT_NEAR(mixed.K_MEm, 0.69, 1e-12);
 
   NASEM_2020 milk = bare();

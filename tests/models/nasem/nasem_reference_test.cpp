@@ -80,13 +80,13 @@ const std::set<std::string> kNotCompared = {
     // Published under the same names with other meanings: the intercept with the body-weight term
     // added, the lactose yield in kg/d.
     "MlkNP_Int", "Trg_MilkLac",
-    // The Part takes the regression over its maximum before a non-lactating animal's milk protein is
+    // The model takes the regression over its maximum before a non-lactating animal's milk protein is
     // set to 0; the published model reports 0 for those animals.
     "MlkNP_MlkNPmx",
-    // The Part's NEL balance sets net energies (maintenance, retained gain and gestation, milk)
+    // Our NEL balance sets net energies (maintenance, retained gain and gestation, milk)
     // against the NEL supply; the published balance differs.
     "An_NELBal",
-    // The Part's manure N is the intake less the retained N; the published model sums the faecal,
+    // Our manure N is the intake less the retained N; the published model sums the faecal,
     // urinary and scurf N instead.
     "Man_NOut_g",
 };
@@ -143,7 +143,7 @@ TEST_P(NasemReference, AgreesWithThePublishedOutputs) {
   static const auto kNames = published_names();
   for (const std::string& name : NASEM_2020::value_names()) {
     if (kNotCompared.count(name) || (empty_cells && kEmptyCellChain.count(name))) continue;
-    // Without milk the Part's milk NE is that of the default lactose; the published model reports 0.
+    // Without milk our milk NE is that of the default lactose; the published model reports 0.
     if (name == "Trg_MilkNE" && c.model->in.Trg_MilkProd == 0) continue;
     const auto renamed = kNames.find(name);
     const Json* expected = published(outputs, renamed == kNames.end() ? name : renamed->second);

@@ -1,4 +1,4 @@
-// The NASEM report tables and the report text: layout by animal type, the cells the Parts work out,
+// The NASEM report tables and the report text: layout by animal type, the worked cells,
 // and golden reports of all nine sections for the four animal types on a made-up feed set.
 #include <gtest/gtest.h>
 
