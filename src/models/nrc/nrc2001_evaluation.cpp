@@ -7,6 +7,7 @@
 #include "core/net_energy.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
+#include "models/record_values.h"
 
 namespace zelk::nrc {
 
@@ -29,25 +30,8 @@ int whole(double value) {
   return static_cast<int>(cut);
 }
 
-// The four readings of a description position. A position past the end of the array reads empty.
-const DbfValue& at(const std::vector<DbfValue>& items, std::size_t position) {
-  static const DbfValue kEmpty;
-  return position >= 1 && position <= items.size() ? items[position - 1] : kEmpty;
-}
-double number_of(const DbfValue& value) {
-  if (const auto* n = std::get_if<double>(&value)) return std::isfinite(*n) ? *n : 0.0;
-  if (const auto* t = std::get_if<std::string>(&value)) return cell_value(*t);
-  return 0.0;
-}
-std::string text_of(const DbfValue& value) {
-  if (const auto* t = std::get_if<std::string>(&value)) return *t;
-  return {};
-}
-bool logical_of(const DbfValue& value) {
-  if (const auto* b = std::get_if<bool>(&value)) return *b;
-  if (const auto* t = std::get_if<std::string>(&value)) return *t == ".T.";
-  return false;
-}
+// A position past the end of the description reads empty.
+const DbfValue& at(const std::vector<DbfValue>& items, std::size_t position) { return record_item(items, position); }
 
 constexpr const char* kLactating = "Lactating Cow";
 constexpr const char* kDry = "Dry Cow";
