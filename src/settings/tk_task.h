@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/process_spawner.h"
+
 namespace zelk {
 
 // The system's text for the last failed system call (errno); empty when errno is 0.
@@ -31,19 +33,6 @@ std::string LASTPROCERRORASTEXT();
 // file ("\" read as "/"), it is one argument, as the Windows editors took it; otherwise the rest is split
 // at blanks, with double quotes grouping blanks into one argument.
 std::vector<std::string> split_command_line(std::string_view line);
-
-// Where every start goes. The running program spawns; a test installs a spawner that records what
-// would have started.
-class ProcessSpawner {
- public:
-  virtual ~ProcessSpawner() = default;
-  // Starts the program and returns 0 with its process id, or an errno value.
-  virtual int spawn(const std::vector<std::string>& argv, pid_t& pid) = 0;
-};
-// Installs a spawner and returns the previous one; nullptr puts the real one back.
-ProcessSpawner* install_process_spawner(ProcessSpawner* spawner);
-// The real start: posix_spawnp in a session of its own (see TKTASK::start).
-int spawn_detached(const std::vector<std::string>& argv, pid_t& pid);
 
 enum class WaitOutcome { Exited, TimedOut, NotStarted };
 

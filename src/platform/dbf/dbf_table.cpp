@@ -867,6 +867,12 @@ bool DbfTable::set_order(std::string_view tag) {
   return fail("Set order", "There is no order \"" + std::string(tag) + "\".");
 }
 
+std::string DbfTable::order_key() {
+  DbfOrder* o = current_order();
+  if (!o || !file_ || eof_) return {};
+  return o->def().key(record());
+}
+
 bool DbfTable::seek(std::string_view key, bool soft, bool exact) {
   found_ = false;
   if (!file_) return fail("Seek", "The table is not open.");

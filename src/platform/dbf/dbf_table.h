@@ -171,6 +171,9 @@ class DbfTable {
   // first greater key.
   bool seek(std::string_view key, bool soft = false, bool exact = false);
   bool found() const { return found_; }
+  // The current record's key in the controlling order, as the order holds it (UTF-8, blanks kept);
+  // empty at end of file or without an order.
+  std::string order_key();
 
  private:
   bool fail(std::string caption, std::string description);

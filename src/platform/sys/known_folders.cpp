@@ -48,6 +48,12 @@ std::string home_folder() {
   return without_trailing_slash(home);
 }
 
+std::string state_home_folder() {
+  const std::string state = env("XDG_STATE_HOME");
+  if (!state.empty() && state.front() == '/') return without_trailing_slash(state);
+  return home_folder() + "/.local/state";
+}
+
 std::string config_home_folder() {
   const std::string config = env("XDG_CONFIG_HOME");
   if (!config.empty() && config.front() == '/') return without_trailing_slash(config);

@@ -17,6 +17,8 @@ inline constexpr int kCsidlLocalAppData = 28;  // the local application-data fol
 std::string home_folder();
 // XDG_CONFIG_HOME, else $HOME/.config.
 std::string config_home_folder();
+// XDG_STATE_HOME, else $HOME/.local/state.
+std::string state_home_folder();
 // The per-user folder for the files the program writes: XDG_CONFIG_HOME/ZELK (not created here).
 std::string user_program_folder();
 
