@@ -23,4 +23,7 @@ bool write_and_show_model_report(WindowHandle owner, const std::string& path, co
 // The local time, for a report's date line.
 std::tm report_clock_now();
 
+// The date and time a model's report carries (the tests fix it).
+using ReportClock = std::function<std::tm()>;
+
 }  // namespace zelk

@@ -64,7 +64,11 @@ void inra_report_head(ReportText& r, std::string_view title, std::string_view an
 }
 
 void need_lines(ReportText& r, const std::vector<NeedLine>& lines) {
-  for (const NeedLine& l : lines) r.requirement(l.label, l.value, l.width, l.decimals, l.unit, l.label_width);
+  for (const NeedLine& l : lines) {
+    std::string value = fixed_width_number(l.value, l.width, l.decimals);
+    if (value.size() < l.align) value.insert(0, l.align - value.size(), ' ');
+    r.field(l.label, l.label_width, value + l.unit);
+  }
 }
 
 void inra_report_close(ReportText& r) { r.centred("<>"); }

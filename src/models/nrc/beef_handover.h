@@ -12,6 +12,7 @@
 
 #include "models/requirement_models.h"
 #include "models/nrc/beef_inputs.h"
+#include "models/model_report.h"
 
 namespace zelk::nrc {
 
@@ -24,8 +25,6 @@ struct BeefEntry {
 
 // The type dialog and the input dialog: nothing on Cancel in either.
 using BeefDialog = std::function<std::optional<BeefEntry>(WindowHandle owner)>;
-// The date and time a report carries.
-using ReportClock = std::function<std::tm()>;
 
 // Row mode's result for an accepted entry.
 RequirementModelResult beef_row_result(const BeefEntry& entry);
