@@ -18,12 +18,12 @@ constexpr std::array<InraKindRow, 8> kKinds{{
      "INRA-2018 NUTRIENT REQUIREMENT REPORT", true},
     {InraKind::CullCow, "CULL_COW", "Cull_Cow_Nut_Needs_Report.TXT", "INRA-2018 NUTRIENT REQUIREMENTS REPORT", true},
     {InraKind::Ewe, "DAIRY_SEWE_SYSTEM", "Milking_Suckling_Sheep_Nut_Requirements.TXT",
-     "INRA-2018 NUTRIENT REQUIREMENT REPORT", false},
+     "INRA-2018 NUTRIENT REQUIREMENT REPORT", true},
     {InraKind::Lamb, "INRA_LAMB_REQ", "Growing_Fattening_Lamb_Nut_Need_report.TXT",
-     "INRA-2018 NUTRIENT RWQUIREMENTS REPORT", false},
-    {InraKind::DairyGoat, "DAIRY_GOAT", "Dairy_Goat_Nut_Need_Report.TXT", "INRA-2018 NUTRIENT NEEDS REPORT", false},
+     "INRA-2018 NUTRIENT RWQUIREMENTS REPORT", true},
+    {InraKind::DairyGoat, "DAIRY_GOAT", "Dairy_Goat_Nut_Need_Report.TXT", "INRA-2018 NUTRIENT NEEDS REPORT", true},
     {InraKind::YoungGoat, "GOAT_GROW", "BYoung_Kid_Chebich_Nut_Requirment_Report.TXT",
-     "INRA-2018 NUTRIENT REQUIREMENTS REPORT", false},
+     "INRA-2018 NUTRIENT REQUIREMENTS REPORT", true},
 }};
 
 std::string pad(std::string_view text, std::size_t width) {

@@ -14,7 +14,7 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 template <class Model>
-RequirementModelResult rows_of(Model& model) {
+std::optional<RequirementModelResult> rows_of(Model& model) {
   RequirementModelResult result;
   result.rows = model.ABMREQM;
   result.description = model.AANIDESC;
@@ -27,12 +27,16 @@ InraKind inra_kind_of(const InraInputs& in) {
   return std::visit(Overloaded{[](const DairyCowInputs&) { return InraKind::DairyCow; },
                                [](const BeefCowInputs&) { return InraKind::BeefCow; },
                                [](const GrowFinishInputs&) { return InraKind::GrowFinish; },
-                               [](const CullCowInputs&) { return InraKind::CullCow; }},
+                               [](const CullCowInputs&) { return InraKind::CullCow; },
+                               [](const EweInputs&) { return InraKind::Ewe; },
+                               [](const LambInputs&) { return InraKind::Lamb; },
+                               [](const DairyGoatInputs&) { return InraKind::DairyGoat; },
+                               [](const YoungGoatInputs&) { return InraKind::YoungGoat; }},
                     in);
 }
 
-RequirementModelResult inra_row_result(const InraInputs& in) {
-  return std::visit(Overloaded{[](const DairyCowInputs& i) {
+std::optional<RequirementModelResult> inra_row_result(const InraInputs& in) {
+  return std::visit(Overloaded{[](const DairyCowInputs& i) -> std::optional<RequirementModelResult> {
                                  INRA_DAIRY_COW m(i);
                                  m.REQ_DAIRY_CATLE();
                                  return rows_of(m);
@@ -51,17 +55,47 @@ RequirementModelResult inra_row_result(const InraInputs& in) {
                                  CULL_COW m(i);
                                  m.REQ_CCOW();
                                  return rows_of(m);
+                               },
+                               [](const EweInputs& i) {
+                                 DAIRY_SEWE_SYSTEM m(i);
+                                 m.NREQ_SEWE();
+                                 return rows_of(m);
+                               },
+                               [](const LambInputs& i) -> std::optional<RequirementModelResult> {
+                                 INRA_LAMB_REQ m(i);
+                                 if (!m.found) return std::nullopt;
+                                 m.NREQ_LAMB();
+                                 return rows_of(m);
+                               },
+                               [](const DairyGoatInputs& i) {
+                                 DAIRY_GOAT m(i);
+                                 m.NREQ_KECI();
+                                 return rows_of(m);
+                               },
+                               [](const YoungGoatInputs& i) {
+                                 GOAT_GROW m(i);
+                                 m.NREQ_GROWG();
+                                 return rows_of(m);
                                }},
                     in);
 }
 
-std::string inra_report_text(const InraInputs& in, const std::tm& now) {
-  return std::visit(Overloaded{[&](const DairyCowInputs& i) { return INRA_DAIRY_COW(i).OUTPUT(now); },
-                               [&](const BeefCowInputs& i) { return BEEF_COW(i).OUTPUT(now); },
-                               [&](const GrowFinishInputs& i) {
+std::optional<std::string> inra_report_text(const InraInputs& in, const std::tm& now) {
+  using Text = std::optional<std::string>;
+  return std::visit(Overloaded{[&](const DairyCowInputs& i) -> Text { return INRA_DAIRY_COW(i).OUTPUT(now); },
+                               [&](const BeefCowInputs& i) -> Text { return BEEF_COW(i).OUTPUT(now); },
+                               [&](const GrowFinishInputs& i) -> Text {
                                  return INRA_GROWFINISH(i).OUTPUT(i.reference_animal, now);
                                },
-                               [&](const CullCowInputs& i) { return CULL_COW(i).OUTPUT(now); }},
+                               [&](const CullCowInputs& i) -> Text { return CULL_COW(i).OUTPUT(now); },
+                               [&](const EweInputs& i) -> Text { return DAIRY_SEWE_SYSTEM(i).OUTPUT(now); },
+                               [&](const LambInputs& i) -> Text {
+                                 const INRA_LAMB_REQ m(i);
+                                 if (!m.found) return std::nullopt;
+                                 return m.OUTPUT(now);
+                               },
+                               [&](const DairyGoatInputs& i) -> Text { return DAIRY_GOAT(i).OUTPUT(now); },
+                               [&](const YoungGoatInputs& i) -> Text { return GOAT_GROW(i).OUTPUT(now); }},
                     in);
 }
 
@@ -75,7 +109,9 @@ void register_inra_models(InraDialog dialog, ReportClock clock) {
         if (!in) return std::nullopt;
         if (mode == 1) return inra_row_result(*in);
         if (mode == 2) {
-          write_and_show_model_report(owner, inra_report_path(inra_kind_of(*in)), inra_report_text(*in, now));
+          if (const std::optional<std::string> text = inra_report_text(*in, now)) {
+            write_and_show_model_report(owner, inra_report_path(inra_kind_of(*in)), *text);
+          }
         }
         return std::nullopt;
       });

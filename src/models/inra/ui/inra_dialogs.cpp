@@ -1,5 +1,7 @@
 #include "models/inra/ui/inra_dialogs.h"
 
+#include "models/inra/ui/sheep_goat_dialogs.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -777,7 +779,22 @@ std::optional<InraInputs> run_inra_dialogs(WindowHandle owner, const std::tm& to
       CULL_COW_FORM dialog(parent);
       return accepted_inputs(dialog);
     }
-    default: return std::nullopt;
+    case InraKind::Ewe: {
+      SEWE_SD_DLG dialog(parent);
+      return accepted_inputs(dialog);
+    }
+    case InraKind::Lamb: {
+      LAMB_GFINISH_DLG dialog(parent);
+      return accepted_inputs(dialog);
+    }
+    case InraKind::DairyGoat: {
+      DAIRY_GOAT_DWIND dialog(parent);
+      return accepted_inputs(dialog);
+    }
+    case InraKind::YoungGoat: {
+      GROW_YGOAT_WIND dialog(parent);
+      return accepted_inputs(dialog);
+    }
   }
 }
 

@@ -20,7 +20,9 @@
 #include "core/problem/problem_text.h"
 #include "formulation/grid_globals.h"
 #include "models/inra/inra_cattle_models.h"
+#include "models/inra/ui/sheep_goat_dialogs.h"
 #include "models/nrc/ui/ration_window_fixture.h"
+#include "inra_dialog_input.h"
 #include "support/gui_input.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
@@ -33,27 +35,14 @@ namespace {
 using zelk::test::choose;
 using zelk::test::modal_script;
 using zelk::test::recorder;
+using zelk::inra::test::show_active;
+using zelk::inra::test::type_and_leave;
 
 // Today for the beef cow: 15/05/2026.
 std::tm may_15_2026() {
   std::tm t{};
   t.tm_year = 126, t.tm_mon = 4, t.tm_mday = 15, t.tm_hour = 10;
   return t;
-}
-
-void show_active(QDialog& d) {
-  d.show();
-  d.activateWindow();
-  QApplication::processEvents();
-}
-
-// Types `text` into `edit` as the user does, then leaves the field.
-void type_and_leave(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  QApplication::processEvents();
-  edit->setText(text);
-  edit->clearFocus();
-  QApplication::processEvents();
 }
 
 // The lower (or upper) limit cell of the model's row `key`, trimmed.
@@ -124,9 +113,14 @@ TEST(InraChoosers, SheepLeadsToTheSheepChooserAndEscapeTakesTheSecondChoice) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&dialog, &escape);
           },
-          "sheep chooser");
-  // Escape leaves IKTYPE 0: the lamb, whose model is not in this version yet.
-  recorder().expect(kModelNotAvailableText);
+          "sheep chooser")
+      .then(
+          [](QDialog& dialog) {
+            // Escape left IKTYPE 0: the lamb.
+            EXPECT_NE(dynamic_cast<LAMB_GFINISH_DLG*>(&dialog), nullptr);
+            dialog.reject();
+          },
+          "lamb");
   EXPECT_FALSE(run_inra_dialogs(WindowHandle{}, may_15_2026()));
   EXPECT_EQ(second, "Dairy_Or_GFins_Dlg");
 }
@@ -160,8 +154,8 @@ TEST(InraDairyCowDialog, SaveWantsTheFieldsInOrderAndHandsTheCowToTheModel) {
   d.OCCPBTAMAM->click();
   EXPECT_EQ(d.IRESULT, 1);
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  const RequirementModelResult r = inra_row_result(d.inputs());
-  EXPECT_EQ(r.rows, inra_row_result(test::example_dairy_cow()).rows);
+  const RequirementModelResult r = *inra_row_result(d.inputs());
+  EXPECT_EQ(r.rows, inra_row_result(test::example_dairy_cow())->rows);
   EXPECT_EQ(limit_of(r, "UFL"), "19.030");
 }
 
@@ -272,8 +266,8 @@ TEST(InraBeefCowDialog, OkWantsItsFieldsInOrderAndChecksTheDate) {
   choose(d.list("CB_ISEC"), 2);
   d.OCCPBTAMAM->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  const RequirementModelResult r = inra_row_result(d.inputs());
-  EXPECT_EQ(r.rows, inra_row_result(test::beef_example1()).rows);
+  const RequirementModelResult r = *inra_row_result(d.inputs());
+  EXPECT_EQ(r.rows, inra_row_result(test::beef_example1())->rows);
   EXPECT_EQ(limit_of(r, "UFL"), "9.820");
 }
 
