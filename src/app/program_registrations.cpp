@@ -13,6 +13,7 @@
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/feed_record_dialogs.h"
 #include "library/ui/list_choice_questions.h"
+#include "models/inra/ui/inra_dialogs.h"
 #include "models/nrc/ui/beef_dialogs.h"
 #include "models/nrc/ui/nrc1989_dialogs.h"
 #include "models/nrc/ui/nrdcatle2001.h"
@@ -32,6 +33,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   nrc::install_nrc1989_model();
   nrc::install_nrc2001_model();
   nrc::install_beef_model();
+  inra::install_inra_models();
   register_requirement_report_commands();
   register_feed_window_commands();
   register_manual_solution_window();

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
+#include "core/turkish_text.h"
 #include "formulation/cell_rules.h"
 
 namespace zelk {
@@ -29,13 +30,25 @@ bool has_limit(const CellRow& row) {
   return false;
 }
 
-void merge(const RowList& rows, ActiveProblem& p) {
+// The row of the problem's nutrient `name`; by its plain upper case when `any_case` (TRENUPPER, not
+// TRUPPERQV: the Turkish rule would make "VitA" "VİTA", which no model key is).
+std::optional<std::size_t> nutrient_position(const std::vector<std::string>& names, const std::string& name,
+                                             bool any_case) {
+  if (!any_case) return exact_position(names, name);
+  const std::string key = TRENUPPER(name);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (TRENUPPER(trim(names[k])) == key) return k;
+  }
+  return std::nullopt;
+}
+
+void merge(const RowList& rows, ActiveProblem& p, bool any_case) {
   for (CellRow& row : p.AAKTBM) {
     if (row.size() < kLimitLast + 1u) row.resize(kLimitLast + 1, kBlankCell);
     for (int c = kLimitFirst; c <= kLimitLast; ++c) row[c] = kBlankCell;
   }
   for (const CellRow& model_row : rows) {
-    const auto k = exact_position(p.AAKTBMADI, trim(cell(model_row, nutrient_col::BMNAME)));
+    const auto k = nutrient_position(p.AAKTBMADI, trim(cell(model_row, nutrient_col::BMNAME)), any_case);
     if (!k || *k >= p.AAKTBM.size()) continue;
     for (int c = kLimitFirst; c <= kLimitLast; ++c) p.AAKTBM[*k][c] = cell(model_row, c);
   }
@@ -85,7 +98,7 @@ HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMe
     if (limits && ask(owner, "Warning...", member.question, BoxButtons::YesNo, BoxAnswer::Yes) != BoxAnswer::Yes) {
       return HandoverOutcome::Declined;
     }
-    merge(result.rows, p);
+    merge(result.rows, p, member.any_case);
   } else {
     had_feeds = !p.AAKTYMADI.empty();
     replace(result.rows, p);

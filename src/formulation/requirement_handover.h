@@ -28,6 +28,9 @@ struct HandoverMember {
   const char* method;
   RequirementModelKind model;
   const char* question;
+  // The INRA definitions spell some keys in mixed case ("Ca", "VitA"): their member matches names
+  // without regard to letter case.
+  bool any_case = false;
 };
 
 inline constexpr const char* kQuestion1 =
@@ -44,14 +47,13 @@ inline constexpr const char* kQuestion3 =
 inline constexpr HandoverMember kNUTREQESTDC{"NUTREQESTDC", RequirementModelKind::NUTREQESTIMATE, kQuestion1};
 inline constexpr HandoverMember kNUTREQESTDC01{"NUTREQESTDC01", RequirementModelKind::NRDAIRYCATLE01, kQuestion1};
 inline constexpr HandoverMember kNUTREQESTBC{"NUTREQESTBC", RequirementModelKind::NR_BEEF_CATLE, kQuestion2};
-inline constexpr HandoverMember kINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA, kQuestion3};
+inline constexpr HandoverMember kINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA, kQuestion3,
+                                                    true};
 
 // The NRC member of a model choice (ISTYPE 1, 2, 3), none for 0 or another value.
 const HandoverMember* nrc_member(int istype);
 
 inline constexpr const char* kAddFeedsAgainText = "Add the feed ingredients again...";
-inline constexpr const char* kModelNotAvailableText =
-    "This nutrient requirement estimate is not available in this version yet.";
 
 enum class HandoverOutcome {
   Unavailable,  // no model of this family in this version (a notice said so)

@@ -25,6 +25,10 @@ struct RequirementModelResult {
   std::function<void(ActiveProblem&)> store_inputs;
 };
 
+// What an estimate whose model this version lacks says.
+inline constexpr const char* kModelNotAvailableText =
+    "This nutrient requirement estimate is not available in this version yet.";
+
 // The model families the nutrient grids can run.
 enum class RequirementModelKind { NUTREQESTIMATE, NRDAIRYCATLE01, NR_BEEF_CATLE, INRA };
 

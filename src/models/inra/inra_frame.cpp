@@ -18,12 +18,12 @@ constexpr std::array<InraKindRow, 8> kKinds{{
      "INRA-2018 NUTRIENT REQUIREMENT REPORT", true},
     {InraKind::CullCow, "CULL_COW", "Cull_Cow_Nut_Needs_Report.TXT", "INRA-2018 NUTRIENT REQUIREMENTS REPORT", true},
     {InraKind::Ewe, "DAIRY_SEWE_SYSTEM", "Milking_Suckling_Sheep_Nut_Requirements.TXT",
-     "INRA-2018 NUTRIENT REQUIREMENT REPORT", false},
+     "INRA-2018 NUTRIENT REQUIREMENT REPORT", true},
     {InraKind::Lamb, "INRA_LAMB_REQ", "Growing_Fattening_Lamb_Nut_Need_report.TXT",
-     "INRA-2018 NUTRIENT RWQUIREMENTS REPORT", false},
-    {InraKind::DairyGoat, "DAIRY_GOAT", "Dairy_Goat_Nut_Need_Report.TXT", "INRA-2018 NUTRIENT NEEDS REPORT", false},
+     "INRA-2018 NUTRIENT RWQUIREMENTS REPORT", true},
+    {InraKind::DairyGoat, "DAIRY_GOAT", "Dairy_Goat_Nut_Need_Report.TXT", "INRA-2018 NUTRIENT NEEDS REPORT", true},
     {InraKind::YoungGoat, "GOAT_GROW", "BYoung_Kid_Chebich_Nut_Requirment_Report.TXT",
-     "INRA-2018 NUTRIENT REQUIREMENTS REPORT", false},
+     "INRA-2018 NUTRIENT REQUIREMENTS REPORT", true},
 }};
 
 std::string pad(std::string_view text, std::size_t width) {
@@ -64,7 +64,11 @@ void inra_report_head(ReportText& r, std::string_view title, std::string_view an
 }
 
 void need_lines(ReportText& r, const std::vector<NeedLine>& lines) {
-  for (const NeedLine& l : lines) r.requirement(l.label, l.value, l.width, l.decimals, l.unit, l.label_width);
+  for (const NeedLine& l : lines) {
+    std::string value = fixed_width_number(l.value, l.width, l.decimals);
+    if (value.size() < l.align) value.insert(0, l.align - value.size(), ' ');
+    r.field(l.label, l.label_width, value + l.unit);
+  }
 }
 
 void inra_report_close(ReportText& r) { r.centred("<>"); }

@@ -43,7 +43,7 @@ void inra_report_head(ReportText& r, std::string_view title, std::string_view an
                       bool programi = false);
 
 // One line of a report's body: 7 blanks, the label padded to its width, the value right-aligned at
-// width.decimals, the unit text.
+// width.decimals (and then in `align` characters when given), the unit text.
 struct NeedLine {
   std::string label;
   double value;
@@ -51,6 +51,7 @@ struct NeedLine {
   std::size_t label_width = 35;
   int width = 8;
   int decimals = 2;
+  std::size_t align = 0;
 };
 void need_lines(ReportText& r, const std::vector<NeedLine>& lines);
 

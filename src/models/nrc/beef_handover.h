@@ -13,6 +13,7 @@
 #include "models/model_report.h"
 #include "models/requirement_models.h"
 #include "models/nrc/beef_inputs.h"
+#include "models/model_report.h"
 
 namespace zelk::nrc {
 

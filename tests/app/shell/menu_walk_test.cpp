@@ -137,7 +137,25 @@ const std::vector<WalkRow>& walk_rows() {
        {"NRCSIMSECIM_DLG:CB_NRC_S2001"}},
       {"NrcBeefEstimates", "NREQESTIMATE", O::Modal, "nrc::BC_HAYTIP_SEC", kCompoundFeed, {},
        {"NRCSIMSECIM_DLG:CB_NRC_B2001"}},
-      {"InraRequirementEstimates", "INRA_NUT_REQ_REP", O::NotAvailable, "INRA-Nutrient Req. Estimates"},
+      {"InraRequirementEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::INRA_TYPE_SELECT_DLG"},
+      {"InraDairyCowEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::SVEREN_INEK_DLG", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_SVINEK"}},
+      {"InraBeefCowEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::BEEF_COW_WIND", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_BCOW"}},
+      {"InraReferenceTypeEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::INRA_TS_FORM", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_BEEFCATLE"}},
+      {"InraGrowingCattleEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::GF_ANIDESC_DLG", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_BEEFCATLE", "inra::INRA_TS_FORM"}},
+      {"InraCullCowEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::CULL_COW_FORM", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_CULCOW"}},
+      {"InraEweEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::SEWE_SD_DLG", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_SUTEWE", "inra::DAIRY_OR_GFINS_DLG:PB_SEWE"}},
+      {"InraLambEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::LAMB_GFINISH_DLG", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_SUTEWE", "inra::DAIRY_OR_GFINS_DLG:PB_GROW_FINISH"}},
+      {"InraDairyGoatEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::DAIRY_GOAT_DWIND", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_MILKGOAT", "inra::SVEREN_GROW_DLG:PB_SVEREN"}},
+      {"InraYoungGoatEstimates", "INRA_NUT_REQ_REP", O::Modal, "inra::GROW_YGOAT_WIND", kCompoundFeed, {},
+       {"inra::INRA_TYPE_SELECT_DLG:RB_MILKGOAT", "inra::SVEREN_GROW_DLG:PB_BGENC"}},
       // Results
       {"ReportViewer", "CURRENTVIEWER", O::ReportPad},
       {"AddToDryMatterMatrixGreyedBeforeASolve", "BUCOZ_EKLE", O::Greyed},
@@ -258,24 +276,34 @@ void press_ok(QDialog& dialog) {
   dialog.reject();
 }
 
-// The dialogs on the way to an outcome, in order, each answered OK; "CLASS:BOX" ticks the dialog's
-// check box BOX first (a choice among models).
+// The dialogs on the way to an outcome, in order, each answered OK; "CLASS:BOX" clicks the dialog's
+// check box or radio button BOX first (a choice among models or animals), or its button BOX that ends it.
 void accept_on_the_way(const std::vector<const char*>& steps) {
   for (const std::string step : steps) {
-    const std::string type = step.substr(0, step.find(':'));
-    const std::string box = step.find(':') == std::string::npos ? std::string() : step.substr(step.find(':') + 1);
+    // The one ":" that is no part of a namespace's "::".
+    std::size_t colon = std::string::npos;
+    for (std::size_t i = 0; i < step.size(); ++i) {
+      if (step[i] != ':') continue;
+      if (i + 1 < step.size() && step[i + 1] == ':') {
+        ++i;
+        continue;
+      }
+      colon = i;
+    }
+    const std::string type = step.substr(0, colon);
+    const std::string box = colon == std::string::npos ? std::string() : step.substr(colon + 1);
     modal_script().then(
         [type, box](QDialog& d) {
           EXPECT_EQ(class_of(d), type);
           if (!box.empty()) {
-            auto* tick = d.findChild<QCheckBox*>(QString::fromStdString(box));
+            auto* tick = d.findChild<QAbstractButton*>(QString::fromStdString(box));
             if (tick == nullptr) {
               ADD_FAILURE() << type << " has no " << box;
             } else {
               tick->click();
             }
           }
-          press_ok(d);
+          if (d.isVisible()) press_ok(d);
         },
         step);
   }

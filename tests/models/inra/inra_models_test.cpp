@@ -16,12 +16,12 @@
 #include "models/report_checks.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
+#include "transcription_check.h"
 
 namespace zelk::inra {
 namespace {
 
 using namespace zelk::inra::test;
-using Quantities = std::map<std::string, double>;
 
 Quantities of(const INRA_DAIRY_COW& m) {
   return {{"UFL", m.NUFLREQ}, {"DMI", m.NDMI}, {"PDI", m.NPDIREQ}, {"MILKPOT", m.NMILKPOT}, {"IC", m.NINTAKECAP},
@@ -96,28 +96,7 @@ std::map<std::string, std::function<Quantities()>> transcription_cases() {
 }
 
 TEST(InraTranscription, EveryFigureAgreesWithTheSeparateTranscription) {
-  std::ifstream in(zelk::test::fixture("models") / "inra_transcription.csv");
-  ASSERT_TRUE(in) << "the transcription's table is missing";
-  const auto cases = transcription_cases();
-  std::map<std::string, Quantities> computed;
-  std::string line;
-  std::size_t compared = 0;
-  std::set<std::string> seen;
-  while (std::getline(in, line)) {
-    std::stringstream fields(line);
-    std::string name, quantity, value;
-    std::getline(fields, name, ';');
-    std::getline(fields, quantity, ';');
-    std::getline(fields, value);
-    ASSERT_TRUE(cases.count(name)) << name;
-    if (!computed.count(name)) computed[name] = cases.at(name)();
-    ASSERT_TRUE(computed[name].count(quantity)) << name << " " << quantity;
-    EXPECT_NEAR(computed[name].at(quantity), std::stod(value), 1e-9) << name << " " << quantity;
-    seen.insert(name);
-    ++compared;
-  }
-  EXPECT_EQ(seen.size(), cases.size());
-  EXPECT_GT(compared, 200u);
+  expect_transcription("inra_transcription.csv", transcription_cases(), 200u);
 }
 
 // ---- The worked animals --------------------------------------------------------------------------

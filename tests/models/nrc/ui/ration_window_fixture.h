@@ -13,6 +13,8 @@
 #include "formulation/grid_globals.h"
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/bbm_gir_win.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_save.h"
 
 namespace zelk::test {
 
@@ -43,8 +45,18 @@ class RationWindowFixture : public ::testing::Test, public PadFixture {
     p.AAKTYMADI = {"Yonca"};
     p.AAKTYMSTOK = {true};
     p.AAKTYMMAN = {kB};
-    p.AAKTBMADI = {"DMI", "DM", "TDN", "CP"};
-    p.AAKTBMBIRIM = {"Kg/Day", "%", "Kg/Day", "g/Day"};
+    set_nutrients({"DMI", "DM", "TDN", "CP"}, {"Kg/Day", "%", "Kg/Day", "g/Day"});
+    p.AAKTBM[0][nutrient_col::BMFIX] = "     20.000";
+    p.clear_flags();
+  }
+
+  // The ration's nutrient rows, without limits, the one feed holding 1 of each.
+  static void set_nutrients(std::vector<std::string> names, std::vector<std::string> units) {
+    ActiveProblem& p = active_problem();
+    p.AAKTBMADI = std::move(names);
+    p.AAKTBMBIRIM = std::move(units);
+    p.AAKTBM.clear();
+    p.AAKTMAT.clear();
     for (std::size_t i = 0; i < p.AAKTBMADI.size(); ++i) {
       CellRow row(nutrient_col::g::kWidth, kB);
       row[nutrient_col::BMNAME] = p.AAKTBMADI[i];
@@ -52,8 +64,6 @@ class RationWindowFixture : public ::testing::Test, public PadFixture {
       p.AAKTBM.push_back(row);
       p.AAKTMAT.push_back({"     1.0000"});
     }
-    p.AAKTBM[0][nutrient_col::BMFIX] = "     20.000";
-    p.clear_flags();
   }
 
   BBM_GIR_WIN& open_nutrient_window() {
@@ -63,6 +73,16 @@ class RationWindowFixture : public ::testing::Test, public PadFixture {
     auto* w = qobject_cast<BBM_GIR_WIN*>(host_.GETDATAWINDOW("BBM_GIR_WIN"));
     EXPECT_NE(w, nullptr);
     return *w;
+  }
+
+  // Saves the active problem, every part of it, into a new problem file at `path`.
+  static void save_problem_as(const std::string& path) {
+    ASSERT_FALSE(DbfTable::create(path, DATAFILESTRUCT()));
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    ActiveProblem& p = active_problem();
+    p.LYMCHG = p.LYMLISTCHG = p.LYMMANCHG = p.LBMCHG = p.LMATCHG = p.LPARMCHG = true;
+    ASSERT_TRUE(PRBDBFUPDATE(table).saved());
   }
 
   static constexpr const char* kB = "           ";
