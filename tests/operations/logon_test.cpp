@@ -45,7 +45,7 @@ TEST_F(Logon, DefaultUserLogsOnInAnyLetterCase) {
 TEST_F(Logon, ReadmeOpensWithTheDefaultLogOn) {
   std::ifstream readme(std::filesystem::path(ZELK_SOURCE_DIR) / "README.md");
   std::string head, line;
-  for (int n = 0; n < 8 && std::getline(readme, line); ++n) head += line + "\n";
+  for (int n = 0; n < 12 && std::getline(readme, line); ++n) head += line + "\n";  // after the two commands
   LogonCheck check;
   ASSERT_TRUE(check.fill());
   for (const std::string& word : {"`" + check.operations().front() + "`", "`" + check.users().front() + "`",
