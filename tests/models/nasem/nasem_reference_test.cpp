@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -126,6 +127,9 @@ const std::set<std::string> kCalfEnergy = {
 class NasemReference : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NasemReference, AgreesWithThePublishedOutputs) {
+  // The published cases are reference data beside the repository, not part of it: a checkout without
+  // them (a bare CI clone) has nothing to compare with.
+  if (!std::filesystem::is_directory(nasem_data_dir())) GTEST_SKIP() << "no NASEM reference data at " << nasem_data_dir();
   const NasemCase c = run_nasem_case(GetParam());
   ASSERT_EQ(c.model->end, NasemRunEnd::Ran);
   const Json& outputs = c.json["output"]["output_data"];
@@ -191,6 +195,9 @@ namespace {
 // The diet's undegraded protein is the published sum over the feeds, not the diet-level alternative;
 // the calf's liquid-feed DE comes from the mended calf equation.
 TEST(NasemReferenceFigures, DietRupAndCalfLiquidEnergy) {
+  // The published cases are reference data beside the repository, not part of it: a checkout without
+  // them (a bare CI clone) has nothing to compare with.
+  if (!std::filesystem::is_directory(nasem_data_dir())) GTEST_SKIP() << "no NASEM reference data at " << nasem_data_dir();
   const std::pair<const char*, double> kRup[] = {
       {"Inf_Arterial.json", 0.642},         {"demo_end_to_end_test.json", 1.6105},
       {"dry_cow_late_gestation.json", 0.4763}, {"jersey_replacement_heifer.json", 0.2858},
