@@ -334,14 +334,79 @@ void BBrowser::apply_frozen() {
 }
 
 void BBrowser::updateGeometries() {
-  QTableView::updateGeometries();
-  if (placing_ || !footer_ || !frozen_) return;
+  if (!footer_ || !frozen_) {
+    QTableView::updateGeometries();
+    return;
+  }
+  // Our own margin change below resizes the data area, which comes back here: the outer call finishes.
+  if (placing_) return;
   placing_ = true;
-  // The footer takes a strip below the data area; the base call has just reset the margins.
-  const QMargins m = viewportMargins();
-  setViewportMargins(m.left(), m.top(), m.right(), footer_visible_ ? footer_height_ : 0);
+  const int left = horizontalScrollBar()->value();
+  const int top = verticalScrollBar()->value();
+  // The base call resets the margins to the caption alone and sizes the scroll bars for a data area
+  // that still has the footer's strip in it.
+  QTableView::updateGeometries();
+  if (footer_visible_) {
+    // Sized again for the data area the footer leaves, before the margin lays the scroll bars out, so
+    // the bars agree with the area they scroll; otherwise they are shown and hidden in turn for ever
+    // where the rows just fit. A bar that comes or goes changes the area once more.
+    const QMargins m = viewportMargins();
+    const QMargins with_footer(m.left(), m.top(), m.right(), footer_height_);
+    fit_scroll_bars(footer_height_);
+    setViewportMargins(with_footer);
+    for (int pass = 0; pass < 3; ++pass) {
+      const QSize area = viewport()->size();
+      fit_scroll_bars(0);
+      setViewportMargins(with_footer);
+      if (viewport()->size() == area) break;
+    }
+    // The headers follow the data area; the hidden row header's height decides how far the last
+    // row scrolls up, so it must not reach under the footer.
+    const QRect area = viewport()->geometry();
+    QHeaderView* across = horizontalHeader();
+    QHeaderView* down = verticalHeader();
+    across->setGeometry(area.left(), area.top() - across->height(), area.width(), across->height());
+    down->setGeometry(area.left() - down->width(), area.top(), down->width(), area.height());
+    // A hidden header lays out its own area only when told, as the base view tells it.
+    if (down->isHidden()) QMetaObject::invokeMethod(down, "updateGeometries");
+    horizontalScrollBar()->setValue(left);
+    verticalScrollBar()->setValue(top);
+    const QScrollBar* v = verticalScrollBar();
+    if (v->maximum() > 0 && v->value() == v->maximum()) {
+      down->setOffsetToLastSection();
+    } else {
+      down->setOffsetToSectionPosition(v->value());
+    }
+  }
   place_parts();
   placing_ = false;
+}
+
+// The scroll ranges of the base view, worked out for the data area less `pending` pixels at its foot
+// (the footer's strip, when its margin is not set yet): the whole area when everything fits without
+// scroll bars, else the area left beside the bars that are shown.
+void BBrowser::fit_scroll_bars(int pending) {
+  QSize area = viewport()->size() - QSize(0, pending);
+  const QSize most = maximumViewportSize() - QSize(0, pending);
+  const QHeaderView* across = horizontalHeader();
+  const QHeaderView* down = verticalHeader();
+  if (most.width() >= across->length() && most.height() >= down->length()) area = most;
+  QScrollBar* h = horizontalScrollBar();
+  h->setPageStep(area.width());
+  h->setRange(0, std::max(0, across->length() - area.width()));
+  int rows_in_view = 0;
+  for (int height = 0, row = down->count() - 1; row >= 0; --row) {
+    const int logical = down->logicalIndex(row);
+    if (down->isSectionHidden(logical)) continue;
+    height += down->sectionSize(logical);
+    if (height > area.height()) break;
+    ++rows_in_view;
+  }
+  rows_in_view = std::max(rows_in_view, 1);
+  const int shown_rows = down->count() - down->hiddenSectionCount();
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(0, std::max(0, shown_rows - rows_in_view));
+  v->setPageStep(rows_in_view);
 }
 
 void BBrowser::place_parts() {

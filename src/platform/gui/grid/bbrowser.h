@@ -165,6 +165,7 @@ class BBrowser : public QTableView, public GridClient {
   void apply_widths();
   void apply_frozen();
   void place_parts();
+  void fit_scroll_bars(int pending);
   void press(QMouseEvent* event, QTableView* view);
   int column_width(const GridColumn& column) const;
   GridCell cell_of(const QModelIndex& index) const;

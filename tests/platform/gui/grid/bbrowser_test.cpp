@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -335,6 +336,69 @@ TEST_F(BBrowserTest, SuspendedRepaintResumesOnce) {
   EXPECT_FALSE(grid_->updatesEnabled());
   grid_->resume_update();
   EXPECT_TRUE(grid_->updatesEnabled());
+}
+
+// Counts the resizes of the widget it watches. Past `limit` it swallows them, which breaks a layout
+// that would otherwise resize the widget for ever inside one pass of the event loop.
+class ResizeCounter : public QObject {
+ public:
+  int count = 0;
+  int limit = 200;
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::Resize && ++count > limit;
+  }
+};
+
+// Where the rows and columns just fit, with the footer or a scroll bar deciding whether they do, the
+// grid's layout must come to rest (it once chased its own scroll bars and footer for ever, and the
+// program froze), and the footer must not cover the last row.
+TEST(BBrowserFooter, LayoutComesToRestWhereTheDataJustFits) {
+  std::vector<GridField> fields;
+  std::vector<std::vector<std::string>> rows(8);
+  for (int c = 0; c < 6; ++c) fields.push_back({"F" + std::to_string(c), 'C', 11, 0});
+  for (auto& row : rows) row.assign(6, "      1.000");
+  ArrayServer server(fields, std::make_unique<TextRowsAdapter>(rows, fields));
+  RecordingOwner owner;
+  owner.resize(900, 600);
+  auto* grid = new BBrowser(&owner, &owner);
+  grid->USE(&server);
+  grid->set_frozen_columns(1);
+  grid->set_footer_height(18);
+  grid->set_footer_visible(true);
+  ResizeCounter resizes;
+  grid->viewport()->installEventFilter(&resizes);
+  owner.show();
+  QApplication::processEvents();
+
+  int data_width = 0;
+  for (int c = 0; c < grid->column_count(); ++c) data_width += grid->columnWidth(c);
+  const int frame = 2 * grid->frameWidth();
+  const int fit_width = data_width + frame;
+  const int fit_height = grid->horizontalHeader()->height() + 8 * grid->rowHeight(0) + 18 + frame;
+  const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+  std::vector<std::string> restless;
+  std::vector<std::string> covered;
+  for (int dw = -bar - 4; dw <= bar + 4; dw += 2) {
+    for (int dh = -bar - 4; dh <= bar + 4; dh += 2) {
+      resizes.count = 0;
+      grid->resize(fit_width + dw, fit_height + dh);
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+      const bool runaway = resizes.count > resizes.limit;
+      resizes.count = 0;
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+      const std::string size = std::to_string(fit_width + dw) + "x" + std::to_string(fit_height + dh);
+      if (runaway || resizes.count > 0) restless.push_back(size);
+      grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+      QApplication::processEvents();
+      const QRect last = grid->visualRect(grid->grid_model()->index(7, 0));
+      if (last.bottom() >= grid->viewport()->height() ||
+          grid->viewport()->geometry().bottom() >= grid->footer_bar()->geometry().top()) {
+        covered.push_back(size);
+      }
+    }
+  }
+  EXPECT_TRUE(restless.empty()) << "still laying out at " << ::testing::PrintToString(restless);
+  EXPECT_TRUE(covered.empty()) << "last row under the footer at " << ::testing::PrintToString(covered);
 }
 
 }  // namespace
