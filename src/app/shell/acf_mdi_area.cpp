@@ -1,7 +1,10 @@
 #include "app/shell/acf_mdi_area.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/dialog_units.h"
@@ -134,7 +137,43 @@ void paint_mdi_background(QPainter& p, QSize size, const MdiBackground& b) {
   if (!b.COPYRIGHT1.isEmpty() || !b.COPYRIGHT2.isEmpty()) draw_copy_text(p, size, b);
 }
 
-AcfMdiArea::AcfMdiArea(QWidget* parent) : QMdiArea(parent) {}
+void keep_in_view(QMdiSubWindow& window, QSize area) {
+  if (window.isMaximized() || window.isMinimized()) return;
+  const QRect frame = window.geometry();
+  const int x = std::max(0, std::min(frame.x(), area.width() - frame.width()));
+  const int y = std::max(0, std::min(frame.y(), area.height() - frame.height()));
+  if (x != frame.x() || y != frame.y()) window.move(x, y);
+}
+
+AcfMdiArea::AcfMdiArea(QWidget* parent) : QMdiArea(parent) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void AcfMdiArea::showEvent(QShowEvent* event) {
+  // Windows added while the area was hidden are placed as it shows.
+  QMdiArea::showEvent(event);
+  for (QMdiSubWindow* window : subWindowList()) {
+    if (window->isVisible()) keep_in_view(*window, viewport()->size());
+  }
+}
+
+void AcfMdiArea::scrollContentsBy(int dx, int dy) {
+  QMdiArea::scrollContentsBy(dx, dy);
+  // The windows move, the background stays: the moved pixels of its texts are painted over.
+  viewport()->update();
+}
+
+bool AcfMdiArea::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = QMdiArea::eventFilter(watched, event);
+  // The area's own placement avoids the windows already open and may put a large window partly
+  // outside, even left of the area, where it cannot be scrolled to.
+  if (event->type() == QEvent::Show) {
+    auto* window = qobject_cast<QMdiSubWindow*>(watched);
+    if (window != nullptr && window->parentWidget() == viewport()) keep_in_view(*window, viewport()->size());
+  }
+  return handled;
+}
 
 void AcfMdiArea::paintEvent(QPaintEvent*) {
   QPainter p(viewport());

@@ -1,7 +1,8 @@
 // The MDI client with a painted background: a vertical colour gradient, optionally a bitmap (tiled,
 // centred, stretched or placed), a large title with a drop shadow, and two small texts in the lower
 // corners. The shell uses the grey gradient with its notice on the left and the version lines on the
-// right.
+// right. A window opens with its frame inside the visible area; one larger than the area can be scrolled
+// to.
 #pragma once
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <optional>
 
+class QMdiSubWindow;
 class QPainter;
 
 namespace zelk {
@@ -48,6 +50,11 @@ QColor gradient_row_colour(const QColor& top, const QColor& bottom, int height, 
 // Paints the whole background into an area of `size`.
 void paint_mdi_background(QPainter& p, QSize size, const MdiBackground& background);
 
+// Moves a window's frame into an area of `area` pixels: its top-left corner no further left or up
+// than the area's, and, where the window fits, its far edges no further right or down than the
+// area's. A maximised or minimised window stays.
+void keep_in_view(QMdiSubWindow& window, QSize area);
+
 class AcfMdiArea : public QMdiArea {
   Q_OBJECT
  public:
@@ -57,6 +64,9 @@ class AcfMdiArea : public QMdiArea {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   MdiBackground background_;

@@ -145,7 +145,9 @@ BBrowser::BBrowser(QWidget* parent, GridOwner* owner) : QTableView(parent), owne
   frozen_ = new FrozenView(this);
   frozen_->setModel(model_);
   frozen_->setSelectionModel(selectionModel());
-  frozen_->setItemDelegate(delegate_);
+  // A delegate of its own: a delegate tells every view it serves that an edit ended, and the grid's
+  // editors are not the frozen part's (Qt warns of an editor that does not belong to the view).
+  frozen_->setItemDelegate(new GridDelegate(this));
   frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   frozen_->verticalHeader()->setDefaultSectionSize(row_height_for(font()));
   frozen_->hide();
@@ -628,8 +630,16 @@ void BBrowser::editor_opened(QLineEdit* editor, const QString& original) {
   editor_original_ = original;
 }
 
+// Return and Tab end an edit through the delegate later, from the event loop; by then the grid may
+// have ended that edit itself (the cell moved on), and the editor is no longer the grid's.
+void BBrowser::commitData(QWidget* editor) {
+  if (editor == nullptr || editor != editor_) return;
+  QTableView::commitData(editor);
+}
+
 void BBrowser::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  if (editor == editor_) editor_ = nullptr;
+  if (editor == nullptr || editor != editor_) return;
+  editor_ = nullptr;
   QTableView::closeEditor(editor, hint);
 }
 

@@ -338,6 +338,46 @@ TEST_F(BBrowserTest, SuspendedRepaintResumesOnce) {
   EXPECT_TRUE(grid_->updatesEnabled());
 }
 
+// What Qt writes to its message log while a test listens.
+std::vector<std::string>* qt_messages = nullptr;
+void keep_qt_message(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (qt_messages != nullptr) qt_messages->push_back(text.toStdString());
+}
+
+// With frozen columns two views share the grid's model; an edit ended by Return or Tab belongs to the
+// grid alone (the frozen part once took it too, and Qt warned that the editor was not its own).
+TEST(BBrowserFrozen, EditsBesideFrozenColumnsEndWithoutWarnings) {
+  Rows rows{{"Arpa", "", "", ""}, {"Mısır", "", "", ""}};
+  ArrayServer server(limit_fields(), std::make_unique<TextRowsAdapter>(rows, limit_fields()));
+  RecordingOwner owner;
+  auto* grid = new BBrowser(&owner, &owner);
+  grid->setGeometry(0, 0, 600, 200);
+  grid->USE(&server);
+  grid->set_frozen_columns(1);
+  owner.show();
+  QApplication::processEvents();
+
+  std::vector<std::string> messages;
+  qt_messages = &messages;
+  const QtMessageHandler previous = qInstallMessageHandler(keep_qt_message);
+  grid->go_to(1, 2);
+  test::type_text(*grid, "7");
+  ASSERT_NE(grid->cell_editor(), nullptr);
+  test::key(grid->cell_editor(), Qt::Key_Return);
+  grid->go_to(2, 3);
+  test::type_text(*grid, "8");
+  ASSERT_NE(grid->cell_editor(), nullptr);
+  test::key(grid->cell_editor(), Qt::Key_Tab);
+  QApplication::processEvents();
+  grid->end_edit(false);  // Tab opened the next cell
+  qInstallMessageHandler(previous);
+  qt_messages = nullptr;
+
+  EXPECT_EQ(grid_text(server.field_at(1, 2)), "7");
+  EXPECT_EQ(grid_text(server.field_at(2, 3)), "8");
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+}
+
 // Counts the resizes of the widget it watches. Past `limit` it swallows them, which breaks a layout
 // that would otherwise resize the widget for ever inside one pass of the event loop.
 class ResizeCounter : public QObject {
