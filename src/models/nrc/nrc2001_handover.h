@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "models/nrc/nrc2001_pages.h"
 #include "models/requirement_models.h"
 #include "models/nrc/nrc2001_inputs.h"
 
@@ -20,6 +21,7 @@ inline constexpr const char* kNrc2001Tag = "NRC_DC_01";
 struct Nrc2001Entry {
   Nrc2001Inputs inputs;
   std::vector<std::string> page1, page2, page3;
+  Nrc2001Pages pages;  // what the pages showed at OK
 };
 
 // The dialog: nothing on Cancel.

@@ -333,7 +333,7 @@ std::optional<Nrc2001Entry> run_nrc2001_dialog(WindowHandle owner, const QString
   last_ok = pages;
   problem_at_last_ok = in_problem;
   const KeptPages kept = kept_arrays(pages);
-  return Nrc2001Entry{inputs_from_pages(pages), kept.page1, kept.page2, kept.page3};
+  return Nrc2001Entry{inputs_from_pages(pages), kept.page1, kept.page2, kept.page3, pages};
 }
 
 void install_nrc2001_model() {
