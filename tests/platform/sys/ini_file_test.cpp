@@ -33,3 +33,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zelk
+
+namespace zelk {
+namespace {
+
+TEST(IniValue, NamesMatchWithoutRegardToCaseAndABracketInsideAValueEndsNothing) {
+  const char* text = "[ftp]\r\nproxy=a[b\r\nUser = x \r\n";
+  EXPECT_EQ(ini_value(text, "FTP", "USER"), "x");
+  EXPECT_EQ(ini_value(text, "Ftp", "Proxy"), "a[b");
+}
+
+struct IniWriteCase {
+  const char* name;
+  const char* before;
+  const char* key;
+  std::optional<std::string> value;
+  const char* after;
+};
+
+class IniWithValue : public ::testing::TestWithParam<IniWriteCase> {};
+
+TEST_P(IniWithValue, RewritesOnlyItsLineAndKeepsTheLineEnds) {
+  const auto& c = GetParam();
+  const std::optional<std::string_view> v = c.value ? std::optional<std::string_view>(*c.value) : std::nullopt;
+  EXPECT_EQ(ini_with_value(c.before, "FTP", c.key, v), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniWithValue,
+    ::testing::Values(
+        IniWriteCase{"NewFileGetsCrLf", "", "USER", "u", "[FTP]\r\nUSER=u\r\n"},
+        IniWriteCase{"LfFileStaysLf", "; note\n[FTP]\nUSER=a\n", "SERVER", "s", "; note\n[FTP]\nUSER=a\nSERVER=s\n"},
+        IniWriteCase{"ExistingKeyReplacedInPlace", "[FTP]\r\nUSER=a\r\nSERVER=s\r\n", "user", "b",
+                     "[FTP]\r\nuser=b\r\nSERVER=s\r\n"},
+        IniWriteCase{"LaterDuplicatesDropped", "[FTP]\nUSER=a\nUSER=c\n", "USER", "b", "[FTP]\nUSER=b\n"},
+        IniWriteCase{"AddedAfterTheSectionsLastValue", "[FTP]\nUSER=a\n\n[Other]\nX=1\n", "PROXY", "p",
+                     "[FTP]\nUSER=a\nPROXY=p\n\n[Other]\nX=1\n"},
+        IniWriteCase{"LastLineWithoutEnd", "[FTP]\nUSER=a", "PROXY", "p", "[FTP]\nUSER=a\nPROXY=p\n"},
+        IniWriteCase{"MissingSectionAppended", "[Other]\nX=1", "USER", "u", "[Other]\nX=1\n[FTP]\nUSER=u\n"},
+        IniWriteCase{"EmptyValueRemovesTheKey", "[FTP]\nUSER=a\nSERVER=s\n", "USER", std::nullopt, "[FTP]\nSERVER=s\n"},
+        IniWriteCase{"LineEndInValueRefused", "[FTP]\nUSER=a\n", "USER", "b\n[X]", "[FTP]\nUSER=a\n"},
+        IniWriteCase{"OtherSectionsKeyUntouched", "[Other]\nUSER=a\n", "USER", "b", "[Other]\nUSER=a\n[FTP]\nUSER=b\n"}),
+    test::RowName());
+
+TEST(IniWithoutSection, DropsTheSectionUpToTheNextHeader) {
+  EXPECT_EQ(ini_without_section("[A]\nx=1\n[FTP]\nUSER=a\n;c\n[B]\ny=2\n", "ftp"), "[A]\nx=1\n[B]\ny=2\n");
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,229 @@
+#include "update/listing_parsers.h"
+
+#include <cstdlib>
+
+#include "core/turkish_text.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kAnchor = "<A HREF=";
+
+std::string ltrim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::size_t find_nocase(std::string_view text, std::string_view what, std::size_t from = 0) {
+  return upper_ascii(text).find(upper_ascii(what), from);
+}
+
+// The text between the first two double quotes from `from` on.
+std::string quoted_link(std::string_view line, std::size_t from) {
+  const auto open = line.find('"', from);
+  if (open == std::string_view::npos) return {};
+  const auto close = line.find('"', open + 1);
+  if (close == std::string_view::npos) return {};
+  return std::string(line.substr(open + 1, close - open - 1));
+}
+
+bool usable_link(const std::string& link) { return !link.empty() && link != ".."; }
+
+// "MM/DD/YY" or "MM/DD/YYYY"; two-digit years from 50 on are of the last century.
+ListingDate us_date(std::string_view word) {
+  const std::string w(word);
+  int month = 0, day = 0, year = 0;
+  if (std::sscanf(w.c_str(), "%d/%d/%d", &month, &day, &year) != 3) return {};
+  if (year < 100) year += year < 50 ? 2000 : 1900;
+  if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+  return {year, month, day};
+}
+
+}  // namespace
+
+ServerKind EXTRACTSERVERFROMRESPONSE(std::string_view header, const ServerKind& previous) {
+  const std::string h = upper_ascii(header);
+  const auto at = h.find("SERVER");
+  if (at == std::string::npos) return previous;
+  const std::string rest = h.substr(at + 6);
+  if (rest.find("APACHE") != std::string::npos) return {"APACHE", {}};
+  if (rest.find("IIS") != std::string::npos) {
+    ServerKind kind{"IIS", {}};
+    if (const auto v = rest.find("IIS/"); v != std::string::npos) kind.version = rest.substr(v + 4, 3);
+    return kind;
+  }
+  if (rest.find("LITESPEED") != std::string::npos) return {"LITESPEED", {}};
+  return previous;
+}
+
+std::string GETVOTIME(std::string_view time) {
+  std::string t = upper_ascii(trim_text(time));
+  const auto strip = [&](std::string_view mark) {
+    if (const auto at = t.find(mark); at != std::string::npos) t.erase(at, mark.size());
+  };
+  const bool pm = t.find("PM") != std::string::npos;
+  const bool am = t.find("AM") != std::string::npos;
+  if (pm || am) {
+    int hour = std::atoi(t.substr(0, 2).c_str());
+    // 12 PM is noon and 12 AM midnight.
+    if (pm && hour < 12) hour += 12;
+    if (am && hour == 12) hour = 0;
+    char hh[4];
+    std::snprintf(hh, sizeof hh, "%02d", hour % 100);
+    t = hh + (t.size() > 2 ? t.substr(2) : std::string());
+    strip(pm ? "PM" : "AM");
+    t = trim_text(t);
+  }
+  if (t.size() == 5) t += ":00";
+  return t;
+}
+
+std::string GETFNAME(std::string_view link, bool folder) {
+  std::string n(link);
+  if (folder && !n.empty()) n.pop_back();
+  const auto slash = n.rfind('/');
+  return slash == std::string::npos ? n : n.substr(slash + 1);
+}
+
+std::optional<ListingRow> GETFILEAPACHE(std::string_view line, std::size_t anchor) {
+  const std::string link = quoted_link(line, anchor);
+  if (!usable_link(link)) return std::nullopt;
+  ListingRow row;
+  row.name = link;
+  const auto end = find_nocase(line, "</A>", anchor);
+  if (end == std::string::npos) return row;
+  const std::string rest = ltrim(line.substr(end + 4));
+  const auto blank = rest.find(' ');
+  if (blank == std::string::npos) {
+    row.date = HTTPDATE2DATE(rest, "-");
+    return row;
+  }
+  row.date = HTTPDATE2DATE(rest.substr(0, blank), "-");
+  const std::string after = rest.substr(blank + 1);
+  if (const auto b2 = after.find(' '); b2 != std::string::npos) {
+    row.time = GETVOTIME(after.substr(0, b2));
+    const std::string tail = ltrim(after.substr(b2));
+    // The size is the last column: a trimmed line has no blank after it.
+    row.size_text = tail.substr(0, tail.find(' '));
+  }
+  return row;
+}
+
+std::optional<ListingRow> GETFILE(std::string_view line, std::size_t anchor) { return GETFILEAPACHE(line, anchor); }
+
+std::optional<ListingRow> GETFILEIIS(std::string_view line) {
+  std::string l = STRIPDAYFROM(line);
+  const auto anchor = find_nocase(l, kAnchor);
+  if (anchor == std::string::npos) return std::nullopt;
+  const std::string link = quoted_link(l, anchor);
+  if (!usable_link(link)) return std::nullopt;
+  ListingRow row;
+  const SplitPath parts = MYSPLITPATH(link);
+  row.name = parts.name + parts.extension;
+  l.erase(anchor);
+  const auto colon = l.find(':');
+  if (colon == std::string::npos || colon < 2) return row;
+  row.date = HTTPDATE2DATE(l.substr(0, colon >= 3 ? colon - 3 : 0), " ");
+  const std::string rest = trim_text(l.substr(colon - 2));
+  for (const std::string_view mark : {std::string_view("AM "), std::string_view("PM ")}) {
+    const auto at = rest.find(mark);
+    if (at == std::string::npos) continue;
+    row.time = GETVOTIME(rest.substr(0, at + 2));
+    const std::string tail = ltrim(rest.substr(at + 3));
+    const auto blank = tail.find(' ');
+    row.size_text = blank == std::string::npos ? tail : tail.substr(0, blank);
+    break;
+  }
+  return row;
+}
+
+std::optional<ListingRow> GETFILEFTP(std::string_view line, std::size_t anchor) {
+  const std::string link = quoted_link(line, anchor);
+  if (!usable_link(link)) return std::nullopt;
+  ListingRow row;
+  const std::string before = ltrim(line.substr(0, anchor));
+  const auto b1 = before.find(' ');
+  const std::string first = before.substr(0, b1);
+  const std::string rest1 = b1 == std::string::npos ? std::string() : ltrim(before.substr(b1 + 1));
+  const auto b2 = rest1.find(' ');
+  row.date = us_date(first);
+  row.time = GETVOTIME(rest1.substr(0, b2));
+  const std::string remaining = b2 == std::string::npos ? std::string() : rest1.substr(b2 + 1);
+  if (upper_ascii(remaining).find("DIR") != std::string::npos) {
+    row.attributes = "D";
+    row.name = GETFNAME(link, true);
+  } else {
+    row.name = GETFNAME(link, false);
+    row.attributes = "A";
+    std::string digits;
+    for (char c : remaining)
+      if (c != ',') digits += c;
+    row.size = std::strtoull(trim_text(digits).c_str(), nullptr, 10);
+  }
+  return row;
+}
+
+std::vector<ListingRow> FTPDIRECTORY(std::string_view page) {
+  std::vector<ListingRow> rows;
+  std::size_t start = 0;
+  while (start < page.size()) {
+    auto nl = page.find('\n', start);
+    if (nl == std::string_view::npos) nl = page.size();
+    // Lines are taken 250 characters wide, as the page was read.
+    std::string_view line = page.substr(start, std::min<std::size_t>(nl - start, 250));
+    start = line.size() < nl - start ? start + line.size() : nl + 1;
+    if (trim_text(line).empty()) break;
+    if (const auto a = find_nocase(line, kAnchor); a != std::string::npos)
+      if (auto row = GETFILEFTP(line, a)) rows.push_back(*row);
+  }
+  return rows;
+}
+
+std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerKind& kind, std::string_view file,
+                                       bool ftp_address) {
+  const std::string page = upper_ascii(page_text);
+  const std::string f = upper_ascii(file);
+  std::vector<ListingRow> rows;
+  if (page.empty() || f.empty()) return rows;
+  if (ftp_address) {
+    for (const ListingRow& row : FTPDIRECTORY(page))
+      if (upper_ascii(row.name) == f) return {row};
+    return rows;
+  }
+  const auto at = page.find(f);
+  if (at == std::string::npos) return rows;
+  std::string line;
+  const auto br = page.rfind("<BR>", at);
+  if (br != std::string::npos) {
+    const auto next = page.find("<BR>", at);
+    line = page.substr(br + 4, next == std::string::npos ? std::string::npos : next - br - 4);
+  } else {
+    const auto lf = page.rfind('\n', at);
+    const std::size_t from = lf == std::string::npos ? 0 : std::min(lf + 2, at);
+    const auto next = page.find('\n', at);
+    line = page.substr(from, next == std::string::npos ? std::string::npos : next - from);
+  }
+  line = trim_text(line);
+  std::optional<ListingRow> row;
+  if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {
+    if (const auto a = line.find(kAnchor); a != std::string::npos) row = GETFILEAPACHE(line, a);
+  } else if (kind.kind == "IIS") {
+    row = GETFILEIIS(line);
+  }
+  if (row) rows.push_back(*row);
+  return rows;
+}
+
+std::vector<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view file) {
+  std::vector<ListingRow> rows;
+  if (file.empty()) return rows;
+  const auto at = page.find(file);
+  if (at == std::string_view::npos) return rows;
+  const std::string_view text = page.substr(at >= 20 ? at - 20 : 0);
+  const auto a = find_nocase(text, kAnchor);
+  if (a == std::string::npos) return rows;
+  if (auto row = GETFILE(text, a)) rows.push_back(*row);
+  return rows;
+}
+
+}  // namespace zelk

@@ -1,0 +1,76 @@
+#include "update/listing_parsers.h"
+
+#include <gtest/gtest.h>
+
+#include "support/row_name.h"
+
+namespace zelk {
+namespace {
+
+struct TimeCase {
+  const char* name;
+  const char* in;
+  const char* out;
+};
+class VoTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(VoTime, GivesTwentyFourHourTimesWithSeconds) { EXPECT_EQ(GETVOTIME(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, VoTime,
+                         ::testing::Values(TimeCase{"Pm", "02:30PM", "14:30:00"}, TimeCase{"Am", "10:30AM", "10:30:00"},
+                                           TimeCase{"Plain", "10:30", "10:30:00"}, TimeCase{"Noon", "12:05PM", "12:05:00"},
+                                           TimeCase{"Midnight", "12:05am", "00:05:00"},
+                                           TimeCase{"WithSeconds", "10:30:15", "10:30:15"}),
+                         test::RowName());
+
+TEST(ListingParsers, ApacheLineGivesNameDateTimeAndSizeText) {
+  const std::string line = R"(<A HREF="ZEK27E-setup.tar.gz">ZEK27E-setup.tar.gz</A> 12-JAN-2009 10:30  1.2M )";
+  const auto row = GETFILEAPACHE(line, 0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(*row, (ListingRow{"ZEK27E-setup.tar.gz", 0, "1.2M", {2009, 1, 12}, "10:30:00", ""}));
+  EXPECT_FALSE(GETFILEAPACHE(R"(<A HREF="..">Parent</A>)", 0));
+  EXPECT_FALSE(GETFILEAPACHE(R"(<A HREF="">x</A>)", 0));
+  const auto bare = GETFILEAPACHE(R"(<A HREF="x.gz">x.gz)", 0);  // no closing tag: the name alone
+  ASSERT_TRUE(bare);
+  EXPECT_TRUE(bare->date.empty());
+}
+
+TEST(ListingParsers, ServerKindFromTheHeader) {
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("HTTP/1.1 200 OK\r\nServer: Microsoft-IIS/6.0\r\n").version, "6.0");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Server: Microsoft-IIS/6.0\r\n").kind, "IIS");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("server: Apache/2.4").kind, "APACHE");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Server: LiteSpeed").kind, "LITESPEED");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Server: nginx", {"APACHE", ""}).kind, "APACHE");
+  EXPECT_EQ(EXTRACTSERVERFROMRESPONSE("Date: x", {}).kind, "");
+}
+
+TEST(ListingParsers, IisAndFtpLinesAndPages) {
+  const auto iis = GETFILEIIS(R"(MONDAY, JANUARY 12, 2009 10:30 AM 123456 <A HREF="/pub/ZEK27-setup.tar.gz">x</A>)");
+  ASSERT_TRUE(iis);
+  EXPECT_EQ(iis->name, "ZEK27-setup.tar.gz");
+  EXPECT_EQ(iis->date, (ListingDate{2009, 1, 12}));
+  EXPECT_EQ(iis->size_text, "123456");
+  const std::string file_line = R"(01/12/09 10:30PM 1,234,567 <A HREF="/pub/ZEK27-setup.tar.gz">)";
+  const auto ftp_file = GETFILEFTP(file_line, file_line.find("<A"));
+  ASSERT_TRUE(ftp_file);
+  EXPECT_EQ(*ftp_file, (ListingRow{"ZEK27-setup.tar.gz", 1234567, "", {2009, 1, 12}, "22:30:00", "A"}));
+  const std::string dir_line = R"(01/12/2009 10:30AM <DIR> <A HREF="/pub/sub/">)";
+  const auto ftp_dir = GETFILEFTP(dir_line, dir_line.find("<A"));
+  ASSERT_TRUE(ftp_dir);
+  EXPECT_EQ(ftp_dir->name, "sub");
+  EXPECT_EQ(ftp_dir->attributes, "D");
+
+  const std::string page = "<PRE>\n  <A HREF=\"a.txt\">a.txt</A> 01-FEB-2010 09:00  3K \n"
+                           "  <A HREF=\"ZEK27-setup.tar.gz\">ZEK27-setup.tar.gz</A> 12-JAN-2009 10:30  1.2M \n</PRE>";
+  const auto found = FINDFILEINPAGE(page, {"APACHE", ""}, "zek27-setup.tar.gz", false);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].size_text, "1.2M");
+  EXPECT_TRUE(FINDFILEINPAGE(page, {"NGINX", ""}, "ZEK27-setup.tar.gz", false).empty());
+  EXPECT_TRUE(FINDFILEINPAGE(page, {"APACHE", ""}, "missing.gz", false).empty());
+  const auto in_dir = FINDFILEINDIRECTORY(page, "ZEK27-setup.tar.gz");
+  ASSERT_EQ(in_dir.size(), 1u);
+  EXPECT_EQ(in_dir[0].date, (ListingDate{2009, 1, 12}));
+}
+
+}  // namespace
+}  // namespace zelk
