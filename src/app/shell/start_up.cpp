@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "core/turkish_text.h"
-#include "shell_api/empty_shell_menu.h"
 #include "shell_api/ui/shell_host.h"
 #include "app/shell/sshell_window.h"
 #include "core/folders.h"
 #include "core/system_helpers.h"
+#include "formulation/ui/ornek_coz_wind.h"
 #include "operations/operations_start.h"
 #include "operations/ui/isletme_gir_dlg.h"
 #include "platform/channel/user_channel.h"
@@ -68,8 +68,7 @@ void QVAPP::open_first_argument(ShellHost& shell, const std::vector<std::string>
     if (shell_commands().DOOPENFILE) shell_commands().DOOPENFILE(shell, file, "E");
     else shell.not_available("Open");
   } else if (ext == ".MAK") {
-    // The ration evaluation window that opens these files is not in this version.
-    shell.not_available(menu_item_text(*EMPTYSHELLMENU().find(shell_menu::kNrc2001Dairy)));
+    NRCSAMPLEFEED2(shell, file);
   }
 }
 

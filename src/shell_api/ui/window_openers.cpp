@@ -12,7 +12,7 @@
 namespace zelk {
 namespace {
 
-constexpr std::array<WindowOpenerRow, 10> kOpeners = {{
+constexpr std::array<WindowOpenerRow, 11> kOpeners = {{
     {"BM_GIRIS", "BBM_GIR_WIN", false, false},
     {"YM_GIRIS", "BYM_GIR_WIN", false, false},
     {"AMAT_GIRIS", "BAMAT_GIR_WIN", false, false},
@@ -23,6 +23,7 @@ constexpr std::array<WindowOpenerRow, 10> kOpeners = {{
     {"BM_BMO_GIR", "BBM_BMO_WIN", false, false},
     {"KMPKTPENCERE", "ZTMR_COMPACT_WIN", false, true},
     {"ZMANCOZUM", "ZTMR_MAN_DWINDOW", true, false},
+    {"NRCSAMPLEFEED", "ORNEK_COZ_WIND", false, true},
 }};
 
 // The widget that carries the window's frame: its MDI sub-window when it has one.

@@ -87,6 +87,7 @@ struct WalkRow {
   std::vector<const char*> accepted = {};   // modal dialogs on the way, answered OK, by class
   BoxAnswer answer = BoxAnswer::Ok;
   bool bar_only = false;  // the item is not in the menu that stands then (the pad's)
+  const char* own_menu = "";  // the menu a child window brings while it is open; "" for the main menu
 };
 
 using O = Outcome;
@@ -125,7 +126,9 @@ const std::vector<WalkRow>& walk_rows() {
       {"OptimalGreyedWithoutAProblem", "COZUM", O::Greyed, "", ""},
       {"ManualOfARation", "ZMANCOZUM", O::ChildWindow, "ZTMR_MAN_DWINDOW", kRation},
       {"ManualGreyedForACompoundFeed", "ZMANCOZUM", O::Greyed},
-      {"Nrc2001Dairy", "NRCSAMPLEFEED", O::NotAvailable, "NRC-2001 Dairy"},
+      // The window brings its own menu; closed, it gives the shell its menu and pane back.
+      {"Nrc2001Dairy", "NRCSAMPLEFEED", O::ChildWindow, "ORNEK_COZ_WIND", kCompoundFeed, {}, {}, BoxAnswer::Ok, false,
+       "NRC_Ornk_Menu"},
       {"Nasem2021Dairy", "NASEMSAMFEED", O::NotAvailable, "NASEM-2021 Dairy"},
       // Report
       {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
@@ -528,6 +531,7 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       ASSERT_EQ(opened.size(), 1u) << row.expected << " in the MDI area";
       EXPECT_TRUE(opened.front()->isVisible());
       EXPECT_EQ(shell().GETDATAWINDOW(row.expected), opened.front()) << "registered with the shell";
+      EXPECT_GE(opened.front()->height(), 200) << "the frame shows the window, not its title bar alone";
       // The one opener's placement: the whole canvas for some windows, the navigation pane hidden for others.
       if (const WindowOpenerRow* opener = window_opener(row.command)) {
         EXPECT_EQ(shell().left_pane_shown(), !opener->hides_pane);
@@ -535,12 +539,25 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
           EXPECT_EQ(opened.front()->parentWidget()->geometry(), QRect(QPoint(0, 0), shell().mdi()->viewport()->size()));
         }
       }
-      choose(row.command, route);
+      if (*row.own_menu != '\0') {
+        // Its menu stands and the pane is hidden, so no item of the main menu or the bar is there to
+        // choose it again: the command reaches the shell as the item would send it.
+        EXPECT_EQ(std::string(shell().menu()->name), row.own_menu);
+        shell().SEND(row.command);
+      } else {
+        choose(row.command, route);
+      }
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_EQ(mdi_windows(row.expected), opened) << "chosen again: the same window";
       EXPECT_TRUE(still_open_note_shown());
-      EXPECT_EQ(std::string(shell().menu()->name), "EmptyShellMenu");
       EXPECT_TRUE(report_pads() == nullptr || report_pads()->ARECHILDREN.empty()) << "pads closed";
+      if (*row.own_menu != '\0') {
+        opened.front()->parentWidget()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(mdi_windows(row.expected).empty()) << "closed by its close box";
+        EXPECT_TRUE(shell().left_pane_shown()) << "the pane comes back";
+      }
+      EXPECT_EQ(std::string(shell().menu()->name), "EmptyShellMenu");
       break;
     }
     case O::ModelessDialog: {

@@ -16,8 +16,11 @@
 #include "shell_api/empty_shell_menu.h"
 #include "app/shell/sshell_window.h"
 #include "shell_api/shell_state.h"
+#include "shell_api/ui/command_seams.h"
 #include "core/folders.h"
 #include "core/system_helpers.h"
+#include "formulation/nrc2001_ration.h"
+#include "formulation/ui/ornek_coz_wind.h"
 #include "operations/ops_fixture.h"
 #include "operations/ui/isletme_gir_dlg.h"
 #include "support/gui_modal_script.h"
@@ -140,11 +143,29 @@ TEST_P(FirstArgument, OpensProblemFilesOnly) {
   else EXPECT_EQ(host.not_available_items, std::vector<std::string>{GetParam().not_available});
 }
 
+// A ration file named at start opens in the NRC 2001 ration evaluation window, which the program has.
+TEST_F(StartUp, RationFileArgumentOpensInTheEvaluationWindow) {
+  const auto saved_factories = child_window_factories();
+  register_nrc2001_evaluation_window();
+  fs::create_directories(CDATAPATH);
+  const std::string path = CDATAPATH + "/COW.MAK";
+  ASSERT_FALSE(DbfTable::create(path, nrc01::ration_file_fields()));
+  test::RecordingShellHost host;
+  QVAPP::open_first_argument(host, {"zelk", path});
+  child_window_factories() = saved_factories;
+  auto* window = qobject_cast<ORNEK_COZ_WIND*>(host.GETDATAWINDOW("ORNEK_COZ_WIND"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(fs::path(window->ration_path()).filename(), "COW.MAK");
+  EXPECT_FALSE(host.left_pane) << "the navigation pane is hidden";
+  EXPECT_TRUE(host.not_available_items.empty());
+  delete window;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, FirstArgument,
     ::testing::Values(ArgumentCase{"ProblemFile", "/data/KARMA.ZVD", "E", ""},
                       ArgumentCase{"ProblemFileLowerCase", "/data/süt yemi.zvd", "E", ""},
-                      ArgumentCase{"RationEvaluation", "/data/COW.MAK", "", "NRC-2001 Dairy"},
+                      ArgumentCase{"RationFileWithoutItsWindow", "/data/COW.MAK", "", "NRC-2001 Dairy"},
                       ArgumentCase{"OtherFile", "/data/REPORT.TXT", "", ""}),
     test::RowName());
 
