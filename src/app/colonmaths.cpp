@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "controls/ui/control_subclasses.h"
 #include "core/library/crypt_db_server.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
@@ -85,7 +86,7 @@ void COLONMATHS::build() {
   FIXEDTEXT1->setWordWrap(true);
   place_in_dialog_units(*FIXEDTEXT1, {8, 6, 136, 18});
 
-  CBVALAP = new QComboBox(this);
+  CBVALAP = new QVCOMBOBOX(this);
   CBVALAP->setObjectName(QStringLiteral("CBVALAP"));
   CBVALAP->setEditable(true);
   CBVALAP->setInsertPolicy(QComboBox::NoInsert);

@@ -1,5 +1,6 @@
 #include "formulation/grid_globals.h"
 
+#include "solver/programme_results.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {
@@ -23,6 +24,7 @@ void reset_solve_state() {
   LKCOZYM = LKCOZBM = LKCOZBMO = LKCOZGRP = false;
   NKCOZTOPLAM = 0.0;
   AYMSTOK.clear();
+  forget_last_solve();
 }
 
 }  // namespace zelk

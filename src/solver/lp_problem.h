@@ -28,6 +28,7 @@ struct LpProblem {
   std::size_t num_rows() const { return kind.size(); }
   double at(std::size_t row, std::size_t column) const { return matrix[row * num_columns + column]; }
   double& at(std::size_t row, std::size_t column) { return matrix[row * num_columns + column]; }
+  bool operator==(const LpProblem&) const = default;
 
   // Starts an empty programme over `columns` columns with the given costs.
   explicit LpProblem(std::vector<double> column_cost = {})

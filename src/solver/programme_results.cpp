@@ -105,16 +105,47 @@ std::string breached_limit(const MixProgramme& programme, const SimplexBreach& b
   return "a limit is not met";
 }
 
+namespace {
+
+// The last programme that came to an end and what it gave; the same programme gives the same result.
+struct LastSolve {
+  std::optional<LpProblem> lp;
+  SimplexTolerances tolerances{};
+  SimplexResult result;
+};
+
+LastSolve& last_solve() {
+  static LastSolve last;
+  return last;
+}
+
+}  // namespace
+
+void forget_last_solve() { last_solve() = LastSolve{}; }
+
 bool solve_under_progress(WindowHandle owner, const MixProgramme& programme, const SimplexTolerances& tolerances,
                           SimplexResult& result) {
   const LpProblem& lp = programme.lp;
-  std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(owner);
-  alert->show();
-  SimplexControl control;
-  control.progress = alert.get();
-  result = solve_lp(lp, tolerances, control);
-  alert->hide();
-  alert.reset();
+  LastSolve& last = last_solve();
+  if (last.lp && last.tolerances == tolerances && *last.lp == lp) {
+    result = last.result;
+  } else {
+    std::unique_ptr<ProgressWindow> alert = user_channel().open_progress(owner);
+    alert->show();
+    SimplexControl control;
+    control.progress = alert.get();
+    result = solve_lp(lp, tolerances, control);
+    alert->hide();
+    alert.reset();
+    const bool came_to_an_end = result.status == SimplexStatus::Optimal ||
+                                result.status == SimplexStatus::Infeasible ||
+                                result.status == SimplexStatus::Unbounded;
+    if (came_to_an_end) {
+      last = LastSolve{lp, tolerances, result};
+    } else {
+      forget_last_solve();
+    }
+  }
   switch (result.status) {
     case SimplexStatus::Optimal:
     case SimplexStatus::Infeasible:

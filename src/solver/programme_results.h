@@ -55,8 +55,13 @@ std::string joined_lines(std::initializer_list<std::string> lines);
 // or an infeasible or unbounded end, after the "Unbounded solution..." notice); FALSE when it was
 // stopped (silently) or could not finish (after its error box, which names the limit an inexact
 // end breaks).
+// A programme equal to the last one that ended optimal, infeasible or unbounded, under the same
+// tolerances, is not solved again: its result is taken as it was, without the progress window (the
+// report command after a window solve of an unchanged problem).
 bool solve_under_progress(WindowHandle owner, const MixProgramme& programme, const SimplexTolerances& tolerances,
                           SimplexResult& result);
+// Forgets the last solved programme, so that the next solve runs in full.
+void forget_last_solve();
 // How a numerical failure's breach reads in its box: "the lower limit of CP is not met", "the amount
 // of Barley came out below zero".
 std::string breached_limit(const MixProgramme& programme, const SimplexBreach& breach);

@@ -18,6 +18,7 @@ enum class SimplexRounding {
 struct QuantityRule {
   SimplexRounding rounding;
   bool clean_zero;
+  bool operator==(const QuantityRule&) const = default;
 };
 
 struct SimplexTolerances {
@@ -55,6 +56,7 @@ struct SimplexTolerances {
   // 300-row programme by more than 0.5. The values of the results come from one more rebuild. 0
   // never rebuilds.
   int reinvert_interval;
+  bool operator==(const SimplexTolerances&) const = default;
 };
 
 // The artificial column's phase-1 cost.

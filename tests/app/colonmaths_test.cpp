@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,7 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.BIPTAL->click();
                                 },
                                 "     0.8000"},
-                      ValueCase{"OkUnchangedKeepsTheValue", [](MBM_WIND& d) { d.BTAMAM->click(); }, "     0.8000"}),
+                      ValueCase{"OkUnchangedKeepsTheValue", [](MBM_WIND& d) { d.BTAMAM->click(); }, "     0.8000"},
+                      ValueCase{"EscapeInTheEditCancels",
+                                [](MBM_WIND& d) {
+                                  type_value(d, "7");
+                                  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                                  QApplication::sendEvent(d.MBM_EDIT, &escape);
+                                },
+                                "     0.8000"}),
     test::RowName());
 
 // The library editor asks its questions through its dialog interface; these two answer them.

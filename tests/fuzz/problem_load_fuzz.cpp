@@ -129,10 +129,17 @@ bool load(const std::string& path) {
   return AKTPRODIZOLUSTUR(WindowHandle{}, table).IRET == 1;
 }
 
-// Saves the active problem over a copy of the file it came from, as the program's Save does; false
-// when the save refuses the problem.
-bool save_copy(const std::string& from, const std::string& path) {
-  std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+// A copy of the file: the error-code form, since a signal mid-copy is a failed copy that ends this
+// input, not an exception that ends the run.
+bool copy_over(const std::string& from, const std::string& path) {
+  std::error_code copied;
+  std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing, copied);
+  return !copied;
+}
+
+// Saves the active problem over the copy `path` of the file it came from, as the program's Save does;
+// false when the save refuses the problem.
+bool save_over(const std::string& path) {
   DbfTable table;
   if (!table.open(path)) return false;
   mark_everything_changed();
@@ -155,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Snapshot loaded = snapshot();
 
   const std::string first = (fuzz::scratch() / "first.ZVD").string();
-  if (!save_copy(path, first)) return 0;
+  if (!copy_over(path, first) || !save_over(first)) return 0;
   ZELK_FUZZ_CHECK(load(first));
   ZELK_FUZZ_CHECK(shapes_hold(active_problem()));
   const Snapshot reloaded = snapshot();
@@ -168,11 +175,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string second = (fuzz::scratch() / "second.ZVD").string();
   const std::string third = (fuzz::scratch() / "third.ZVD").string();
-  ZELK_FUZZ_CHECK(save_copy(first, second));
+  if (!copy_over(first, second)) return 0;
+  ZELK_FUZZ_CHECK(save_over(second));
   ZELK_FUZZ_CHECK(load(second));
   report_differences(reloaded, snapshot());
   ZELK_FUZZ_CHECK(snapshot() == reloaded);
-  ZELK_FUZZ_CHECK(save_copy(second, third));
+  if (!copy_over(second, third)) return 0;
+  ZELK_FUZZ_CHECK(save_over(third));
   // The tables are written on the same day, so their headers agree too.
   ZELK_FUZZ_CHECK(bytes_of(second) == bytes_of(third));
   active_problem().reset();

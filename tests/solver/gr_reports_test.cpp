@@ -14,6 +14,8 @@
 #include "core/problem/report_files.h"
 #include "core/turkish_text.h"
 #include "gr_test_problem.h"
+#include "reports/html_report.h"
+#include "reports/report_export.h"
 #include "solver/gr_optimizer.h"
 #include "solver/gr_optimizer_state.h"
 #include "solver/report_parameters.h"
@@ -166,6 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  nullptr}),
     [](const auto& info) { return info.param.label; });
 
+// The web page and the spreadsheet of a solved ration carry the cost computed apart by glpsol for the
+// typical ration's programme (37.01094 TL/day), as the text report does.
+TEST_F(GrReports, ExportPagesCarryTheCostComputedApart) {
+  const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  std::tm moment{};
+  moment.tm_year = 2026 - 1900, moment.tm_mday = 1;
+  const std::string page = build_report_page(current_report_page(std::string(kExportTitle), "Base", moment));
+  EXPECT_NE(page.find("Daily Cost = 37.011"), std::string::npos);
+  EXPECT_NE(excel_wrapper(page).find("Daily Cost = 37.011"), std::string::npos);
+}
+
 TEST_F(GrReports, DetailFillsItsTablesAndTheCostLine) {
   const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
   ASSERT_EQ(opt.RESULT(), 1);
@@ -178,6 +192,28 @@ TEST_F(GrReports, DetailFillsItsTablesAndTheCostLine) {
   EXPECT_EQ(G_RAPOR_DOSYA.rfind("Daily Cost = ", 0), 0u);
   EXPECT_NE(G_RAPOR_DOSYA.find(" per Animal TL/Day"), std::string::npos);
   EXPECT_EQ(NRAPTOPYM, 4);
+}
+
+// "Solution > Optimal" straight after a window solve of the unchanged ration takes that solution:
+// no second solve, no second progress window, the same report. A changed price is solved afresh.
+TEST_F(GrReports, ReportAfterAWindowSolveOfTheUnchangedRationTakesItsSolution) {
+  const GR_OPTIMIZER window(WindowHandle{}, true, options_);
+  ASSERT_EQ(window.RESULT(), 1);
+  ASSERT_TRUE(window.LOPTI);
+  EXPECT_EQ(recorder().progress_windows_opened(), 1u);
+
+  const GR_OPTIMIZER report_run(WindowHandle{}, false, options_);
+  ASSERT_EQ(report_run.RESULT(), 1);
+  EXPECT_TRUE(report_run.LOPTI);
+  EXPECT_EQ(recorder().progress_windows_opened(), 1u);
+  EXPECT_NE(read_file(report()).find("Daily Cost = 37.011"), std::string::npos);
+
+  RationSetup dearer = typical_ration();
+  dearer.feeds[0].price = *dearer.feeds[0].price + 0.5;
+  load_ration(dearer);
+  const GR_OPTIMIZER changed(WindowHandle{}, true, options_);
+  ASSERT_EQ(changed.RESULT(), 1);
+  EXPECT_EQ(recorder().progress_windows_opened(), 2u);
 }
 
 TEST_F(GrReports, CancelledParametersProduceNothing) {

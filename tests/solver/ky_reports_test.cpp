@@ -108,6 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"SummaryInfeasible", "ky_summary_infeasible.TXT", false, true, true, nullptr}),
     [](const auto& info) { return info.param.label; });
 
+// "Solution > Optimal" straight after a window solve of the unchanged mix takes that solution: no
+// second solve and no second progress window; a solve stopped by the user leaves nothing to take.
+TEST_F(KyReports, ReportAfterAWindowSolveOfTheUnchangedMixTakesItsSolution) {
+  make_solvable();
+  recorder().press_stop_after(1);
+  const KY_OPTIMIZER stopped(WindowHandle{}, true, options_);
+  ASSERT_EQ(stopped.status(), SimplexStatus::Stopped);
+  recorder().press_stop_after(1000000);
+  const KY_OPTIMIZER window(WindowHandle{}, true, options_);
+  ASSERT_EQ(window.status(), SimplexStatus::Optimal);
+  EXPECT_EQ(recorder().progress_windows_opened(), 2u);
+
+  const KY_OPTIMIZER report_run(WindowHandle{}, false, options_);
+  ASSERT_EQ(report_run.RESULT(), 1);
+  EXPECT_EQ(report_run.status(), SimplexStatus::Optimal);
+  EXPECT_EQ(recorder().progress_windows_opened(), 2u);
+  EXPECT_NE(read_file(report()).find("The unit cost = 4.025 TL/Kg"), std::string::npos);
+}
+
 // --- Report tables and globals ------------------------------------------------------------------
 
 TEST_F(KyReports, DetailedReportFillsTablesOneToSix) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/folders.h"
+#include "solver/programme_results.h"
 #include "support/recording_channel.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,9 @@ class EnvironmentListener final : public ::testing::EmptyTestEventListener {
     CISLPATH = CDATAROOT;
     CDATAPATH = CDATAROOT + "/Data";
     CTEMPPATH = CDATAROOT + "/Temp_Data";
+
+    // Each test solves afresh: a programme solved by an earlier test is not taken as already solved.
+    forget_last_solve();
 
     recorder_ = std::make_unique<RecordingChannel>();
     g_recorder = recorder_.get();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "controls/ui/control_subclasses.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "formulation/content_viewers.h"
@@ -65,6 +66,13 @@ void ListViewDialog::set_columns(const std::vector<ListColumnDesc>& columns) {
       list_->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
+}
+
+void ListViewDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  AUTOSIZE(*list_);
 }
 
 void ListViewDialog::add_row(const std::vector<std::string>& cells) {

@@ -53,10 +53,13 @@ class ListViewDialog : public QDialog {
   ListViewDialog(QWidget* owner, const ListDialogDesc& desc);
   void set_columns(const std::vector<ListColumnDesc>& columns);
   void add_row(const std::vector<std::string>& cells);
+  // On opening, every column grows or shrinks to the wider of its texts and its caption.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QTreeWidget* list_ = nullptr;
   QPushButton* ok_ = nullptr;
+  bool fitted_ = false;
 };
 
 class BM_MUHT_GOR_WIN final : public ListViewDialog {

@@ -104,12 +104,13 @@ void register_inra_models(InraDialog dialog, ReportClock clock) {
       RequirementModelKind::INRA,
       [dialog = std::move(dialog), clock = std::move(clock)](
           WindowHandle owner, int mode) -> std::optional<RequirementModelResult> {
-        const std::tm now = clock ? clock() : report_clock_now();
-        const std::optional<InraInputs> in = dialog(owner, now);
+        const auto now = [&clock] { return clock ? clock() : report_clock_now(); };
+        const std::optional<InraInputs> in = dialog(owner, now());
         if (!in) return std::nullopt;
         if (mode == 1) return inra_row_result(*in);
         if (mode == 2) {
-          if (const std::optional<std::string> text = inra_report_text(*in, now)) {
+          // Dated when written: the dialogs may have stood open for a while.
+          if (const std::optional<std::string> text = inra_report_text(*in, now())) {
             write_and_show_model_report(owner, inra_report_path(inra_kind_of(*in)), *text);
           }
         }

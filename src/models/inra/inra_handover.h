@@ -41,8 +41,8 @@ std::optional<std::string> inra_report_text(const InraInputs& in, const std::tm&
 using InraDialog = std::function<std::optional<InraInputs>(WindowHandle owner, const std::tm& today)>;
 
 // Registers the INRA family of the requirement hand-over: mode 1 gives rows; mode 2 writes the report
-// (dated by `clock`, the system clock when unset) into the kind's file and shows it in the models'
-// report viewer; any other mode writes nothing.
+// (dated by `clock` as it is written, the system clock when unset) into the kind's file and shows it in
+// the models' report viewer; any other mode writes nothing.
 void register_inra_models(InraDialog dialog, ReportClock clock = {});
 
 }  // namespace zelk::inra

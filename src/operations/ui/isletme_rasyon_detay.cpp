@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "controls/ui/control_subclasses.h"
 #include "operations/producer_detail.h"
 #include "operations/ui/ops_dialog_parts.h"
 #include "settings/ui/predefined_icon_buttons.h"
@@ -37,7 +38,7 @@ ISLETME_RASYON_DETAY::ISLETME_RASYON_DETAY(QWidget* owner, const std::string& op
     new QTreeWidgetItem(LV_ISLRDETAY, {QString::fromStdString(row.NUM), QString::fromStdString(row.ISLDESC),
                                        QString::fromStdString(row.RKYDESC)});
   }
-  for (int column = 0; column < 3; ++column) LV_ISLRDETAY->resizeColumnToContents(column);
+  AUTOSIZE(*LV_ISLRDETAY);
 }
 
 }  // namespace zelk

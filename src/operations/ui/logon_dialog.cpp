@@ -24,9 +24,9 @@ LOGONDIALOG::LOGONDIALOG(QWidget* owner)
   setWindowIcon(resource_icon("ZEKMAIN"));
   size_dialog_in_dialog_units(*this, 176, 45);
   ops_fixed_text(*this, "THEFIXEDTEXT1", QStringLiteral("Kullanıcı adı:"), {8, 7, 43, 11});
-  NAME = ops_edit(*this, "NAME", {52, 7, 64, 11});
+  NAME = ops_sle(*this, "NAME", {52, 7, 64, 11});
   ops_fixed_text(*this, "THEFIXEDTEXT2", QStringLiteral("Parola.........:"), {8, 25, 44, 11});
-  PASSWORD = ops_edit(*this, "PASSWORD", {52, 25, 64, 11});
+  PASSWORD = ops_sle(*this, "PASSWORD", {52, 25, 64, 11});
   PASSWORD->setEchoMode(QLineEdit::Password);
   ops_upper_case_typing(*PASSWORD);
   for (QLineEdit* edit : {NAME, PASSWORD}) edit->installEventFilter(this);

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <string>
 
+#include "controls/ui/control_subclasses.h"
+
 class QLineEdit;
 
 namespace zelk {
 
-class LOGONDIALOG : public QDialog {
+class LOGONDIALOG : public QDialog, public CancelOwner {
   Q_OBJECT
  public:
   explicit LOGONDIALOG(QWidget* owner = nullptr);
@@ -18,7 +20,7 @@ class LOGONDIALOG : public QDialog {
   std::string LOGONID;
 
   void PBTAMAM();
-  void PBIPTAL();
+  void PBIPTAL() override;
 
   QLineEdit* NAME = nullptr;
   QLineEdit* PASSWORD = nullptr;

@@ -27,12 +27,12 @@ NEWPASSWORDDIALOG::NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, boo
   size_dialog_in_dialog_units(*this, 276, 103);
   ops_group_box(*this, "GB_PSWRD", QString(), {8, 3, 208, 93});
   ops_fixed_text(*this, "THEFIXEDTEXT1", QStringLiteral("Enter current password:"), {16, 14, 73, 19});
-  CURRENTPASSWORDSLE = ops_edit(*this, "CURRENTPASSWORDSLE", {96, 18, 75, 11});
+  CURRENTPASSWORDSLE = ops_sle(*this, "CURRENTPASSWORDSLE", {96, 18, 75, 11});
   ops_fixed_text(*this, "THEFIXEDTEXT2", QStringLiteral("Enter new password:"), {16, 36, 76, 15});
-  NEWPASSWORDSLE = ops_edit(*this, "NEWPASSWORDSLE", {96, 36, 111, 11});
+  NEWPASSWORDSLE = ops_sle(*this, "NEWPASSWORDSLE", {96, 36, 111, 11});
   ops_fixed_text(*this, "THEFIXEDTEXT3", QStringLiteral("Re-enter new password:"), {16, 51, 68, 19});
-  RETYPEPASSWORDSLE = ops_edit(*this, "RETYPEPASSWORDSLE", {96, 55, 111, 11});
-  SLENEWUSER = ops_edit(*this, "SLENEWUSER", {96, 73, 111, 11});
+  RETYPEPASSWORDSLE = ops_sle(*this, "RETYPEPASSWORDSLE", {96, 55, 111, 11});
+  SLENEWUSER = ops_sle(*this, "SLENEWUSER", {96, 73, 111, 11});
   ops_fixed_text(*this, "FIXEDTEXT3", QStringLiteral("Enter new username:"), {16, 73, 76, 11});
   for (QLineEdit* edit : {CURRENTPASSWORDSLE, NEWPASSWORDSLE, RETYPEPASSWORDSLE}) edit->setEchoMode(QLineEdit::Password);
   // Each edit says what it wants in the status line while it is pointed at.

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "controls/ui/control_subclasses.h"
+
 class QLabel;
 class QLineEdit;
 
@@ -14,14 +16,14 @@ namespace zelk {
 
 class KSERVER;
 
-class NEWPASSWORDDIALOG : public QDialog {
+class NEWPASSWORDDIALOG : public QDialog, public CancelOwner {
   Q_OBJECT
  public:
   NEWPASSWORDDIALOG(QWidget* owner, const QString& caption, bool add_mode);
   ~NEWPASSWORDDIALOG() override;
 
   void PBTAMAM();
-  void PBIPTAL();
+  void PBIPTAL() override;
 
   QLineEdit* CURRENTPASSWORDSLE = nullptr;
   QLineEdit* NEWPASSWORDSLE = nullptr;

@@ -19,11 +19,24 @@ QLabel* ops_fixed_text(QWidget& dialog, const char* name, const QString& text, c
   return label;
 }
 
-QLineEdit* ops_edit(QWidget& dialog, const char* name, const DialogUnitRect& at) {
-  auto* edit = new QLineEdit(&dialog);
+namespace {
+
+template <class Edit>
+Edit* placed_edit(QWidget& dialog, const char* name, const DialogUnitRect& at) {
+  auto* edit = new Edit(&dialog);
   edit->setObjectName(QString::fromLatin1(name));
   place_in_dialog_units(*edit, at);
   return edit;
+}
+
+}  // namespace
+
+QLineEdit* ops_edit(QWidget& dialog, const char* name, const DialogUnitRect& at) {
+  return placed_edit<QLineEdit>(dialog, name, at);
+}
+
+QVSLE* ops_sle(QWidget& dialog, const char* name, const DialogUnitRect& at) {
+  return placed_edit<QVSLE>(dialog, name, at);
 }
 
 QComboBox* ops_drop_down_list(QWidget& dialog, const char* name, const DialogUnitRect& at) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "controls/ui/control_subclasses.h"
 #include "platform/gui/dialog_units.h"
 
 class QGroupBox;
@@ -17,6 +18,8 @@ namespace zelk {
 
 QLabel* ops_fixed_text(QWidget& dialog, const char* name, const QString& text, const DialogUnitRect& at);
 QLineEdit* ops_edit(QWidget& dialog, const char* name, const DialogUnitRect& at);
+// An edit whose Escape runs the dialog's Cancel handler.
+QVSLE* ops_sle(QWidget& dialog, const char* name, const DialogUnitRect& at);
 QComboBox* ops_drop_down_list(QWidget& dialog, const char* name, const DialogUnitRect& at);
 QGroupBox* ops_group_box(QWidget& dialog, const char* name, const QString& title, const DialogUnitRect& at);
 // Gives an already made button its name, place and tooltip.

@@ -26,7 +26,7 @@ MBM_WIND::MBM_WIND(QWidget* owner, const std::array<std::string, 2>& prompt_and_
   FIXEDTEXT1->setFont(resource_font("Arial", 10));
   place_in_dialog_units(*FIXEDTEXT1, {8, 6, 164, 20});
 
-  MBM_EDIT = new QLineEdit(this);
+  MBM_EDIT = new QVSLE(this);
   MBM_EDIT->setObjectName(QStringLiteral("MBM_EDIT"));
   MBM_EDIT->setAlignment(Qt::AlignRight);
   place_in_dialog_units(*MBM_EDIT, {8, 32, 164, 13});

@@ -7,13 +7,15 @@
 #include <array>
 #include <string>
 
+#include "controls/ui/control_subclasses.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zelk {
 
-class MBM_WIND : public QDialog {
+class MBM_WIND : public QDialog, public CancelOwner {
   Q_OBJECT
  public:
   // {prompt, current value}
@@ -24,7 +26,7 @@ class MBM_WIND : public QDialog {
   void POSTINIT(const std::array<std::string, 2>& prompt_and_value);
   void EDITFOCUSCHANGE();
   void PBTAMAM();
-  void PBIPTAL();
+  void PBIPTAL() override;
 
   QLabel* FIXEDTEXT1 = nullptr;
   QLineEdit* MBM_EDIT = nullptr;

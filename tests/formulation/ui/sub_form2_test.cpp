@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -327,6 +328,33 @@ TEST(SolutionViewers, ContributionSharesOfTheSolutionFeeds) {
   HYM_KATILIYOR_WIN empty(nullptr, {"CP", "  *  "});
   EXPECT_TRUE(empty.shown_rows().empty());
   EXPECT_TRUE(empty.column_captions().empty());
+}
+
+// On opening each column is as wide as its widest text or, where that is narrower, its caption: a long
+// description line or nutrient name is not cut, a caption wider than its figures is shown whole.
+TEST(SolutionViewers, ColumnsFitTheirTextsAndCaptionsWhenTheListOpens) {
+  ActiveProblem& p = active_problem();
+  p.reset();
+  const std::string long_line(90, 'W');
+  const QString long_name = QStringLiteral("A nutrient name far longer than its twenty-five characters");
+  p.AAKTADESC = {"Lactating cow", long_line};
+  ADESC_SHOWWIN animal(nullptr);
+  RS_VERIGOR adjustment(nullptr, {{long_name.toStdString(), n3(1)}});
+  struct Case {
+    ListViewDialog* dialog;
+    int column;
+    QString widest;
+  };
+  for (const Case& c : {Case{&animal, 1, QString::fromStdString(long_line)}, Case{&adjustment, 1, long_name},
+                        Case{&adjustment, 0, QStringLiteral("No")}}) {
+    c.dialog->show();
+    QTreeWidget& list = *c.dialog->list();
+    const int width = list.columnWidth(c.column);
+    SCOPED_TRACE(c.widest.toStdString());
+    EXPECT_GE(width, list.fontMetrics().horizontalAdvance(c.widest));
+    EXPECT_GE(width, list.header()->sectionSizeHint(c.column));
+    c.dialog->close();
+  }
 }
 
 }  // namespace

@@ -404,6 +404,9 @@ struct ReportCase {
   std::function<std::string()> text;
   const char* golden;
   std::size_t lines;
+  // A line part whose figure was computed apart: the separate transcription's need for the worked cow
+  // (inra_transcription.csv, dairy_example: UFL 19.0290, PDI 2016.7066).
+  std::vector<const char*> figures = {};
 };
 
 class InraReports : public ::testing::TestWithParam<ReportCase> {};
@@ -414,6 +417,7 @@ TEST_P(InraReports, MatchGolden) {
   zelk::test::expect_report(text, c.golden, c.lines);
   EXPECT_NE(text.find("§ ANIMAL DEFINATION"), std::string::npos);
   EXPECT_EQ(zelk::test::report_lines(text).back(), problem_text::centre("<>", 100));
+  for (const char* figure : c.figures) EXPECT_NE(text.find(figure), std::string::npos) << figure;
 }
 
 const auto kNow = zelk::test::fixed_report_clock;
@@ -422,7 +426,9 @@ INSTANTIATE_TEST_SUITE_P(
     Models, InraReports,
     ::testing::Values(
         ReportCase{"dairy_lactating", [] { return INRA_DAIRY_COW(example_dairy_cow()).OUTPUT(kNow()); },
-                   "inra_dairy_lactating.txt", 35},
+                   "inra_dairy_lactating.txt", 35,
+                   {"NET ENERGY NEED (UFL):                19.03 (UFL/Day)",
+                    "METABOLIC PROTEIN NEED (PDI):       2016.71 (g/Day)"}},
         ReportCase{"dairy_dry",
                    [] {
                      DairyCowInputs in = example_dairy_cow();

@@ -40,14 +40,20 @@ struct ReportCase {
   const char* golden;
   std::size_t lines;
   std::size_t requirement_lines;
+  // A line part whose figure was computed apart from the published equations: basal maintenance
+  // 0.07 x (0.96 x live weight)^0.75 Mcal/day (Hereford, condition 5, 20 degrees, no cold stress),
+  // x 1.15 for a bull: 300 kg 4.8938, the 520 kg bull 8.5016.
+  const char* figure = nullptr;
 };
 
 std::vector<ReportCase> report_cases() {
-  return {{"YoungFattening", animal(kYoungFattening, 0), "beef_young_fattening.txt", 42, 18},
+  return {{"YoungFattening", animal(kYoungFattening, 0), "beef_young_fattening.txt", 42, 18,
+           "NET ENERGY MAINTENANCE (NE_M):                4.89 Mcal/Day"},
           {"PregnantMilkingCow", animal(kMilkingCow, 120), "beef_milking_cow_pregnant.txt", 47, 17},
           {"OpenDryCow", animal(kDryCow, 0), "beef_dry_cow_open.txt", 46, 17},
           {"PregnantHeifer", animal(kBreedingHeifer, 200), "beef_heifer_pregnant.txt", 42, 17},
-          {"BreedingBull", animal(kBreedingBull, 0), "beef_breeding_bull.txt", 41, 18}};
+          {"BreedingBull", animal(kBreedingBull, 0), "beef_breeding_bull.txt", 41, 18,
+           "NET ENERGY MAINTENANCE (NE_M):                8.50 Mcal/Day"}};
 }
 
 // The lines of the section under `heading`, up to the blank line that closes it.
@@ -73,6 +79,9 @@ TEST_P(BeefReport, MatchesGoldenInItsFrame) {
   EXPECT_EQ(lines.back(), std::string(49, ' ') + "<>" + std::string(49, ' '));
   EXPECT_NE(lines[2].find("Date: 07/03/2026  Time: 09:05:03"), std::string::npos);
   EXPECT_NE(text.find("ENTERED RATION TDN RATIO (%): 65 "), std::string::npos);
+  if (GetParam().figure != nullptr) {
+    EXPECT_NE(text.find(GetParam().figure), std::string::npos) << GetParam().figure;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, BeefReport, ::testing::ValuesIn(report_cases()),

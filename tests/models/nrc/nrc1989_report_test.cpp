@@ -38,10 +38,14 @@ struct ReportCase {
   Nrc1989Inputs in;
   const char* golden;
   std::size_t lines;
+  // A line part whose figure was computed apart from the published equations: the open cow's NE_L,
+  // 0.08 x 600^0.75 for maintenance + 30 kg x (0.3512 + 0.0962 x 3.5) for milk = 30.3355 Mcal.
+  const char* figure = nullptr;
 };
 
 const ReportCase kReports[] = {
-    {"CowSummary", kind(worked::cow(), 1), "nrc1989_cow_summary.txt", 37},
+    {"CowSummary", kind(worked::cow(), 1), "nrc1989_cow_summary.txt", 37,
+     "NET ENERGY LACTATION (NE_L):                 30.34 Mcal"},
     {"GrowingDetailed", kind(worked::heifer(), 2), "nrc1989_growing_detailed.txt", 91},
     {"LosingCowDetailed", losing_cow(), "nrc1989_cow_loss_detailed.txt", 94},
     // The chooser allows a bull the summary only; asked for more, he still gets the summary, ended.
@@ -58,6 +62,9 @@ TEST_P(Nrc1989Report, MatchesGoldenInItsFrame) {
   EXPECT_EQ(lines.back(), kEndLine);
   // One end mark: a detailed report's summary leaves its own out.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), kEndLine), 1);
+  if (GetParam().figure != nullptr) {
+    EXPECT_NE(text.find(GetParam().figure), std::string::npos) << GetParam().figure;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Nrc1989Report, ::testing::ValuesIn(kReports),

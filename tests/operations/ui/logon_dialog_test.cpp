@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,6 +74,26 @@ TEST_F(Logondialog, CancelAfterAFailureLeavesNoLogOn) {
   run_modal(dialog);
   EXPECT_FALSE(dialog.LOGONOK);
   EXPECT_TRUE(dialog.LOGONID.empty());
+}
+
+// Escape in either edit is the Cancel button: no log-on, and the dialog ends at once.
+TEST_F(Logondialog, EscapeInEitherEditCancels) {
+  for (const char* edit : {"NAME", "PASSWORD"}) {
+    SCOPED_TRACE(edit);
+    modal_script().then(
+        [edit](QDialog& d) {
+          auto& dialog = dynamic_cast<LOGONDIALOG&>(d);
+          dialog.NAME->setText(QStringLiteral("ADMN"));
+          dialog.PASSWORD->setText(QStringLiteral("km57"));
+          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(dialog.findChild<QLineEdit*>(QString::fromLatin1(edit)), &escape);
+        },
+        "log-on");
+    LOGONDIALOG dialog;
+    EXPECT_EQ(run_modal(dialog), 0);
+    EXPECT_FALSE(dialog.LOGONOK);
+    EXPECT_TRUE(dialog.LOGONID.empty());
+  }
 }
 
 }  // namespace
