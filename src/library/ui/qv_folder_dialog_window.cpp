@@ -1,7 +1,5 @@
 #include "library/ui/qv_folder_dialog_window.h"
 
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 #include "library/library_backup.h"
@@ -12,40 +10,18 @@
 
 namespace zelk {
 
-PBFILESLE::PBFILESLE(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), browse_(new QPushButton(this)) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(1);
-  layout->addWidget(edit_, 1);
-  browse_->setText(QStringLiteral("..."));
-  browse_->setAutoDefault(false);
-  browse_->setFixedWidth(24);
-  layout->addWidget(browse_);
-  connect(browse_, &QPushButton::clicked, this, [this] { browse(); });
-}
-
-void PBFILESLE::browse() {
-  QFileDialog chooser(this, SFDIALOGCAPTION, edit_->text());
-  chooser.setFileMode(QFileDialog::Directory);
-  chooser.setOption(QFileDialog::ShowDirsOnly, true);
-  if (run_modal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
-  QString folder = chooser.selectedFiles().front();
-  if (!SDBFNAME.isEmpty()) {
-    if (!folder.endsWith('/')) folder += '/';
-    folder += SDBFNAME;
-  }
-  edit_->setText(folder);
-}
-
 QVFOLDERDIALOGWINDOW::QVFOLDERDIALOGWINDOW(QWidget* owner, const std::string& sub_folder)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(true);
   setObjectName(QStringLiteral("QVFOLDERDIALOGWINDOW"));
   size_dialog_in_dialog_units(*this, 268, 48);
   setWindowIcon(resource_icon("ZEKMAIN"));
-  SLEYEDDIZ = new PBFILESLE(this);
+  // The folder edit with its browse button, which (like a double click) opens the folder chooser.
+  SLEYEDDIZ = new PBFILESLE(this, 100);
   SLEYEDDIZ->setObjectName(QStringLiteral("SLEYEDDIZ"));
-  place_in_dialog_units(*SLEYEDDIZ, {8, 11, 256, 11});
+  SLEYEDDIZ->place(dialog_units_to_pixels({8, 11, 256, 11}, font()));
+  SLEYEDDIZ->NDIALOGTYPE = 2;
+  SLEYEDDIZ->XFILTER = QStringList{QStringLiteral("*.DBF"), QStringLiteral("*.*")};
   auto* ok = new OKPUSHBUTTON(this, 101, QStringLiteral("&Ok"));
   ok->setObjectName(QStringLiteral("PBTAMAM"));
   ok->setToolTip(QStringLiteral("Okey"));
@@ -72,7 +48,7 @@ void QVFOLDERDIALOGWINDOW::POSTINIT(const std::string& sub_folder) {
 
 void QVFOLDERDIALOGWINDOW::PBTAMAM() {
   if (SLEYEDDIZ->text().isEmpty()) {
-    SLEYEDDIZ->edit()->setFocus();
+    SLEYEDDIZ->setFocus();
     return;
   }
   SFFTXTVAL = SLEYEDDIZ->text().toStdString();

@@ -4,33 +4,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QLineEdit>
 #include <string>
 
-class QPushButton;
+#include "controls/edit/ui/right_sle.h"
 
 namespace zelk {
-
-// A folder edit with a browse button at its right that opens the folder chooser; a chosen folder
-// replaces the text, followed by "/" and the file name when one is set. Cancelling leaves the text.
-class PBFILESLE : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit PBFILESLE(QWidget* parent);
-  QLineEdit* edit() const { return edit_; }
-  QPushButton* browse_button() const { return browse_; }
-  QString text() const { return edit_->text(); }
-  void setText(const QString& text) { edit_->setText(text); }
-  void browse();
-
-  QString SFDIALOGCAPTION;
-  QString SDBFNAME;
-
- private:
-  QLineEdit* edit_;
-  QPushButton* browse_;
-};
 
 class QVFOLDERDIALOGWINDOW : public QDialog {
   Q_OBJECT

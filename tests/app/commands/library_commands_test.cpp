@@ -6,7 +6,11 @@
 #include "core/file_helpers.h"
 #include "core/problem/report_files.h"
 #include <QApplication>
+#include <QFileDialog>
 #include <QPushButton>
+
+#include "controls/edit/ui/bitmap_button.h"
+#include "support/gui_keys.h"
 
 #include "formulation/ui/grid_subclasses.h"
 #include "library/ui/bm_edit_win.h"
@@ -93,6 +97,42 @@ TEST_F(LibraryMenu, BackupThenRestoreBringsBackBothFilesByteForByte) {
   EXPECT_EQ(definition_bytes(dry_matter), "definitions saved");
   for (const auto& entry : fs::directory_iterator(CISLPATH))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// The folder can also come from the chooser: the magnifier button for the backup, a double click in
+// the edit for the restore.
+TEST_F(LibraryMenu, FolderChooserByTheButtonAndByADoubleClick) {
+  const fs::path backup = home_dir() / "Seçilen yedek";
+  fs::create_directories(backup);
+  write_pair(dry_matter, "saved");
+  host_.SEND("RMSEC_KME");
+  const QString chosen = QString::fromStdString(backup.string());
+  const auto pick_folder = [chosen](QDialog& shown) {
+    auto& files = dynamic_cast<QFileDialog&>(shown);
+    EXPECT_EQ(files.fileMode(), QFileDialog::Directory);
+    files.selectFile(chosen);
+    QMetaObject::invokeMethod(&files, "accept", Qt::DirectConnection);
+  };
+  modal_script()
+      .then([](QDialog& shown) {
+        auto& dialog = dynamic_cast<QVFOLDERDIALOGWINDOW&>(shown);
+        click(dialog.SLEYEDDIZ->OSIDEBUTTON());
+        dialog.PBTAMAM();
+      }, "folder dialog")
+      .then(pick_folder, "folder chooser");
+  host_.SEND("RM_YEDEKLE");
+  EXPECT_EQ(file_bytes(backup / "MATKUMAD7.DBF"), "table saved");
+
+  write_pair(dry_matter, "changed since");
+  modal_script()
+      .then([](QDialog& shown) {
+        auto& dialog = dynamic_cast<QVFOLDERDIALOGWINDOW&>(shown);
+        double_click(dialog.SLEYEDDIZ);
+        dialog.PBTAMAM();
+      }, "folder dialog")
+      .then(pick_folder, "folder chooser");
+  host_.SEND("RM_YEDEKTEN_AL");
+  EXPECT_EQ(table_bytes(dry_matter), "table saved");
 }
 
 struct RestoreFault {
