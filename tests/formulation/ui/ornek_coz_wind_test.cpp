@@ -11,18 +11,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/library/feed_library_layouts.h"
 #include "core/number_cells.h"
+#include "core/data/db_server_r.h"
 #include "core/problem/problem_text.h"
+#include "formulation/requirement_handover.h"
 #include "models/nrc/nrc2001_evaluation_fixture.h"
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
+#include "shell_api/shell_state.h"
 #include "shell_api/ui/window_openers.h"
+#include "solver/gr_test_problem.h"
+#include "solver/ky_test_problem.h"
 #include "support/dbfread.h"
+#include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -99,9 +109,10 @@ class EvaluationWindow : public test::OperationsTest {
     }
   }
   ORNEK_COZ_WIND& open_window() {
-    // The opener's row of the window: the navigation pane hidden, placed as the MDI area places it.
-    static constexpr WindowOpenerRow kRow{"NRCSAMPLEFEED", "ORNEK_COZ_WIND", false, true};
-    ScopedShellCommand menu{"NRCSAMPLEFEED", [](ShellHost& host) { open_child_window(host, kRow); }};
+    // The program's opener row of the window: the navigation pane hidden.
+    const WindowOpenerRow* row = window_opener("NRCSAMPLEFEED");
+    EXPECT_NE(row, nullptr);
+    ScopedShellCommand menu{"NRCSAMPLEFEED", [row](ShellHost& host) { open_child_window(host, *row); }};
     host_.SEND("NRCSAMPLEFEED");
     QApplication::processEvents();
     auto* w = qobject_cast<ORNEK_COZ_WIND*>(host_.GETDATAWINDOW("ORNEK_COZ_WIND"));
@@ -223,6 +234,169 @@ TEST_F(EvaluationWindow, ClosingAChangedWindowAsksTheSaveQuestion) {
   EXPECT_TRUE(recorder().unused_expectations().empty());
   EXPECT_EQ(host_.GETDATAWINDOW("ORNEK_COZ_WIND"), nullptr);
   EXPECT_TRUE(host_.left_pane_shown());
+}
+
+
+// Transfer hands the run's requirement rows to an open NRC ration only: a ration of at most two nutrient
+// rows takes them in place of its own, a larger one merges after the question, a compound feed is never
+// offered them.
+struct TransferCase {
+  const char* name;
+  char kind;            // 'K' compound feed, 'G' NRC ration, 'I' INRA ration
+  int nutrient_rows;
+  BoxAnswer answer;     // to the question, when one is asked
+  bool offered;
+  const char* box;      // what the box on Transfer says, "" for none
+  bool rows_taken;
+};
+
+class EvaluationTransfer : public EvaluationWindow, public ::testing::WithParamInterface<TransferCase> {
+ protected:
+  void TearDown() override {
+    EvaluationWindow::TearDown();
+    OAKTSERVER.reset();
+    active_problem().reset();
+  }
+};
+
+TEST_P(EvaluationTransfer, OfferedForAnNrcRationOnly) {
+  const TransferCase& c = GetParam();
+  if (c.kind == 'K') {
+    test::load_compound_feed();
+  } else {
+    test::RationSetup ration;
+    ration.feeds = {{"Arpa", 4.5}};
+    const char* names[] = {"DM", "DMI", "CP"};
+    for (int k = 0; k < c.nutrient_rows; ++k) ration.nutrients.push_back({names[k], "Kg/Day", {}, 1.0, {}, {1.0}});
+    test::load_ration(ration);
+    active_problem().NREQSYSTEM = c.kind == 'I' ? 2 : 1;
+  }
+  OAKTSERVER = std::make_shared<DBSERVERR>();
+  active_problem().clear_flags();
+  const RowList before = active_problem().AAKTBM;
+
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  EXPECT_FALSE(w.PBIAKTAR_->isEnabled()) << "no run yet";
+  w.PBSECKALDIR_->click();
+  w.PBRAPOR_->click();
+  ASSERT_EQ(w.PBIAKTAR_->isEnabled(), c.offered);
+  if (!c.offered) return;
+  if (*c.box != '\0') recorder().expect(c.box, c.answer);
+  w.PBIAKTAR_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  const ActiveProblem& p = active_problem();
+  if (c.rows_taken) {
+    EXPECT_NE(p.AAKTBM, before);
+    EXPECT_TRUE(std::find(p.AAKTBMADI.begin(), p.AAKTBMADI.end(), "DMI") != p.AAKTBMADI.end());
+    EXPECT_TRUE(p.LBMCHG);
+  } else {
+    EXPECT_EQ(p.AAKTBM, before);
+    EXPECT_FALSE(p.any_changed());
+  }
+  // The model's tag and inputs are no part of this hand-over.
+  EXPECT_TRUE(p.CREQMODEL.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, EvaluationTransfer,
+    ::testing::Values(TransferCase{"CompoundFeed", 'K', 0, BoxAnswer::Ok, false, "", false},
+                      TransferCase{"InraRation", 'I', 3, BoxAnswer::Ok, false, "", false},
+                      TransferCase{"TwoRowRationIsReplaced", 'G', 2, BoxAnswer::Ok, true, kAddFeedsAgainText, true},
+                      TransferCase{"ThreeRowRationMergedOnYes", 'G', 3, BoxAnswer::Yes, true,
+                                   "Should the calculated nutrient needs be replaced", true},
+                      TransferCase{"ThreeRowRationKeptOnNo", 'G', 3, BoxAnswer::No, true,
+                                   "Should the calculated nutrient needs be replaced", false}),
+    test::RowName());
+
+// The total dialog takes a decimal comma; the shares then give the amounts, and a ration whose shares do
+// not reach 100 % keeps its amounts but is still marked changed.
+TEST_F(EvaluationWindow, TotalDialogTakesACommaAndRescalesByTheShares) {
+  ORNEK_COZ_WIND& w = open_run("dry");
+  w.PBYYUZ_->click();
+  w.VGCHANGE(false);
+  test::modal_script().then(
+      [](QDialog& d) {
+        auto& entry = dynamic_cast<EntryDialog&>(d);
+        entry.edit()->setText(QStringLiteral("12,5"));
+        entry.findChild<QPushButton*>(QStringLiteral("PBTAMAM"))->click();
+      },
+      "TOP_DEGISTIR_WIN");
+  w.PBTMDEGIS_->click();
+  EXPECT_EQ(w.footer(3).trimmed(), QStringLiteral("12.500"));
+  EXPECT_TRUE(w.VGCHANGE());
+  double sum = 0;
+  for (const auto& row : w.ration()) sum += std::stod(row.amount);
+  EXPECT_NEAR(sum, 12.5, 0.01);
+}
+
+// The matrix viewer: the five descriptive columns, then every library value captioned with its
+// definition's name and unit on two lines.
+TEST_F(EvaluationWindow, MatrixViewerCaptionsCarryTheDefinitionsUnits) {
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  QString code_caption, first_value_caption;
+  int feeds = 0;
+  test::modal_script().then(
+      [&](QDialog& d) {
+        auto& viewer = dynamic_cast<OMAT_SHOW_WIND&>(d);
+        if (viewer.BROWSER->column_count() > 5) {
+          code_caption = viewer.BROWSER->column_at(1)->caption;
+          first_value_caption = viewer.BROWSER->column_at(6)->caption;
+          if (viewer.BROWSER->SERVER() != nullptr) feeds = viewer.BROWSER->SERVER()->RECCOUNT();
+        }
+        d.accept();
+      },
+      "OMAT_SHOW_WIND");
+  w.SYEMLERIGOR();
+  EXPECT_EQ(code_caption, QStringLiteral("\r\nCod"));
+  EXPECT_EQ(first_value_caption, QStringLiteral("DM,\r\n%"));
+  EXPECT_EQ(feeds, static_cast<int>(w.ration().size()));
+}
+
+// New asks the file name only: the file is made in the data folder under the name's rules and opened,
+// and an open INRA ration's requirement system stays as it was.
+TEST_F(EvaluationWindow, NewAsksTheNameOnlyAndOpensTheFileItMade) {
+  active_problem().NREQSYSTEM = 2;
+  ORNEK_COZ_WIND& w = open_window();
+  test::modal_script().then(
+      [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("SLE_ENTRY"))->setText(QStringLiteral(" new cow.mak "));
+        d.findChild<QPushButton*>(QStringLiteral("PBTAMAM"))->click();
+      },
+      "FILENEW_DLG");
+  host_.SEND("FILENEW");
+  EXPECT_EQ(fs::path(w.ration_path()).filename(), "new cow.MAK");
+  EXPECT_TRUE(fs::is_regular_file(CDATAPATH + "/new cow.MAK"));
+  EXPECT_FALSE(w.VGCHANGE());
+  EXPECT_EQ(active_problem().NREQSYSTEM, 2);
+  EXPECT_TRUE(host_.is_enabled(nrc_ornk_id::kClose));
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Save As onto the open file, named in another letter case, is refused: the file and the pending change
+// stay.
+TEST_F(EvaluationWindow, SaveAsOntoTheOpenFileIsRefused) {
+  ORNEK_COZ_WIND& w = open_run("dry");
+  const std::string path = w.ration_path();
+  const std::string before = file_bytes(path);
+  w.choose_base(false);
+  test::modal_script().then(
+      [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFileDialog&>(d);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.selectFile(QString::fromStdString((fs::path(path).parent_path() / "Dry.mak").string()));
+        d.accept();
+      },
+      "save as");
+  host_.SEND("FILESAVEAS");
+  ASSERT_FALSE(host_.status_messages.empty());
+  EXPECT_EQ(host_.status_messages.back(), QStringLiteral("Attempt to save open file onto itself..."));
+  EXPECT_EQ(file_bytes(path), before);
+  EXPECT_TRUE(w.VGCHANGE());
+  EXPECT_EQ(w.ration_path(), path);
 }
 
 }  // namespace
