@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "shell_api/shell_state.h"
 #include "core/cell_clip.h"
@@ -189,6 +191,12 @@ void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {
   for (const BottomPlace& place : kBottom) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly))
       control->move(place.x, h - place.d);
+  }
+  // The pinned places leave a caption less room than its resource box: it ends where its value begins.
+  for (auto [label, value] : {std::pair{FT_KABYEM, SLE_KABYEM}, std::pair{FT_KESYEM, SLE_KESYEM}}) {
+    if (label == nullptr || value == nullptr) continue;
+    label->resize(std::min(label->width(), value->x() - label->x()), label->height());
+    shrink_to_fit(*label);
   }
 }
 

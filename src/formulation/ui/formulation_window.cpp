@@ -63,6 +63,7 @@ void FormulationWindow::make_cost_panel() {
       auto* label = new QLabel(QString::fromUtf8(item.text), &window);
       label->setObjectName(QString::fromUtf8(item.name));
       place_in_dialog_units(*label, item.rect);
+      shrink_to_fit(*label);
       if (const LabelSlot* slot = member_of<LabelSlot>(kLabelSlots, item.name)) this->*(slot->label) = label;
       control = label;
     } else {

@@ -59,7 +59,7 @@ void ListViewDialog::set_columns(const std::vector<ListColumnDesc>& columns) {
   for (const ListColumnDesc& c : columns) captions << QString::fromUtf8(c.caption);
   list_->setColumnCount(static_cast<int>(columns.size()));
   list_->setHeaderLabels(captions);
-  const int w = list_->fontMetrics().averageCharWidth();
+  const int w = average_char_width(list_->font());
   for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
     list_->setColumnWidth(i, columns[static_cast<std::size_t>(i)].width_chars * w + 8);
     if (columns[static_cast<std::size_t>(i)].right_aligned) {

@@ -81,7 +81,7 @@ ZTMR_MAN_DWINDOW::ZTMR_MAN_DWINDOW(QWidget* owner) : QWidget(owner) {
   setObjectName(QStringLiteral("ZTMR_MAN_DWINDOW"));
   setWindowTitle(QStringLiteral("Manual Solution Window"));
   setWindowIcon(resource_icon("ZEKMAIN"));
-  setFont(dialog_font());
+  lay_out_in_dialog_units(*this);
   resize(dialog_size_to_pixels(781, 378));
   make_controls();
   // POSTINIT
@@ -250,17 +250,17 @@ void ZTMR_MAN_DWINDOW::set_up_grid(BBrowser& grid, const std::vector<std::string
 // Field i of both grids is one column: both get the width of the wider, and they scroll as one.
 void ZTMR_MAN_DWINDOW::align_columns() {
   if (!BROWSER1->in_use() || !BROWSER2->in_use()) return;
-  const QFontMetrics data(BROWSER1->font());
+  const int char_width = average_char_width(BROWSER1->font());
   const QFontMetrics caption(BROWSER1->caption_style().font.value_or(BROWSER1->font()));
   const int count = std::min(BROWSER1->column_count(), BROWSER2->column_count());
   for (int c = 1; c <= count; ++c) {
-    int pixels = std::max(feed_fields_[static_cast<std::size_t>(c - 1)].length, 11) * data.averageCharWidth();
+    int pixels = std::max(feed_fields_[static_cast<std::size_t>(c - 1)].length, 11) * char_width;
     for (const BBrowser* grid : {static_cast<const BBrowser*>(BROWSER1), static_cast<const BBrowser*>(BROWSER2)}) {
       QString text = grid->column_at(c)->caption;
       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       for (const QString& line : text.split('\n')) pixels = std::max(pixels, caption.horizontalAdvance(line) + 4);
     }
-    const int chars = (pixels + data.averageCharWidth() - 1) / data.averageCharWidth();
+    const int chars = (pixels + char_width - 1) / char_width;
     BROWSER1->column_at(c)->width_chars = chars;
     BROWSER2->column_at(c)->width_chars = chars;
   }

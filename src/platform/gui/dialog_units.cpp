@@ -1,9 +1,12 @@
 #include "platform/gui/dialog_units.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zelk {
@@ -52,6 +55,25 @@ DialogBaseUnits dialog_base_units(const QFont& font) {
   return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
+int average_char_width(const QFont& font) {
+  // The frequency table by which a font's average width was defined for the Windows faces (per 1000).
+  static constexpr struct {
+    char letter;
+    int weight;
+  } kFrequencies[] = {{'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+                      {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20},  {'n', 56},
+                      {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56}, {'t', 71},  {'u', 31},
+                      {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166}};
+  const QFontMetricsF metrics(font);
+  double sum = 0.0;
+  int weights = 0;
+  for (const auto& f : kFrequencies) {
+    sum += metrics.horizontalAdvance(QChar(f.letter)) * f.weight;
+    weights += f.weight;
+  }
+  return std::max(1, static_cast<int>(std::lround(sum / weights)));
+}
+
 QRect dialog_units_to_pixels(const DialogUnitRect& rect, DialogBaseUnits base) {
   const int left = mul_div(rect.x, base.x, 4);
   const int top = mul_div(rect.y, base.y, 8);
@@ -68,14 +90,34 @@ QSize dialog_size_to_pixels(int cx, int cy, const QFont& font) {
   return dialog_units_to_pixels(DialogUnitRect{0, 0, cx, cy}, font).size();
 }
 
+void lay_out_in_dialog_units(QWidget& window, const QFont& font) {
+  window.setFont(font);
+  window.setProperty(kDialogUnitsFontOwner, true);
+}
+
+const QWidget& dialog_units_owner(const QWidget& control) {
+  // A window made as a plain child of the shell (before it moves into the MDI area) has the shell as its
+  // top-level window, whose font is the desktop's: its controls would land lower and further right.
+  const QWidget* owner = control.parentWidget();
+  while (owner != nullptr && !owner->isWindow() && !owner->property(kDialogUnitsFontOwner).toBool()) {
+    owner = owner->parentWidget();
+  }
+  return owner != nullptr ? *owner : control;
+}
+
 void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect) {
   // The units belong to the dialog's font, not to the control's own (a bold title keeps its place).
-  const QWidget* dialog = control.window();
-  control.setGeometry(dialog_units_to_pixels(rect, dialog->font()));
+  QRect pixels = dialog_units_to_pixels(rect, dialog_units_owner(control).font());
+  // A drop-down combo box's resource height is that of its opened list; closed, it is one line high.
+  // Given the list's height, it stood as a tall box cut by the frame around it.
+  if (qobject_cast<QComboBox*>(&control) != nullptr) {
+    pixels.setHeight(std::min(pixels.height(), control.sizeHint().height()));
+  }
+  control.setGeometry(pixels);
 }
 
 void size_dialog_in_dialog_units(QWidget& dialog, int cx, int cy, const QFont& font) {
-  dialog.setFont(font);
+  lay_out_in_dialog_units(dialog, font);
   dialog.setFixedSize(dialog_size_to_pixels(cx, cy, font));
 }
 

@@ -37,10 +37,25 @@ QFont resource_font(const char* face, int point_size, bool bold = false);
 
 DialogBaseUnits dialog_base_units(const QFont& font);
 
+// The font's average character width in whole pixels, as the Windows faces state it: the lowercase
+// letters and the blank weighted by their frequency in English text. Grids size a field of n characters
+// as n of these. The free twins state a plain average over all their glyphs instead (Liberation Sans
+// 6.2 px at 8 points against Arial's 4.7 for the same glyph widths), so their own figure would widen
+// every such column by a fifth and push the last columns out of the grid.
+int average_char_width(const QFont& font);
+
 // Edges are converted, not sizes, so that controls that touch in dialog units touch in pixels too.
 QRect dialog_units_to_pixels(const DialogUnitRect& rect, DialogBaseUnits base);
 QRect dialog_units_to_pixels(const DialogUnitRect& rect, const QFont& font = dialog_font());
 QSize dialog_size_to_pixels(int cx, int cy, const QFont& font = dialog_font());
+
+// Marks `window` as the one whose font measures the dialog units of the controls inside it, and gives it
+// that font. size_dialog_in_dialog_units does it; a resizable window laid out in dialog units calls it.
+void lay_out_in_dialog_units(QWidget& window, const QFont& font = dialog_font());
+// The widget whose font measures the control's dialog units: the nearest ancestor so marked, else the
+// control's top-level window.
+const QWidget& dialog_units_owner(const QWidget& control);
+inline constexpr const char* kDialogUnitsFontOwner = "zelk_dialog_units_owner";
 
 // Places a control of a dialog at its resource rectangle, measured in the dialog's own font.
 void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect);

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
@@ -198,6 +201,14 @@ TEST_F(BymGirWin, RationCostOfTheFedAmountsComesFromTheGridRows) {
   EXPECT_EQ(w.grid()->column_count(), 16);
   EXPECT_TRUE(w.CB_FMODE->isEnabled());
   EXPECT_NE(w.SLE_MCOZUM_MAL, nullptr);
+  // The free face is wider than the one the captions were sized for: they are made smaller, not cut.
+  for (auto [label, value] : {std::pair{w.FT_KABYEM, w.SLE_KABYEM}, std::pair{w.FT_KESYEM, w.SLE_KESYEM}}) {
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+    EXPECT_LT(label->geometry().right(), value->x()) << label->text().toStdString() << " runs under its value";
+  }
   edit_cell(*w.grid(), 1, "YMPRICE", "2");
   edit_cell(*w.grid(), 2, "YMPRICE", "3");
   edit_cell(*w.grid(), 1, "YMMCOZUM", "10");

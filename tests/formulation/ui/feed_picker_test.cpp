@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +74,17 @@ TEST_F(FeedPicker, OpensOnTheFirstGroupEmptyAndListsEveryNamedFeedInTurkishOrder
   EXPECT_EQ(d.ODCBROWSER->column_at(3)->caption, QStringLiteral("Feed Ingredient Name"));
   d.ODCCBGROUPS->setCurrentIndex(2);
   EXPECT_EQ(names(d), (std::vector<std::string>{"Arpa", "Mısır", "Yulaf"}));
+}
+
+// Sel, Code, the name and the price fit the grid beside its vertical scroll bar: sized by the free
+// face's own (wider) average character, the price column ran under the scroll bar.
+TEST_F(FeedPicker, ColumnsFitTheGridBesideItsScrollBar) {
+  DATADLGSENSITIVESEARCH d(nullptr, "");
+  ASSERT_TRUE(d.opened());
+  d.ODCCBGROUPS->setCurrentIndex(1);
+  const BBrowser& grid = *d.ODCBROWSER;
+  const int room = grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
+  EXPECT_LE(grid.horizontalHeader()->length(), room);
 }
 
 TEST_F(FeedPicker, TypedLetterOpensTheSearchAndEnterFindsTheFirstName) {

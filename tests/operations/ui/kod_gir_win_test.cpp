@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -279,6 +281,22 @@ TEST_F(KodGirWin, BosdonEndsUnsavedWithoutAsking) {
   EXPECT_TRUE(combo.items.empty());
   EXPECT_EQ(registry().size(), 2u);
   EXPECT_TRUE(fs::exists(CDATAPATH + "/COW.ZVD"));
+}
+
+// The grid sizes a field of n characters as n average characters. The free twin of Arial states a wider
+// average than Arial does for the same letters, which pushed the last column, "Data File", so far out
+// that even its caption was cut.
+TEST_F(KodGirWin, LastColumnsCaptionIsInViewWithoutScrolling) {
+  KOD_GIR_WIN window(nullptr, false);
+  window.show();
+  QApplication::processEvents();
+  const BBrowser& grid = *window.grid();
+  const int last = grid.column_count() - 1;
+  ASSERT_EQ(grid.column_at(last + 1)->caption, QStringLiteral("Data File"));
+  const int shown = grid.viewport()->width() - grid.horizontalHeader()->sectionPosition(last);
+  const QFontMetrics caption(grid.caption_style().font.value_or(grid.font()));
+  EXPECT_GE(shown, caption.horizontalAdvance(QStringLiteral("Data File")) + 10)
+      << "columns " << grid.horizontalHeader()->length() << " px in a view of " << grid.viewport()->width();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace zelk {
@@ -87,6 +90,52 @@ TEST(DialogUnits, ControlIsPlacedInTheDialogsUnitsNotItsOwnFont) {
   EXPECT_EQ(title->geometry(), dialog_units_to_pixels({8, 3, 212, 15}, base));
   EXPECT_EQ(dialog.size(), dialog_units_to_pixels({0, 0, 228, 44}, base).size());
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+// A window is made as a plain child of the shell and moves into the MDI area only later; the shell
+// has the desktop's font. Its controls, also those inside a box with a font of its own, are measured in
+// the window's font: in the shell's they came out lower and wider, cut at the window's bottom edge.
+TEST(DialogUnits, WindowMadeInsideTheShellPlacesItsControlsInItsOwnFont) {
+  QWidget shell;
+  shell.setFont(resource_font("Arial", 14));
+  auto* window = new QWidget(&shell);
+  size_dialog_in_dialog_units(*window, 553, 227);
+  auto* cost = new QLabel(window);
+  place_in_dialog_units(*cost, {224, 199, 53, 11});
+  auto* box = new QGroupBox(window);
+  box->setFont(resource_font("Microsoft Sans Serif", 12));
+  place_in_dialog_units(*box, {4, 4, 100, 50});
+  auto* inner = new QLabel(box);
+  place_in_dialog_units(*inner, {6, 10, 40, 8});
+
+  const DialogBaseUnits base = dialog_base_units(dialog_font());
+  ASSERT_NE(dialog_base_units(shell.font()).y, base.y) << "the shell's font must differ to show anything";
+  EXPECT_EQ(cost->geometry(), dialog_units_to_pixels({224, 199, 53, 11}, base));
+  EXPECT_EQ(box->geometry(), dialog_units_to_pixels({4, 4, 100, 50}, base));
+  EXPECT_EQ(inner->geometry(), dialog_units_to_pixels({6, 10, 40, 8}, base));
+  EXPECT_TRUE(window->rect().contains(cost->geometry()));
+  EXPECT_EQ(&dialog_units_owner(*inner), window);
+}
+
+// Without a window laid out in dialog units, a control keeps the font of its top-level window.
+TEST(DialogUnits, ControlWithoutAMarkedWindowUsesItsTopLevelWindowsFont) {
+  QWidget top;
+  top.setFont(resource_font("Arial", 14));
+  auto* panel = new QWidget(&top);
+  auto* label = new QLabel(panel);
+  place_in_dialog_units(*label, {8, 8, 40, 10});
+  EXPECT_EQ(label->geometry(), dialog_units_to_pixels({8, 8, 40, 10}, top.font()));
+  EXPECT_EQ(&dialog_units_owner(top), &top);
+}
+
+// Liberation Sans has Arial's glyph widths, and Arial states an average width of 904 units of 2048 per
+// em: the grids' character width is that figure, not the larger one the free face states itself.
+TEST(DialogUnits, AverageCharacterWidthIsTheOneArialStates) {
+  for (int points : {8, 9, 10, 12, 20}) {
+    const QFont font = resource_font("Arial", points);
+    const double em = QFontMetricsF(font).fontDpi() * points / 72.0;
+    EXPECT_EQ(average_char_width(font), std::lround(904.0 / 2048.0 * em)) << points << " points";
+  }
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ TEST_F(ReportParameterDialog, RationTwinReturnsTheChosenMixerCapacity) {
   bool enabled_before = true, enabled_after = false, still_open = false;
   modal_script().then([&](QDialog& d) {
     auto& w = dynamic_cast<GRPARMGIR_WIN&>(d);
+    // Closed, the capacity combo is one line high inside its frame (its resource height is the list's).
+    EXPECT_TRUE(w.CB_KKAPAS->parentWidget()->rect().contains(w.CB_KKAPAS->geometry()))
+        << w.CB_KKAPAS->geometry().height() << " px high";
     enabled_before = w.CB_KKAPAS->isEnabled();
     w.RB_KKAPAS->click();
     enabled_after = w.CB_KKAPAS->isEnabled();

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/grid_header.h"
 #include "platform/gui/grid/grid_model.h"
 
@@ -295,7 +296,6 @@ void BBrowser::add_color_condition(ColorCondition condition) {
 }
 
 int BBrowser::column_width(const GridColumn& column) const {
-  const QFontMetrics data(font());
   const QFontMetrics caption(caption_style_.font.value_or(font()));
   int caption_px = 0;
   QString text = column.caption;
@@ -312,7 +312,7 @@ int BBrowser::column_width(const GridColumn& column) const {
     if (chars == 0 && server_ && column.field_position >= 1 && column.field_position <= server_->FCOUNT()) {
       chars = server_->fields()[static_cast<std::size_t>(column.field_position - 1)].length;
     }
-    data_px = chars * data.averageCharWidth();
+    data_px = chars * average_char_width(font());
   }
   if (column.width_chars > 0) return data_px + 10;
   return std::max(data_px, caption_px) + 10;
