@@ -120,16 +120,16 @@ struct SectionBox {
   DialogUnitRect at;
 };
 constexpr SectionBox kSections[] = {
-    {"CB_AINPUTS", "1.- Animal Inputs", "Animal inputs", {336, 77, 68, 11}},
-    {"CB_DSUMMARY", "2.- Diet Summary", "Diet summary", {336, 92, 68, 11}},
+    {"CB_AINPUTS", "1.- Animal Inputs", "Animal inputs", {336, 77, 100, 11}},
+    {"CB_DSUMMARY", "2.- Diet Summary", "Diet summary", {336, 92, 100, 11}},
     {"CB_INGMNUT_CONT", "3.- Ing. Macro Nut. Contrib.", "Ingredient macro nutrient contributions", {336, 107, 100, 11}},
-    {"CB_ESUPLAY", "4.- Energy Suplay", "Energy supply", {336, 121, 72, 11}},
-    {"CB_FACID_SUPLY", "5.- Fatty Acid Suply", "Fatty acid supply", {336, 136, 76, 11}},
+    {"CB_ESUPLAY", "4.- Energy Suplay", "Energy supply", {336, 121, 100, 11}},
+    {"CB_FACID_SUPLY", "5.- Fatty Acid Suply", "Fatty acid supply", {336, 136, 100, 11}},
     {"CB_PAND_AASUPLY_REQ", "6.- Prot. AA Supply and Req.", "Protein-Amino acid supplay and requirements",
-     {336, 151, 104, 11}},
-    {"CB_VM_SUPPLY", "7.- Min.+Vit Suplay and Req.", "Mineral and vitamin supply and requirements", {336, 166, 104, 11}},
-    {"CB_EINPACT", "8.- Environmental Impact", "Environmental impact", {336, 180, 96, 12}},
-    {"CB_ING_MIN_CONT", "9.- Ing. Mineral Contrib.", "", {336, 195, 88, 11}},
+     {336, 151, 100, 11}},
+    {"CB_VM_SUPPLY", "7.- Min.+Vit Suplay and Req.", "Mineral and vitamin supply and requirements", {336, 166, 100, 11}},
+    {"CB_EINPACT", "8.- Environmental Impact", "Environmental impact", {336, 180, 100, 12}},
+    {"CB_ING_MIN_CONT", "9.- Ing. Mineral Contrib.", "", {336, 195, 100, 11}},
 };
 
 constexpr const char* kTransferQuestion =
@@ -376,7 +376,6 @@ void NAS_SAMPLE_DWINDOW::POSTINIT() {
   RB_ADBASED->setChecked(!LDMBASE);
   BUTTONSTATUSMESS();
   PBTNUTNEEDS_->setEnabled(false);
-  rows_for_open_ration_ = false;
   SETANIDESCS();
   if (!RB_OREDITOR->isChecked() && !RB_WNOTEPAD->isChecked() && !RB_WWORDPAD->isChecked()) RB_MPEN->setChecked(true);
 }
@@ -591,10 +590,10 @@ void NAS_SAMPLE_DWINDOW::PBKMTYUZ() {
     notice_box(handle(this), "Warning...", "No selection of feed ingredients was made...");
     return;
   }
-  if (!LDMBASE) return;  // amounts from shares serve the dry-matter basis only
   BROWSER->end_edit(true);
+  // On the as-fed basis "% of ADI" shares out the as-fed total.
   nasem_eval::RationPane p = pane();
-  if (auto refused = nasem_eval::CALCACTDM(p, intake_.TDMFED)) {
+  if (auto refused = nasem_eval::CALCACTDM(p, LDMBASE ? intake_.TDMFED : intake_.TAFFED)) {
     notice_box(handle(this), "Warning...", *refused);
     return;
   }
@@ -703,8 +702,10 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
     ACTALERT alert(this);
     alert.setWindowTitle(QStringLiteral("Process message..."));
     alert.show();
+    // The model takes the feeds' dry matter by proportion: the amounts the grid shows, so shares left
+    // blank or not yet recomputed do not change the ration evaluated.
     model = std::make_unique<nasem::NASEM_2020>(nasem::nasem_inputs_from_description(AANIDATA_), feeds, *definitions,
-                                                arrays.TDMFED, arrays.ADMPERC, arrays.APRICE);
+                                                arrays.TDMFED, arrays.ADMAMOUNT, arrays.APRICE);
   }
   // A model that ended early has no tables to show or to take rows from.
   if (model->end != nasem::NasemRunEnd::Ran) {
@@ -829,16 +830,11 @@ bool NAS_SAMPLE_DWINDOW::may_save() {
 }
 
 // The first save of a ration asks the file name only (no problem type, code or system).
-bool NAS_SAMPLE_DWINDOW::save_new_file() {
-  if (!create_named_file()) {
-    return false;
-  }
-  return true;
-}
+bool NAS_SAMPLE_DWINDOW::save_new_file() { return create_named_file(); }
 
 void NAS_SAMPLE_DWINDOW::after_close() {
   SLE_TINTAKE->clear();
-  rows_for_open_ration_ = false;
+  ABMREQM_.clear();
 }
 
 std::vector<std::pair<const char*, std::function<void()>>> NAS_SAMPLE_DWINDOW::own_commands() {

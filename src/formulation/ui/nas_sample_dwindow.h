@@ -127,7 +127,6 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   RowList ABMREQM_;
   nasem::NasemReportTables tables_;
   bool LEDITFILTER = false;
-  bool rows_for_open_ration_ = false;
 };
 
 // The window's factory for the one window opener ("NASEM-2021 Dairy").

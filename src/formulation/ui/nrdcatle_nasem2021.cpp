@@ -171,6 +171,8 @@ NRDCATLE_NASEM2021::NRDCATLE_NASEM2021(QWidget* owner) : QDialog(owner, kDialogF
 QLineEdit* NRDCATLE_NASEM2021::number_edit(QWidget* page, const char* name, int decimals) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(QString::fromLatin1(name));
+  edit->setMinimumWidth(64);
+  edit->setMaximumWidth(96);
   const bool signed_value = std::string_view(name) == "SLE_TEMP";
   connect(edit, &QLineEdit::textChanged, edit, [edit, signed_value] {
     const std::string typed = str(edit->text());
@@ -244,10 +246,12 @@ void NRDCATLE_NASEM2021::build_page1() {
   ODCCB_TOPOGRAFY->setObjectName(QStringLiteral("CB_TOPOGRAFY"));
   grazing_form->addRow(QStringLiteral("Topografhy:"), ODCCB_TOPOGRAFY);
   ODCSLE_DFPMILKING = number_edit(grazing, "SLE_DFPMILKING", 2);
-  grazing_form->addRow(QStringLiteral("Distance Betwean Pasture and Milking (km):"), ODCSLE_DFPMILKING);
+  auto* distance = new QLabel(QStringLiteral("Distance Betwean Pasture and Milking (km):"), grazing);
+  distance->setWordWrap(true);
+  grazing_form->addRow(distance, ODCSLE_DFPMILKING);
   ODCSLE_OWTRIP = number_edit(grazing, "SLE_OWTRIP", 0);
   grazing_form->addRow(QStringLiteral("One-Way Trips (d):"), ODCSLE_OWTRIP);
-  columns->addWidget(grazing);
+  columns->addWidget(grazing, 0, Qt::AlignTop);
 
   auto* notes = new QHBoxLayout;
   outer->addLayout(notes);
@@ -298,11 +302,16 @@ void NRDCATLE_NASEM2021::build_page1() {
 void NRDCATLE_NASEM2021::build_page2() {
   auto* page = OTPTCONTROL1_PAGE2 = new QWidget;
   page->setObjectName(QStringLiteral("TCONTROL1_PAGE2"));
-  auto* columns = new QHBoxLayout(page);
+  // Rates above, milk below: the left column the calf and the body, the right one the milk.
+  auto* rows = new QVBoxLayout(page);
+  auto* upper = new QHBoxLayout;
+  auto* lower = new QHBoxLayout;
+  rows->addLayout(upper);
+  rows->addLayout(lower);
   auto* left = new QFormLayout;
   auto* right = new QVBoxLayout;
-  columns->addLayout(left);
-  columns->addLayout(right);
+  upper->addLayout(left);
+  upper->addLayout(right);
   ODCSLE_CBWEIGHT = number_edit(page, "SLE_CBWEIGHT", 2);
   left->addRow(QStringLiteral("Calf Birth Weight (kg):"), ODCSLE_CBWEIGHT);
   ODCCB_CBW_MWPARITE = new QCheckBox(QStringLiteral("Compute Calf Birth Weight from Mature Weight and Parity"), page);
@@ -342,7 +351,7 @@ void NRDCATLE_NASEM2021::build_page2() {
   components_form->addRow(protein);
   ODCSLE_MLACTOSE = number_edit(components, "SLE_MLACTOSE", 2);
   components_form->addRow(QStringLiteral("Milk Lactose (%):"), ODCSLE_MLACTOSE);
-  right->addWidget(components);
+  lower->addWidget(components, 0, Qt::AlignTop);
 
   auto* herd = coloured_group(QStringLiteral("Milk Protein: Rolling Herd Avarage (RHA):"), page, kPaleRose);
   herd->setObjectName(QStringLiteral("GB_RHA"));
@@ -355,7 +364,7 @@ void NRDCATLE_NASEM2021::build_page2() {
   herd_form->addRow(OCCRB_CPROT2);
   herd_form->addRow(OCCRB_RPROT2, ODCSLE_CRUDEOREAL_PROT2);
   herd_form->addRow(new QLabel(QStringLiteral("(kg/305 day)"), herd));
-  columns->addWidget(herd, 0, Qt::AlignTop);
+  lower->addWidget(herd, 0, Qt::AlignTop);
   // The two pairs are exclusive each, not with each other.
   for (auto [a, b] : {std::pair{OCCRB_CPROTEIN, OCCRB_RPROTEIN}, std::pair{OCCRB_CPROT2, OCCRB_RPROT2}}) {
     auto* group = new QButtonGroup(page);

@@ -13,10 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPrinter>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
 
+#include "core/data/db_server_r.h"
 #include "core/folders.h"
 #include "core/problem/problem_text.h"
 #include "formulation/nasem_library_fixture.h"
@@ -27,6 +29,9 @@
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
 #include "shell_api/shell_state.h"
+#include "shell_api/ui/evaluation_report_viewer.h"
+#include "solver/gr_test_problem.h"
+#include "support/test_env.h"
 #include "shell_api/ui/window_openers.h"
 #include "support/dbfread.h"
 #include "support/gui_modal_script.h"
@@ -460,6 +465,7 @@ TEST_F(NasemWindow, FirstSaveAsksTheNameOnly) {
   EXPECT_EQ(fs::path(w.ration_path()).filename(), "my_ration.NSM");
   EXPECT_FALSE(w.VGCHANGE());
   EXPECT_EQ(active_problem().NREQSYSTEM, 2);
+  active_problem().NREQSYSTEM = 1;
   const auto rows = test::dbfread_rows(CDATAPATH + "/my_ration.NSM");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NE(rows[0].find(".T.,Type: Pregnant/Lact. Cow,"), std::string::npos);
@@ -495,6 +501,154 @@ TEST_F(NasemWindow, MatrixViewerShowsTheLibraryColumns) {
   EXPECT_EQ(name_caption, QStringLiteral("\r\nFeed Ingredient Name"));
   EXPECT_EQ(dm_caption, QStringLiteral("FD_DM,\r\n%"));
   EXPECT_EQ(feeds, 2);
+}
+
+
+// ---- The run ----
+
+// The animal of each type as the dialog makes it, with the fields the type needs filled.
+nasem_eval::AnimalRecord animal_of_type(int type) {
+  NRDCATLE_NASEM2021 d(nullptr);
+  if (type != 0) {
+    d.ODCCB_ANITYPE->setCurrentIndex(type);
+    emit d.ODCCB_ANITYPE->activated(type);
+  }
+  const std::pair<QLineEdit*, const char*> fills[] = {
+      {d.ODCSLE_BWEIGHT, "60"}, {d.ODCSLE_AGE, "2"}, {d.ODCSLE_GRATE, "0.5"}, {d.ODCSLE_CBWEIGHT, "42"}};
+  for (const auto& [edit, value] : fills) {
+    if (edit->text().isEmpty()) type_and_leave(edit, value);
+  }
+  d.PB_TAMAM();
+  EXPECT_EQ(d.RESULT, 1);
+  return d.record();
+}
+
+std::string write_animal_file(const std::string& name, const nasem_eval::AnimalRecord& animal,
+                              const std::vector<SampleRationRow>& rows) {
+  fs::create_directories(CDATAPATH);
+  const std::string path = CDATAPATH + "/" + name;
+  EXPECT_FALSE(write_sample_ration_file(path, rows,
+                                        nasem_eval::description_text(true, nasem_eval::description_lines(animal)),
+                                        nasem_eval::record_text(animal)));
+  return path;
+}
+
+struct RunCase {
+  const char* name;
+  int type;  // item of the type list
+  std::size_t rows;
+};
+
+class NasemRun : public NasemWindow, public ::testing::WithParamInterface<RunCase> {
+ protected:
+  void SetUp() override {
+    NasemWindow::SetUp();
+    test::RationSetup ration;
+    const char* names[] = {"DMI", "CP", "CALCIUM"};
+    for (const char* n : names) ration.nutrients.push_back({n, "g/day", {}, 1.0, {}, {}});
+    test::load_ration(ration);
+    active_problem().NREQSYSTEM = 1;
+    OAKTSERVER = std::make_shared<DBSERVERR>();
+    active_problem().clear_flags();
+  }
+  void TearDown() override {
+    NasemWindow::TearDown();
+    OAKTSERVER.reset();
+    active_problem().reset();
+  }
+};
+
+TEST_P(NasemRun, ReportRowsAndTransfer) {
+  const RunCase& c = GetParam();
+  const bool calf = c.type == 3;
+  std::vector<SampleRationRow> rows = calf ? std::vector{feed(4, "0.800"), feed(1, "0.200")}
+                                           : std::vector{feed(0, "12.000"), feed(1, "8.000"), feed(2, "3.000"),
+                                                         feed(3, "0.300")};
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(write_animal_file("RUN.NSM", animal_of_type(c.type), rows)));
+  ASSERT_TRUE(w.animal_described());
+  w.report_clock = [] { return std::tm{0, 0, 9, 13, 11, 126}; };
+  // No section ticked: refused.
+  recorder().expect("No report preference was made!");
+  w.PB_GREPORT_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  w.PBSECKALDIR_->click();
+  w.PB_GREPORT_->click();
+  ASSERT_FALSE(w.SNASREPORT().empty());
+  EXPECT_EQ(w.REREPORT->toPlainText(), QString::fromStdString(w.SNASREPORT()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_EQ(w.AREPSECTIONS(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(w.CREPFILE(), CTEMPPATH + "/ZTMR_SBIH.TXT");
+  std::ifstream in(w.CREPFILE(), std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, w.SNASREPORT());
+  // The rows: the intake first, fixed at the ration's dry matter.
+  ASSERT_EQ(w.ABMREQM().size(), c.rows);
+  EXPECT_EQ(problem_text::trim(w.ABMREQM()[0][0]), "DMI");
+  EXPECT_DOUBLE_EQ(cell_value(w.ABMREQM()[0][2]), w.intake().TDMFED);
+  EXPECT_GT(w.intake().TDMFED, 0.0);
+  ASSERT_TRUE(w.PBTNUTNEEDS_->isEnabled());
+  recorder().expect("Should the nutrient needs be replaced by those existing?", BoxAnswer::No);
+  w.PBTNUTNEEDS_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_FALSE(active_problem().any_changed());
+  recorder().expect("Should the nutrient needs be replaced by those existing?", BoxAnswer::Yes);
+  w.PBTNUTNEEDS_->click();
+  EXPECT_TRUE(active_problem().LBMCHG);
+  EXPECT_EQ(cell_value(active_problem().AAKTBM[0][2]), w.intake().TDMFED);
+  EXPECT_TRUE(active_problem().CREQMODEL.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Animals, NasemRun,
+                         ::testing::Values(RunCase{"LactatingCow", 0, 20}, RunCase{"DryCow", 1, 20},
+                                           RunCase{"Heifer", 2, 19}, RunCase{"Calf", 3, 14}),
+                         test::RowName());
+
+TEST_F(NasemWindow, WithoutARationOpenTheRunBuildsNoRows) {
+  NAS_SAMPLE_DWINDOW& w = open_ration({feed(0, "12.000"), feed(1, "8.000")});
+  w.PBSECKALDIR_->click();
+  w.PB_GREPORT_->click();
+  EXPECT_FALSE(w.SNASREPORT().empty());
+  EXPECT_TRUE(w.ABMREQM().empty());
+  EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+}
+
+TEST_F(NasemWindow, TheEditorViewerLeavesTheWindowOpen) {
+  int shown = 0;
+  evaluation_report_viewer_slot = [&](int viewer) { shown = viewer; };
+  NAS_SAMPLE_DWINDOW& w = open_ration({feed(0, "12.000"), feed(1, "8.000")});
+  w.RB_OREDITOR->click();
+  w.sections[1]->click();
+  w.PB_GREPORT_->click();
+  evaluation_report_viewer_slot = nullptr;
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty());
+  EXPECT_NE(host_.GETDATAWINDOW("NAS_SAMPLE_DWINDOW"), nullptr);
+}
+
+TEST_F(NasemWindow, AsFedAmountsWithoutDryMatterStopTheRun) {
+  SampleRationRow water = feed(0, "");
+  NAS_SAMPLE_DWINDOW& w = open_ration({water});
+  w.PBSECKALDIR_->click();
+  recorder().expect("Feed ingredient amounts were not entered...");
+  w.PB_GREPORT_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_TRUE(w.SNASREPORT().empty());
+}
+
+TEST_F(NasemWindow, PrintsThePaneToAPdf) {
+  NAS_SAMPLE_DWINDOW& w = open_ration({feed(0, "12.000"), feed(1, "8.000")});
+  w.sections[1]->click();
+  w.PB_GREPORT_->click();
+  const std::string pdf = (test::home_dir() / "report.pdf").string();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  w.print_target = &printer;
+  w.PBYAZDIR_->click();
+  w.print_target = nullptr;
+  const auto result = test::run_python("import subprocess,sys\nprint(subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, text=True).stdout)", {pdf});
+  ASSERT_EQ(result.exit_code, 0) << result.output;
+  EXPECT_NE(result.output.find("Diet Summary"), std::string::npos) << result.output.substr(0, 400);
 }
 
 }  // namespace
