@@ -20,6 +20,9 @@
 
 #include "core/data/db_server_r.h"
 #include "core/folders.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_save.h"
+#include "formulation/requirement_handover.h"
 #include "core/problem/problem_text.h"
 #include "formulation/nasem_library_fixture.h"
 #include "formulation/nasem_ration.h"
@@ -603,6 +606,46 @@ INSTANTIATE_TEST_SUITE_P(Animals, NasemRun,
                                            RunCase{"Heifer", 2, 19}, RunCase{"Calf", 3, 14}),
                          test::RowName());
 
+// A ration of two nutrient rows takes the rows in place of its own and loses its feeds; saved, the
+// file holds the handed limits.
+TEST_F(NasemWindow, TransferReplacesASmallRationAndTheSaveKeepsTheLimits) {
+  test::RationSetup ration;
+  ration.feeds = {{"Arpa", 4.5}};
+  ration.nutrients = {{"DM", "%", {}, 1.0, {}, {1.0}}, {"CP", "g/day", {}, 1.0, {}, {1.0}}};
+  test::load_ration(ration);
+  active_problem().NREQSYSTEM = 1;
+  const std::string problem = (test::home_dir() / "Ration.ZVD").string();
+  ASSERT_FALSE(DbfTable::create(problem, DATAFILESTRUCT()));
+  OAKTSERVER = std::make_shared<DBSERVERR>();
+  active_problem().clear_flags();
+  NAS_SAMPLE_DWINDOW& w = open_ration({feed(0, "12.000"), feed(1, "8.000"), feed(2, "3.000")});
+  w.sections[1]->click();
+  w.PB_GREPORT_->click();
+  ASSERT_TRUE(w.PBTNUTNEEDS_->isEnabled());
+  recorder().expect(kAddFeedsAgainText);
+  w.PBTNUTNEEDS_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  ActiveProblem& p = active_problem();
+  ASSERT_EQ(p.AAKTBMADI.size(), 20u);
+  EXPECT_TRUE(p.AAKTYMADI.empty());
+  EXPECT_EQ(p.AAKTBMADI[0], "DMI");
+  DbfTable table;
+  ASSERT_TRUE(table.open(problem));
+  ASSERT_TRUE(PRBDBFUPDATE(table).saved());
+  table.close();
+  const auto result = test::run_python(R"(
+import sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1254', char_decode_errors='strict')
+rows = [r for r in t if r['BMADI'].strip()]
+print(rows[0]['BMADI'].strip(), rows[0]['BMSABIT'].strip(), len(rows))
+)",
+                                       {problem});
+  ASSERT_EQ(result.exit_code, 0) << result.output;
+  EXPECT_EQ(result.output, "DMI " + problem_text::trim(p.AAKTBM[0][2]) + " 20\n");
+  OAKTSERVER.reset();
+  p.reset();
+}
+
 TEST_F(NasemWindow, WithoutARationOpenTheRunBuildsNoRows) {
   NAS_SAMPLE_DWINDOW& w = open_ration({feed(0, "12.000"), feed(1, "8.000")});
   w.PBSECKALDIR_->click();
@@ -648,7 +691,9 @@ TEST_F(NasemWindow, PrintsThePaneToAPdf) {
   w.print_target = nullptr;
   const auto result = test::run_python("import subprocess,sys\nprint(subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, text=True).stdout)", {pdf});
   ASSERT_EQ(result.exit_code, 0) << result.output;
-  EXPECT_NE(result.output.find("Diet Summary"), std::string::npos) << result.output.substr(0, 400);
+  EXPECT_NE(result.output.find("NASEM-2021 MODULE, RATION EVALUATION REPORTS"), std::string::npos)
+      << result.output.substr(0, 400);
+  EXPECT_NE(result.output.find("Diet Summary"), std::string::npos);
 }
 
 }  // namespace
