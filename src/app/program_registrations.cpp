@@ -9,6 +9,7 @@
 #include "formulation/ui/bbmo_gir_win.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
+#include "formulation/ui/nas_sample_dwindow.h"
 #include "formulation/ui/ornek_coz_wind.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
@@ -43,6 +44,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
+  register_nasem_evaluation_window();
 }
 
 ProgramRegistrations::~ProgramRegistrations() { install_report_parameter_dialogs(previous_report_parameters_); }

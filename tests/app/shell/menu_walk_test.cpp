@@ -129,7 +129,8 @@ const std::vector<WalkRow>& walk_rows() {
       // The window brings its own menu; closed, it gives the shell its menu and pane back.
       {"Nrc2001Dairy", "NRCSAMPLEFEED", O::ChildWindow, "ORNEK_COZ_WIND", kCompoundFeed, {}, {}, BoxAnswer::Ok, false,
        "NRC_Ornk_Menu"},
-      {"Nasem2021Dairy", "NASEMSAMFEED", O::NotAvailable, "NASEM-2021 Dairy"},
+      {"Nasem2021Dairy", "NASEMSAMFEED", O::ChildWindow, "NAS_SAMPLE_DWINDOW", kCompoundFeed, {}, {}, BoxAnswer::Ok,
+       false, "NAS_Window_Menu"},
       // Report
       {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
       {"RawMaterialPriceList", "HMFIATLIST", O::Modal, "RM_RSEL_DLG"},
