@@ -83,6 +83,7 @@ void MultiPaneWindow::make_controls() {
     std::tie(FT_FMODE, CB_FMODE) = make_entry_basis_controls(*this, basis->label.cy);
     FT_FMODE->setObjectName(QString::fromUtf8(basis->label_name));
     place_in_dialog_units(*FT_FMODE, basis->label);
+    shrink_to_fit(*FT_FMODE);
     place_in_dialog_units(*CB_FMODE, basis->combo);
     connect(CB_FMODE, &QComboBox::activated, this, [this](int index) { LISTBOXSELECT(index); });
   }

@@ -1,7 +1,6 @@
 #include "formulation/ui/split_screen_wind.h"
 
 #include "formulation/ui/bbm_gir_win.h"
-#include "formulation/ui/grid_subclasses.h"
 #include "shell_api/ui/command_seams.h"
 
 namespace zelk {
@@ -26,7 +25,7 @@ const CostPanel kCostPanel{kCostItems, 105, {368, 339, 28, 26}, kPaleCostBrush, 
 
 constexpr PaneSlot kPanes[] = {
     {pane_code::kFeeds, {4, 22, 820, 166},
-     [](QWidget* parent, MultiPaneWindow& frame) -> FramePane* { return new SUB_FORM1(parent, frame); }},
+     [](QWidget* parent, MultiPaneWindow& frame) -> FramePane* { return new FeedPane(parent, frame, kSubForm1Layout); }},
     {pane_code::kNutrients, {4, 192, 684, 144},
      [](QWidget* parent, MultiPaneWindow& frame) -> FramePane* { return new SUB_FORM2(parent, frame); }}};
 
@@ -53,39 +52,6 @@ const MultiPaneVariant kSplitScreenWindow{"SPLIT_SCREEN_WIND", kCaption, "YMBM",
                                           "Dual Entry Windows", kSolutionOrder};
 
 }  // namespace
-
-// ---- SUB_FORM1 ----
-
-SUB_FORM1::SUB_FORM1(QWidget* parent, FormulationFrame& frame) : FeedGrid(parent, kSubForm1Layout), frame_(frame) {
-  setObjectName(QStringLiteral("SUB_FORM1"));
-  auto* grid = new SUB_YM_BBROWSER(this, this);
-  grid->setObjectName(QStringLiteral("SUB_YM_BBROWSER"));
-  set_grid(grid);
-  install_menu();
-}
-
-void SUB_FORM1::POSTINIT() {
-  LEDITOK = true;
-  YMGIRYED();
-  SORTYMGIR();
-  build_grid();
-}
-
-void SUB_FORM1::SONKONT() {
-  write_rows_back();
-  YMFIAKAYDISOR();
-  close_server();
-}
-
-void SUB_FORM1::STATUSMESSAGE(const QString& text) { frame_.STATUSMESSAGE(text); }
-
-void SUB_FORM1::GIRDEG(bool value) { frame_.set_feeds_changed(value); }
-
-void SUB_FORM1::BASDURUM() { frame_.BASDURUM(); }
-
-void SUB_FORM1::MI_ENADISABLE() { frame_.MI_ENADISABLE(); }
-
-// ---- SPLIT_SCREEN_WIND ----
 
 SPLIT_SCREEN_WIND::SPLIT_SCREEN_WIND(QWidget* owner) : MultiPaneWindow(owner, kSplitScreenWindow) {
   PBIHELP = PBIYARDIM;

@@ -10,39 +10,11 @@
 #include <string>
 
 #include "shell_api/ui/shell_host.h"
-#include "formulation/ui/feed_grid.h"
-#include "formulation/ui/formulation_frame.h"
+#include "formulation/ui/feed_pane.h"
 #include "formulation/ui/multi_pane_frame.h"
 #include "formulation/ui/sub_form2.h"
 
 namespace zelk {
-
-// The feed pane: a member of the feed-grid family whose flag and status go to its frame.
-class SUB_FORM1 final : public FeedGrid, public FramePane {
-  Q_OBJECT
- public:
-  SUB_FORM1(QWidget* parent, FormulationFrame& frame);
-  // Rows afresh from the problem, sorted, grid rebuilt.
-  void POSTINIT() override;
-  bool ISACTIVE() const override { return grid()->ISACTIVE(); }
-  void TRICKSERVER() override { FeedGrid::TRICKSERVER(); }
-  void SONKONT2() override { write_rows_back(); }
-  // Closing write-back: the rows, the price question, then the server goes.
-  void SONKONT() override;
-  // After a solve the pane is built afresh from the rows the optimiser wrote.
-  void add_solution(int) override { POSTINIT(); }
-  QWidget& pane_widget() override { return *this; }
-  BBrowser* pane_grid() const override { return grid(); }
-  void STATUSMESSAGE(const QString& text) override;
-
- protected:
-  void GIRDEG(bool value) override;
-  void BASDURUM() override;
-  void MI_ENADISABLE() override;
-
- private:
-  FormulationFrame& frame_;
-};
 
 class SPLIT_SCREEN_WIND final : public MultiPaneWindow {
   Q_OBJECT
