@@ -129,13 +129,14 @@ struct GroupGridVariant {
   const char* g_fed_diff;
   const CellClipRules* clip;
   int column_after_delete;  // the current column once a group is deleted
+  bool blanks_unnamed_results;  // a ration's unnamed row gets blank results after a solve
 };
 inline constexpr GroupGridVariant kBymGrubuWinGroups{
     "BYM_GRUBU_WIN",  true, ColumnColour::Blue, false, "Lower\r\nLimit, %", "Upper\r\nLimit, %", "Saved\r\nSolution, %",
-    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1};
+    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1, false};
 inline constexpr GroupGridVariant kSubFormYmgGroups{
     "SUB_FORM_YMG", false, ColumnColour::Plain, true, "Lower Limit,\r\n%", "Upper Limit,\r\n %", "Saved Solution,\r\n%",
-    "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2};
+    "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2, true};
 
 // YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration; the icon column
 // fifth (a ration's sixth in the pane); the name is editable in the group window's compound feed only.

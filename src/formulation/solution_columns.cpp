@@ -105,7 +105,8 @@ NutrientPassResult nutrient_solution_pass(RowList& rows, const NutrientSolutionP
   return out;
 }
 
-void group_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results) {
+void group_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results,
+                         UnnamedGroupRows unnamed) {
   namespace gc = group_col;
   const bool ration = problem.is_ration();
   const HistoryColumns history =
@@ -117,7 +118,12 @@ void group_solution_pass(RowList& rows, const ActiveProblem& problem, const Solv
   std::size_t i = 0;
   for (CellRow& row : rows) {
     widen(row, width);
-    if (is_blank(row[gc::YMGNAME])) continue;
+    if (is_blank(row[gc::YMGNAME])) {
+      if (ration && unnamed == UnnamedGroupRows::BlankedInRation) {
+        row[gc::YMGACOZUM] = row[gc::g::YMGYZDKMT] = row[shadow] = kBlankCell;
+      }
+      continue;
+    }
     if (i >= problem.AAKTGRPADI.size() || i >= results.size()) break;
     const SolveResultRow& result = results[i++];
     write_history(row, history, result_value(result[0]), count, LKCOZGRP);

@@ -260,7 +260,8 @@ void GroupGrid::show_solution_pass(bool take_focus) {
   if (!server_) return;
   const int recno = grid_->current_recno();
   const int column = grid_->CURRENTCOLUMN();
-  group_solution_pass(AYMGGIR);
+  group_solution_pass(AYMGGIR, active_problem(), GA_YMG_COZUM,
+                      variant_.blanks_unnamed_results ? UnnamedGroupRows::BlankedInRation : UnnamedGroupRows::Kept);
   redraw();
   if (recno >= 1 && recno <= server_->RECCOUNT()) grid_->go_to(recno, column);
   grid_->refresh();

@@ -234,6 +234,16 @@ TEST_F(BymYmgWin, UnsolvableProblemDisablesSolutionAndTheStatusButtonRefuses) {
   EXPECT_EQ(active_problem().NCOZSAY, 0);
 }
 
+TEST_F(BymYmgWin, SolutionDisabledAtOpeningStaysSoWhileTheStatusButtonSolves) {
+  LMATREADY = false;
+  BYM_YMG_WIN& w = open();
+  LMATREADY = true;  // feeds added meanwhile made the data sufficient
+  w.PBDURUM_BUTTON->click();
+  EXPECT_EQ(active_problem().NCOZSAY, 1);
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+  EXPECT_FALSE(w.PBCOZUM_BUTTON->isEnabled());
+}
+
 // The panes after a solve hold what the optimiser wrote into the problem's rows, and the cost is GLPK's.
 void expect_panes_show_the_solve(BYM_YMG_WIN& w, double glpk_cost) {
   const ActiveProblem& p = active_problem();
@@ -324,16 +334,24 @@ TEST(FeedSolutionPass, UnusableRowsBlankNegativeMaxPricesAndBlankDifferences) {
   EXPECT_EQ(rows[3][feed_col::k::YMOCOZUM], B);
 }
 
-TEST_F(BymYmgWin, GroupShareIsZeroWhenTheRationHasNoDryMatter) {
+TEST_F(BymYmgWin, GroupShareIsZeroWithoutDryMatterAndAnUnnamedRowIsBlanked) {
   typical_ration_without_groups();
   BYM_YMG_WIN& w = open();
+  SUB_FORM_YMG& pane = *w.group_pane();
+  ASSERT_EQ(pane.AYMGGIR.size(), 2u);
+  // An unnamed row between the two groups, still showing an old result.
+  CellRow unnamed(pane.AYMGGIR[0].size(), B);
+  unnamed[group_col::YMGACOZUM] = "      9.000";
+  pane.AYMGGIR.insert(pane.AYMGGIR.begin() + 1, unnamed);
+  pane.redraw();
   active_problem().NTOTDM = 0.0;
   active_problem().NCOZSAY = 1;
   GA_YMG_COZUM = {{"      4.000", "      0.100"}, {"      6.000", B}};
-  w.group_pane()->add_solution(1);
-  ArrayServer& groups = *w.group_pane()->server();
+  pane.add_solution(1);
+  ArrayServer& groups = *pane.server();
   EXPECT_EQ(cell_at(groups, 1, "YMGYZDKMT"), "       0.00");
-  EXPECT_EQ(cell_at(groups, 2, "YMGACOZUM"), "      6.000");
+  EXPECT_EQ(cell_at(groups, 2, "YMGACOZUM"), B);
+  EXPECT_EQ(cell_at(groups, 3, "YMGACOZUM"), "      6.000") << "the unnamed row takes no result";
 }
 
 // Typing into the panes: the feed pane's and the group pane's cell rules.
