@@ -10,6 +10,7 @@
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
 #include "formulation/ui/nas_sample_dwindow.h"
+#include "formulation/ui/bym_ymg_win.h"
 #include "formulation/ui/ornek_coz_wind.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
@@ -41,6 +42,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_manual_solution_window();
   register_add_solution_to_library();
   register_group_window_commands();
+  register_feed_group_pane_window();
   register_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();

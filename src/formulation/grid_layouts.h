@@ -68,6 +68,10 @@ struct FeedGridVariant {
   const char* delete_question;
   // After an add, the shell's menus are updated before (TRUE) or after the group-membership question.
   bool menus_before_groups;
+  // Limit captions in which only the feed pane above the groups differs.
+  const char* k_upper = "Upper\r\nLimit, %";
+  const char* g_lower = "Lower\r\nLimit, ";  // followed by the amount unit
+  const char* g_upper = "Upper\r\nLimit, ";  // followed by "Kg" or g_upper_dm
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
@@ -82,6 +86,12 @@ inline constexpr FeedGridVariant kBymGirWinLayout{
     "Registered solution, Kg DM", "Available solution, Air Dry input, Kg",
     "Amount GPD - available solution diff., Kg", &kBymGirWinClip, "Selected feed item is deleted!",
     true};
+inline constexpr FeedGridVariant kSubFormYmLayout{
+    "SUB_FORM_YM", "Fix,\r\n %", "Lower Limit,\r\n %", "Max Price,\r\n", "Fix,\r\n", "Kg DM",
+    "Solution,\r\nKg DM", "%,\r\nIn Total DM", "Amount Given\r\nper Day, Kg", "Saved\r\nSolution, Kg DM", true,
+    "Saved solution, Kg DM", "Available solution, Air Dry entry, Kg",
+    "Amount given per day - available solution difference, Kg", &kSubForm1Clip, "Selected Feed Item is Deleted!",
+    true, "Upper Limit,\r\n %", "Lower Limit,\r\n", "Upper Limit,\r\n"};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).
@@ -105,8 +115,32 @@ GridLayout nutrient_layout(const ActiveProblem& problem = active_problem());
 
 // YMG_KY_STRUCT / YMG_GR_STRUCT: 10 fields for a compound feed, 13 for a ration (the name 20 wide).
 std::vector<FieldDesc> group_fields(const ActiveProblem& problem = active_problem());
-// YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration, the icon column
-// fifth; the name is editable in a compound feed only.
+// What differs between the group grids of the group window and of the group pane below the feeds.
+struct GroupGridVariant {
+  const char* window;
+  bool name_editable_in_compound;
+  ColumnColour name_colour_in_compound;
+  bool ration_icon_after_solution;  // a ration's icon column sixth, after the solution
+  const char* k_lower;
+  const char* k_upper;
+  const char* k_saved;
+  const char* g_upper;
+  const char* g_saved;
+  const char* g_fed_diff;
+  const CellClipRules* clip;
+  int column_after_delete;  // the current column once a group is deleted
+  bool blanks_unnamed_results;  // a ration's unnamed row gets blank results after a solve
+};
+inline constexpr GroupGridVariant kBymGrubuWinGroups{
+    "BYM_GRUBU_WIN",  true, ColumnColour::Blue, false, "Lower\r\nLimit, %", "Upper\r\nLimit, %", "Saved\r\nSolution, %",
+    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1, false};
+inline constexpr GroupGridVariant kSubFormYmgGroups{
+    "SUB_FORM_YMG", false, ColumnColour::Plain, true, "Lower Limit,\r\n%", "Upper Limit,\r\n %", "Saved Solution,\r\n%",
+    "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2, true};
+
+// YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration; the icon column
+// fifth (a ration's sixth in the pane); the name is editable in the group window's compound feed only.
+GridLayout group_layout(const GroupGridVariant& variant, const ActiveProblem& problem = active_problem());
 GridLayout group_layout(const ActiveProblem& problem = active_problem());
 
 // ---- ratio grids ----

@@ -129,17 +129,22 @@ void SUB_FORM2::solution_pass(bool compound, int active_pane) {
 void SUB_FORM2::ADDSOLUTION1(int active_pane) { solution_pass(true, active_pane); }
 void SUB_FORM2::ADDSOLUTION2(int active_pane) { solution_pass(false, active_pane); }
 
-void SUB_FORM2::show_solve(int active_pane, FedOrder order) {
+void SUB_FORM2::add_solution(int active_pane) {
   if (!active_problem().is_ration()) {
     CONMENU_ENABLE();
     ADDSOLUTION1(active_pane);
     return;
   }
-  const FedRationHooks& hooks = fed_ration_hooks();
-  if (LFEDRATION) run_hook(hooks.MC_BMHESABI);
   ADDSOLUTION2(active_pane);
   CONMENU_ENABLE();
-  if (!LFEDRATION) return;
+}
+
+void SUB_FORM2::show_solve(int active_pane, FedOrder order) {
+  const bool fed = active_problem().is_ration() && LFEDRATION;
+  const FedRationHooks& hooks = fed_ration_hooks();
+  if (fed) run_hook(hooks.MC_BMHESABI);
+  add_solution(active_pane);
+  if (!fed) return;
   if (order == FedOrder::RatiosThenGroups) {
     run_hook(hooks.MC_BMOHESABI);
     run_hook(hooks.MC_GRPHESABI);

@@ -118,7 +118,8 @@ const std::vector<WalkRow>& walk_rows() {
       {"FeedIngredientGroups", "YMGRUBU", O::ChildWindow, "BYM_GRUBU_WIN"},
       {"FeedIngredientAndNutrient", "YM_BM_BIR_GIRIS", O::ChildWindow, "SPLIT_SCREEN_WIND"},
       {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::NotAvailable, "Nutrient + Nutrient Ratios"},
-      {"FeedIngredientAndGroups", "YM_YMG_GIR", O::NotAvailable, "Feed Ingredient + FI Groups"},
+      {"FeedIngredientAndGroups", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN"},
+      {"FeedIngredientAndGroupsOfARation", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN", kRation},
       {"QuadrupleDataEntry", "KMPKTPENCERE", O::NotAvailable, "Quadruple Data Entry"},
       // Solution
       {"OptimalCompoundFeed", "COZUM", O::ReportPad, "", kCompoundFeed, {}, {"KYPARMGIR_WIN"}},
