@@ -1,4 +1,4 @@
-#include "solver/gr_optimizer.h"
+#include "solver/ration_optimizer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
 #include "gr_test_problem.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/programme_results.h"
 #include "solver/simplex_core.h"
 #include "support/recording_channel.h"
