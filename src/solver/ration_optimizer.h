@@ -31,7 +31,7 @@ struct GrOptions {
   // Report date, time, problem file and producer lines, as for the compound feed.
   KyReportContext report;
   // The core's rules; the variant's own when none is given.
-  std::optional<SimplexTolerances> tolerances;
+  std::optional<SimplexTolerances> tolerances = std::nullopt;
 };
 
 class RationOptimizer {

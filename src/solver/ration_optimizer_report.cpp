@@ -78,7 +78,7 @@ bool RationOptimizer::State::SONUCDOSYA() {
   const bool registered = split_by_roughage(problem_path());
   const double animals = problem_text::val(CHAYSA);
   const bool percent = NKKAPA == 100.0;
-  const std::string mix1 = percent ? "Air" : "In The";
+  const std::string mix1 = percent ? "Air" : d.mixer_word;
   const std::string mix2 = percent ? "Dry," : "Mixer,";
   const std::string mix3 = percent ? "-----%-----" : "---Kg/Kg---";
 
@@ -287,7 +287,7 @@ bool RationOptimizer::State::SONUCDOSYA() {
         shadow = price3(multiplier(row));
         mark = ISARETVARMI(r, level, limit, 3);
       }
-      const std::string type = mix_row_kind_text(row.kind);
+      const std::string type = row.kind == MixRowKind::None ? d.no_limit_kind : mix_row_kind_text(row.kind);
       add(mark + left(label, 30) + " " + centre(type, 8) + " " + right(required, 11) + " " +
                     right(calculated, 11) + " " + right(shadow, 11));
       table->push_back({alltrim(mark) + left(table_label, 30), centre(type, 8), right(required, 11), right(calculated, 11),

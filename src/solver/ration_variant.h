@@ -27,6 +27,7 @@ struct RationDetailTexts {
   const char* animal;           // the animal-description heading
   const char* cost_middle;      // between the cost and the currency unit
   const char* cost_end;         // after the currency unit
+  const char* mixer_word;       // first heading line over the mixer column
   const char* dm_input;         // second heading line of the selected feeds, third column
   bool price_over_unselected;   // "Price," heads the unselected feeds' price column (else the unit does)
   const char* unselected_price; // heading of the unselected feeds' last column
@@ -34,7 +35,8 @@ struct RationDetailTexts {
   int mpcfu_decimals;           // decimals of the marginal price change
   const char* concentrates;     // the concentrate heading of the selected feeds
   const char* requested;        // heading of the limitation sections' third column
-  const char* group_no_value;   // requested and shadow fields of a group row without a limit
+  const char* no_limit_kind;    // the kind shown for a row without a limit
+  const char* group_no_value;   // shadow field of a group row without a limit
   int group_level_decimals;     // rounding of each term of a group's level
   const char* footnote_marginal;
   const char* footnote_maximum;

@@ -20,7 +20,7 @@ struct RationFeed {
   std::optional<double> price;
   std::optional<double> fix, lower, upper;
   bool in_stock = true;
-  std::string code;  // an INRA ration's feed code: its key, the row shows code-name
+  std::string code = "";  // an INRA ration's feed code: its key, the row shows code-name
 };
 
 struct RationNutrient {

@@ -11,6 +11,7 @@
 #include "inra_test_problem.h"
 #include "solver/ration_optimizer.h"
 #include "solver/ration_optimizer_state.h"
+#include "solver/result_cells.h"
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -109,7 +110,8 @@ TEST_F(InraRation, SolvesTheTypicalRationAsGlpkDoes) {
 
 TEST_F(InraRation, FormulationWindowsAndTheShellFindIt) {
   ASSERT_EQ(optimizer_kind(p()), OptimizerKind::InraRation);
-  const OptimizerEntry* entry = OptimizerTable().find(OptimizerKind::InraRation);
+  const OptimizerTable table;  // as the program starts with it
+  const OptimizerEntry* entry = table.find(OptimizerKind::InraRation);
   ASSERT_NE(entry, nullptr);
   const OptimizerRun run = (*entry)(WindowHandle{}, true);
   EXPECT_EQ(run.result, 1);
@@ -156,7 +158,7 @@ TEST_F(InraRation, LoadsTheInraKeysInTheirOwnUnits) {
 }
 
 struct DmiCase {
-  const char* label;
+  const char* name;
   std::optional<double> fix, lower, upper;
   std::optional<double> fix_after, lower_after, upper_after;
 };
@@ -216,7 +218,7 @@ TEST_F(InraRation, WithoutDmTheInraMessageAndThePricesAsEntered) {
 }
 
 struct InraCheckCase {
-  const char* label;
+  const char* name;
   void (*change)(RationSetup&);
   const char* message;
 };
@@ -298,7 +300,7 @@ TEST_F(InraRation, WaterIsANutrientAsAnyOther) {
 
 struct ActivityCase {
   const char* label;
-  const char* name;
+  const char* group;
   bool found;
 };
 
@@ -306,7 +308,7 @@ class InraActivityGroups : public InraRation, public ::testing::WithParamInterfa
 
 TEST_P(InraActivityGroups, AreFoundByTheirTwoSpellings) {
   RationSetup s = typical_inra_ration();
-  s.groups[0].name = GetParam().name;
+  s.groups[0].name = GetParam().group;
   load_ration(s);
   NROUGHPERC = 0.0;
   const ZTMR_OPTIMIZER_INR opt(WindowHandle{}, true);
@@ -323,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Names, InraActivityGroups,
                          ::testing::Values(ActivityCase{"MixedCase", "Roughage Act.", true},
                                            ActivityCase{"Capitals", "ROUGHAGE ACT.", true},
                                            ActivityCase{"LowerCase", "roughage act.", false}),
-                         test::RowName());
+                         [](const auto& info) { return info.param.label; });
 
 // The rows of the programme: feed rows by kind (fixed, then lower, then upper), the ratio rows with
 // both nutrients multiplied back, and the row and column count of three feeds and three nutrients.
