@@ -21,6 +21,7 @@
 #include "solver/ration_optimizer.h"
 #include "solver/ration_optimizer_state.h"
 #include "solver/report_parameters.h"
+#include "ration_test_support.h"
 #include "report_test_support.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -149,9 +150,7 @@ TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
     s.capacity = "1000";
     return true;
   };
-  const std::unique_ptr<RationOptimizer> opt =
-      inra ? std::unique_ptr<RationOptimizer>(std::make_unique<ZTMR_OPTIMIZER_INR>(WindowHandle{}, false, options_))
-           : std::make_unique<GR_OPTIMIZER>(WindowHandle{}, false, options_);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(c.system, false, options_);
   ASSERT_EQ(opt->RESULT(), 1);
   EXPECT_EQ(opt->report_file(), report().string());
   const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
@@ -268,9 +267,7 @@ TEST_P(GrReportFolders, GoToTheUsersOwnFolderWithoutBlanks) {
     return true;
   };
   if (inra) load_ration(typical_inra_ration());
-  const std::unique_ptr<RationOptimizer> opt =
-      inra ? std::unique_ptr<RationOptimizer>(std::make_unique<ZTMR_OPTIMIZER_INR>(WindowHandle{}, false, options_))
-           : std::make_unique<GR_OPTIMIZER>(WindowHandle{}, false, options_);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam().system, false, options_);
   ASSERT_EQ(opt->RESULT(), 1);
   const fs::path expected = fs::path(user_report_folder()) / "my_ration.TXT";
   EXPECT_EQ(opt->report_file(), expected.string());

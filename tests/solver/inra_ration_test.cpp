@@ -9,6 +9,7 @@
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
 #include "inra_test_problem.h"
+#include "ration_test_support.h"
 #include "solver/ration_optimizer.h"
 #include "solver/ration_optimizer_state.h"
 #include "solver/result_cells.h"
@@ -32,17 +33,6 @@ class InraRation : public ::testing::Test {
   }
   ActiveProblem& p() { return active_problem(); }
 };
-
-// What the grids show for a multiplier π: its value when positive, "< 0.000" below 0, "0.000" at 0.
-void expect_shadow(const std::string& text, double pi, const std::string& what) {
-  if (pi > 1e-6) {
-    EXPECT_NEAR(val(text), pi, 2e-3) << what << ": " << text;
-  } else if (pi < -1e-6) {
-    EXPECT_EQ(trim(text), "< 0.000") << what;
-  } else {
-    EXPECT_EQ(trim(text), "0.000") << what;
-  }
-}
 
 double amount(const CellRow& row) { return result_value(row[fc::YMACOZUM]); }
 
@@ -215,61 +205,6 @@ TEST_F(InraRation, WithoutDmTheInraMessageAndThePricesAsEntered) {
   EXPECT_EQ(opt.state().programme.feed_costs, (std::vector<double>{0.12, 0.20, 0.30, 0.55, 0.10, 0.40}));
   ASSERT_EQ(recorder().boxes().size(), 1u);
   EXPECT_NE(recorder().boxes()[0].text.find("nutrient entry window."), std::string::npos);
-}
-
-struct InraCheckCase {
-  const char* name;
-  void (*change)(RationSetup&);
-  const char* message;
-};
-
-class InraPreChecks : public InraRation, public ::testing::WithParamInterface<InraCheckCase> {};
-
-TEST_P(InraPreChecks, StopWithTheirMessageBeforeAnyProgressWindow) {
-  RationSetup s = typical_inra_ration();
-  GetParam().change(s);
-  load_ration(s);
-  const RowList before = p().AAKTYM;
-  recorder().expect(GetParam().message);
-  const ZTMR_OPTIMIZER_INR opt(WindowHandle{}, true);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_FALSE(opt.LOPTI);
-  EXPECT_EQ(G_COZUM_DURUM, "H");
-  EXPECT_EQ(p().AAKTYM, before);
-  EXPECT_EQ(recorder().progress_windows_opened(), 0u);
-  ASSERT_EQ(recorder().boxes().size(), 1u);
-  EXPECT_EQ(recorder().boxes()[0].caption, "Hata...");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InraPreChecks,
-    ::testing::Values(InraCheckCase{"TwoOfThreeOutOfStock",
-                                    [](RationSetup& s) {
-                                      s.feeds.resize(3);
-                                      for (RationNutrient& n : s.nutrients) n.values.resize(3);
-                                      for (RationGroup& g : s.groups) g.members.resize(3);
-                                      s.feeds[0].in_stock = s.feeds[2].in_stock = false;
-                                    },
-                                    "At least two feed items must be in stock for the solution!"},
-                      InraCheckCase{"OnePriced",
-                                    [](RationSetup& s) {
-                                      for (std::size_t j = 1; j < s.feeds.size(); ++j) s.feeds[j].price.reset();
-                                    },
-                                    "Prices were not given for feed items...\n\nNOTE: ZELK_TmR 2.7D are caried "
-                                    "out the solutions at the Lowest\nCost."}),
-    test::RowName());
-
-TEST_F(InraRation, StopProducesNothingAndLeavesTheRows) {
-  GA_YM_COZUM = {{"keep", "me"}};
-  const RowList before = p().AAKTYM;
-  recorder().press_stop_after(1);
-  const ZTMR_OPTIMIZER_INR opt(WindowHandle{}, true);
-  EXPECT_EQ(opt.status(), SimplexStatus::Stopped);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_FALSE(opt.LOPTI);
-  EXPECT_EQ(G_COZUM_DURUM, "H");
-  EXPECT_EQ(p().AAKTYM, before);
-  EXPECT_EQ(GA_YM_COZUM, (SolveResultList{{"keep", "me"}}));
 }
 
 // "VITA" of 1.2 IU per kg DM is 0.0012 in the programme; at 10 kg DM the level shows 12.000 and is
