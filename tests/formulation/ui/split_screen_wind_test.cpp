@@ -219,8 +219,7 @@ TEST_F(SplitScreenWind, InraRationSolvesAsGlpkDoes) {
   for (int j = 0; j < test::kInraFeeds; ++j) pdi += per_kg[j] * g.x[j];
   ArrayServer& nutrients = *w.nutrient_pane()->server();
   EXPECT_NEAR(problem_text::val(cell_at(nutrients, 4, "BMACOZUM")), pdi, 0.01);
-  EXPECT_TRUE(host_.status_messages.empty() ||
-              host_.status_messages.back().find("not available") == std::string::npos);
+  for (const QString& message : host_.status_messages) EXPECT_FALSE(message.contains("not available"));
 }
 
 TEST_F(SplitScreenWind, SecondSolveAfterALimitChangeShowsThePreviousSolutionAndItsDifference) {
