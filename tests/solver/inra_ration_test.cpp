@@ -2,9 +2,15 @@
 // the figures the INRA rules give by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 
 #include "core/number_cells.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_load.h"
+#include "core/problem/problem_save.h"
 #include "formulation/grid_globals.h"
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
@@ -16,6 +22,7 @@
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
+#include "support/test_env.h"
 
 namespace zelk::test {
 namespace {
@@ -107,6 +114,59 @@ TEST_F(InraRation, FormulationWindowsAndTheShellFindIt) {
   EXPECT_EQ(run.result, 1);
   EXPECT_TRUE(run.optimum);
   EXPECT_EQ(GA_YM_COZUM.size(), 6u);
+}
+
+// The programme written apart: the ration saved as a problem file, read back by python3-dbfread into
+// a CPLEX LP file by the INRA rules and solved by glpsol. Cost, amounts and levels agree to 1e-6, and
+// every shadow price is the row's multiplier π = -y of GLPK.
+TEST_F(InraRation, SavedFileSolvedApartByGlpsolAgrees) {
+  const std::string path = (home_dir() / "inra ration.ZVD").string();
+  ASSERT_FALSE(DbfTable::create(path, DATAFILESTRUCT()));
+  DbfTable table;
+  ASSERT_TRUE(table.open(path));
+  p().LYMCHG = p().LYMLISTCHG = p().LBMCHG = p().LBMOCHG = p().LGRPCHG = p().LMATCHG = p().LPARMCHG = true;
+  ASSERT_TRUE(PRBDBFUPDATE(table).saved());
+  p().reset();
+  ASSERT_EQ(AKTPRODIZOLUSTUR(WindowHandle{}, table).IRET, 1);
+  table.close();
+  ASSERT_EQ(p().NREQSYSTEM, 2);
+
+  const ZTMR_OPTIMIZER_INR opt(WindowHandle{}, true);
+  ASSERT_TRUE(opt.LOPTI);
+  const CommandResult apart =
+      run_command({kPython, ZELK_SOURCE_DIR "/tests/solver/zvd_inra_ration_lp.py", path, home_dir().string()});
+  ASSERT_EQ(apart.exit_code, 0) << apart.output;
+  std::map<std::string, double> peer;
+  std::istringstream lines(apart.output);
+  for (std::string kind, key, value; lines >> kind;) {
+    if (kind == "status") {
+      lines >> key >> value;
+      ASSERT_EQ(key + value, "ff") << "glpsol: feasible primal and dual";
+    } else if (kind == "objective") {
+      lines >> value;
+      peer["objective"] = std::stod(value);
+    } else {
+      lines >> key >> value;
+      peer[kind + " " + key] = std::stod(value);
+    }
+  }
+  const RationOptimizer::State& s = opt.state();
+  EXPECT_NEAR(s.daily_cost, peer.at("objective"), 1e-6);
+  for (std::size_t j = 0; j < s.x.size(); ++j) {
+    EXPECT_NEAR(s.x[j], peer.at("x " + s.programme.feed_names[j]), 1e-6) << s.programme.feed_names[j];
+  }
+  for (std::size_t r = 0; r < s.programme.rows.size(); ++r) {
+    const MixReportRow& row = s.programme.rows[r];
+    if (row.section == MixRowSection::Nutrient && !row.upper_half && row.name != "DM") {
+      EXPECT_NEAR(s.nutrient_level(r, 12), peer.at("level " + row.name), 1e-6) << row.name;
+    }
+    if (!row.limit || row.section == MixRowSection::Feed) continue;
+    std::string label = row.name + (row.upper_half ? "^" : "");
+    std::replace(label.begin(), label.end(), ' ', '_');
+    const std::optional<double> pi = s.multiplier(row);
+    ASSERT_TRUE(pi.has_value()) << label;
+    EXPECT_NEAR(*pi, -peer.at("dual " + label), 1e-6) << label;
+  }
 }
 
 // The load's figures, each on a small change of the typical ration.
