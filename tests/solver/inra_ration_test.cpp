@@ -17,6 +17,7 @@
 #include "inra_test_problem.h"
 #include "ration_test_support.h"
 #include "solver/ration_optimizer.h"
+#include "solver/ky_optimizer_text.h"
 #include "solver/ration_optimizer_state.h"
 #include "solver/result_cells.h"
 #include "solver/solver_globals.h"
@@ -384,6 +385,14 @@ TEST_F(InraRation, BuildsItsRowsAsTheInraRulesSay) {
     EXPECT_EQ(lp.rhs[0], 0.0);
   }
   EXPECT_EQ(lp.at(1, 2), 0.0) << "a coefficient below 1e-8 is written as 0";
+}
+
+// The result fields as the result arrays write them: a marked level, a negative and a zero multiplier.
+TEST(InraResultTexts, MarkAndMultiplierForms) {
+  EXPECT_EQ(ky_text::Marked(ky_text::F3(1.5), ky_text::kMark), "     *1.500");
+  EXPECT_EQ(ky_text::MaxPrice(-0.25), "    < 0.000");
+  EXPECT_EQ(ky_text::MaxPrice(0.0), "      0.000");
+  EXPECT_EQ(ky_text::MaxPrice(0.1234), "      0.123");
 }
 
 // A solve without an optimum: broken rows marked, the cost what the amounts shown cost at their price
