@@ -235,15 +235,24 @@ TEST_F(GrReports, ReportAfterAWindowSolveOfTheUnchangedRationTakesItsSolution) {
   EXPECT_EQ(recorder().progress_windows_opened(), 2u);
 }
 
-TEST_F(GrReports, CancelledParametersProduceNothing) {
+// Cancelled after the whole solve, with either system's optimiser: no result, no report, the
+// optimum kept.
+class CancelledParameters : public GrReports, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CancelledParameters, ProduceNothing) {
+  if (GetParam() == 2) load_ration(typical_inra_ration());
   G_COZUM_DURUM = "E";
   dialogs_.gr = [](GrParmSession&) { return false; };
-  const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_TRUE(opt.LOPTI);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam(), false, options_);
+  EXPECT_EQ(opt->RESULT(), 0);
+  EXPECT_TRUE(opt->LOPTI);
+  EXPECT_EQ(opt->status(), SimplexStatus::Optimal);
   EXPECT_FALSE(fs::exists(report()));
   EXPECT_EQ(G_COZUM_DURUM, "E");
 }
+
+INSTANTIATE_TEST_SUITE_P(Systems, CancelledParameters, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 2 ? "Inra" : "Nrc"; });
 
 // The viewer that needs its own folder gets the per-user report folder, blanks as "_"; the file
 // block still names the report beside the problem.
