@@ -344,6 +344,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     registrations_.reset();
     shell_commands() = saved_commands_;
     child_window_factories() = saved_factories_;
+    if (saved_lrmatris_) LRMATRIS = *saved_lrmatris_;
     open_definition_editor_slot = nullptr;
     add_solution_to_library_slot = nullptr;
     OAKTSERVER.reset();
@@ -425,7 +426,12 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
   // closed again by its close box, so that every row starts from the bare MDI area.
   void open_example(const std::string& file) {
     const std::string path = CDATAPATH + "/" + file;
-    if (file == kInraRation) save_inra_ration(path);
+    if (file == kInraRation) {
+      // No INRA library ships: the ration's values come from its own file.
+      saved_lrmatris_ = LRMATRIS;
+      LRMATRIS = false;
+      save_inra_ration(path);
+    }
     ASSERT_TRUE(fs::exists(path)) << path;
     modal_script().then(
         [path](QDialog& shown) {
@@ -493,6 +499,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
 
   ShellCommandRegistry saved_commands_;
   std::map<std::string, ChildWindowFactory, std::less<>> saved_factories_;
+  std::optional<bool> saved_lrmatris_;
   std::optional<ProgramRegistrations> registrations_;
   std::optional<SSHELLWINDOW> shell_;
   std::optional<ScopedShellHost> host_;
