@@ -79,9 +79,11 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
-                         // The INRA ration runs on the NRC ration's rules (one row, two names).
+                         // The INRA ration's programmes are built as the NRC ration's; each runs under its own
+                         // variant's rules.
                          ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7}),
+                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
+                                           TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}),
                          test::RowName());
 
 }  // namespace

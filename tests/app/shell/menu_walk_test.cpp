@@ -43,6 +43,8 @@
 #include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_save.h"
 #include "core/problem/report_files.h"
 #include "operations/ops_fixture.h"
 #include "core/operation_globals.h"
@@ -50,6 +52,7 @@
 #include "operations/user_table.h"
 #include "reports/report_viewer.h"
 #include "shell_commands/library_choice.h"
+#include "solver/inra_test_problem.h"
 #include "support/golden_file.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
@@ -76,6 +79,8 @@ enum class Outcome {
 
 constexpr const char* kCompoundFeed = "EXAMPLE1.ZVD";
 constexpr const char* kRation = "EXAMPLE MILK RATION.ZVD";
+// No example is an INRA ration: the walk saves the INRA test ration under this name first.
+constexpr const char* kInraRation = "INRA DAIRY RATION.ZVD";
 
 struct WalkRow {
   const char* name;
@@ -124,6 +129,7 @@ const std::vector<WalkRow>& walk_rows() {
       // Solution
       {"OptimalCompoundFeed", "COZUM", O::ReportPad, "", kCompoundFeed, {}, {"KYPARMGIR_WIN"}},
       {"OptimalRation", "COZUM", O::ReportPad, "", kRation, {}, {"GRPARMGIR_WIN"}},
+      {"OptimalInraRation", "COZUM", O::ReportPad, "", kInraRation, {}, {"GRPARMGIR_WIN"}},
       {"OptimalGreyedWithoutAProblem", "COZUM", O::Greyed, "", ""},
       {"ManualOfARation", "ZMANCOZUM", O::ChildWindow, "ZTMR_MAN_DWINDOW", kRation},
       {"ManualGreyedForACompoundFeed", "ZMANCOZUM", O::Greyed},
@@ -340,6 +346,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     registrations_.reset();
     shell_commands() = saved_commands_;
     child_window_factories() = saved_factories_;
+    if (saved_lrmatris_) LRMATRIS = *saved_lrmatris_;
     open_definition_editor_slot = nullptr;
     add_solution_to_library_slot = nullptr;
     OAKTSERVER.reset();
@@ -421,6 +428,12 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
   // closed again by its close box, so that every row starts from the bare MDI area.
   void open_example(const std::string& file) {
     const std::string path = CDATAPATH + "/" + file;
+    if (file == kInraRation) {
+      // No INRA library ships: the ration's values come from its own file.
+      saved_lrmatris_ = LRMATRIS;
+      LRMATRIS = false;
+      save_inra_ration(path);
+    }
     ASSERT_TRUE(fs::exists(path)) << path;
     modal_script().then(
         [path](QDialog& shown) {
@@ -434,6 +447,19 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     for (QMdiSubWindow* sub : shell().mdi()->subWindowList()) sub->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(shell().mdi()->subWindowList().isEmpty());
+  }
+
+  // The INRA test ration as a problem file, written as Save writes one.
+  static void save_inra_ration(const std::string& path) {
+    test::load_ration(test::typical_inra_ration());
+    ActiveProblem& p = active_problem();
+    p.LYMCHG = p.LYMLISTCHG = p.LBMCHG = p.LBMOCHG = p.LGRPCHG = p.LMATCHG = p.LPARMCHG = true;
+    ASSERT_FALSE(DbfTable::create(path, DATAFILESTRUCT()));
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    ASSERT_TRUE(PRBDBFUPDATE(table).saved());
+    table.close();
+    p.reset();
   }
 
   // Windows of the class in the MDI area.
@@ -475,6 +501,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
 
   ShellCommandRegistry saved_commands_;
   std::map<std::string, ChildWindowFactory, std::less<>> saved_factories_;
+  std::optional<bool> saved_lrmatris_;
   std::optional<ProgramRegistrations> registrations_;
   std::optional<SSHELLWINDOW> shell_;
   std::optional<ScopedShellHost> host_;
@@ -583,6 +610,12 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       EXPECT_TRUE(pad->isVisible());
       EXPECT_TRUE(in_mdi_area(*pad)) << "the pad lives in the MDI area";
       EXPECT_EQ(std::string(shell().menu()->name), "StandardPadMenu");
+      if (std::string(row.example) == kInraRation) {
+        EXPECT_TRUE(active_problem().is_inra_ration());
+        const std::string text = read_file(CSONRAPDOSYA);
+        EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-"), std::string::npos) << "the INRA ration's own report";
+        EXPECT_EQ(text.find("TMR"), std::string::npos) << "not the NRC ration's";
+      }
       break;
     }
     case O::ReportWritten: {
