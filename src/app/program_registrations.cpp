@@ -3,6 +3,7 @@
 #include "app/commands/shell_command_setup.h"
 #include "app/problem_questions.h"
 #include "app/requirement_reports.h"
+#include "app/shell/start_up.h"
 #include "app/value_entry_dialogs.h"
 #include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/bamat_gir_win.h"
@@ -20,6 +21,8 @@
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "solver/report_parameters.h"
 #include "solver/ui/kyparmgir_win.h"
+#include "update/ui/ftpwin.h"
+#include "update/ui/update_check_at_start.h"
 
 namespace zelk {
 
@@ -43,6 +46,8 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
+  QVAPP::BRINGINFILESFROMWEB = BRINGINFILESFROMWEB;
+  shell_commands().add("ZEK_FTP_DLG", [](ShellHost& host) { ZEK_FTP_DLG(host.widget()); });
 }
 
 ProgramRegistrations::~ProgramRegistrations() { install_report_parameter_dialogs(previous_report_parameters_); }
