@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -362,7 +363,8 @@ bool FTPWIN::GETLOWLEVEL(const std::string& file, std::uint64_t size) {
                                                const std::uint64_t whole = total > 0 ? total : size;
                                                if (whole > 0)
                                                  FTPBAR->setValue(static_cast<int>(std::min(done, whole) * 1000 / whole));
-                                               YIELD();
+                                               // The window paints and hears its close box meanwhile.
+                                               QCoreApplication::processEvents();
                                                return !cancel_;
                                              });
   FTPBAR->setValue(0);
@@ -372,7 +374,7 @@ bool FTPWIN::GETLOWLEVEL(const std::string& file, std::uint64_t size) {
     return true;
   }
   FTPSTATUS(file + "File can not received");
-  if (!close_when_done_) {
+  if (result.outcome != FetchOutcome::Cancelled) {
     const std::uint32_t code = session_->error();
     plain_box(result.message, code > 0 ? "FTP Error " + std::to_string(code) : "Error...");
   }

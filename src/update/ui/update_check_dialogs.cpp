@@ -1,5 +1,7 @@
 #include "update/ui/update_check_dialogs.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -113,17 +115,25 @@ bool COPYNEWDLL::GETLOWLEVEL() {
   FTPBAR->setRange(0, 1000);
   FTPBAR->setValue(0);
   FTPBAR->show();
+  busy_ = true;
+  cancel_ = false;
   const std::string folder = linux_folder_for(kSetupFolder);
   const FetchResult result =
       session_->fetch(file_, folder, size_ > 0 ? std::optional<std::uint64_t>(size_) : std::nullopt,
                       [this](std::uint64_t done, std::uint64_t total) {
                         const std::uint64_t whole = total > 0 ? total : size_;
                         if (whole > 0) FTPBAR->setValue(static_cast<int>(std::min<std::uint64_t>(done, whole) * 1000 / whole));
-                        YIELD();
-                        return true;
+                        // The dialog paints and hears its close box meanwhile.
+                        QCoreApplication::processEvents();
+                        return !cancel_;
                       });
   FTPBAR->setValue(0);
   FTPBAR->hide();
+  busy_ = false;
+  if (result.outcome == FetchOutcome::Cancelled) {
+    FTPSTATUS("Could not receive file " + file_);
+    return false;
+  }
   if (!result.received()) {
     FTPSTATUS("Could not receive file " + file_);
     const bool no_key = result.outcome == FetchOutcome::NoKey;
@@ -141,6 +151,20 @@ bool COPYNEWDLL::GETLOWLEVEL() {
              "Exit the program, reinstall it and then continue...\r\n\r\n"
              "Note: Backup your data before installation ...");
   return true;
+}
+
+void COPYNEWDLL::reject() {
+  // Closing during the download cancels it; the dialog ends once it has stopped.
+  if (busy_) {
+    cancel_ = true;
+    return;
+  }
+  ENDDIALOG();
+}
+
+void COPYNEWDLL::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  reject();
 }
 
 void COPYNEWDLL::ENDDIALOG() {

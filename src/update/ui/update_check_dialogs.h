@@ -58,7 +58,13 @@ class COPYNEWDLL : public QDialog {
   QLabel* FTPSTATUS_TEXT = nullptr;
   QProgressBar* FTPBAR = nullptr;
 
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  bool busy_ = false;
+  bool cancel_ = false;
   std::string file_;
   QVHTTP* session_ = nullptr;
   std::uint64_t size_ = 0;

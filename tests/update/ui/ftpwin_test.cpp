@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -170,6 +171,38 @@ TEST_F(FtpWindow, GetUpdatesDownloadsOnlyWhenNeitherTheProgramNorTheLocalCopyIsA
     w.FTPGUNCELLE_BUTTON->click();
     EXPECT_EQ(test::file_text(local_ / kWindowSetupFile), "newer local copy");
   }
+}
+
+// During a transfer only closing stays usable; closing cancels the transfer, keeps the old copy and
+// shows no error, and the window ends once the transfer has stopped.
+TEST_F(FtpWindow, ClosingDuringADownloadCancelsItAndKeepsTheOldCopy) {
+  serve(test::ServerKind::Https);
+  update_environment().transfer = server_->options(20);
+  test::put_file(local_ / kWindowSetupFile, "old");
+  date_file(local_ / kWindowSetupFile, std::chrono::hours(-96));
+  date_file(remote_file(), std::chrono::hours(48));
+  FTPWIN w(nullptr);
+  w.show();
+  // The server sends ten bytes of the archive, then nothing.
+  w.FTPSERVER_EDIT->setText(QString::fromStdString(server_->address() + "/stall"));
+  w.USEHTTP->setChecked(true);
+  w.FTPCONNECT_BUTTON->click();
+  ASSERT_TRUE(w.connected());
+  bool only_closing = false;
+  QTimer::singleShot(700, &w, [&] {
+    only_closing = w.transferring() && !w.OKBUTTON_BUTTON->isEnabled() && !w.FTPDISCONNECT_BUTTON->isEnabled() &&
+                   !w.FILEBOX->isEnabled() && !w.SAVESETUP_BUTTON->isEnabled();
+    w.close();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  w.FTPGUNCELLE_BUTTON->click();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(only_closing);
+  EXPECT_FALSE(w.transferring());
+  EXPECT_EQ(w.result(), 1);
+  EXPECT_TRUE(recorder().boxes().empty());
+  EXPECT_EQ(test::file_text(local_ / kWindowSetupFile), "old");
+  EXPECT_EQ(test::names_in(local_), std::vector<std::string>{kWindowSetupFile});
 }
 
 TEST_F(FtpWindow, DeleteSetupFileErasesTheSelectedLocalCopy) {
