@@ -27,6 +27,9 @@
 namespace zelk {
 
 ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_unique<QtReportParameterDialogs>()) {
+  // The program update: the check at start and the Update Program window.
+  QVAPP::BRINGINFILESFROMWEB = BRINGINFILESFROMWEB;
+  shell_commands().add("ZEK_FTP_DLG", [](ShellHost& host) { ZEK_FTP_DLG(host.widget()); });
   install_problem_questions();
   install_list_choice_questions();
   install_qt_feed_record_forms();
@@ -46,8 +49,6 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
-  QVAPP::BRINGINFILESFROMWEB = BRINGINFILESFROMWEB;
-  shell_commands().add("ZEK_FTP_DLG", [](ShellHost& host) { ZEK_FTP_DLG(host.widget()); });
 }
 
 ProgramRegistrations::~ProgramRegistrations() { install_report_parameter_dialogs(previous_report_parameters_); }
