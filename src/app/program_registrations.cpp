@@ -3,6 +3,7 @@
 #include "app/commands/shell_command_setup.h"
 #include "app/problem_questions.h"
 #include "app/requirement_reports.h"
+#include "app/shell/start_up.h"
 #include "app/value_entry_dialogs.h"
 #include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/bamat_gir_win.h"
@@ -22,10 +23,15 @@
 #include "models/nrc/ui/nrdcatle2001.h"
 #include "solver/report_parameters.h"
 #include "solver/ui/kyparmgir_win.h"
+#include "update/ui/ftpwin.h"
+#include "update/ui/update_check_at_start.h"
 
 namespace zelk {
 
 ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_unique<QtReportParameterDialogs>()) {
+  // The program update: the check at start and the Update Program window.
+  QVAPP::BRINGINFILESFROMWEB = BRINGINFILESFROMWEB;
+  shell_commands().add("ZEK_FTP_DLG", [](ShellHost& host) { ZEK_FTP_DLG(host.widget()); });
   install_problem_questions();
   install_list_choice_questions();
   install_qt_feed_record_forms();

@@ -194,7 +194,7 @@ const std::vector<WalkRow>& walk_rows() {
       {"HelpContents", "HELPCONTENTS", O::Box, "No help file is installed."},
       {"AddNewUser", "ADDNEWUSER", O::Modal, "NEWPASSWORDDIALOG"},
       {"ChangeNamePassword", "CHANGEUANDP", O::Modal, "NEWPASSWORDDIALOG"},
-      {"UpdateProgram", "ZEK_FTP_DLG", O::NotAvailable, "Update Program"},
+      {"UpdateProgram", "ZEK_FTP_DLG", O::Modal, "FTPWIN"},
       {"About", "ZHAKKINDA", O::Modal, "ZEKHAKKINDA"},
   };
   return rows;
