@@ -39,7 +39,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +49,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +68,7 @@
 #include "settings/ui/resource_images.h"
 #include "shell_api/menu_table.h"
 #include "shell_api/shell_state.h"
+#include "support/class_name.h"
 
 namespace zelk::walk {
 namespace {
@@ -82,15 +81,7 @@ std::string env_or(const char* name, const std::string& fallback) {
   return value != nullptr && *value != '\0' ? value : fallback;
 }
 
-// The C++ class, also of a window without its own meta-object, without the program's namespace.
-std::string class_of(const QObject& object) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                              std::free);
-  std::string text = status == 0 && name ? name.get() : object.metaObject()->className();
-  if (text.rfind("zelk::", 0) == 0) text.erase(0, 6);
-  return text;
-}
+using test::class_of;
 
 std::string seconds(Clock::duration d) {
   char text[32];
@@ -251,9 +242,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-      QAbstractButton* button = box->button(standard_button(box_answer_.value_or(BoxAnswer::Ok)));
-      if (button == nullptr) button = box->defaultButton();
-      if (button != nullptr) button->click();
+      if (QAbstractButton* button = box->defaultButton()) button->click();
       return;
     }
     if (type == "ISLETMEGIRDLG") {
@@ -293,11 +282,11 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
         break;
       }
     }
-    std::optional<BoxAnswer> saved = box_answer_;
-    box_answer_ = text.find("want to exit") != std::string::npos ? BoxAnswer::Yes : box.default_answer;
-    const BoxAnswer answer = real_.message(box);
-    box_answer_ = saved;
-    return answer;
+    // The walk's answer is the box's default button, which drive() presses: Yes to leaving the program,
+    // otherwise the program's own default.
+    MessageBoxSpec shown = box;
+    if (text.find("want to exit") != std::string::npos) shown.default_answer = BoxAnswer::Yes;
+    return real_.message(shown);
   }
   void tone(int hertz, int units) override { real_.tone(hertz, units); }
   std::unique_ptr<ProgressWindow> open_progress(WindowHandle owner) override { return real_.open_progress(owner); }
@@ -522,18 +511,6 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     if (ok != nullptr) ok->click();
     else note("  " + class_of(dialog) + " has no OK button");
   }
-  static QMessageBox::StandardButton standard_button(BoxAnswer answer) {
-    switch (answer) {
-      case BoxAnswer::Ok: return QMessageBox::Ok;
-      case BoxAnswer::Cancel: return QMessageBox::Cancel;
-      case BoxAnswer::Retry: return QMessageBox::Retry;
-      case BoxAnswer::Yes: return QMessageBox::Yes;
-      case BoxAnswer::No: return QMessageBox::No;
-      case BoxAnswer::Abort: return QMessageBox::Abort;
-      case BoxAnswer::Ignore: return QMessageBox::Ignore;
-    }
-    return QMessageBox::Ok;
-  }
 
   // --- the run ---
 
@@ -668,7 +645,6 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   // What the running step expects of the user.
   std::string open_file_;
   std::vector<Click> clicks_;
-  std::optional<BoxAnswer> box_answer_;
   bool chose_ = false;
   std::size_t opened_before_ = 0;
   std::string report_before_;
