@@ -17,9 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,9 +30,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -59,11 +64,14 @@
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
 #include "core/folders.h"
+#include "core/problem/active_problem.h"
+#include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
+#include "reports/html_report.h"
 #include "reports/report_viewer.h"
 #include "settings/ui/resource_images.h"
 #include "shell_api/menu_table.h"
@@ -177,12 +185,17 @@ struct Step {
   std::string name;
   std::function<void()> act;
   std::function<void()> check = [] {};
+  // Longer than the usual limit for a step that waits on another program by design.
+  std::chrono::seconds limit{0};
 };
 
-// A dialog's button to click before OK, by the dialog's class: a choice among models or animals.
-struct Click {
+// What the walk types or chooses in a dialog (by the dialog's class) before it presses OK: the control is
+// named by its object name, else by the text of its label; a line edit takes the text, a combo box the row
+// number, a button or a choice "click". "{calving}" stands for a date some months back.
+struct Fill {
   std::string dialog;
-  std::string button;
+  std::string control;
+  std::string value = "click";
 };
 
 class Walk final : public QObject, public ModalDriver, public UserChannel {
@@ -253,20 +266,19 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       }
       if (auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("SLE_PWORD"))) password->setText("KM57");
     }
-    for (auto it = clicks_.begin(); it != clicks_.end();) {
+    // This dialog's fills, in order, up to one that ends it (a button that chooses and closes).
+    for (auto it = fills_.begin(); it != fills_.end() && dialog.isVisible();) {
       if (it->dialog != type) {
         ++it;
         continue;
       }
-      auto* button = dialog.findChild<QAbstractButton*>(QString::fromStdString(it->button));
-      if (button == nullptr) fail(type + " has no " + it->button);
-      else button->click();
-      it = clicks_.erase(it);
-      break;
+      apply(dialog, *it);
+      it = fills_.erase(it);
     }
     if (dialog.isVisible()) press_ok(dialog);
   }
   void left_open(QDialog& dialog) override {
+    ++left_open_;
     note("  " + class_of(dialog) + " stayed open after OK; cancelled");
   }
 
@@ -317,15 +329,30 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       // The Report menu once, with the first compound feed open.
       if (!reports_done && name == "EXAMPLE1") {
         plan_report_menu(name);
+        // The ration evaluation window, with its own menu, once.
+        steps_.push_back({name + ": " + caption_of("NRCSAMPLEFEED"),
+                          [this] {
+                            close_windows();
+                            choose("NRCSAMPLEFEED");
+                          },
+                          [this] {
+                            if (visible_windows() == 0) fail("no window opened");
+                          }});
+        plan_close_windows();
         reports_done = true;
       }
     }
     // From the main menu, which stands again once the report pad is closed.
-    steps_.push_back({"close every window", [this] { close_windows(); }, [this] {
-                        if (visible_windows() != 0) fail("a window stayed open");
-                      }});
+    plan_close_windows();
     steps_.push_back({"File > Exit", [this] { choose("FILEEXIT"); }, [this] {
                         if (shell_->isVisible()) fail("the shell is still open after File > Exit");
+                      }});
+  }
+
+  void plan_close_windows() {
+    steps_.push_back({"close every window", [this] { close_windows(); }, [this] {
+                        if (visible_windows() != 0) fail("a window stayed open");
+                        if (std::string(shell_->menu()->name) != "EmptyShellMenu") fail("the main menu is not back");
                       }});
   }
 
@@ -364,14 +391,25 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                       [this] {
                         const PADWIN* pad = open_pad();
                         if (pad == nullptr) return fail("no report pad opened");
-                        const QString text = pad->ODCRICHEDIT->toPlainText();
-                        if (!text.contains(QStringLiteral("CURRENT SOLUTION"))) fail("the report has no solution");
+                        // The solution section lists every feed of the problem, selected or not.
+                        const std::string text = pad->ODCRICHEDIT->toPlainText().toStdString();
+                        const std::size_t from = text.find("CURRENT SOLUTION");
+                        const std::size_t to = text.find("LIMITATIONS", from == std::string::npos ? 0 : from);
+                        if (from == std::string::npos) return fail("the report has no solution section");
+                        feeds_.clear();
+                        for (const std::string& name : active_problem().AAKTYMADI) {
+                          feeds_.push_back(problem_text::trim(name));
+                        }
+                        expect_feeds("the report's solution", text.substr(from, to == std::string::npos ? to : to - from),
+                                     false);
                       }});
     steps_.push_back({name + ": export HTML", [this] { export_as(4); }, [this] { expect_export(".html"); }});
     // The PDF goes through a headless browser, seconds each: a compound feed and a ration show it, every
     // example with ZELK_WALK_PDF=all.
     if (env_or("ZELK_WALK_PDF", "") == "all" || name == "EXAMPLE1" || name == "EXAMPLE MILK RATION") {
-      steps_.push_back({name + ": export PDF", [this] { export_as(5); }, [this] { expect_export(".pdf"); }});
+      // The browser may take up to its own minute.
+      steps_.push_back({name + ": export PDF", [this] { export_as(5); }, [this] { expect_export(".pdf"); },
+                        std::chrono::seconds(90)});
     }
   }
 
@@ -379,40 +417,84 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     struct Item {
       const char* name;
       const char* command;
-      std::vector<Click> clicks;
+      std::vector<Fill> fills;
+      bool in_pad = true;  // the report shows at once; else Report Editor/Viewer shows it
     };
+    // The animals of the estimates, each described well enough for its model to report.
     const std::vector<Item> items = {
-        {"Active Matrix", "AMATREPORT", {}},
-        {"Raw Material Price List", "HMFIATLIST", {}},
-        {"NRC 1989 dairy", "NREQESTIMATE", {{"NRCSIMSECIM_DLG", "CB_NRC89"}}},
-        {"NRC 2001 dairy", "NREQESTIMATE", {{"NRCSIMSECIM_DLG", "CB_NRC_S2001"}}},
-        {"NRC 2001 beef", "NREQESTIMATE", {{"NRCSIMSECIM_DLG", "CB_NRC_B2001"}}},
-        {"INRA dairy cow", "INRA_NUT_REQ_REP", {{"inra::INRA_TYPE_SELECT_DLG", "RB_SVINEK"}}},
-        {"INRA beef cow", "INRA_NUT_REQ_REP", {{"inra::INRA_TYPE_SELECT_DLG", "RB_BCOW"}}},
-        {"INRA growing cattle", "INRA_NUT_REQ_REP", {{"inra::INRA_TYPE_SELECT_DLG", "RB_BEEFCATLE"}}},
+        {"Active Matrix", "AMATREPORT", {}, false},
+        {"Raw Material Price List", "HMFIATLIST", {}, false},
+        {"NRC 1989 growing cattle", "NREQESTIMATE",
+         {{"NRCSIMSECIM_DLG", "CB_NRC89"}, {"nrc::GROWCATLEDW", "SLECANAG", "300"},
+          {"nrc::GROWCATLEDW", "SLEBAGKAZ", "700"}}},
+        {"NRC 2001 dairy calf", "NREQESTIMATE",
+         {{"NRCSIMSECIM_DLG", "CB_NRC_S2001"}, {"nrc::NRDCATLE2001", "Animal type:", "3"},
+          {"nrc::NRDCATLE2001", "Desired weight gain (g/day):", "400"},
+          {"nrc::NRDCATLE2001", "Live weight (kg):", "45.0"}}},
+        {"NRC 2001 beef, young", "NREQESTIMATE",
+         {{"NRCSIMSECIM_DLG", "CB_NRC_B2001"}, {"nrc::BC_GROWFINISH_TAB", "Age (month):", "10"},
+          {"nrc::BC_GROWFINISH_TAB", "Live weight (kg):", "300"},
+          {"nrc::BC_GROWFINISH_TAB", "Adult weight / End of fattening weight (kg):", "600"},
+          {"nrc::BC_GROWFINISH_TAB", "Desired LW gain (kg/day):", "1.2"}}},
+        {"INRA dairy cow", "INRA_NUT_REQ_REP",
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_SVINEK"}, {"inra::SVEREN_INEK_DLG", "SLE_AGIRLIK", "650"},
+          {"inra::SVEREN_INEK_DLG", "SLE_SVERIM", "30"}, {"inra::SVEREN_INEK_DLG", "SLE_WOL", "20"}}},
+        {"INRA beef cow", "INRA_NUT_REQ_REP",
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_BCOW"}, {"inra::BEEF_COW_WIND", "SLE_BW", "650"},
+          {"inra::BEEF_COW_WIND", "SLE_CAA", "0"}, {"inra::BEEF_COW_WIND", "SLE_MY", "8"},
+          {"inra::BEEF_COW_WIND", "SLE_DG", "0"}, {"inra::BEEF_COW_WIND", "SLE_BDT", "{calving}"}}},
+        {"INRA growing cattle", "INRA_NUT_REQ_REP",
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_BEEFCATLE"}, {"inra::GF_ANIDESC_DLG", "SLE_AAGE", "1.23"},
+          {"inra::GF_ANIDESC_DLG", "SLE_AGIRLIK", "400"}, {"inra::GF_ANIDESC_DLG", "SLE_ADG", "1.5"}}},
         {"INRA cull cow", "INRA_NUT_REQ_REP", {{"inra::INRA_TYPE_SELECT_DLG", "RB_CULCOW"}}},
         {"INRA dairy ewe", "INRA_NUT_REQ_REP",
-         {{"inra::INRA_TYPE_SELECT_DLG", "RB_SUTEWE"}, {"inra::DAIRY_OR_GFINS_DLG", "PB_SEWE"}}},
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_SUTEWE"}, {"inra::DAIRY_OR_GFINS_DLG", "PB_SEWE"},
+          {"inra::SEWE_SD_DLG", "SLE_LW", "70"}, {"inra::SEWE_SD_DLG", "SLE_BWADU", "75"},
+          {"inra::SEWE_SD_DLG", "SLE_MY", "2"}, {"inra::SEWE_SD_DLG", "SLE_DIM", "28"},
+          {"inra::SEWE_SD_DLG", "SLE_WBL", "20"}, {"inra::SEWE_SD_DLG", "SLE_ADGLIT", "0.5"}}},
         {"INRA lamb", "INRA_NUT_REQ_REP",
          {{"inra::INRA_TYPE_SELECT_DLG", "RB_SUTEWE"}, {"inra::DAIRY_OR_GFINS_DLG", "PB_GROW_FINISH"}}},
         {"INRA dairy goat", "INRA_NUT_REQ_REP",
-         {{"inra::INRA_TYPE_SELECT_DLG", "RB_MILKGOAT"}, {"inra::SVEREN_GROW_DLG", "PB_SVEREN"}}},
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_MILKGOAT"}, {"inra::SVEREN_GROW_DLG", "PB_SVEREN"},
+          {"inra::DAIRY_GOAT_DWIND", "SLE_AGE", "36"}, {"inra::DAIRY_GOAT_DWIND", "SLE_LW", "60"},
+          {"inra::DAIRY_GOAT_DWIND", "SLE_MY", "3"}, {"inra::DAIRY_GOAT_DWIND", "SLE_WOL", "10"},
+          {"inra::DAIRY_GOAT_DWIND", "SLE_DG", "0"}, {"inra::DAIRY_GOAT_DWIND", "SLE_KONMIK", "0.8"},
+          {"inra::DAIRY_GOAT_DWIND", "SLE_CP", "160"}, {"inra::DAIRY_GOAT_DWIND", "CB_GESTNO", "2"}}},
         {"INRA young goat", "INRA_NUT_REQ_REP",
-         {{"inra::INRA_TYPE_SELECT_DLG", "RB_MILKGOAT"}, {"inra::SVEREN_GROW_DLG", "PB_BGENC"}}},
+         {{"inra::INRA_TYPE_SELECT_DLG", "RB_MILKGOAT"}, {"inra::SVEREN_GROW_DLG", "PB_BGENC"},
+          {"inra::GROW_YGOAT_WIND", "SLE_AGE", "4"}, {"inra::GROW_YGOAT_WIND", "SLE_LW", "20"},
+          {"inra::GROW_YGOAT_WIND", "SLE_ADG", "0.15"}, {"inra::GROW_YGOAT_WIND", "SLE_BWADU", "60"}}},
     };
     for (const Item& item : items) {
       steps_.push_back({example + ": Report > " + item.name,
                         [this, item] {
                           close_windows();
-                          clicks_ = item.clicks;
-                          report_before_ = CSONRAPDOSYA;
+                          fills_ = item.fills;
+                          report_written_ = report_time();
+                          left_open_ = 0;
                           choose(item.command);
                         },
-                        [this] {
-                          for (const Click& click : clicks_) fail(click.dialog + " never came to choose " + click.button);
-                          clicks_.clear();
+                        [this, item] {
+                          for (const Fill& fill : fills_) fail(fill.dialog + " never came for " + fill.control);
+                          fills_.clear();
+                          if (left_open_ > 0) fail("a dialog refused its OK and was cancelled");
+                          // Each item ends in a report: a file written, shown in a pad.
+                          if (report_time() == report_written_) fail("no report was written");
+                          else if (item.in_pad && open_pad() == nullptr) fail("the report is not shown in a pad");
                         }});
+      if (!item.in_pad) {
+        steps_.push_back({example + ": Results > Report Editor/Viewer", [this] { choose("CURRENTVIEWER"); }, [this] {
+                            if (open_pad() == nullptr) fail("the last report is not shown in a pad");
+                          }});
+      }
     }
+  }
+
+  // When the last report file was written (none: the epoch).
+  static fs::file_time_type report_time() {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(CSONRAPDOSYA, error);
+    return error ? fs::file_time_type{} : written;
   }
 
   // --- what a step does ---
@@ -493,20 +575,104 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     if (file.extension() != extension) fail("the opener got " + file.string());
     else if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0) fail(file.string() + " is empty or missing");
     else note("  wrote " + file.string());
+    if (extension == ".html") {
+      std::ifstream in(file, std::ios::binary);
+      expect_feeds("the HTML page", std::string(std::istreambuf_iterator<char>(in), {}), true);
+    } else if (extension == ".pdf") {
+      const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+      if (reader.isEmpty()) return note("  no pdftotext to read the PDF with");
+      QProcess process;
+      process.start(reader, {QString::fromStdString(file.string()), QStringLiteral("-")});
+      if (!process.waitForFinished(20000) || process.exitCode() != 0) return fail("pdftotext could not read " + file.string());
+      expect_feeds("the PDF", process.readAllStandardOutput().toStdString(), false);
+    }
   }
 
-  // OK pressed as the user presses it: the dialog's default button, else its OK.
+  // Every feed of the problem is named in `text` (on a page, as the page writes it); a name wrapped in a
+  // table cell counts, so runs of white space compare as one space.
+  void expect_feeds(const std::string& where, const std::string& text, bool html) {
+    const auto squeeze = [](const std::string& in) {
+      std::string out;
+      for (char c : in) {
+        const bool space = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+      }
+      return out;
+    };
+    const std::string squeezed = squeeze(text);
+    std::string missing;
+    for (const std::string& feed : feeds_) {
+      const std::string name = squeeze(html ? TURKCETOENTITY(html_escape(feed)) : feed);
+      if (squeezed.find(name) == std::string::npos) missing += (missing.empty() ? "" : ", ") + feed;
+    }
+    if (feeds_.empty()) fail("no feeds to look for in " + where);
+    else if (!missing.empty()) fail(where + " leaves out " + missing);
+  }
+
+  // The controls a fill names: by object name, else the fields of the labels with that text.
+  static std::vector<QWidget*> controls_of(QDialog& dialog, const QString& name) {
+    if (auto* named = dialog.findChild<QWidget*>(name)) return {named};
+    std::vector<QWidget*> found;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      QString text = label->text();
+      text.remove('&');
+      if (text != name) continue;
+      if (label->buddy() != nullptr) {
+        found.push_back(label->buddy());
+        continue;
+      }
+      for (QFormLayout* form : dialog.findChildren<QFormLayout*>()) {
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(label, &row, &role);
+        if (row < 0) continue;
+        if (QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole); field != nullptr && field->widget()) {
+          found.push_back(field->widget());
+        }
+      }
+    }
+    return found;
+  }
+  void apply(QDialog& dialog, const Fill& fill) {
+    QString value = QString::fromStdString(fill.value);
+    if (value == "{calving}") value = QDate::currentDate().addMonths(-3).toString(QStringLiteral("dd/MM/yy"));
+    int filled = 0;
+    for (QWidget* control : controls_of(dialog, QString::fromStdString(fill.control))) {
+      if (!control->isEnabled()) continue;
+      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(value);
+        // Leaving the field, as Tab does, lets the dialog tidy the number.
+        emit edit->editingFinished();
+      } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->setCurrentIndex(value.toInt());
+        emit list->activated(value.toInt());
+      } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->click();
+      } else {
+        continue;
+      }
+      ++filled;
+      if (!dialog.isVisible()) break;
+    }
+    if (filled == 0) fail(class_of(dialog) + " has no enabled " + fill.control);
+  }
+
+  // OK pressed as the user presses it: the dialog's default button, else the one that says OK or Save.
   void press_ok(QDialog& dialog) {
-    QPushButton* ok = nullptr;
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    QAbstractButton* ok = nullptr;
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
       if (!button->isEnabled() || !button->isVisible()) continue;
-      if (button->isDefault()) {
+      if (auto* push = qobject_cast<QPushButton*>(button); push != nullptr && push->isDefault()) {
         ok = button;
         break;
       }
       QString text = button->text();
       text.remove('&');
-      if (ok == nullptr && (text.compare("OK", Qt::CaseInsensitive) == 0 || text == "Tamam")) ok = button;
+      const QString name = button->objectName();
+      const bool says_ok = text.compare("OK", Qt::CaseInsensitive) == 0 || text == "Okey" || text == "Save" ||
+                           name.contains("TAMAM") || name.contains("KAYDET");
+      if (ok == nullptr && says_ok) ok = button;
     }
     if (ok != nullptr) ok->click();
     else note("  " + class_of(dialog) + " has no OK button");
@@ -528,7 +694,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       warnings_.clear();
     }
     started_ = Clock::now();
-    watchdog_->arm(current_label_, limit_);
+    watchdog_->arm(current_label_, std::max(limit_, step.limit));
     log_.line(current_label_);
     step.act();
     // Back in the event loop now; the step ends when the loop runs dry.
@@ -553,6 +719,11 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     watchdog_->disarm();
     steps_[next_ - 1].check();
     check_frames();
+    // Which step first marks the open problem as changed (the program asks to save it at the next
+    // open or at exit): for the reader of the log.
+    const bool marked = OAKTSERVER && active_problem().asks_to_save();
+    if (marked && !marked_) note("  the problem is marked as changed from here on");
+    marked_ = marked;
     std::vector<std::string> warnings;
     {
       std::lock_guard<std::mutex> lock(warnings_mutex_);
@@ -644,10 +815,13 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
 
   // What the running step expects of the user.
   std::string open_file_;
-  std::vector<Click> clicks_;
+  std::vector<Fill> fills_;
+  int left_open_ = 0;
+  bool marked_ = false;
+  fs::file_time_type report_written_;
   bool chose_ = false;
   std::size_t opened_before_ = 0;
-  std::string report_before_;
+  std::vector<std::string> feeds_;  // of the problem just solved
 };
 
 void on_qt_message(QtMsgType type, const QMessageLogContext&, const QString& text) {
