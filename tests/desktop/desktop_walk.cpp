@@ -722,7 +722,17 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     // Which step first marks the open problem as changed (the program asks to save it at the next
     // open or at exit): for the reader of the log.
     const bool marked = OAKTSERVER && active_problem().asks_to_save();
-    if (marked && !marked_) note("  the problem is marked as changed from here on");
+    if (marked && !marked_) {
+      const ActiveProblem& p = active_problem();
+      std::string flags;
+      for (const auto& [flag, name] : std::initializer_list<std::pair<bool, const char*>>{
+               {p.LYMCHG, "feeds"}, {p.LYMLISTCHG, "feed list"}, {p.LYMMANCHG, "manual amounts"},
+               {p.LBMCHG, "nutrients"}, {p.LBMOCHG, "nutrient ratios"}, {p.LGRPCHG, "feed groups"},
+               {p.LMATCHG, "matrix"}, {p.LPARMCHG, "parameters"}, {p.LBAZCHG, "basis"}}) {
+        if (flag) flags += std::string(flags.empty() ? "" : ", ") + name;
+      }
+      note("  the problem is marked as changed from here on (" + flags + ")");
+    }
     marked_ = marked;
     std::vector<std::string> warnings;
     {
