@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -42,6 +43,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -131,9 +133,29 @@ class StepLog {
 
 // Ends the walk when a step has not come back to the event loop within its limit: the loop is stuck
 // (busy or blocked), so nothing in it can report; this thread names the step and ends the process.
+// The screen as the virtual X server keeps it in its framebuffer file (XWD format, 32 bits a pixel),
+// read without asking the server or the program: the one picture to be had of a program that is stuck.
+bool save_framebuffer(const fs::path& framebuffer, const fs::path& png) {
+  std::ifstream in(framebuffer, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto field = [&bytes](std::size_t index) -> std::uint32_t {
+    const std::size_t at = index * 4;
+    if (at + 4 > bytes.size()) return 0;
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+           bytes[at + 3];
+  };
+  const std::uint32_t header = field(0), width = field(4), height = field(5), bits = field(11), line = field(12);
+  const std::uint32_t colours = field(19);
+  const std::size_t start = std::size_t(header) + std::size_t(colours) * 12;
+  if (bits != 32 || width == 0 || height == 0 || start + std::size_t(line) * height > bytes.size()) return false;
+  const QImage picture(bytes.data() + start, int(width), int(height), int(line), QImage::Format_RGB32);
+  return picture.save(QString::fromStdString(png.string()), "PNG");
+}
+
 class Watchdog {
  public:
-  explicit Watchdog(StepLog& log) : log_(log), thread_([this] { watch(); }) {}
+  explicit Watchdog(StepLog& log, fs::path framebuffer)
+      : log_(log), framebuffer_(std::move(framebuffer)), thread_([this] { watch(); }) {}
   ~Watchdog() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -142,9 +164,10 @@ class Watchdog {
     wake_.notify_all();
     thread_.join();
   }
-  void arm(const std::string& step, std::chrono::seconds limit) {
+  void arm(const std::string& step, std::chrono::seconds limit, fs::path shot) {
     std::lock_guard<std::mutex> lock(mutex_);
     step_ = step;
+    shot_ = std::move(shot);
     limit_ = limit;
     deadline_ = Clock::now() + limit;
     armed_ = true;
@@ -162,12 +185,15 @@ class Watchdog {
       if (stop_ || !armed_ || Clock::now() < deadline_) continue;
       log_.line("FAILED " + step_ + ": the program did not come back to its event loop within " +
                 std::to_string(limit_.count()) + " s (frozen or busy)");
+      if (!framebuffer_.empty() && save_framebuffer(framebuffer_, shot_)) log_.line("  the screen then: " + shot_.string());
       std::fflush(nullptr);
       _exit(1);
     }
   }
 
   StepLog& log_;
+  fs::path framebuffer_;
+  fs::path shot_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::string step_;
@@ -200,13 +226,14 @@ struct Fill {
 
 class Walk final : public QObject, public ModalDriver, public UserChannel {
  public:
-  Walk(const fs::path& program_folder, const fs::path& out, const fs::path& opened, std::chrono::seconds limit)
+  Walk(const fs::path& program_folder, const fs::path& out, const fs::path& opened, const fs::path& framebuffer,
+       std::chrono::seconds limit)
       : program_folder_(fs::absolute(program_folder)), out_(fs::absolute(out)), opened_(fs::absolute(opened)),
         limit_(limit) {
     // Absolute: the program changes the working folder to the problem's.
     fs::create_directories(out_ / "shots");
     log_.open(out_ / "steps.log");
-    watchdog_.emplace(log_);
+    watchdog_.emplace(log_, framebuffer);
   }
 
   int failures() const { return static_cast<int>(failures_.size()); }
@@ -322,9 +349,17 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     if (examples.size() != 10) fail("the data folder holds " + std::to_string(examples.size()) + " example problems, not 10");
     const std::string only = env_or("ZELK_WALK_ONLY", "");
     bool reports_done = false;
+    int planned = 0;
     for (const fs::path& example : examples) {
       const std::string name = example.stem().string();
       if (!only.empty() && name.find(only) == std::string::npos) continue;
+      // The second half of the examples with the main window maximised: another MDI area for the
+      // windows to fit and the grids to lay out in.
+      if (planned++ == 5) {
+        steps_.push_back({"maximise the main window", [this] { shell_->showMaximized(); }, [this] {
+                            if (!shell_->isMaximized()) fail("the main window is not maximised");
+                          }});
+      }
       plan_example(example);
       // The Report menu once, with the first compound feed open.
       if (!reports_done && name == "EXAMPLE1") {
@@ -694,7 +729,8 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       warnings_.clear();
     }
     started_ = Clock::now();
-    watchdog_->arm(current_label_, std::max(limit_, step.limit));
+    watchdog_->arm(current_label_, std::max(limit_, step.limit),
+                   out_ / "shots" / (std::string(number) + "-" + slug(step.name) + "-frozen.png"));
     log_.line(current_label_);
     step.act();
     // Back in the event loop now; the step ends when the loop runs dry.
@@ -862,7 +898,8 @@ int main(int argc, char** argv) {
   zelk::register_font_substitutions();
   zelk::install_program_pictures();
   const zelk::ProgramRegistrations registrations;
-  Walk walk(program, out, env_or("ZELK_WALK_OPENED", out + "/opened.txt"), limit);
+  Walk walk(program, out, env_or("ZELK_WALK_OPENED", out + "/opened.txt"), env_or("ZELK_WALK_FRAMEBUFFER", ""),
+            limit);
   g_walk = &walk;
   const zelk::ScopedUserChannel channel(walk);
   zelk::install_modal_driver(&walk);

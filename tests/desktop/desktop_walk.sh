@@ -23,7 +23,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The server writes its display number to fd 3 once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$out/xvfb.log" 2>&1 &
+# Its framebuffer is a file, from which the walk takes a picture of a program that no longer answers.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" >"$out/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 200); do
   [ -s "$work/display" ] && break
@@ -67,6 +68,7 @@ env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER \
   XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" \
   PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb \
   ZELK_WALK_PROGRAM="$work/program" ZELK_WALK_OUT="$out" ZELK_WALK_OPENED="$work/opened.txt" \
+  ZELK_WALK_FRAMEBUFFER="$work/Xvfb_screen0" \
   "$walk"
 status=$?
 [ $status -eq 0 ] || echo "desktop walk failed (exit $status); steps: $out/steps.log, screenshots: $out/shots"
