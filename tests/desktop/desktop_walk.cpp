@@ -135,9 +135,7 @@ class StepLog {
 // (busy or blocked), so nothing in it can report; this thread names the step and ends the process.
 // The screen as the virtual X server keeps it in its framebuffer file (XWD format, 32 bits a pixel),
 // read without asking the server or the program: the one picture to be had of a program that is stuck.
-bool save_framebuffer(const fs::path& framebuffer, const fs::path& png) {
-  std::ifstream in(framebuffer, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+QImage framebuffer_image(const std::vector<unsigned char>& bytes) {
   const auto field = [&bytes](std::size_t index) -> std::uint32_t {
     const std::size_t at = index * 4;
     if (at + 4 > bytes.size()) return 0;
@@ -147,9 +145,23 @@ bool save_framebuffer(const fs::path& framebuffer, const fs::path& png) {
   const std::uint32_t header = field(0), width = field(4), height = field(5), bits = field(11), line = field(12);
   const std::uint32_t colours = field(19);
   const std::size_t start = std::size_t(header) + std::size_t(colours) * 12;
-  if (bits != 32 || width == 0 || height == 0 || start + std::size_t(line) * height > bytes.size()) return false;
-  const QImage picture(bytes.data() + start, int(width), int(height), int(line), QImage::Format_RGB32);
-  return picture.save(QString::fromStdString(png.string()), "PNG");
+  if (bits != 32 || width == 0 || height == 0 || start + std::size_t(line) * height > bytes.size()) return {};
+  return QImage(bytes.data() + start, int(width), int(height), int(line), QImage::Format_RGB32).copy();
+}
+
+// A whole file in one read (empty when there is none).
+std::vector<unsigned char> read_bytes(const fs::path& file) {
+  std::error_code error;
+  const auto size = file.empty() ? 0 : fs::file_size(file, error);
+  std::vector<unsigned char> bytes(error ? 0 : size);
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+  return bytes;
+}
+
+bool save_framebuffer(const fs::path& framebuffer, const fs::path& png) {
+  const QImage picture = framebuffer_image(read_bytes(framebuffer));
+  return !picture.isNull() && picture.save(QString::fromStdString(png.string()), "PNG");
 }
 
 class Watchdog {
@@ -204,6 +216,60 @@ class Watchdog {
   std::thread thread_;
 };
 
+// Writes the screenshots on a thread of its own: the picture is taken at once, the PNG is made while the
+// walk goes on.
+class ShotWriter {
+ public:
+  explicit ShotWriter(StepLog& log) : log_(log), thread_([this] { write(); }) {}
+  ~ShotWriter() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  void add(QImage picture, fs::path file) { push({std::move(picture), {}, std::move(file)}); }
+  // A copy of the virtual display's framebuffer file, made into a picture on the writer's thread.
+  void add(std::vector<unsigned char> framebuffer, fs::path file) { push({{}, std::move(framebuffer), std::move(file)}); }
+
+ private:
+  struct Shot {
+    QImage picture;
+    std::vector<unsigned char> framebuffer;
+    fs::path file;
+  };
+  void push(Shot shot) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(shot));
+    }
+    wake_.notify_all();
+  }
+  void write() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      Shot shot = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      if (shot.picture.isNull()) shot.picture = framebuffer_image(shot.framebuffer);
+      if (!shot.picture.save(QString::fromStdString(shot.file.string()), "PNG")) {
+        log_.line("  no screenshot " + shot.file.string());
+      }
+      lock.lock();
+    }
+  }
+
+  StepLog& log_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Shot> queue_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 class Walk;
 Walk* g_walk = nullptr;
 
@@ -233,7 +299,9 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     // Absolute: the program changes the working folder to the problem's.
     fs::create_directories(out_ / "shots");
     log_.open(out_ / "steps.log");
+    framebuffer_ = framebuffer;
     watchdog_.emplace(log_, framebuffer);
+    shots_.emplace(log_);
   }
 
   int failures() const { return static_cast<int>(failures_.size()); }
@@ -731,19 +799,22 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     started_ = Clock::now();
     watchdog_->arm(current_label_, std::max(limit_, step.limit),
                    out_ / "shots" / (std::string(number) + "-" + slug(step.name) + "-frozen.png"));
-    log_.line(current_label_);
+    log_.line(current_label_ + "  (at " + seconds(started_ - begun_) + ")");
     step.act();
     // Back in the event loop now; the step ends when the loop runs dry.
     waiting_ = Waiting::FirstIdle;
   }
 
-  // The main loop has nothing left to do. Once more, a moment later, so that what the window system
-  // sent back (exposures, placements) has been handled too.
+  // The main loop has nothing left to do. Once more after a round trip to the X server, so that what the
+  // window system sent back (exposures, placements) has been handled too.
   void about_to_block() {
     if (waiting_ == Waiting::None || QThread::currentThread()->loopLevel() != 1) return;
     if (waiting_ == Waiting::FirstIdle) {
       waiting_ = Waiting::None;
-      QTimer::singleShot(25, this, [this] { waiting_ = Waiting::SecondIdle; });
+      QTimer::singleShot(0, this, [this] {
+        QGuiApplication::sync();
+        waiting_ = Waiting::SecondIdle;
+      });
       return;
     }
     waiting_ = Waiting::None;
@@ -811,6 +882,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                                 : "desktop walk FAILED: " + std::to_string(failures_.size()) + " failure(s):");
     for (const std::string& failure : failures_) log_.line("  " + failure);
     shell_.reset();
+    shots_.reset();
     QCoreApplication::exit(failures_.empty() ? 0 : 1);
   }
 
@@ -823,16 +895,20 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
 
   // Lets a dialog that has just been shown paint before its picture is taken.
   static void let_it_paint() {
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(40);
-    while (Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Its exposure comes back from the server after a round trip; the paint it asks for is a posted event.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
   }
   void shot(const std::string& name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
     char number[8];
     std::snprintf(number, sizeof number, "%03zu", next_);
     const fs::path file = out_ / "shots" / (std::string(number) + "-" + name + ".png");
-    if (!screen->grabWindow(0).save(QString::fromStdString(file.string()), "PNG", 50)) note("  no screenshot " + file.string());
+    // Everything drawn so far is on the server's screen once it has answered.
+    QGuiApplication::sync();
+    if (std::vector<unsigned char> bytes = read_bytes(framebuffer_); !bytes.empty()) {
+      return shots_->add(std::move(bytes), file);
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) shots_->add(screen->grabWindow(0).toImage(), file);
   }
 
   enum class Waiting { None, FirstIdle, SecondIdle };
@@ -840,13 +916,16 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   fs::path program_folder_;
   fs::path out_;
   fs::path opened_;
+  fs::path framebuffer_;
   std::chrono::seconds limit_;
   StepLog log_;
   std::optional<Watchdog> watchdog_;
+  std::optional<ShotWriter> shots_;
   QtUserChannel real_;
   QVAPP qvapp_;
   std::unique_ptr<SSHELLWINDOW> shell_;
 
+  const Clock::time_point begun_ = Clock::now();
   std::deque<Step> steps_;
   std::size_t next_ = 0;
   std::string current_name_;
