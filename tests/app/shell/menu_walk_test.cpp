@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,6 +52,7 @@
 #include "reports/report_viewer.h"
 #include "shell_commands/library_choice.h"
 #include "solver/inra_test_problem.h"
+#include "support/class_name.h"
 #include "support/golden_file.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
@@ -263,16 +263,6 @@ bool menu_holds(const QList<QAction*>& actions, const QAction* wanted) {
     if (a->menu() != nullptr && menu_holds(a->menu()->actions(), wanted)) return true;
   }
   return false;
-}
-
-// The C++ class, also of a window without its own meta-object.
-std::string class_of(const QObject& object) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                              std::free);
-  std::string text = status == 0 && name ? name.get() : object.metaObject()->className();
-  if (text.rfind("zelk::", 0) == 0) text.erase(0, 6);
-  return text;
 }
 
 // OK pressed as the user presses it: the dialog's default button.
