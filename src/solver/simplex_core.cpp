@@ -322,7 +322,7 @@ bool SimplexCore::GIR_VEKTOR() {
     end_ = End::Optimal;
     return false;
   }
-  if (!ZEROVALUE()) {
+  if (!ZEROVALUE() || has_negative_values()) {
     end_ = End::Infeasible;
     return false;
   }
@@ -344,6 +344,7 @@ void SimplexCore::start_phase(bool phase1) {
     ACOSTS = APRICES;
   }
   for (std::size_t i = 0; i < m_; ++i) ACB[i] = ACOSTS[ABASIS[i]];
+  mark_negative_values();
   price_all_next_ = true;
   bland_ = false;
   bland_forced_ = false;
@@ -415,20 +416,24 @@ void SimplexCore::turn_unit_column(std::size_t r, std::size_t other) {
 }
 
 // On a lower-limit row a·x - s + a' = b, an artificial a' below zero is surplus (the row holds by
-// |a'| more than s says), and a surplus below zero is a shortfall that phase 1 must still remove.
-// Steps past entries that rounding cleaned to 0.0 leave such signs behind; the fresh basic values
-// show them, and the pair's other column takes over with the value turned positive.
+// |a'| more than s says): the surplus column takes over with the value turned positive. Steps past
+// entries that rounding cleaned to 0.0 leave such signs behind, and the fresh basic values show
+// them. A surplus below zero is a shortfall that phase 1 prices like any other column below zero;
+// it never turns back into the artificial: on a basis whose fresh values carry noise of 1e-7 the
+// pair changed places at every fresh inverse, and an infeasible ration swapped two feeds until the
+// iteration cap.
 void SimplexCore::repair_lower_rows() {
   if (!LPHASE1 && returns_to_phase1_ < kPhase1Returns) {
-    // In phase 2 a surplus below zero, or an artificial off zero, is a limit the ration breaks: phase
-    // 1 takes it up again from this basis.
+    // In phase 2 a fixed row's artificial off zero, or any other column below zero by more than
+    // noise (a surplus short, a feed below zero, a slack of a broken upper limit), is a limit the
+    // ration breaks: phase 1 takes it up again from this basis.
     for (std::size_t r = 0; r < m_; ++r) {
       const std::size_t column = ABASIS[r];
-      if (column < n_ || AXB[r] == 0.0) continue;
-      const std::size_t row = col_row_[col_start_[column]];
-      const bool artificial_off = is_artificial_[column] != 0 && surplus_of_row_[row] >= N_;
-      const bool surplus_short = column == surplus_of_row_[row] && AXB[r] < 0.0;
-      if (artificial_off || surplus_short) {
+      if (AXB[r] == 0.0) continue;
+      const bool negative = AXB[r] < -kNegativeMark && is_artificial_[column] == 0;
+      const bool artificial_off =
+          is_artificial_[column] != 0 && surplus_of_row_[col_row_[col_start_[column]]] >= N_;
+      if (artificial_off || negative) {
         back_to_phase1();
         break;
       }
@@ -442,8 +447,6 @@ void SimplexCore::repair_lower_rows() {
     const std::size_t artificial = artificial_of_row_[row];
     if (surplus < N_ && column == artificial && basis_position_[surplus] < 0) {
       turn_unit_column(r, surplus);
-    } else if (LPHASE1 && surplus < N_ && column == surplus && basis_position_[artificial] < 0) {
-      turn_unit_column(r, artificial);
     } else if (LPHASE1 && column == artificial && is_artificial_[column]) {
       // A fixed row overshot: its artificial turns round (a·x - a' = b), so that phase 1 drives the
       // excess back to zero as it does a shortfall.
@@ -505,6 +508,13 @@ bool SimplexCore::ZEROVALUE() const {
     if (is_artificial_[ABASIS[i]] && AXB[i] != 0.0) return false;
   }
   return true;
+}
+
+bool SimplexCore::has_negative_values() const {
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (!is_artificial_[ABASIS[i]] && AXB[i] < -kNegativeMark) return true;
+  }
+  return false;
 }
 
 void SimplexCore::SETARTIAITOZERO() {
@@ -571,6 +581,13 @@ SimplexCore::Step SimplexCore::ratio_test() {
   double best = 0.0;
   auto ratio_of = [&](std::size_t i, double& ratio) {
     const double a = alpha_[i];
+    // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
+    // step that lowers it further is paid for in the phase-1 cost.
+    if (LPHASE1 && AXB[i] < -kNegativeMark) {
+      if (!(a < -eps_)) return false;
+      ratio = apply(tol_.ratio, AXB[i] / a);
+      return ratio >= 0.0;
+    }
     if (a > eps_) {
       // A basic value at zero gives the ratio 0.0: the step moves nothing. One a hair below zero can
       // only be rounding noise (no row starts negative) and counts as zero, so that no step drives it
@@ -613,11 +630,25 @@ SimplexCore::Step SimplexCore::ratio_test() {
   // pivoted on entries of 1e-8 that made the basis singular (one boundary ration in twelve ended
   // wrong; one in thirty with this rule). Under Bland's rule the lowest basic column leaves, as the
   // rule needs to end a cycle.
-  std::size_t largest = leave;
+  // Ratios are rounded to 10 decimals and cleaned below 1e-9, so a step of 5e-10 ties with one of
+  // 2e-10; the step taken is the unrounded one, and it took the row with the smaller one 1.3e-6
+  // below zero. Only the rows whose unrounded ratio is the least take part in the choice.
+  auto unrounded = [&](std::size_t i) {
+    const double a = alpha_[i];
+    if (a > 0.0) return std::max(AXB[i], 0.0) / a;
+    return AXB[i] < 0.0 ? AXB[i] / a : 0.0;
+  };
+  auto tied = [&](std::size_t i) { return ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance; };
+  double least = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < m_; ++i) {
-    if (i == leave || !ratio_ok_[i] || !(std::fabs(ratio_[i] - best) < tol_.equal_tolerance)) continue;
-    if (std::fabs(alpha_[i]) > std::fabs(alpha_[largest])) largest = i;
-    if (ABASIS[i] < ABASIS[leave]) leave = i;
+    if (tied(i)) least = std::min(least, unrounded(i));
+  }
+  leave = kNone;
+  std::size_t largest = kNone;
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (!tied(i) || unrounded(i) > least) continue;
+    if (largest == kNone || std::fabs(alpha_[i]) > std::fabs(alpha_[largest])) largest = i;
+    if (leave == kNone || ABASIS[i] < ABASIS[leave]) leave = i;
   }
   if (!bland_ && std::fabs(alpha_[leave]) < 0.5 * std::fabs(alpha_[largest])) leave = largest;
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
@@ -706,8 +737,11 @@ void SimplexCore::CALC_BRINV() {
 void SimplexCore::CALC_NEW_ABI() {
   // x := E·x with E the unit matrix whose column r is the eta column: x_r becomes e_r·x_r and every
   // other x_i becomes x_i + e_i·x_r, each from the old values.
+  // A leaving value a hair below zero took part in the ratio test as 0.0, and the step is that of a
+  // zero: divided by a small pivot, the hair became the entering column's value (a feed at -8e-7).
   const std::size_t r = NLEAVEROW;
-  const double xr = masked(AXB[r]);
+  const bool hair = AXB[r] < 0.0 && AXB[r] >= -kNegativeMark && ratio_[r] == 0.0;
+  const double xr = masked(hair ? 0.0 : AXB[r]);
   double* const x = AXB.data();
   const double* const eta = eta_.data();
   const double eps = eps_;
@@ -717,6 +751,24 @@ void SimplexCore::CALC_NEW_ABI() {
   }
   x[r] = new_r;
   rounder_.round_all(tol_.basic_value, x, m_);
+  if (mark_negative_values()) price_all_next_ = true;
+}
+
+// Phase 1 prices a basic column standing below zero at -1 (the composite phase 1): the steps then
+// raise it as they lower the artificials, and the phase ends feasible only when neither is left.
+// Such values come from steps past entries that rounding cleaned to 0.0 and from fresh inverses;
+// priced at 0.0 they were invisible, and phase 1 ended "infeasible" on a basis that was no vertex
+// (feeds at -5.7e-7 kg) or swapped two columns on a degenerate row until the iteration cap.
+bool SimplexCore::mark_negative_values() {
+  if (!LPHASE1) return false;
+  bool changed = false;
+  for (std::size_t i = 0; i < m_; ++i) {
+    const std::size_t column = ABASIS[i];
+    const double cost = is_artificial_[column] ? kArtificialCost : AXB[i] < -kNegativeMark ? -1.0 : 0.0;
+    changed |= cost != ACB[i];
+    ACB[i] = cost;
+  }
+  return changed;
 }
 
 // ---- rebuilding the inverse ----------------------------------------------------------------------
@@ -777,6 +829,7 @@ void SimplexCore::rebuild_inverse() {
   }
   recompute_basic_values();
   repair_lower_rows();
+  mark_negative_values();
   const QuantityRule rule{tol_.inverse_update.rounding, true};
   for (std::size_t i = 0; i < m_; ++i) {
     double* const entries = &ABINV[i * m_];

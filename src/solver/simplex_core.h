@@ -34,10 +34,15 @@
 //  - a phase ends, and a programme is unbounded, only when a fresh inverse says so too, and the
 //    verdict follows that inverse: an end on the updated one left improving columns waiting and
 //    called feasible rations infeasible;
-//  - phase 1 ends feasible only when every basic artificial stands at 0.0, as the values are cleaned;
-//    the fresh values turn the signs that steps past cleaned entries leave behind (an artificial
-//    below zero on a lower row is surplus; a surplus below zero, or a fixed row's overshoot, goes
-//    back to phase 1), and artificials still basic at zero leave the basis before phase 2;
+//  - phase 1 ends feasible only when every basic artificial stands at 0.0, as the values are cleaned,
+//    and no other basic column stands below zero by more than noise (1e-8): phase 1 prices such a
+//    column at -1 (a composite phase 1), and only a step that raises it to zero stops on its row.
+//    The fresh values turn the signs that steps past cleaned entries leave behind (an artificial
+//    below zero on a lower row is surplus, never back; a fixed row's overshoot turns its
+//    artificial), phase 2 hands a column below zero back to phase 1, and artificials still basic at
+//    zero leave the basis before phase 2;
+//  - among ratios equal once rounded, only those least before rounding count: the step taken is the
+//    unrounded one; and a leaving value a hair below zero steps as 0.0;
 //  - a reduced cost within rounding noise of the threshold counts only when a fresh inverse confirms
 //    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
 //    round again under it, only clear reduced costs count (infeasible rations swapped twin feeds on
@@ -121,11 +126,13 @@ class SimplexCore {
   void turn_unit_column(std::size_t position, std::size_t other);
   void repair_lower_rows();
   void back_to_phase1();
+  bool mark_negative_values();  // phase 1: basic columns below zero priced at -1; whether any cost changed
   void start_phase(bool phase1);                // the phase-1 costs and artificial columns once more  // a row or column the basic values break
   void CALC_BRINV();    // rank-one update of the basis inverse
   void CALC_NEW_ABI();  // new basic values
 
   bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
+  bool has_negative_values() const;  // a basic column other than an artificial stands below zero
   void SETARTIAITOZERO();   // phase switch: the artificial columns drop out of the matrix
   double CLEANZERO(double value) const;
   double apply(QuantityRule rule, double value) const;
@@ -226,8 +233,11 @@ class SimplexCore {
   // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
   // (1e-8 still let a tight infeasible ration run to the cap).
   static constexpr double kConfirmBand = 1e-6;
+  // A basic value further below zero than this is no rounding noise: phase 1 prices it (composite
+  // phase 1) and phase 2 hands it back to phase 1.
+  static constexpr double kNegativeMark = 1e-8;
   // How far below zero a step may take a basic value whose entry is too small to pivot on.
-  static constexpr double kStepAllowance = 1e-9;
+  static constexpr double kStepAllowance = kNegativeMark;
   // A reduced cost below minus this makes a column eligible: the zero tolerance, or the confirming
   // band once a basis came round twice under Bland's rule.
   double entry_threshold_ = 0.0;
