@@ -118,6 +118,13 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
       ACOSTS[column] = kArtificialCost;
     }
   }
+  // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
+  // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
+  row_scale_.assign(m_, 0.0);
+  for (std::size_t k = 0; k < col_start_[n_]; ++k) {
+    row_scale_[col_row_[k]] = std::max(row_scale_[col_row_[k]], std::fabs(col_value_[k]));
+  }
+  for (std::size_t i = 0; i < m_; ++i) row_scale_[i] = std::min(1.0, std::max(row_scale_[i], rhs_[i]));
   col_masked_.resize(col_value_.size());
   for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
   // The same entries by row, for the columns a changed multiplier touches.
@@ -430,7 +437,7 @@ void SimplexCore::repair_lower_rows() {
     for (std::size_t r = 0; r < m_; ++r) {
       const std::size_t column = ABASIS[r];
       if (AXB[r] == 0.0) continue;
-      const bool negative = AXB[r] < -kNegativeMark && is_artificial_[column] == 0;
+      const bool negative = below_noise(r) && is_artificial_[column] == 0;
       const bool artificial_off =
           is_artificial_[column] != 0 && surplus_of_row_[col_row_[col_start_[column]]] >= N_;
       if (artificial_off || negative) {
@@ -512,9 +519,14 @@ bool SimplexCore::ZEROVALUE() const {
 
 bool SimplexCore::has_negative_values() const {
   for (std::size_t i = 0; i < m_; ++i) {
-    if (!is_artificial_[ABASIS[i]] && AXB[i] < -kNegativeMark) return true;
+    if (!is_artificial_[ABASIS[i]] && below_noise(i)) return true;
   }
   return false;
+}
+
+double SimplexCore::noise(std::size_t position) const {
+  const std::size_t column = ABASIS[position];
+  return kNegativeMark * (column < n_ ? 1.0 : row_scale_[col_row_[col_start_[column]]]);
 }
 
 void SimplexCore::SETARTIAITOZERO() {
@@ -583,7 +595,7 @@ SimplexCore::Step SimplexCore::ratio_test() {
     const double a = alpha_[i];
     // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
     // step that lowers it further is paid for in the phase-1 cost.
-    if (LPHASE1 && AXB[i] < -kNegativeMark) {
+    if (LPHASE1 && below_noise(i)) {
       if (!(a < -eps_)) return false;
       ratio = apply(tol_.ratio, AXB[i] / a);
       return ratio >= 0.0;
@@ -614,7 +626,7 @@ SimplexCore::Step SimplexCore::ratio_test() {
   }
   for (std::size_t i = 0; i < m_; ++i) {
     if (ratio_ok_[i] && std::fabs(alpha_[i]) < tol_.pivot_tolerance) {
-      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -kStepAllowance;
+      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -noise(i);
     }
     if (ratio_ok_[i] && (leave == kNone || ratio_[i] < best)) {
       leave = i;
@@ -651,6 +663,30 @@ SimplexCore::Step SimplexCore::ratio_test() {
     if (leave == kNone || ABASIS[i] < ABASIS[leave]) leave = i;
   }
   if (!bland_ && std::fabs(alpha_[leave]) < 0.5 * std::fabs(alpha_[largest])) leave = largest;
+  // A pivot far smaller than the column's other entries makes the next basis ill-conditioned (an
+  // entry of 2.3e-6 beside ones of order 1 gave reduced costs of -2.9e8). Where a row with a sound
+  // entry would stop the step within noise of the least ratio, that row leaves instead, and the
+  // rows it passes stand below zero by no more than their noise (Harris's ratio test, held to such
+  // pivots).
+  if (!bland_) {
+    double biggest = 0.0;
+    for (std::size_t i = 0; i < m_; ++i) {
+      if (ratio_ok_[i]) biggest = std::max(biggest, std::fabs(alpha_[i]));
+    }
+    if (std::fabs(alpha_[leave]) < kSmallPivotShare * biggest) {
+      double reach = std::numeric_limits<double>::infinity();
+      for (std::size_t i = 0; i < m_; ++i) {
+        const double a = alpha_[i];
+        const bool raised = LPHASE1 && below_noise(i);
+        if (!ratio_ok_[i] && !(raised ? a < -eps_ : a > eps_)) continue;
+        const double hair = noise(i);
+        reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], 0.0) + hair) / a : (AXB[i] - hair) / a);
+      }
+      for (std::size_t i = 0; i < m_; ++i) {
+        if (ratio_ok_[i] && unrounded(i) <= reach && std::fabs(alpha_[i]) > std::fabs(alpha_[leave])) leave = i;
+      }
+    }
+  }
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
   degenerate_run_ = degenerate ? degenerate_run_ + 1 : 0;
   bland_ = bland_forced_ || degenerate_run_ >= degenerate_run_limit_;
@@ -740,7 +776,7 @@ void SimplexCore::CALC_NEW_ABI() {
   // A leaving value a hair below zero took part in the ratio test as 0.0, and the step is that of a
   // zero: divided by a small pivot, the hair became the entering column's value (a feed at -8e-7).
   const std::size_t r = NLEAVEROW;
-  const bool hair = AXB[r] < 0.0 && AXB[r] >= -kNegativeMark && ratio_[r] == 0.0;
+  const bool hair = AXB[r] < 0.0 && !below_noise(r) && ratio_[r] == 0.0;
   const double xr = masked(hair ? 0.0 : AXB[r]);
   double* const x = AXB.data();
   const double* const eta = eta_.data();
@@ -764,7 +800,7 @@ bool SimplexCore::mark_negative_values() {
   bool changed = false;
   for (std::size_t i = 0; i < m_; ++i) {
     const std::size_t column = ABASIS[i];
-    const double cost = is_artificial_[column] ? kArtificialCost : AXB[i] < -kNegativeMark ? -1.0 : 0.0;
+    const double cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
     changed |= cost != ACB[i];
     ACB[i] = cost;
   }

@@ -179,7 +179,7 @@ TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
   }
   for (std::size_t k = 0; k < faults.size() && k < 20; ++k) ADD_FAILURE() << faults[k];
   EXPECT_TRUE(faults.empty()) << faults.size() << " wrong optima of " << compared;
-  EXPECT_LE(unsettled * 100, compared * 8) << "of " << compared;
+  EXPECT_LE(unsettled * 100, compared * 2) << "of " << compared;
   EXPECT_GE(optimal, compared / 4) << "the generator must give optima";
   EXPECT_GE(infeasible, compared / 10) << "and infeasible rations";
   std::cout << compared << " boundary rations, optimal " << optimal << ", infeasible " << infeasible
@@ -218,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
     // (156), or handed such a basis to phase 2, which ended as a numerical failure (911); a surplus
     // and its artificial changed places at every fresh inverse until the iteration cap (999); ties
     // of ratios rounded to 0.0 took the step of the larger unrounded one (53, 455); a pivot of
-    // 1.1e-9 on a fresh inverse made the basis singular (888).
+    // 1.1e-9 on a fresh inverse made the basis singular (888); pivots of 2e-6 beside entries of
+    // order 1 left bases so ill-conditioned that feasible rations ended "infeasible" (29, 552) and
+    // an infeasible one at the iteration cap (1201); a mineral row in % short by 3.6e-9 passed as
+    // noise while a sound pivot was sought, for a cost 1e-6 below the exact optimum (786).
     ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
                       BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
                       BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167},
@@ -227,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"NoiseTurnsNoUnitColumnBack999", 999},
                       BoundaryCase{"UnroundedRatioBreaksTies53", 53},
                       BoundaryCase{"UnroundedRatioBreaksTies455", 455},
-                      BoundaryCase{"NoPivotOnANoiseEntry888", 888}),
+                      BoundaryCase{"NoPivotOnANoiseEntry888", 888},
+                      BoundaryCase{"SmallPivotGivesWay29", 29}, BoundaryCase{"SmallPivotGivesWay552", 552},
+                      BoundaryCase{"SmallPivotGivesWay1201", 1201},
+                      BoundaryCase{"NoiseIsTheRowsOwnSize786", 786}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
