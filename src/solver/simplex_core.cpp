@@ -986,6 +986,28 @@ void SimplexCore::recompute_basic_values() {
   rounder_.round_all(tol_.basic_value, AXB.data(), m_);
 }
 
+// The values of the optimal basis once more, corrected by the residual of the programme's own rows:
+// on a basis of near-twin feeds and minerals in % the fresh values, summed from an inverse whose
+// entries below 1e-9 drop out, missed the basis's exact cost by 4e-6 while the basis itself was the
+// exact optimum. Only the values handed back change; the iterations keep their arithmetic.
+void SimplexCore::refine_basic_values() {
+  std::vector<double> residual(rhs_);
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    if (AXB[p] == 0.0 || is_artificial_[column]) continue;
+    for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
+      residual[col_row_[k]] -= col_value_[k] * AXB[p];
+    }
+  }
+  for (std::size_t p = 0; p < m_; ++p) {
+    const double* const row = &ABINV[p * m_];
+    double correction = 0.0;
+    for (std::size_t i = 0; i < m_; ++i) correction += row[i] * residual[i];
+    AXB[p] += correction;
+  }
+  rounder_.round_all(tol_.basic_value, AXB.data(), m_);
+}
+
 // ---- driver --------------------------------------------------------------------------------------
 
 SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
@@ -1017,6 +1039,7 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       if (ended || step == Step::End) {
         if (inverse_is_stale()) rebuild_inverse();
         if (end_ != End::Optimal) break;
+        refine_basic_values();
         // An optimum is reported only when its own values meet every row. One that does not is
         // taken on once from a fresh inverse; a second miss is a numerical failure.
         broken_ = first_breach();

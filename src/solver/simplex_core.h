@@ -49,6 +49,8 @@
 //    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
 //    round again under it, only clear reduced costs count (infeasible rations swapped twin feeds on
 //    -2.6e-9 on every fresh inverse until the iteration cap);
+//  - the optimum's values are corrected once by their residual on the programme's own rows (the
+//    fresh ones, summed from an inverse whose tiny entries drop out, missed the optimal basis's cost);
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
@@ -146,6 +148,7 @@ class SimplexCore {
   void rebuild_inverse();
   bool invert_structural_block();
   void recompute_basic_values();
+  void refine_basic_values();  // the optimum's values corrected by their residual
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
   void mark_columns();             // column_bits_of_ from ABINV_bits_
   double reduced_cost_sum(std::size_t column) const;

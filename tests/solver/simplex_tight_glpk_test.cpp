@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     // 1.1e-9 on a fresh inverse made the basis singular (888); pivots of 2e-6 beside entries of
     // order 1 left bases so ill-conditioned that feasible rations ended "infeasible" (29, 552) and
     // an infeasible one at the iteration cap (1201); a mineral row in % short by 3.6e-9 passed as
-    // noise while a sound pivot was sought, for a cost 1e-6 below the exact optimum (786).
+    // noise while a sound pivot was sought, for a cost 1e-6 below the exact optimum (786); the exact
+    // optimal basis reported with values 1.3e-7 and 4e-6 off its cost (241, 3778).
     ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
                       BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
                       BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167},
@@ -233,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"NoPivotOnANoiseEntry888", 888},
                       BoundaryCase{"SmallPivotGivesWay29", 29}, BoundaryCase{"SmallPivotGivesWay552", 552},
                       BoundaryCase{"SmallPivotGivesWay1201", 1201},
-                      BoundaryCase{"NoiseIsTheRowsOwnSize786", 786}),
+                      BoundaryCase{"NoiseIsTheRowsOwnSize786", 786},
+                      BoundaryCase{"OptimumValuesRefined241", 241}, BoundaryCase{"OptimumValuesRefined3778", 3778}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
