@@ -213,18 +213,18 @@ std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem) {
   return f;
 }
 
-GridLayout ratio_layout(const ActiveProblem& p) {
+GridLayout ratio_layout(const RatioGridVariant& v, const ActiveProblem& p) {
   GridLayout layout{ratio_fields(p), {}, p.is_ration() ? 2 : 1};
   auto& c = layout.columns;
-  c.push_back(name_column("BMONAME1", "Nutrient\r\nName-Numerator"));
-  c.push_back(name_column("BMONAME2", "Nutrient\r\nName-Denominator"));
+  c.push_back(name_column("BMONAME1", v.numerator_caption));
+  c.push_back(name_column("BMONAME2", v.denominator_caption));
   for (auto [field, caption] : {std::pair{"BMOFIX", " \r\nFix"}, std::pair{"BMOLLIMIT", "Lower\r\nLimit"},
                                 std::pair{"BMOULIMIT", "Upper\r\nLimit"}}) {
     ColumnDesc col = edit_column(field, caption);
-    if (!p.is_ration()) col.colour = ColumnColour::Plain;  // blue only in the ration layout
+    if (!p.is_ration() && !v.compound_limits_blue) col.colour = ColumnColour::Plain;
     c.push_back(col);
   }
-  c.push_back(icon_column("YMICON"));
+  c.push_back(icon_column(v.icon_column));
   c.push_back(result_column("BMOACOZUM", " \r\nSolution", true));
   c.push_back(result_column("BMOSPRICE", "Shadow\r\nPrice"));
   c.push_back(result_column("BMOOCOZUM", "Previous\r\nSolution", true));
@@ -233,7 +233,7 @@ GridLayout ratio_layout(const ActiveProblem& p) {
   c.push_back(result_column("BMOKCFARKI", " \r\nDiff-II"));
   if (p.is_ration()) {
     ColumnDesc available = result_column("BMOMCOZUM", "Available\r\nSolution");
-    available.editable = true;
+    available.editable = v.available_editable;
     c.push_back(available);
     c.push_back(result_column("BMOMCFARKI", "\r\nDiff-III"));
   }

@@ -109,13 +109,44 @@ std::vector<FieldDesc> group_fields(const ActiveProblem& problem = active_proble
 // fifth; the name is editable in a compound feed only.
 GridLayout group_layout(const ActiveProblem& problem = active_problem());
 
-// ---- ratio grids ----
+// ---- ratio grids (the ratio window, the ratio pane under the nutrients) ----
+
+// What the members of the ratio-grid family differ in: wordings, and three small rules.
+struct RatioGridVariant {
+  const char* window;
+  const char* numerator_caption;
+  const char* denominator_caption;
+  const char* icon_column;
+  bool compound_limits_blue;   // the fixed value and limits drawn blue in a compound feed too
+  bool available_editable;     // a ration's "Available Solution" takes typing, stored as typed
+  const char* exists_text;     // a ratio added a second time
+  // A compound feed's solve results go only to rows whose two names are among the nutrients (a row
+  // naming a deleted nutrient takes none); otherwise every row with both names filled takes one.
+  bool compound_names_looked_up;
+};
+
+inline constexpr RatioGridVariant kBbmoGirWinLayout{"BBMO_GIR_WIN",
+                                                    "Nutrient\r\nName-Numerator",
+                                                    "Nutrient\r\nName-Denominator",
+                                                    "YMICON",
+                                                    false,
+                                                    true,
+                                                    "The entered nutrient ratio still exists...",
+                                                    false};
+inline constexpr RatioGridVariant kSubFormBmoLayout{"SUB_FORM_BMO",
+                                                    "Nutrient Name\r\nNumerator",
+                                                    "Nutrient Name\r\nDenominator",
+                                                    "BMICON",
+                                                    true,
+                                                    false,
+                                                    "The entered NR still exists...",
+                                                    true};
 
 // BMO_KY_STRUCT / BMO_GR_STRUCT: 11 fields for a compound feed, 13 for a ration.
 std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem = active_problem());
 // BMO_KY_COLS / BMO_GR_COLS: 12 shown columns for a compound feed (the numerator frozen), 14 for a
-// ration (numerator and denominator frozen, "Available\r\nSolution" editable).
-GridLayout ratio_layout(const ActiveProblem& problem = active_problem());
+// ration (numerator and denominator frozen).
+GridLayout ratio_layout(const RatioGridVariant& variant, const ActiveProblem& problem = active_problem());
 
 // ---- feed rows ----
 

@@ -2,6 +2,7 @@
 
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
+#include "formulation/cell_rules.h"
 #include "solver/result_cells.h"
 
 namespace zelk {
@@ -124,13 +125,18 @@ void group_solution_pass(RowList& rows, const ActiveProblem& problem, const Solv
   }
 }
 
-void ratio_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results) {
+void ratio_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results,
+                         bool names_looked_up) {
   namespace rc = ratio_col;
   const std::size_t width = problem.is_ration() ? rc::kWidth + 2 : rc::kWidth;
+  const auto known = [&](const std::string& name) {
+    return !names_looked_up || exact_position(problem.AAKTBMADI, trim(name)).has_value();
+  };
   std::size_t k = 0;
   for (CellRow& row : rows) {
     widen(row, width);
     if (is_blank(row[rc::BMONAME1]) || is_blank(row[rc::BMONAME2])) continue;
+    if (!known(row[rc::BMONAME1]) || !known(row[rc::BMONAME2])) continue;
     if (k >= results.size()) break;
     const SolveResultRow& result = results[k++];
     const double v = result_value(result[0]);

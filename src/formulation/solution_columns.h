@@ -50,11 +50,12 @@ void group_solution_pass(RowList& rows, const ActiveProblem& problem = active_pr
                          const SolveResultList& results = GA_YMG_COZUM);
 
 // Writes the results of GA_BMO_COZUM into working ratio rows: a row with an empty numerator or
-// denominator keeps its cells and takes no result; the others take the next result in turn, with the
-// previous solution and Diff-I after the second solve and Diff-II with a saved solution (both written
-// by the result writer, so a fall of 0.0456 is -0.046 in either problem type).
+// denominator keeps its cells and takes no result (with `names_looked_up`, so does a row whose names
+// are not both among AAKTBMADI); the others take the next result in turn, with the previous solution
+// and Diff-I after the second solve and Diff-II with a saved solution (both written by the result
+// writer, so a fall of 0.0456 is -0.046 in either problem type).
 void ratio_solution_pass(RowList& rows, const ActiveProblem& problem = active_problem(),
-                         const SolveResultList& results = GA_BMO_COZUM);
+                         const SolveResultList& results = GA_BMO_COZUM, bool names_looked_up = false);
 
 // The footers of the feed grid's solution columns, by field name, after the solves so far: "# " and the
 // total with 3 decimals, or empty while its condition is not met; the price, max-price and icon columns
