@@ -299,7 +299,7 @@ void SUB_FORM2::KMTEMNIPAYS() {
   int dmi_row = -1;
   table_->quietly([&] {
     zelk::KMTEMNIPAYS(handle(this), table_->rows(), active_problem().AAKTBMADI, answer.EVALUE, active_problem().NREQSYSTEM,
-                      DmiMissingWording::Ran, &dmi_row);
+                      variant_.margin_wording, &dmi_row);
   });
   if (dmi_row >= 0) {
     grid_->go_to(dmi_row + 1);
@@ -383,8 +383,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
   switch (event.phase) {
     case GridEditPhase::Start:
       if (ration && trim(field_text(r, "BMNAME")) == "DM") {
-        UYARI(handle(this), "Warning...",
-              "%DM in the ration; For calculation of air dry quantities.\r\nDo not give any limits!");
+        UYARI(handle(this), "Warning...", variant_.dm_locked_text);
         return false;
       }
       if (ration && variant_.water_locked_in_ration && trim(field_text(r, "BMNAME")) == "WATER") {
