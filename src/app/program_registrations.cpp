@@ -6,6 +6,7 @@
 #include "app/value_entry_dialogs.h"
 #include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/bamat_gir_win.h"
+#include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
@@ -41,6 +42,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_add_solution_to_library();
   register_group_window_commands();
   register_ratio_window_commands();
+  register_nutrient_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
 }

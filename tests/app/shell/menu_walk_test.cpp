@@ -117,7 +117,8 @@ const std::vector<WalkRow>& walk_rows() {
       {"NutrientRatiosOfARation", "BMO_GIRIS", O::ChildWindow, "BBMO_GIR_WIN", kRation},
       {"FeedIngredientGroups", "YMGRUBU", O::ChildWindow, "BYM_GRUBU_WIN"},
       {"FeedIngredientAndNutrient", "YM_BM_BIR_GIRIS", O::ChildWindow, "SPLIT_SCREEN_WIND"},
-      {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::NotAvailable, "Nutrient + Nutrient Ratios"},
+      {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::ChildWindow, "BBM_BMO_WIN"},
+      {"NutrientAndNutrientRatiosOfARation", "BM_BMO_GIR", O::ChildWindow, "BBM_BMO_WIN", kRation},
       {"FeedIngredientAndGroups", "YM_YMG_GIR", O::NotAvailable, "Feed Ingredient + FI Groups"},
       {"QuadrupleDataEntry", "KMPKTPENCERE", O::NotAvailable, "Quadruple Data Entry"},
       // Solution
