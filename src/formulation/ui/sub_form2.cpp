@@ -320,10 +320,10 @@ void SUB_FORM2::PBBM_REQ_CALC() {
 void SUB_FORM2::NRCSIMULAT() {
   NRCSIMSECIM_DLG choice(this);
   run_modal(choice);
-  if (const HandoverMember* member = nrc_member(choice.ISTYPE())) run_requirement_estimate(*member);
+  if (const HandoverMember* member = nrc_member(choice.ISTYPE(), *variant_.handovers)) run_requirement_estimate(*member);
 }
 
-void SUB_FORM2::INRA_NUTREQEST() { run_requirement_estimate(kINRA_NREQEST_SA); }
+void SUB_FORM2::INRA_NUTREQEST() { run_requirement_estimate(*variant_.handovers->inra); }
 
 bool SUB_FORM2::run_requirement_estimate(const HandoverMember& member) {
   // Limits typed since the last write-back (here and in the frame's other panes) count in the

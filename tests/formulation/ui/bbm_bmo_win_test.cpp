@@ -314,13 +314,15 @@ TEST_F(NutrientRatioWindow, FedRatioOfAnUnsuppliedDenominatorIsZero) {
   LFEDRATION = false;
 }
 
-// The requirement hand-over from the nutrient pane, through the model seam with the beef model's
-// answer (its tag and NE go with the rows). The ratio pane's pending edit reaches the problem first;
+// The requirement hand-over from the nutrient pane, through the model seam (the NRC beef model's answer
+// brings its tag and NE along with the rows). The ratio pane's pending edit reaches the problem first;
 // after a replace both panes show the problem's rows afresh, so the old ratios never come back.
 struct HandoverCase {
   const char* name;
+  int system;                 // 1 NRC (beef), 2 INRA
   std::size_t nutrient_rows;  // rows kept of the typical ration's five
-  BoxAnswer answer;           // to the question, when one comes
+  const char* box;            // the question (answered as below) or the replace's notice
+  BoxAnswer answer;
   bool taken;
   std::size_t ratios_after;
 };
@@ -342,37 +344,47 @@ TEST_P(NutrientRatioHandover, RowsReplacedMergedOrLeft) {
   const HandoverCase& c = GetParam();
   ration();
   ActiveProblem& q = p();
+  q.NREQSYSTEM = c.system;
   q.AAKTBM.resize(c.nutrient_rows);
   q.AAKTBMADI.resize(c.nutrient_rows);
   q.AAKTBMBIRIM.resize(c.nutrient_rows);
   q.AAKTMAT.resize(c.nutrient_rows);
-  requirement_models().set(RequirementModelKind::NR_BEEF_CATLE, [](WindowHandle, int) {
-    RequirementModelResult r;
-    r.rows = {{problem_text::pad_right("DMI", 15), problem_text::pad_right("Kg/Day", 11), n3(11.69), B, B},
-              {problem_text::pad_right("CP", 15), problem_text::pad_right("g/Day", 11), B, n3(900), B},
-              {problem_text::pad_right("NEM", 15), problem_text::pad_right("Mcal/Day", 11), B, n3(8.5), B}};
-    r.description = {"Growing steer", "300 kg"};
-    r.model_tag = "NRC_BC_01";
-    r.NE = 1.25;
-    return std::optional<RequirementModelResult>(r);
-  });
+  const bool nrc = c.system == 1;
+  requirement_models().set(nrc ? RequirementModelKind::NR_BEEF_CATLE : RequirementModelKind::INRA,
+                           [nrc](WindowHandle, int) {
+                             RequirementModelResult r;
+                             r.rows = {{problem_text::pad_right("DMI", 15), problem_text::pad_right("Kg/Day", 11),
+                                        n3(11.69), B, B},
+                                       {problem_text::pad_right("CP", 15), problem_text::pad_right("g/Day", 11), B,
+                                        n3(900), B},
+                                       {problem_text::pad_right("NEM", 15),
+                                        problem_text::pad_right("Mcal/Day", 11), B, n3(8.5), B}};
+                             r.description = {"Growing steer", "300 kg"};
+                             if (nrc) {
+                               r.model_tag = "NRC_BC_01";
+                               r.NE = 1.25;
+                             }
+                             return std::optional<RequirementModelResult>(r);
+                           });
   BBM_BMO_WIN& w = open();
   edit_cell(ratios(w), 1, "BMOFIX", "17");
   ASSERT_TRUE(w.BMOGDEG());
-  test::modal_script().then(
-      [](QDialog& d) {
-        dynamic_cast<NRCSIMSECIM_DLG&>(d).findChild<QCheckBox*>("CB_NRC_B2001")->click();
-        dynamic_cast<NRCSIMSECIM_DLG&>(d).PBTAMAM->click();
-      },
-      "model choice");
-  if (c.nutrient_rows > 2) {
-    recorder().expect("Substitute for current needs?", c.answer);
-  } else {
-    recorder().expect(kAddFeedsAgainText);
+  if (nrc) {
+    test::modal_script().then(
+        [](QDialog& d) {
+          auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(d);
+          choice.findChild<QCheckBox*>("CB_NRC_B2001")->click();
+          choice.PBTAMAM->click();
+        },
+        "model choice");
   }
-  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(menu_id::kNrcEstimate));
-  EXPECT_EQ(q.CREQMODEL == "NRC_BC_01", c.taken);
-  EXPECT_EQ(q.NBCNETOT == 1.25, c.taken);
+  recorder().expect(c.box, c.answer);
+  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(nrc ? menu_id::kNrcEstimate : menu_id::kInraEstimate));
+  if (nrc) {
+    EXPECT_EQ(q.CREQMODEL == "NRC_BC_01", c.taken);
+    EXPECT_EQ(q.NBCNETOT == 1.25, c.taken);
+  }
+  EXPECT_EQ(q.AAKTBMADI.front() == "DMI", c.taken && c.nutrient_rows <= 2);
   EXPECT_EQ(w.ratio_pane()->rows().size(), c.ratios_after);
   // Whatever happened, the problem and both panes agree once the window has closed.
   w.PBCIKIS_BUTTON->click();
@@ -384,11 +396,14 @@ TEST_P(NutrientRatioHandover, RowsReplacedMergedOrLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NutrientRatioHandover,
-    ::testing::Values(HandoverCase{"two_rows_replaced", 2, BoxAnswer::Yes, true, 0},
-                      HandoverCase{"three_rows_merged", 3, BoxAnswer::Yes, true, 1},
-                      HandoverCase{"no_changes_nothing", 5, BoxAnswer::No, false, 1}),
+    ::testing::Values(HandoverCase{"two_rows_replaced", 1, 2, kAddFeedsAgainText, BoxAnswer::Ok, true, 0},
+                      HandoverCase{"three_rows_merged", 1, 3, "calculations...\nSubstitute for available needs?",
+                                   BoxAnswer::Yes, true, 1},
+                      HandoverCase{"no_changes_nothing", 1, 5, "Also, remove other limits", BoxAnswer::No, false, 1},
+                      HandoverCase{"inra_two_rows_replaced", 2, 2, kReAddFeedsText, BoxAnswer::Ok, true, 0},
+                      HandoverCase{"inra_merged", 2, 5, "Substitute with available needs?", BoxAnswer::Yes, true,
+                                   1}),
     test::RowName());
-
 
 // The DMI safety margin of this window's nutrient pane, over the typical ration's DMI row.
 struct MarginCase {
