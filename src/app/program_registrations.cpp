@@ -7,6 +7,7 @@
 #include "app/value_entry_dialogs.h"
 #include "formulation/ui/add_kmm_win.h"
 #include "formulation/ui/bamat_gir_win.h"
+#include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
@@ -50,6 +51,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_group_window_commands();
   register_feed_group_pane_window();
   register_ratio_window_commands();
+  register_nutrient_ratio_window_commands();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
   register_nasem_evaluation_window();

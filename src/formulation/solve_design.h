@@ -75,6 +75,8 @@ inline constexpr SolveMember kSplitScreenSolve{"SPLIT_SCREEN_WIND",
                                                true, true};
 inline constexpr SolveMember kFeedEntrySolve{"BYM_GIR_WIN", "There is not enough data input for the solution...",
                                              true, true, true};
+inline constexpr SolveMember kNutrientRatioSolve{"BBM_BMO_WIN", "There is not enough data input for the solution...",
+                                                 false, false, true};
 inline constexpr SolveMember kFeedGroupSolve{"BYM_GRUBU_WIN", "Not enough data was entered for the solution...",
                                              true, false, false};
 

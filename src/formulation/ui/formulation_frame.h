@@ -52,6 +52,12 @@ class FormulationFrame {
   virtual void set_ratios_changed(bool /*value*/) {}  // BMOGDEG
   // The nutrient pane deleted the nutrient `name`: the frame passes it on to its ratio pane.
   virtual void DELBMO(const std::string& /*name*/) {}
+  // A requirement hand-over is about to change the problem's rows: the frame's flagged panes write
+  // their edits back first, so that the question and the merge see them.
+  virtual void handover_begins() {}
+  // The hand-over replaced the rows (feeds, ratios and groups emptied): every pane but `by` takes its
+  // rows afresh, or its next write-back would bring the old rows back.
+  virtual void rows_replaced(const FramePane& /*by*/) {}
   virtual void BASDURUM() = 0;
   virtual void STATUSMESSAGE(const QString& text) = 0;
   // The shell's menu-state refresh (the shell owns the frame).

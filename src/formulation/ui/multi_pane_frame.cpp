@@ -225,6 +225,14 @@ void MultiPaneWindow::DELBMO(const std::string& name) {
   if (FramePane* ratios = pane(pane_code::kRatios)) ratios->DELBMO(name);
 }
 
+void MultiPaneWindow::rows_replaced(const FramePane& by) {
+  for (Placed& placed : panes_) {
+    if (placed.pane == &by) continue;
+    placed.pane->POSTINIT();
+    placed.changed = false;
+  }
+}
+
 void MultiPaneWindow::fed_ration_cost() {
   if (FeedGrid* feeds = feed_grid()) {
     feeds->MEVRASMALIYETI();

@@ -127,6 +127,8 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
   void set_groups_changed(bool value) override { set_changed(pane_code::kGroups, value); }
   void set_ratios_changed(bool value) override { set_changed(pane_code::kRatios, value); }
   void DELBMO(const std::string& name) override;
+  void handover_begins() override { SONKONT2(); }
+  void rows_replaced(const FramePane& by) override;
 
   // SolveWindow
   void fed_ration_cost() override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "formulation/dmi_limits.h"
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/browser_cell_clip.h"
 #include "formulation/ui/formulation_frame.h"
@@ -28,10 +29,25 @@ struct NutrientPaneVariant {
   bool water_locked_in_ration;  // "WATER" refuses typed limits in a ration, like "DM"
   const char* reserved_delete_text;  // after the name, when a reserved row is to be deleted
   bool asks_before_reserved_check;   // the delete question comes before the reserved-row refusal
+  const char* dm_locked_text;        // a ration's "DM" row refuses to be edited with this warning
+  DmiMissingWording margin_wording;  // the DMI safety margin's closing sentence without an intake value
+  const HandoverSet* handovers;      // the requirement hand-overs, whose questions differ in wording
 };
-inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{false, " is reserved variable. Do not try to delete!",
-                                                              false};
-inline constexpr NutrientPaneVariant kNutrientEntryPane{true, " reserved variable. Do not try to delete!", true};
+
+inline constexpr const char* kDmLockedText =
+    "%DM in the ration; For calculation of air dry quantities.\r\nDo not give any limits!";
+
+inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{
+    false, " is reserved variable. Do not try to delete!", false, kDmLockedText, DmiMissingWording::Ran,
+    &kNutrientWindowHandovers};
+inline constexpr NutrientPaneVariant kNutrientEntryPane{
+    true, " reserved variable. Do not try to delete!", true, kDmLockedText, DmiMissingWording::Ran,
+    &kNutrientWindowHandovers};
+// SUB_FORM_BM, the nutrient pane above the ratios.
+inline constexpr NutrientPaneVariant kSubFormBmPane{
+    false, " is reserved variable. Do not try to delete!", false,
+    "DM in the ration is for calculation of air dry quantities.\r\nDo not give any limits!", DmiMissingWording::MustRun,
+    &kDualWindowHandovers};
 
 class SUB_FORM2 final : public QWidget, public GridOwner, public FramePane {
   Q_OBJECT
