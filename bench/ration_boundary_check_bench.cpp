@@ -1,7 +1,8 @@
 // The full check of the ration optimiser against exact arithmetic, run by hand (it takes minutes):
 // 10,000 boundary rations and the tight compound-feed and ration problems, each solved by our core
 // and by GLPK, refereed by GLPK's exact simplex wherever the two differ. The counters say how many
-// agree; an optimum that breaks a row, or is wrong, fails the run. ZELK_BOUNDARY_RATIONS sets the
+// agree, apart from thin ones (feasible or not by less than their limits' rounding, counted apart);
+// an optimum that breaks a row, or is wrong, fails the run. ZELK_BOUNDARY_RATIONS sets the
 // count. The tests run the same check at a size that fits CI.
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ std::uint64_t count() {
 
 template <typename Generate>
 void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Generate generate) {
-  double compared = 0, optimal = 0, refereed = 0, disagreeing = 0, wrong_optima = 0;
+  double compared = 0, optimal = 0, refereed = 0, thin = 0, disagreeing = 0, wrong_optima = 0;
   for (auto _ : state) {
     for (std::uint64_t seed = 1; seed <= count(); ++seed) {
       const MixProgramme programme = build_mix_programme(generate(seed));
@@ -30,19 +31,22 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
       ++compared;
       const RefereedSolve o = solve_refereed(programme.lp, tolerances, 1e-7);
       refereed += o.refereed ? 1 : 0;
-      disagreeing += o.agrees ? 0 : 1;
+      thin += o.thin ? 1 : 0;
+      disagreeing += o.agrees || o.thin ? 0 : 1;
       if (!o.ours.optimal()) continue;
       ++optimal;
       const bool meets = check_primal_feasible(programme.lp, o.ours.solution->x, 1e-7).ok();
-      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal &&
-                        std::fabs(o.ours.solution->objective - o.referee.objective) <=
-                            1e-6 * std::max(1.0, std::fabs(o.referee.objective));
+      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal
+                            ? std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                                  1e-6 * std::max(1.0, std::fabs(o.referee.objective))
+                            : o.thin;
       wrong_optima += meets && near ? 0 : 1;
     }
   }
   state.counters["problems"] = compared;
   state.counters["optimal"] = optimal;
   state.counters["refereed"] = refereed;
+  state.counters["thin"] = thin;
   state.counters["disagreeing"] = disagreeing;
   state.counters["wrong_optima"] = wrong_optima;
   if (wrong_optima > 0) state.SkipWithError("an optimum breaks a row or misses the exact cost");

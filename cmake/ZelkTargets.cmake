@@ -34,6 +34,10 @@ function(zelk_add_test_folders root)
     else()
       target_link_libraries(${target} PRIVATE zelk_test_main)
     endif()
+    # Tests that talk to the local test servers need the transfer layer.
+    if(rel MATCHES "^(platform/net|update)(/|$)")
+      target_link_libraries(${target} PRIVATE zelk_transfer)
+    endif()
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60

@@ -74,6 +74,9 @@ inline constexpr CellClipRules kBymGirWinClip{3,     4,     5,    "YMFIX", "YMLL
                                               false, "Warning...", 0, 0, false};
 inline constexpr CellClipRules kBymGrubuWinClip{2,    3,         4, "YMGFIX", "YMGLLIMIT", "YMGULIMIT",
                                                 true, "Error...", 2, 4, true};
+// The group pane below the feeds refuses equal limits on paste, as the feed panes do.
+inline constexpr CellClipRules kSubFormYmgClip{2,     3,         4, "YMGFIX", "YMGLLIMIT", "YMGULIMIT",
+                                               false, "Warning...", 2, 4, true};
 // A grid without limit columns (the matrix editor): paste writes the value unchanged.
 inline constexpr CellClipRules kPlainClip{};
 

@@ -68,7 +68,7 @@ GridLayout feed_layout(const FeedGridVariant& v, const ActiveProblem& p) {
   if (!p.is_ration()) {
     c.push_back(edit_column("YMFIX", v.k_fix));
     c.push_back(edit_column("YMLLIMIT", v.k_lower));
-    c.push_back(edit_column("YMULIMIT", "Upper\r\nLimit, %"));
+    c.push_back(edit_column("YMULIMIT", v.k_upper));
     c.push_back(icon_column("YMICON"));
     c.push_back(result_column("YMACOZUM", "Solution,\r\n %", true));
     c.push_back(result_column("YMAZFIAT", v.k_max_price + price));
@@ -80,8 +80,8 @@ GridLayout feed_layout(const FeedGridVariant& v, const ActiveProblem& p) {
   }
   const std::string unit = amount_unit(p);
   c.push_back(edit_column("YMFIX", v.g_fix + unit));
-  c.push_back(edit_column("YMLLIMIT", "Lower\r\nLimit, " + unit));
-  c.push_back(edit_column("YMULIMIT", std::string("Upper\r\nLimit, ") + (as_fed(p) ? "Kg" : v.g_upper_dm)));
+  c.push_back(edit_column("YMLLIMIT", v.g_lower + unit));
+  c.push_back(edit_column("YMULIMIT", std::string(v.g_upper) + (as_fed(p) ? "Kg" : v.g_upper_dm)));
   c.push_back(icon_column("YMICON"));
   c.push_back(result_column("YMACOZUM", v.g_solution, true));
   c.push_back(result_column("YMYUZDEKM", v.g_share));
@@ -129,41 +129,44 @@ std::vector<FieldDesc> group_fields(const ActiveProblem& problem) {
           {"YMGOCOZUM"},   {"YMGCFARKI"}, {"YMGKCOZUM"}, {"YMGKCFARKI"}, {"YMGMCOZUM"}, {"YMGMCFARKI"}};
 }
 
-GridLayout group_layout(const ActiveProblem& p) {
+GridLayout group_layout(const GroupGridVariant& v, const ActiveProblem& p) {
   GridLayout layout{group_fields(p), {}};
   auto& c = layout.columns;
   ColumnDesc name = name_column("YMGNAME", "Feed Ingredient\r\nGroup Name");
-  name.colour = ColumnColour::Blue;
-  name.editable = !p.is_ration();
+  name.colour = p.is_ration() ? ColumnColour::Blue : v.name_colour_in_compound;
+  name.editable = !p.is_ration() && v.name_editable_in_compound;
   c.push_back(name);
   if (!p.is_ration()) {
     c.push_back(edit_column("YMGFIX", "Fix,\r\n %"));
-    c.push_back(edit_column("YMGLLIMIT", "Lower\r\nLimit, %"));
-    c.push_back(edit_column("YMGULIMIT", "Upper\r\nLimit, %"));
+    c.push_back(edit_column("YMGLLIMIT", v.k_lower));
+    c.push_back(edit_column("YMGULIMIT", v.k_upper));
     c.push_back(icon_column("YMICON"));
     c.push_back(result_column("YMGACOZUM", "Solution,\r\n %", true));
     c.push_back(result_column("YMGGFIAT", "Shadow\r\nPrice"));
     c.push_back(result_column("YMGOCOZUM", "Previous\r\nSolution, %", true));
     c.push_back(result_column("YMGCFARKI", "Diff-I,\r\n %"));
-    c.push_back(result_column("YMGKCOZUM", "Saved\r\nSolution, %", true));
+    c.push_back(result_column("YMGKCOZUM", v.k_saved, true));
     c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\n%"));
     return layout;
   }
   c.push_back(edit_column("YMGFIX", "Fix,\r\nKg DM"));
   c.push_back(edit_column("YMGLLIMIT", "Lower Limit,\r\nKg DM"));
-  c.push_back(edit_column("YMGULIMIT", "Upper Limit\r\nKg DM"));
-  c.push_back(icon_column("YMICON"));
+  c.push_back(edit_column("YMGULIMIT", v.g_upper));
+  if (!v.ration_icon_after_solution) c.push_back(icon_column("YMICON"));
   c.push_back(result_column("YMGACOZUM", "Solution,\r\nKg DM", true));
+  if (v.ration_icon_after_solution) c.push_back(icon_column("YMICON"));
   c.push_back(result_column("YMGYZDKMT", "In DMI,\r\n%"));
   c.push_back(result_column("YMGGFIAT", "Shadow\r\nPrice"));
   c.push_back(result_column("YMGOCOZUM", "Previous\r\nSolution, Kg DM", true));
   c.push_back(result_column("YMGCFARKI", "Diff-I,\r\nKg DM"));
-  c.push_back(result_column("YMGKCOZUM", "Saved\r\nSolution, Kg DM", true));
+  c.push_back(result_column("YMGKCOZUM", v.g_saved, true));
   c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\nKg DM"));
   c.push_back(result_column("YMGMCOZUM", "Available\r\nSolution, Kg DM"));
-  c.push_back(result_column("YMGMCFARKI", "Diff-III,\r\nKg KM"));
+  c.push_back(result_column("YMGMCFARKI", v.g_fed_diff));
   return layout;
 }
+
+GridLayout group_layout(const ActiveProblem& p) { return group_layout(kBymGrubuWinGroups, p); }
 
 std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem) {
   std::vector<FieldDesc> f{{"BMNAME", 15}, {"BMUNIT"}, {"BMFIX"}, {"BMLLIMIT"}, {"BMULIMIT"}, {"BMACOZUM"},
@@ -213,18 +216,18 @@ std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem) {
   return f;
 }
 
-GridLayout ratio_layout(const ActiveProblem& p) {
+GridLayout ratio_layout(const RatioGridVariant& v, const ActiveProblem& p) {
   GridLayout layout{ratio_fields(p), {}, p.is_ration() ? 2 : 1};
   auto& c = layout.columns;
-  c.push_back(name_column("BMONAME1", "Nutrient\r\nName-Numerator"));
-  c.push_back(name_column("BMONAME2", "Nutrient\r\nName-Denominator"));
+  c.push_back(name_column("BMONAME1", v.numerator_caption));
+  c.push_back(name_column("BMONAME2", v.denominator_caption));
   for (auto [field, caption] : {std::pair{"BMOFIX", " \r\nFix"}, std::pair{"BMOLLIMIT", "Lower\r\nLimit"},
                                 std::pair{"BMOULIMIT", "Upper\r\nLimit"}}) {
     ColumnDesc col = edit_column(field, caption);
-    if (!p.is_ration()) col.colour = ColumnColour::Plain;  // blue only in the ration layout
+    if (!p.is_ration() && !v.compound_limits_blue) col.colour = ColumnColour::Plain;
     c.push_back(col);
   }
-  c.push_back(icon_column("YMICON"));
+  c.push_back(icon_column(v.icon_column));
   c.push_back(result_column("BMOACOZUM", " \r\nSolution", true));
   c.push_back(result_column("BMOSPRICE", "Shadow\r\nPrice"));
   c.push_back(result_column("BMOOCOZUM", "Previous\r\nSolution", true));
@@ -233,7 +236,7 @@ GridLayout ratio_layout(const ActiveProblem& p) {
   c.push_back(result_column("BMOKCFARKI", " \r\nDiff-II"));
   if (p.is_ration()) {
     ColumnDesc available = result_column("BMOMCOZUM", "Available\r\nSolution");
-    available.editable = true;
+    available.editable = v.available_editable;
     c.push_back(available);
     c.push_back(result_column("BMOMCFARKI", "\r\nDiff-III"));
   }

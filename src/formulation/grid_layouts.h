@@ -68,6 +68,10 @@ struct FeedGridVariant {
   const char* delete_question;
   // After an add, the shell's menus are updated before (TRUE) or after the group-membership question.
   bool menus_before_groups;
+  // Limit captions in which only the feed pane above the groups differs.
+  const char* k_upper = "Upper\r\nLimit, %";
+  const char* g_lower = "Lower\r\nLimit, ";  // followed by the amount unit
+  const char* g_upper = "Upper\r\nLimit, ";  // followed by "Kg" or g_upper_dm
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
@@ -82,6 +86,12 @@ inline constexpr FeedGridVariant kBymGirWinLayout{
     "Registered solution, Kg DM", "Available solution, Air Dry input, Kg",
     "Amount GPD - available solution diff., Kg", &kBymGirWinClip, "Selected feed item is deleted!",
     true};
+inline constexpr FeedGridVariant kSubFormYmLayout{
+    "SUB_FORM_YM", "Fix,\r\n %", "Lower Limit,\r\n %", "Max Price,\r\n", "Fix,\r\n", "Kg DM",
+    "Solution,\r\nKg DM", "%,\r\nIn Total DM", "Amount Given\r\nper Day, Kg", "Saved\r\nSolution, Kg DM", true,
+    "Saved solution, Kg DM", "Available solution, Air Dry entry, Kg",
+    "Amount given per day - available solution difference, Kg", &kSubForm1Clip, "Selected Feed Item is Deleted!",
+    true, "Upper Limit,\r\n %", "Lower Limit,\r\n", "Upper Limit,\r\n"};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).
@@ -105,17 +115,72 @@ GridLayout nutrient_layout(const ActiveProblem& problem = active_problem());
 
 // YMG_KY_STRUCT / YMG_GR_STRUCT: 10 fields for a compound feed, 13 for a ration (the name 20 wide).
 std::vector<FieldDesc> group_fields(const ActiveProblem& problem = active_problem());
-// YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration, the icon column
-// fifth; the name is editable in a compound feed only.
+// What differs between the group grids of the group window and of the group pane below the feeds.
+struct GroupGridVariant {
+  const char* window;
+  bool name_editable_in_compound;
+  ColumnColour name_colour_in_compound;
+  bool ration_icon_after_solution;  // a ration's icon column sixth, after the solution
+  const char* k_lower;
+  const char* k_upper;
+  const char* k_saved;
+  const char* g_upper;
+  const char* g_saved;
+  const char* g_fed_diff;
+  const CellClipRules* clip;
+  int column_after_delete;  // the current column once a group is deleted
+  bool blanks_unnamed_results;  // a ration's unnamed row gets blank results after a solve
+};
+inline constexpr GroupGridVariant kBymGrubuWinGroups{
+    "BYM_GRUBU_WIN",  true, ColumnColour::Blue, false, "Lower\r\nLimit, %", "Upper\r\nLimit, %", "Saved\r\nSolution, %",
+    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1, false};
+inline constexpr GroupGridVariant kSubFormYmgGroups{
+    "SUB_FORM_YMG", false, ColumnColour::Plain, true, "Lower Limit,\r\n%", "Upper Limit,\r\n %", "Saved Solution,\r\n%",
+    "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2, true};
+
+// YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration; the icon column
+// fifth (a ration's sixth in the pane); the name is editable in the group window's compound feed only.
+GridLayout group_layout(const GroupGridVariant& variant, const ActiveProblem& problem = active_problem());
 GridLayout group_layout(const ActiveProblem& problem = active_problem());
 
-// ---- ratio grids ----
+// ---- ratio grids (the ratio window, the ratio pane under the nutrients) ----
+
+// What the members of the ratio-grid family differ in: wordings, and three small rules.
+struct RatioGridVariant {
+  const char* window;
+  const char* numerator_caption;
+  const char* denominator_caption;
+  const char* icon_column;
+  bool compound_limits_blue;   // the fixed value and limits drawn blue in a compound feed too
+  bool available_editable;     // a ration's "Available Solution" takes typing, stored as typed
+  const char* exists_text;     // a ratio added a second time
+  // A compound feed's solve results go only to rows whose two names are among the nutrients (a row
+  // naming a deleted nutrient takes none); otherwise every row with both names filled takes one.
+  bool compound_names_looked_up;
+};
+
+inline constexpr RatioGridVariant kBbmoGirWinLayout{"BBMO_GIR_WIN",
+                                                    "Nutrient\r\nName-Numerator",
+                                                    "Nutrient\r\nName-Denominator",
+                                                    "YMICON",
+                                                    false,
+                                                    true,
+                                                    "The entered nutrient ratio still exists...",
+                                                    false};
+inline constexpr RatioGridVariant kSubFormBmoLayout{"SUB_FORM_BMO",
+                                                    "Nutrient Name\r\nNumerator",
+                                                    "Nutrient Name\r\nDenominator",
+                                                    "BMICON",
+                                                    true,
+                                                    false,
+                                                    "The entered NR still exists...",
+                                                    true};
 
 // BMO_KY_STRUCT / BMO_GR_STRUCT: 11 fields for a compound feed, 13 for a ration.
 std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem = active_problem());
 // BMO_KY_COLS / BMO_GR_COLS: 12 shown columns for a compound feed (the numerator frozen), 14 for a
-// ration (numerator and denominator frozen, "Available\r\nSolution" editable).
-GridLayout ratio_layout(const ActiveProblem& problem = active_problem());
+// ration (numerator and denominator frozen).
+GridLayout ratio_layout(const RatioGridVariant& variant, const ActiveProblem& problem = active_problem());
 
 // ---- feed rows ----
 

@@ -10,6 +10,7 @@
 
 #include "core/problem/active_problem.h"
 #include "formulation/picker_library.h"
+#include "formulation/sample_ration.h"
 #include "models/nrc/nrc2001_evaluation.h"
 #include "models/nrc/nrc2001_pages.h"
 #include "platform/dbf/dbf_table.h"
@@ -19,14 +20,8 @@ namespace zelk::nrc01 {
 
 // One ration row: the library code and name, then amount, share (%) and price as 11-character number
 // texts (11 blanks when empty). The amount is kg/day on the window's basis; the price is per kg as fed.
-struct RationRow {
-  int code = 0;
-  std::string name;
-  std::string amount = kBlankCell;
-  std::string percent = kBlankCell;
-  std::string price = kBlankCell;
-  bool operator==(const RationRow&) const = default;
-};
+// The row of both evaluation windows.
+using RationRow = SampleRationRow;
 
 // The dry-matter percentage of each row's feed, in row order; a row without its library record counts
 // 0 % (no dry matter, no as-fed amount).

@@ -79,13 +79,8 @@ void replace(const RowList& rows, ActiveProblem& p) {
 
 }  // namespace
 
-const HandoverMember* nrc_member(int istype) {
-  switch (istype) {
-    case 1: return &kNUTREQESTDC;
-    case 2: return &kNUTREQESTDC01;
-    case 3: return &kNUTREQESTBC;
-    default: return nullptr;
-  }
+const HandoverMember* nrc_member(int istype, const HandoverSet& set) {
+  return istype >= 1 && istype <= 3 ? set.nrc[istype - 1] : nullptr;
 }
 
 HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMember& member, WindowHandle owner,
@@ -109,7 +104,7 @@ HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMe
   if (!result.model_tag.empty()) p.CREQMODEL = result.model_tag;
   if (result.NE) p.NBCNETOT = *result.NE;
   if (result.store_inputs) result.store_inputs(p);
-  if (had_feeds) notice_box(owner, "Warning...", kAddFeedsAgainText);
+  if (had_feeds) notice_box(owner, "Warning...", member.feeds_again_text);
   return merging ? HandoverOutcome::Merged : HandoverOutcome::Replaced;
 }
 

@@ -23,6 +23,8 @@
 namespace zelk {
 
 
+inline constexpr const char* kAddFeedsAgainText = "Add the feed ingredients again...";
+
 // One hand-over member: the method that runs it and its question.
 struct HandoverMember {
   const char* method;
@@ -31,6 +33,8 @@ struct HandoverMember {
   // The INRA definitions spell some keys in mixed case ("Ca", "VitA"): their member matches names
   // without regard to letter case.
   bool any_case = false;
+  // Said after a replace that emptied the feed rows.
+  const char* feeds_again_text = kAddFeedsAgainText;
 };
 
 inline constexpr const char* kQuestion1 =
@@ -50,10 +54,40 @@ inline constexpr HandoverMember kNUTREQESTBC{"NUTREQESTBC", RequirementModelKind
 inline constexpr HandoverMember kINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA, kQuestion3,
                                                     true};
 
-// The NRC member of a model choice (ISTYPE 1, 2, 3), none for 0 or another value.
-const HandoverMember* nrc_member(int istype);
+// The members a nutrient window runs: the NRC models of the model choice (ISTYPE 1, 2, 3) and INRA.
+// The windows differ only in the words of their questions.
+struct HandoverSet {
+  const HandoverMember* nrc[3];
+  const HandoverMember* inra;
+};
+inline constexpr HandoverSet kNutrientWindowHandovers{{&kNUTREQESTDC, &kNUTREQESTDC01, &kNUTREQESTBC},
+                                                      &kINRA_NREQEST_SA};
 
-inline constexpr const char* kAddFeedsAgainText = "Add the feed ingredients again...";
+// The nutrients-and-ratios window's members.
+inline constexpr const char* kDualQuestionNrc =
+    "You have conducted new cattle nutrient requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Valid only for animals of the same type and standard nutrient names.";
+inline constexpr const char* kDualQuestionBeef =
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Valid only for animals of the same type and standard nutrient names.\nAlso, remove other "
+    "limits (FI, NR and FIG) before solving...";
+inline constexpr const char* kDualQuestionInra =
+    "You have conducted new cattle Nutrient requirement estimation calculations..\nSubstitute with available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.";
+inline constexpr const char* kReAddFeedsText = "Re-add feed ingredients...";
+inline constexpr HandoverMember kDualNUTREQESTDC{"NUTREQESTDC", RequirementModelKind::NUTREQESTIMATE,
+                                                 kDualQuestionNrc};
+inline constexpr HandoverMember kDualNUTREQESTDC01{"NUTREQESTDC01", RequirementModelKind::NRDAIRYCATLE01,
+                                                   kDualQuestionNrc};
+inline constexpr HandoverMember kDualNUTREQESTBC{"NUTREQESTBC", RequirementModelKind::NR_BEEF_CATLE,
+                                                 kDualQuestionBeef};
+inline constexpr HandoverMember kDualINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA,
+                                                     kDualQuestionInra, true, kReAddFeedsText};
+inline constexpr HandoverSet kDualWindowHandovers{{&kDualNUTREQESTDC, &kDualNUTREQESTDC01, &kDualNUTREQESTBC},
+                                                  &kDualINRA_NREQEST_SA};
+
+// The NRC member of a model choice (ISTYPE 1, 2, 3), none for 0 or another value.
+const HandoverMember* nrc_member(int istype, const HandoverSet& set = kNutrientWindowHandovers);
 
 enum class HandoverOutcome {
   Unavailable,  // no model of this family in this version (a notice said so)

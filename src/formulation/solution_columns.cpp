@@ -2,6 +2,7 @@
 
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
+#include "formulation/cell_rules.h"
 #include "solver/result_cells.h"
 
 namespace zelk {
@@ -39,6 +40,21 @@ double dm_level(const RowList& rows, const SolveResultList& results) {
 
 std::string footer(double value) { return "# " + trim(result_cell(value, 3)); }
 
+// Where a row layout keeps the previous and saved solutions and their differences to the new level.
+struct HistoryColumns {
+  int current, previous, diff_previous, saved, diff_saved;
+};
+
+// Before the new level `n` replaces the shown one: after the second solve the shown level becomes the
+// previous one with Diff-I; with a saved solution, Diff-II.
+void write_history(CellRow& row, const HistoryColumns& c, double n, int solves, bool saved) {
+  if (solves >= 2) {
+    row[c.previous] = row[c.current];
+    row[c.diff_previous] = difference_cell(n, result_value(row[c.previous]));
+  }
+  if (saved) row[c.diff_saved] = difference_cell(n, result_value(row[c.saved]));
+}
+
 }  // namespace
 
 NutrientPassResult nutrient_solution_pass(RowList& rows, const NutrientSolutionPass& pass,
@@ -60,10 +76,8 @@ NutrientPassResult nutrient_solution_pass(RowList& rows, const NutrientSolutionP
     }
     if (i >= results.size()) break;
     const SolveResultRow& result = results[i];
-    if (count >= 2) row[col.previous] = row[nc::BMACOZUM];
     const double n = result_value(result[0]);
-    if (count >= 2) row[col.diff_previous] = difference_cell(n, result_value(row[col.previous]));
-    if (saved) row[col.diff_saved] = difference_cell(n, result_value(row[col.saved]));
+    write_history(row, {nc::BMACOZUM, col.previous, col.diff_previous, col.saved, col.diff_saved}, n, count, saved);
     row[nc::BMACOZUM] = result[0];
     row[nc::BMSPRICE] = result[1];
     if (pass.dry_matter_column) {
@@ -92,28 +106,28 @@ NutrientPassResult nutrient_solution_pass(RowList& rows, const NutrientSolutionP
   return out;
 }
 
-void group_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results) {
+void group_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results,
+                         UnnamedGroupRows unnamed) {
   namespace gc = group_col;
   const bool ration = problem.is_ration();
-  const int previous = ration ? gc::g::YMGOCOZUM : gc::k::YMGOCOZUM;
-  const int diff_previous = ration ? gc::g::YMGCFARKI : gc::k::YMGCFARKI;
-  const int saved = ration ? gc::g::YMGKCOZUM : gc::k::YMGKCOZUM;
-  const int diff_saved = ration ? gc::g::YMGKCFARKI : gc::k::YMGKCFARKI;
+  const HistoryColumns history =
+      ration ? HistoryColumns{gc::YMGACOZUM, gc::g::YMGOCOZUM, gc::g::YMGCFARKI, gc::g::YMGKCOZUM, gc::g::YMGKCFARKI}
+             : HistoryColumns{gc::YMGACOZUM, gc::k::YMGOCOZUM, gc::k::YMGCFARKI, gc::k::YMGKCOZUM, gc::k::YMGKCFARKI};
   const int shadow = ration ? gc::g::YMGGFIAT : gc::k::YMGGFIAT;
   const std::size_t width = ration ? gc::g::kWidth : gc::k::kWidth;
   const int count = problem.NCOZSAY;
   std::size_t i = 0;
   for (CellRow& row : rows) {
     widen(row, width);
-    if (is_blank(row[gc::YMGNAME])) continue;
+    if (is_blank(row[gc::YMGNAME])) {
+      if (ration && unnamed == UnnamedGroupRows::BlankedInRation) {
+        row[gc::YMGACOZUM] = row[gc::g::YMGYZDKMT] = row[shadow] = kBlankCell;
+      }
+      continue;
+    }
     if (i >= problem.AAKTGRPADI.size() || i >= results.size()) break;
     const SolveResultRow& result = results[i++];
-    const double n = result_value(result[0]);
-    if (count >= 2) {
-      row[previous] = row[gc::YMGACOZUM];
-      row[diff_previous] = difference_cell(n, result_value(row[previous]));
-    }
-    if (LKCOZGRP) row[diff_saved] = difference_cell(n, result_value(row[saved]));
+    write_history(row, history, result_value(result[0]), count, LKCOZGRP);
     row[gc::YMGACOZUM] = result[0];
     if (ration) {
       const double total = problem.NTOTDM;
@@ -124,21 +138,60 @@ void group_solution_pass(RowList& rows, const ActiveProblem& problem, const Solv
   }
 }
 
-void ratio_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results) {
+void feed_solution_pass(RowList& rows, const std::vector<bool>& in_stock, const ActiveProblem& problem,
+                        const SolveResultList& results) {
+  namespace fc = feed_col;
+  const bool ration = problem.is_ration();
+  const HistoryColumns history =
+      ration ? HistoryColumns{fc::YMACOZUM, fc::g::YMOCOZUM, fc::g::YMCFARKI, fc::g::YMKCOZUM, fc::g::YMKCFARKI}
+             : HistoryColumns{fc::YMACOZUM, fc::k::YMOCOZUM, fc::k::YMCFARKI, fc::k::YMKCOZUM, fc::k::YMKCFARKI};
+  const int max_price = ration ? fc::g::YMAZFIAT : fc::k::YMAZFIAT;
+  const std::size_t max_price_item = ration ? 3 : 1;
+  const std::size_t width = ration ? fc::g::kWidth : fc::k::kWidth;
+  const int count = problem.NCOZSAY;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    CellRow& row = rows[i];
+    widen(row, width);
+    const bool usable = !is_blank(row[fc::YMPRICE]) && i < in_stock.size() && in_stock[i];
+    if (!usable) {
+      row[fc::YMACOZUM] = row[max_price] = kBlankCell;
+      if (ration) row[fc::g::YMYUZDEKM] = row[fc::g::YMGVERMIK] = kBlankCell;
+      continue;
+    }
+    if (k >= results.size()) break;
+    SolveResultRow result = results[k++];
+    result.resize(max_price_item + 1, kBlankCell);
+    write_history(row, history, result_value(result[0]), count, LKCOZYM);
+    row[fc::YMACOZUM] = result[0];
+    if (ration) {
+      row[fc::g::YMYUZDEKM] = result[1];
+      row[fc::g::YMGVERMIK] = result[2];
+    }
+    const std::string& price = result[max_price_item];
+    row[max_price] = problem_text::val(trim(price)) < 0.0 ? std::string("    < 0.000") : price;
+    if (ration && count > 0 && LFEDRATION) {
+      row[fc::g::YMMCFARKI] = difference_cell(result_value(row[fc::g::YMGVERMIK]), result_value(row[fc::g::YMMCOZUM]));
+    }
+  }
+}
+
+void ratio_solution_pass(RowList& rows, const ActiveProblem& problem, const SolveResultList& results,
+                         bool names_looked_up) {
   namespace rc = ratio_col;
   const std::size_t width = problem.is_ration() ? rc::kWidth + 2 : rc::kWidth;
+  const auto known = [&](const std::string& name) {
+    return !names_looked_up || exact_position(problem.AAKTBMADI, trim(name)).has_value();
+  };
   std::size_t k = 0;
   for (CellRow& row : rows) {
     widen(row, width);
     if (is_blank(row[rc::BMONAME1]) || is_blank(row[rc::BMONAME2])) continue;
+    if (!known(row[rc::BMONAME1]) || !known(row[rc::BMONAME2])) continue;
     if (k >= results.size()) break;
     const SolveResultRow& result = results[k++];
-    const double v = result_value(result[0]);
-    if (problem.NCOZSAY >= 2) {
-      row[rc::BMOOCOZUM] = row[rc::BMOACOZUM];
-      row[rc::BMOCFARKI] = difference_cell(v, result_value(row[rc::BMOOCOZUM]));
-    }
-    if (LKCOZBMO) row[rc::BMOKCFARKI] = difference_cell(v, result_value(row[rc::BMOKCOZUM]));
+    write_history(row, {rc::BMOACOZUM, rc::BMOOCOZUM, rc::BMOCFARKI, rc::BMOKCOZUM, rc::BMOKCFARKI},
+                  result_value(result[0]), problem.NCOZSAY, LKCOZBMO);
     row[rc::BMOACOZUM] = result[0];
     row[rc::BMOSPRICE] = result[1];
   }

@@ -45,16 +45,30 @@ NutrientPassResult nutrient_solution_pass(RowList& rows, const NutrientSolutionP
 
 // Writes the results of GA_YMG_COZUM into working group rows: previous solution and Diff-I after the
 // second solve, Diff-II with a saved solution, level and shadow price; for a ration the share of the
-// ration's dry matter (level / NTOTDM x 100, 2 decimals, 0 when NTOTDM is 0).
+// ration's dry matter (level / NTOTDM x 100, 2 decimals, 0 when NTOTDM is 0). A row without a name
+// takes no result; the group pane below the feeds also blanks a ration's unnamed row.
+enum class UnnamedGroupRows { Kept, BlankedInRation };
 void group_solution_pass(RowList& rows, const ActiveProblem& problem = active_problem(),
-                         const SolveResultList& results = GA_YMG_COZUM);
+                         const SolveResultList& results = GA_YMG_COZUM,
+                         UnnamedGroupRows unnamed = UnnamedGroupRows::Kept);
+
+// ADDSOLUTION1 / ADDSOLUTION2 of a feed pane: the results of GA_YM_COZUM into working feed rows, the
+// k-th result row to the k-th usable row (priced, and in stock by `in_stock`, a flag per row in the
+// rows' order). A row not used gets blank solution and max-price cells (a ration's share and amount
+// given too) and keeps the rest; a used one takes previous solution and Diff-I after the second solve,
+// Diff-II with a saved solution, the result, "< 0.000" for a negative max price and, in a ration with
+// a ration currently fed, Diff-III = amount given - amount fed. The optimisers write the problem's
+// rows by the same rules; the feed windows rebuild from those rows instead.
+void feed_solution_pass(RowList& rows, const std::vector<bool>& in_stock, const ActiveProblem& problem = active_problem(),
+                        const SolveResultList& results = GA_YM_COZUM);
 
 // Writes the results of GA_BMO_COZUM into working ratio rows: a row with an empty numerator or
-// denominator keeps its cells and takes no result; the others take the next result in turn, with the
-// previous solution and Diff-I after the second solve and Diff-II with a saved solution (both written
-// by the result writer, so a fall of 0.0456 is -0.046 in either problem type).
+// denominator keeps its cells and takes no result (with `names_looked_up`, so does a row whose names
+// are not both among AAKTBMADI); the others take the next result in turn, with the previous solution
+// and Diff-I after the second solve and Diff-II with a saved solution (both written by the result
+// writer, so a fall of 0.0456 is -0.046 in either problem type).
 void ratio_solution_pass(RowList& rows, const ActiveProblem& problem = active_problem(),
-                         const SolveResultList& results = GA_BMO_COZUM);
+                         const SolveResultList& results = GA_BMO_COZUM, bool names_looked_up = false);
 
 // The footers of the feed grid's solution columns, by field name, after the solves so far: "# " and the
 // total with 3 decimals, or empty while its condition is not met; the price, max-price and icon columns

@@ -2,7 +2,7 @@
 
 #include "shell_api/shell_state.h"
 #include "core/problem/problem_text.h"
-#include "solver/gr_optimizer.h"
+#include "solver/ration_optimizer.h"
 #include "solver/ky_optimizer.h"
 #include "solver/result_cells.h"
 
@@ -14,8 +14,9 @@ OptimizerRun run_ky_optimizer(WindowHandle owner, bool to_grid) {
   return {optimizer.RESULT(), optimizer.LOPTI, optimizer.AKMM_DATA};
 }
 
-OptimizerRun run_gr_optimizer(WindowHandle owner, bool to_grid) {
-  GR_OPTIMIZER optimizer(owner, to_grid);
+template <class Ration>
+OptimizerRun run_ration_optimizer(WindowHandle owner, bool to_grid) {
+  Ration optimizer(owner, to_grid);
   return {optimizer.RESULT(), optimizer.LOPTI, {}};
 }
 
@@ -32,7 +33,10 @@ std::string share_cell(double value) {
 
 }  // namespace
 
-OptimizerTable::OptimizerTable() : mix_(run_ky_optimizer), nrc_ration_(run_gr_optimizer) {}
+OptimizerTable::OptimizerTable()
+    : mix_(run_ky_optimizer),
+      nrc_ration_(run_ration_optimizer<GR_OPTIMIZER>),
+      inra_ration_(run_ration_optimizer<ZTMR_OPTIMIZER_INR>) {}
 
 void OptimizerTable::set(OptimizerKind kind, OptimizerEntry entry) {
   switch (kind) {

@@ -12,8 +12,8 @@
 // What differs between the windows is data (SolveMember, one row per window) or a named hook of
 // SolveWindow; the driver run_solve never asks which window it serves.
 //
-// Optimisers are found in a dispatch table (window_optimizers()): the compound feed's and the NRC
-// ration's are registered here; the INRA ration's registers itself under its kind when it is built.
+// Optimisers are found in a dispatch table (window_optimizers()): the compound feed's, the NRC
+// ration's and the INRA ration's are registered here.
 #pragma once
 
 #include <functional>
@@ -43,7 +43,7 @@ using OptimizerEntry = std::function<OptimizerRun(WindowHandle owner, bool to_gr
 
 class OptimizerTable {
  public:
-  OptimizerTable();  // with KY_OPTIMIZER and GR_OPTIMIZER in place
+  OptimizerTable();  // with KY_OPTIMIZER, GR_OPTIMIZER and ZTMR_OPTIMIZER_INR in place
   void set(OptimizerKind kind, OptimizerEntry entry);
   const OptimizerEntry* find(OptimizerKind kind) const;
 
@@ -75,6 +75,8 @@ inline constexpr SolveMember kSplitScreenSolve{"SPLIT_SCREEN_WIND",
                                                true, true};
 inline constexpr SolveMember kFeedEntrySolve{"BYM_GIR_WIN", "There is not enough data input for the solution...",
                                              true, true, true};
+inline constexpr SolveMember kNutrientRatioSolve{"BBM_BMO_WIN", "There is not enough data input for the solution...",
+                                                 false, false, true};
 inline constexpr SolveMember kFeedGroupSolve{"BYM_GRUBU_WIN", "Not enough data was entered for the solution...",
                                              true, false, false};
 

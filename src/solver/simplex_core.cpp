@@ -118,6 +118,13 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
       ACOSTS[column] = kArtificialCost;
     }
   }
+  // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
+  // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
+  row_scale_.assign(m_, 0.0);
+  for (std::size_t k = 0; k < col_start_[n_]; ++k) {
+    row_scale_[col_row_[k]] = std::max(row_scale_[col_row_[k]], std::fabs(col_value_[k]));
+  }
+  for (std::size_t i = 0; i < m_; ++i) row_scale_[i] = std::min(1.0, std::max(row_scale_[i], rhs_[i]));
   col_masked_.resize(col_value_.size());
   for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
   // The same entries by row, for the columns a changed multiplier touches.
@@ -322,7 +329,7 @@ bool SimplexCore::GIR_VEKTOR() {
     end_ = End::Optimal;
     return false;
   }
-  if (!ZEROVALUE()) {
+  if (!ZEROVALUE() || has_negative_values()) {
     end_ = End::Infeasible;
     return false;
   }
@@ -344,6 +351,7 @@ void SimplexCore::start_phase(bool phase1) {
     ACOSTS = APRICES;
   }
   for (std::size_t i = 0; i < m_; ++i) ACB[i] = ACOSTS[ABASIS[i]];
+  mark_negative_values();
   price_all_next_ = true;
   bland_ = false;
   bland_forced_ = false;
@@ -415,20 +423,24 @@ void SimplexCore::turn_unit_column(std::size_t r, std::size_t other) {
 }
 
 // On a lower-limit row a·x - s + a' = b, an artificial a' below zero is surplus (the row holds by
-// |a'| more than s says), and a surplus below zero is a shortfall that phase 1 must still remove.
-// Steps past entries that rounding cleaned to 0.0 leave such signs behind; the fresh basic values
-// show them, and the pair's other column takes over with the value turned positive.
+// |a'| more than s says): the surplus column takes over with the value turned positive. Steps past
+// entries that rounding cleaned to 0.0 leave such signs behind, and the fresh basic values show
+// them. A surplus below zero is a shortfall that phase 1 prices like any other column below zero;
+// it never turns back into the artificial: on a basis whose fresh values carry noise of 1e-7 the
+// pair changed places at every fresh inverse, and an infeasible ration swapped two feeds until the
+// iteration cap.
 void SimplexCore::repair_lower_rows() {
   if (!LPHASE1 && returns_to_phase1_ < kPhase1Returns) {
-    // In phase 2 a surplus below zero, or an artificial off zero, is a limit the ration breaks: phase
-    // 1 takes it up again from this basis.
+    // In phase 2 a fixed row's artificial off zero, or any other column below zero by more than
+    // noise (a surplus short, a feed below zero, a slack of a broken upper limit), is a limit the
+    // ration breaks: phase 1 takes it up again from this basis.
     for (std::size_t r = 0; r < m_; ++r) {
       const std::size_t column = ABASIS[r];
-      if (column < n_ || AXB[r] == 0.0) continue;
-      const std::size_t row = col_row_[col_start_[column]];
-      const bool artificial_off = is_artificial_[column] != 0 && surplus_of_row_[row] >= N_;
-      const bool surplus_short = column == surplus_of_row_[row] && AXB[r] < 0.0;
-      if (artificial_off || surplus_short) {
+      if (AXB[r] == 0.0) continue;
+      const bool negative = below_noise(r) && is_artificial_[column] == 0;
+      const bool artificial_off =
+          is_artificial_[column] != 0 && surplus_of_row_[col_row_[col_start_[column]]] >= N_;
+      if (artificial_off || negative) {
         back_to_phase1();
         break;
       }
@@ -442,8 +454,6 @@ void SimplexCore::repair_lower_rows() {
     const std::size_t artificial = artificial_of_row_[row];
     if (surplus < N_ && column == artificial && basis_position_[surplus] < 0) {
       turn_unit_column(r, surplus);
-    } else if (LPHASE1 && surplus < N_ && column == surplus && basis_position_[artificial] < 0) {
-      turn_unit_column(r, artificial);
     } else if (LPHASE1 && column == artificial && is_artificial_[column]) {
       // A fixed row overshot: its artificial turns round (a·x - a' = b), so that phase 1 drives the
       // excess back to zero as it does a shortfall.
@@ -505,6 +515,18 @@ bool SimplexCore::ZEROVALUE() const {
     if (is_artificial_[ABASIS[i]] && AXB[i] != 0.0) return false;
   }
   return true;
+}
+
+bool SimplexCore::has_negative_values() const {
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (!is_artificial_[ABASIS[i]] && below_noise(i)) return true;
+  }
+  return false;
+}
+
+double SimplexCore::noise(std::size_t position) const {
+  const std::size_t column = ABASIS[position];
+  return kNegativeMark * (column < n_ ? 1.0 : row_scale_[col_row_[col_start_[column]]]);
 }
 
 void SimplexCore::SETARTIAITOZERO() {
@@ -571,6 +593,13 @@ SimplexCore::Step SimplexCore::ratio_test() {
   double best = 0.0;
   auto ratio_of = [&](std::size_t i, double& ratio) {
     const double a = alpha_[i];
+    // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
+    // step that lowers it further is paid for in the phase-1 cost.
+    if (LPHASE1 && below_noise(i)) {
+      if (!(a < -eps_)) return false;
+      ratio = apply(tol_.ratio, AXB[i] / a);
+      return ratio >= 0.0;
+    }
     if (a > eps_) {
       // A basic value at zero gives the ratio 0.0: the step moves nothing. One a hair below zero can
       // only be rounding noise (no row starts negative) and counts as zero, so that no step drives it
@@ -597,7 +626,7 @@ SimplexCore::Step SimplexCore::ratio_test() {
   }
   for (std::size_t i = 0; i < m_; ++i) {
     if (ratio_ok_[i] && std::fabs(alpha_[i]) < tol_.pivot_tolerance) {
-      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -kStepAllowance;
+      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -noise(i);
     }
     if (ratio_ok_[i] && (leave == kNone || ratio_[i] < best)) {
       leave = i;
@@ -613,13 +642,51 @@ SimplexCore::Step SimplexCore::ratio_test() {
   // pivoted on entries of 1e-8 that made the basis singular (one boundary ration in twelve ended
   // wrong; one in thirty with this rule). Under Bland's rule the lowest basic column leaves, as the
   // rule needs to end a cycle.
-  std::size_t largest = leave;
+  // Ratios are rounded to 10 decimals and cleaned below 1e-9, so a step of 5e-10 ties with one of
+  // 2e-10; the step taken is the unrounded one, and it took the row with the smaller one 1.3e-6
+  // below zero. Only the rows whose unrounded ratio is the least take part in the choice.
+  auto unrounded = [&](std::size_t i) {
+    const double a = alpha_[i];
+    if (a > 0.0) return std::max(AXB[i], 0.0) / a;
+    return AXB[i] < 0.0 ? AXB[i] / a : 0.0;
+  };
+  auto tied = [&](std::size_t i) { return ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance; };
+  double least = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < m_; ++i) {
-    if (i == leave || !ratio_ok_[i] || !(std::fabs(ratio_[i] - best) < tol_.equal_tolerance)) continue;
-    if (std::fabs(alpha_[i]) > std::fabs(alpha_[largest])) largest = i;
-    if (ABASIS[i] < ABASIS[leave]) leave = i;
+    if (tied(i)) least = std::min(least, unrounded(i));
+  }
+  leave = kNone;
+  std::size_t largest = kNone;
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (!tied(i) || unrounded(i) > least) continue;
+    if (largest == kNone || std::fabs(alpha_[i]) > std::fabs(alpha_[largest])) largest = i;
+    if (leave == kNone || ABASIS[i] < ABASIS[leave]) leave = i;
   }
   if (!bland_ && std::fabs(alpha_[leave]) < 0.5 * std::fabs(alpha_[largest])) leave = largest;
+  // A pivot far smaller than the column's other entries makes the next basis ill-conditioned (an
+  // entry of 2.3e-6 beside ones of order 1 gave reduced costs of -2.9e8). Where a row with a sound
+  // entry would stop the step within noise of the least ratio, that row leaves instead, and the
+  // rows it passes stand below zero by no more than their noise (Harris's ratio test, held to such
+  // pivots).
+  if (!bland_) {
+    double biggest = 0.0;
+    for (std::size_t i = 0; i < m_; ++i) {
+      if (ratio_ok_[i]) biggest = std::max(biggest, std::fabs(alpha_[i]));
+    }
+    if (std::fabs(alpha_[leave]) < kSmallPivotShare * biggest) {
+      double reach = std::numeric_limits<double>::infinity();
+      for (std::size_t i = 0; i < m_; ++i) {
+        const double a = alpha_[i];
+        const bool raised = LPHASE1 && below_noise(i);
+        if (!ratio_ok_[i] && !(raised ? a < -eps_ : a > eps_)) continue;
+        const double hair = noise(i);
+        reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], 0.0) + hair) / a : (AXB[i] - hair) / a);
+      }
+      for (std::size_t i = 0; i < m_; ++i) {
+        if (ratio_ok_[i] && unrounded(i) <= reach && std::fabs(alpha_[i]) > std::fabs(alpha_[leave])) leave = i;
+      }
+    }
+  }
   const bool degenerate = std::fabs(best) < tol_.equal_tolerance;
   degenerate_run_ = degenerate ? degenerate_run_ + 1 : 0;
   bland_ = bland_forced_ || degenerate_run_ >= degenerate_run_limit_;
@@ -706,8 +773,11 @@ void SimplexCore::CALC_BRINV() {
 void SimplexCore::CALC_NEW_ABI() {
   // x := E·x with E the unit matrix whose column r is the eta column: x_r becomes e_r·x_r and every
   // other x_i becomes x_i + e_i·x_r, each from the old values.
+  // A leaving value a hair below zero took part in the ratio test as 0.0, and the step is that of a
+  // zero: divided by a small pivot, the hair became the entering column's value (a feed at -8e-7).
   const std::size_t r = NLEAVEROW;
-  const double xr = masked(AXB[r]);
+  const bool hair = AXB[r] < 0.0 && !below_noise(r) && ratio_[r] == 0.0;
+  const double xr = masked(hair ? 0.0 : AXB[r]);
   double* const x = AXB.data();
   const double* const eta = eta_.data();
   const double eps = eps_;
@@ -717,6 +787,24 @@ void SimplexCore::CALC_NEW_ABI() {
   }
   x[r] = new_r;
   rounder_.round_all(tol_.basic_value, x, m_);
+  if (mark_negative_values()) price_all_next_ = true;
+}
+
+// Phase 1 prices a basic column standing below zero at -1 (the composite phase 1): the steps then
+// raise it as they lower the artificials, and the phase ends feasible only when neither is left.
+// Such values come from steps past entries that rounding cleaned to 0.0 and from fresh inverses;
+// priced at 0.0 they were invisible, and phase 1 ended "infeasible" on a basis that was no vertex
+// (feeds at -5.7e-7 kg) or swapped two columns on a degenerate row until the iteration cap.
+bool SimplexCore::mark_negative_values() {
+  if (!LPHASE1) return false;
+  bool changed = false;
+  for (std::size_t i = 0; i < m_; ++i) {
+    const std::size_t column = ABASIS[i];
+    const double cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
+    changed |= cost != ACB[i];
+    ACB[i] = cost;
+  }
+  return changed;
 }
 
 // ---- rebuilding the inverse ----------------------------------------------------------------------
@@ -777,6 +865,7 @@ void SimplexCore::rebuild_inverse() {
   }
   recompute_basic_values();
   repair_lower_rows();
+  mark_negative_values();
   const QuantityRule rule{tol_.inverse_update.rounding, true};
   for (std::size_t i = 0; i < m_; ++i) {
     double* const entries = &ABINV[i * m_];
@@ -897,6 +986,28 @@ void SimplexCore::recompute_basic_values() {
   rounder_.round_all(tol_.basic_value, AXB.data(), m_);
 }
 
+// The values of the optimal basis once more, corrected by the residual of the programme's own rows:
+// on a basis of near-twin feeds and minerals in % the fresh values, summed from an inverse whose
+// entries below 1e-9 drop out, missed the basis's exact cost by 4e-6 while the basis itself was the
+// exact optimum. Only the values handed back change; the iterations keep their arithmetic.
+void SimplexCore::refine_basic_values() {
+  std::vector<double> residual(rhs_);
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    if (AXB[p] == 0.0 || is_artificial_[column]) continue;
+    for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
+      residual[col_row_[k]] -= col_value_[k] * AXB[p];
+    }
+  }
+  for (std::size_t p = 0; p < m_; ++p) {
+    const double* const row = &ABINV[p * m_];
+    double correction = 0.0;
+    for (std::size_t i = 0; i < m_; ++i) correction += row[i] * residual[i];
+    AXB[p] += correction;
+  }
+  rounder_.round_all(tol_.basic_value, AXB.data(), m_);
+}
+
 // ---- driver --------------------------------------------------------------------------------------
 
 SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
@@ -928,6 +1039,7 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       if (ended || step == Step::End) {
         if (inverse_is_stale()) rebuild_inverse();
         if (end_ != End::Optimal) break;
+        refine_basic_values();
         // An optimum is reported only when its own values meet every row. One that does not is
         // taken on once from a fresh inverse; a second miss is a numerical failure.
         broken_ = first_breach();

@@ -34,14 +34,23 @@
 //  - a phase ends, and a programme is unbounded, only when a fresh inverse says so too, and the
 //    verdict follows that inverse: an end on the updated one left improving columns waiting and
 //    called feasible rations infeasible;
-//  - phase 1 ends feasible only when every basic artificial stands at 0.0, as the values are cleaned;
-//    the fresh values turn the signs that steps past cleaned entries leave behind (an artificial
-//    below zero on a lower row is surplus; a surplus below zero, or a fixed row's overshoot, goes
-//    back to phase 1), and artificials still basic at zero leave the basis before phase 2;
+//  - phase 1 ends feasible only when every basic artificial stands at 0.0, as the values are cleaned,
+//    and no other basic column stands below zero by more than noise (1e-8 of its row's size, at
+//    most 1): phase 1 prices such a column at -1 (a composite phase 1), and only a step that raises
+//    it to zero stops on its row.
+//    The fresh values turn the signs that steps past cleaned entries leave behind (an artificial
+//    below zero on a lower row is surplus, never back; a fixed row's overshoot turns its
+//    artificial), phase 2 hands a column below zero back to phase 1, and artificials still basic at
+//    zero leave the basis before phase 2;
+//  - among ratios equal once rounded, only those least before rounding count: the step taken is the
+//    unrounded one; a leaving value a hair below zero steps as 0.0; and a pivot below 1e-3 of the
+//    column's largest entry gives way to a sound row within noise of the same step (Harris);
 //  - a reduced cost within rounding noise of the threshold counts only when a fresh inverse confirms
 //    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
 //    round again under it, only clear reduced costs count (infeasible rations swapped twin feeds on
 //    -2.6e-9 on every fresh inverse until the iteration cap);
+//  - the optimum's values are corrected once by their residual on the programme's own rows (the
+//    fresh ones, summed from an inverse whose tiny entries drop out, missed the optimal basis's cost);
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
@@ -121,11 +130,15 @@ class SimplexCore {
   void turn_unit_column(std::size_t position, std::size_t other);
   void repair_lower_rows();
   void back_to_phase1();
+  bool mark_negative_values();  // phase 1: basic columns below zero priced at -1; whether any cost changed
   void start_phase(bool phase1);                // the phase-1 costs and artificial columns once more  // a row or column the basic values break
   void CALC_BRINV();    // rank-one update of the basis inverse
   void CALC_NEW_ABI();  // new basic values
 
   bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
+  bool has_negative_values() const;  // a basic column other than an artificial stands below zero
+  double noise(std::size_t position) const;  // how far below zero the basic value may be noise
+  bool below_noise(std::size_t position) const { return AXB[position] < -noise(position); }
   void SETARTIAITOZERO();   // phase switch: the artificial columns drop out of the matrix
   double CLEANZERO(double value) const;
   double apply(QuantityRule rule, double value) const;
@@ -135,6 +148,7 @@ class SimplexCore {
   void rebuild_inverse();
   bool invert_structural_block();
   void recompute_basic_values();
+  void refine_basic_values();  // the optimum's values corrected by their residual
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
   void mark_columns();             // column_bits_of_ from ABINV_bits_
   double reduced_cost_sum(std::size_t column) const;
@@ -165,6 +179,7 @@ class SimplexCore {
   std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
   std::vector<LpRowKind> row_kind_;     // each row's kind after turning
   std::vector<double> rhs_;             // right-hand sides after turning
+  std::vector<double> row_scale_;       // per row: the larger of its limit and coefficients, at most 1
   std::vector<unsigned char> is_artificial_;
   std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
 
@@ -226,8 +241,14 @@ class SimplexCore {
   // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
   // (1e-8 still let a tight infeasible ration run to the cap).
   static constexpr double kConfirmBand = 1e-6;
-  // How far below zero a step may take a basic value whose entry is too small to pivot on.
-  static constexpr double kStepAllowance = 1e-9;
+  // A basic value further below zero than this times its row's size (1 for a feed) is no rounding
+  // noise: phase 1 prices it (composite phase 1) and phase 2 hands it back to phase 1. Held to the
+  // absolute 1e-8, a mineral row in % short by 3.6e-9 passed as noise and the cost came out 1e-6
+  // below the exact optimum.
+  static constexpr double kNegativeMark = 1e-8;
+  // A leaving row whose entry is below this share of the largest entry of the entering column gives
+  // way to a sound one within noise of the same step.
+  static constexpr double kSmallPivotShare = 1e-3;
   // A reduced cost below minus this makes a column eligible: the zero tolerance, or the confirming
   // band once a basis came round twice under Bland's rule.
   double entry_threshold_ = 0.0;

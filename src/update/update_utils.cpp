@@ -113,7 +113,8 @@ std::string ADDFORWARDSLASH(std::string_view text) {
 
 std::string NOFORWARDSLASH(std::string_view text) {
   std::string t = trim_text(text);
-  if (t == "http://") return t;
+  // A scheme alone stays whole; the secure one is the one the update uses.
+  if (t == "http://" || t == "https://") return t;
   while (ends_with(t, "/")) t.pop_back();
   return t;
 }

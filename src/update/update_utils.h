@@ -36,7 +36,7 @@ struct ListingRow {
 std::string ADDBACKSLASH(std::string_view path);
 std::string NOBACKSLASH(std::string_view path);
 std::string ADDFORWARDSLASH(std::string_view text);
-// Trimmed, without trailing "/" ("http://" alone stays as it is).
+// Trimmed, without trailing "/" ("http://" or "https://" alone stays as it is).
 std::string NOFORWARDSLASH(std::string_view text);
 
 struct SplitPath {

@@ -197,17 +197,33 @@ TEST(FeedWriteBack, PutsEveryRowBackByNameInAnInraRationByCode) {
   EXPECT_EQ(p.AAKTYMADI, (std::vector<std::string>{"FV0123", "CE0100"}));
 }
 
-TEST(RatioGridLayout, CompoundFeedHasTwelveColumnsAndRationFourteen) {
-  const std::vector<std::string> common{"Nutrient\r\nName-Numerator", "Nutrient\r\nName-Denominator", " \r\nFix",
-                                        "Lower\r\nLimit", "Upper\r\nLimit", "<icon>", " \r\nSolution",
-                                        "Shadow\r\nPrice", "Previous\r\nSolution", " \r\nDiff-I",
-                                        "Saved\r\nSolution", " \r\nDiff-II"};
-  const GridLayout k = ratio_layout(problem("K"));
+// The family's two members differ in the name captions, the icon column's name, the blue limits of a
+// compound feed and whether a ration's available solution takes typing.
+struct RatioLayoutCase {
+  const char* name;
+  const RatioGridVariant* variant;
+  const char* numerator;
+  const char* denominator;
+  const char* icon;
+  ColumnColour compound_limits;
+  std::vector<std::string> ration_editable;
+};
+
+class RatioGridLayout : public ::testing::TestWithParam<RatioLayoutCase> {};
+
+TEST_P(RatioGridLayout, CompoundFeedHasTwelveColumnsAndRationFourteen) {
+  const RatioLayoutCase& c = GetParam();
+  const std::vector<std::string> common{c.numerator,          c.denominator,         " \r\nFix",
+                                        "Lower\r\nLimit",     "Upper\r\nLimit",      "<icon>",
+                                        " \r\nSolution",       "Shadow\r\nPrice",     "Previous\r\nSolution",
+                                        " \r\nDiff-I",         "Saved\r\nSolution",   " \r\nDiff-II"};
+  const GridLayout k = ratio_layout(*c.variant, problem("K"));
   EXPECT_EQ(captions(k), common);
   EXPECT_EQ(k.fields.size(), 11u);
   EXPECT_EQ(k.frozen_columns, 1);
-  EXPECT_EQ(k.columns[2].colour, ColumnColour::Plain);
-  const GridLayout g = ratio_layout(problem("G"));
+  EXPECT_EQ(k.columns[2].colour, c.compound_limits);
+  EXPECT_EQ(k.columns[5].field, c.icon);
+  const GridLayout g = ratio_layout(*c.variant, problem("G"));
   std::vector<std::string> ration = common;
   ration.push_back("Available\r\nSolution");
   ration.push_back("\r\nDiff-III");
@@ -216,10 +232,20 @@ TEST(RatioGridLayout, CompoundFeedHasTwelveColumnsAndRationFourteen) {
   EXPECT_EQ(g.frozen_columns, 2);
   EXPECT_EQ(g.columns[3].colour, ColumnColour::Blue);
   std::vector<std::string> editable;
-  for (const ColumnDesc& c : g.columns)
-    if (c.editable) editable.push_back(c.field);
-  EXPECT_EQ(editable, (std::vector<std::string>{"BMOFIX", "BMOLLIMIT", "BMOULIMIT", "BMOMCOZUM"}));
+  for (const ColumnDesc& col : g.columns)
+    if (col.editable) editable.push_back(col.field);
+  EXPECT_EQ(editable, c.ration_editable);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, RatioGridLayout,
+    ::testing::Values(RatioLayoutCase{"ratio_window", &kBbmoGirWinLayout, "Nutrient\r\nName-Numerator",
+                                      "Nutrient\r\nName-Denominator", "YMICON", ColumnColour::Plain,
+                                      {"BMOFIX", "BMOLLIMIT", "BMOULIMIT", "BMOMCOZUM"}},
+                      RatioLayoutCase{"ratio_pane", &kSubFormBmoLayout, "Nutrient Name\r\nNumerator",
+                                      "Nutrient Name\r\nDenominator", "BMICON", ColumnColour::Blue,
+                                      {"BMOFIX", "BMOLLIMIT", "BMOULIMIT"}}),
+    test::RowName());
 
 }  // namespace
 }  // namespace zelk

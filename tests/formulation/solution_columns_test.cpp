@@ -216,6 +216,23 @@ TEST_P(RatioSolutionPass, FirstSolveWithoutSavedSolutionWritesNoDifference) {
   EXPECT_EQ(rows[0][rc::BMOACOZUM], "     0.5000");
 }
 
+// Looked up, a row whose numerator is no longer a nutrient of the problem takes no result: the next
+// row with known names takes the first one.
+TEST_P(RatioSolutionPass, LookedUpNamesPassOverARowOfAnUnknownNutrient) {
+  ActiveProblem& p = active_problem();
+  p.AAKTBMADI = {"CA", "P", "CP"};
+  RowList rows{ratio_row("LYS", "CP", rc::kWidth), ratio_row("CA", "P", rc::kWidth)};
+  p.NCOZSAY = 1;
+  const SolveResultList results{{"     0.5000", B}};
+  RowList plain = rows;
+  ratio_solution_pass(rows, p, results, true);
+  EXPECT_EQ(rows[0][rc::BMOACOZUM], kBlankCell);
+  EXPECT_EQ(rows[1][rc::BMOACOZUM], "     0.5000");
+  ratio_solution_pass(plain, p, results, false);
+  EXPECT_EQ(plain[0][rc::BMOACOZUM], "     0.5000");
+  EXPECT_EQ(plain[1][rc::BMOACOZUM], kBlankCell);
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, RatioSolutionPass,
                          ::testing::Values(RatioPassCase{"compound_feed", 'K'}, RatioPassCase{"ration", 'G'}),
                          test::RowName());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "formulation/grid_globals.h"
 #include "shell_api/shell_state.h"
 #include "support/recording_channel.h"
@@ -89,7 +91,7 @@ struct DispatchCase {
   const char* name;
   const char* type;
   int system;
-  bool nrc_registered;
+  std::optional<OptimizerKind> registered;  // the ration optimiser in the table; none: neither
   SolveOutcome outcome;
 };
 
@@ -101,8 +103,9 @@ TEST_P(SolveDispatch, FindsTheOptimiserOrSaysThereIsNone) {
   p.AAKTPARM = {c.type, "1", "TL", "Kg"};
   p.NREQSYSTEM = c.system;
   window_optimizers().set(OptimizerKind::NrcRation, nullptr);
+  window_optimizers().set(OptimizerKind::InraRation, nullptr);
   install(OptimizerKind::Mix, {1, true, {}});
-  if (c.nrc_registered) install(OptimizerKind::NrcRation, {1, true, {}});
+  if (c.registered) install(*c.registered, {1, true, {}});
   RecordingSolveWindow w;
   EXPECT_EQ(run_solve(w, kSplitScreenSolve), c.outcome);
   if (c.outcome == SolveOutcome::NotAvailable) {
@@ -112,13 +115,27 @@ TEST_P(SolveDispatch, FindsTheOptimiserOrSaysThereIsNone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolveDispatch,
-                         ::testing::Values(DispatchCase{"compound_feed", "K", 1, false, SolveOutcome::Solved},
-                                           DispatchCase{"nrc_ration_registered", "G", 1, true, SolveOutcome::Solved},
-                                           DispatchCase{"nrc_ration_not_yet", "G", 1, false, SolveOutcome::NotAvailable},
-                                           DispatchCase{"inra_ration", "G", 2, true, SolveOutcome::NotAvailable},
-                                           DispatchCase{"ration_of_no_system", "G", 3, true, SolveOutcome::NotAvailable}),
-                         test::RowName());
+constexpr std::optional<OptimizerKind> kNone;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveDispatch,
+    ::testing::Values(DispatchCase{"compound_feed", "K", 1, kNone, SolveOutcome::Solved},
+                      DispatchCase{"nrc_ration_registered", "G", 1, OptimizerKind::NrcRation, SolveOutcome::Solved},
+                      DispatchCase{"nrc_ration_not_yet", "G", 1, kNone, SolveOutcome::NotAvailable},
+                      DispatchCase{"inra_ration", "G", 2, OptimizerKind::InraRation, SolveOutcome::Solved},
+                      DispatchCase{"inra_ration_not_registered", "G", 2, kNone, SolveOutcome::NotAvailable},
+                      DispatchCase{"inra_ration_finds_not_the_nrc_one", "G", 2, OptimizerKind::NrcRation,
+                                   SolveOutcome::NotAvailable},
+                      DispatchCase{"ration_of_no_system", "G", 3, OptimizerKind::NrcRation,
+                                   SolveOutcome::NotAvailable}),
+    test::RowName());
+
+// The program's own table holds an optimiser for every kind.
+TEST(OptimizerTable, HoldsAnOptimiserForEveryKind) {
+  const OptimizerTable table;
+  for (OptimizerKind kind : {OptimizerKind::Mix, OptimizerKind::NrcRation, OptimizerKind::InraRation}) {
+    EXPECT_NE(table.find(kind), nullptr) << static_cast<int>(kind);
+  }
+}
 
 TEST_F(SolveDesign, OptimumRunsTheStepsInOrder) {
   install(OptimizerKind::Mix, {1, true, {{"CP", "     16.000"}}});

@@ -3,6 +3,8 @@
 
 #include <glpk.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "solver/lp_problem.h"
@@ -19,17 +21,36 @@ struct GlpkOutcome {
 
 // One glp_simplex run, presolve off, on a fresh problem object; with `exact`, GLPK's simplex in
 // rational arithmetic (glp_exact) on the same binary numbers, the referee where floating point doubts.
-inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false) {
+// `move` shifts every limit by move · max(1, |limit|): outward when positive (a fixed row becomes a
+// range), inward when negative (a fixed row, and a lower and an upper row on the same terms at the
+// same limit, stay as they are: an equation has no inside).
+inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, double move = 0.0) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MIN);
   const int rows = static_cast<int>(lp.num_rows());
   const int cols = static_cast<int>(lp.num_columns);
   if (rows > 0) glp_add_rows(p, rows);
   if (cols > 0) glp_add_cols(p, cols);
+  std::vector<bool> pinned(rows, false);
+  for (int i = 0; move < 0.0 && i < rows; ++i) {
+    for (int k = i + 1; k < rows; ++k) {
+      if (lp.kind[i] == LpRowKind::Fixed || lp.kind[k] == LpRowKind::Fixed || lp.kind[i] == lp.kind[k]) continue;
+      if (std::fabs(lp.rhs[i] - lp.rhs[k]) > -move * std::max(1.0, std::fabs(lp.rhs[i]))) continue;
+      bool same = true;
+      for (int j = 0; j < cols && same; ++j) same = lp.at(i, j) == lp.at(k, j);
+      if (same) pinned[i] = pinned[k] = true;
+    }
+  }
   for (int i = 0; i < rows; ++i) {
     const double b = lp.rhs[i];
-    const int type = lp.kind[i] == LpRowKind::Fixed ? GLP_FX : lp.kind[i] == LpRowKind::Lower ? GLP_LO : GLP_UP;
-    glp_set_row_bnds(p, i + 1, type, b, b);
+    const double d = pinned[i] ? 0.0 : move * std::max(1.0, std::fabs(b));
+    if (lp.kind[i] == LpRowKind::Fixed) {
+      glp_set_row_bnds(p, i + 1, d > 0.0 ? GLP_DB : GLP_FX, b - std::max(d, 0.0), b + std::max(d, 0.0));
+    } else if (lp.kind[i] == LpRowKind::Lower) {
+      glp_set_row_bnds(p, i + 1, GLP_LO, b - d, 0.0);
+    } else {
+      glp_set_row_bnds(p, i + 1, GLP_UP, 0.0, b + d);
+    }
   }
   for (int j = 0; j < cols; ++j) {
     glp_set_col_bnds(p, j + 1, GLP_LO, 0.0, 0.0);

@@ -1,15 +1,18 @@
-#include "solver/gr_optimizer.h"
+#include "solver/ration_optimizer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "formulation/grid_globals.h"
 #include "core/number_cells.h"
 #include "formulation/solve_design.h"
 #include "glpk_peer.h"
 #include "gr_test_problem.h"
-#include "solver/gr_optimizer_state.h"
+#include "inra_test_problem.h"
+#include "ration_test_support.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/programme_results.h"
 #include "solver/simplex_core.h"
 #include "support/recording_channel.h"
@@ -30,17 +33,6 @@ class GrOptimizer : public ::testing::Test {
   }
   ActiveProblem& p() { return active_problem(); }
 };
-
-// What the grids show for a multiplier π: its value when positive, "< 0.000" below 0, "0.000" at 0.
-void expect_shadow(const std::string& text, double pi, const std::string& what) {
-  if (pi > 1e-6) {
-    EXPECT_NEAR(val(text), pi, 2e-3) << what << ": " << text;
-  } else if (pi < -1e-6) {
-    EXPECT_EQ(trim(text), "< 0.000") << what;
-  } else {
-    EXPECT_EQ(trim(text), "0.000") << what;
-  }
-}
 
 TEST_F(GrOptimizer, SolvesTheTypicalRationAsGlpkDoes) {
   const GR_OPTIMIZER opt(WindowHandle{}, true);
@@ -351,15 +343,19 @@ TEST_F(GrOptimizer, FormulationWindowsFindItForAnNrcRation) {
   EXPECT_EQ(GA_YM_COZUM.size(), 4u);
 }
 
-TEST_F(GrOptimizer, StopProducesNothingSilently) {
+// Stop, with either system's optimiser: nothing produced, the rows as they were, no box.
+class RationStop : public GrOptimizer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RationStop, ProducesNothingSilently) {
+  load_ration(GetParam() == 2 ? typical_inra_ration() : typical_ration());
   GA_YM_COZUM = {{"keep", "me"}};
   const RowList before = p().AAKTYM;
   p().NCOZSAY = 1;
   recorder().press_stop_after(1);
-  const GR_OPTIMIZER opt(WindowHandle{}, true);
-  EXPECT_EQ(opt.status(), SimplexStatus::Stopped);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_FALSE(opt.LOPTI);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam(), true);
+  EXPECT_EQ(opt->status(), SimplexStatus::Stopped);
+  EXPECT_EQ(opt->RESULT(), 0);
+  EXPECT_FALSE(opt->LOPTI);
   EXPECT_EQ(G_COZUM_DURUM, "H");
   EXPECT_EQ(GA_YM_COZUM, (SolveResultList{{"keep", "me"}}));
   EXPECT_EQ(p().AAKTYM, before);
@@ -367,22 +363,27 @@ TEST_F(GrOptimizer, StopProducesNothingSilently) {
   EXPECT_TRUE(recorder().boxes().empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Systems, RationStop, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 2 ? "Inra" : "Nrc"; });
+
 struct PreCheckCase {
   const char* label;
   void (*change)(RationSetup&);
   const char* message;
+  int system = 1;  // 2: the INRA ration and its texts
 };
 
 class GrPreChecks : public GrOptimizer, public ::testing::WithParamInterface<PreCheckCase> {};
 
 TEST_P(GrPreChecks, StopWithTheirMessage) {
-  RationSetup ration = typical_ration();
+  RationSetup ration = GetParam().system == 2 ? typical_inra_ration() : typical_ration();
   GetParam().change(ration);
   load_ration(ration);
   const RowList before = p().AAKTYM;
   recorder().expect(GetParam().message);
-  const GR_OPTIMIZER opt(WindowHandle{}, true);
-  EXPECT_EQ(opt.RESULT(), 0);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam().system, true);
+  EXPECT_EQ(opt->RESULT(), 0);
+  EXPECT_FALSE(opt->LOPTI);
   EXPECT_EQ(G_COZUM_DURUM, "H");
   EXPECT_EQ(p().AAKTYM, before);
   EXPECT_EQ(recorder().progress_windows_opened(), 0u);
@@ -413,7 +414,22 @@ INSTANTIATE_TEST_SUITE_P(
                      [](RationSetup& s) {
                        for (std::size_t j = 1; j < s.feeds.size(); ++j) s.feeds[j].price.reset();
                      },
-                     "Prices were not given for a sufficient number of feed materials..."}),
+                     "Prices were not given for a sufficient number of feed materials..."},
+        PreCheckCase{"InraTwoOfThreeOutOfStock",
+                     [](RationSetup& s) {
+                       s.feeds.resize(3);
+                       for (RationNutrient& n : s.nutrients) n.values.resize(3);
+                       for (RationGroup& g : s.groups) g.members.resize(3);
+                       s.feeds[0].in_stock = s.feeds[2].in_stock = false;
+                     },
+                     "At least two feed items must be in stock for the solution!", 2},
+        PreCheckCase{"InraOnePriced",
+                     [](RationSetup& s) {
+                       for (std::size_t j = 1; j < s.feeds.size(); ++j) s.feeds[j].price.reset();
+                     },
+                     "Prices were not given for feed items...\n\nNOTE: ZELK_TmR 2.7D are caried out the solutions "
+                     "at the Lowest\nCost.",
+                     2}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(GrOptimizer, SecondSolveKeepsThePreviousSolutionAndItsDifferences) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "core/data/formula_registry.h"
@@ -14,11 +15,13 @@
 #include "core/problem/report_files.h"
 #include "core/turkish_text.h"
 #include "gr_test_problem.h"
+#include "inra_test_problem.h"
 #include "reports/html_report.h"
 #include "reports/report_export.h"
-#include "solver/gr_optimizer.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/report_parameters.h"
+#include "ration_test_support.h"
 #include "report_test_support.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -28,18 +31,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The dry-matter library as the roughage list reads it: two roughages and a concentrate.
+// The libraries as the roughage list reads them: the dry-matter library by name and group, the INRA
+// library by code (a roughage by its code's first two letters).
 class FakeLibrary final : public OpenProblemLibrary {
  public:
-  std::vector<std::pair<std::string, std::string>> records;  // {YM_ADI, GRUBU}
+  std::vector<std::pair<std::string, std::string>> records;  // {YM_ADI or INR_FKOD, GRUBU}
   std::size_t current = 0;
-  std::vector<std::string> field_names() override { return {"YM_ADI", "GRUBU"}; }
+  std::vector<std::string> field_names() override { return {"YM_ADI", "GRUBU", "INR_FKOD"}; }
   int key_columns() override { return 2; }
   std::size_t record_count() override { return records.size(); }
   void go_to(std::size_t r) override { current = r - 1; }
   bool open_definitions() override { return true; }
   std::string value(std::string_view column) override {
-    return column == "YM_ADI" ? records.at(current).first : records.at(current).second;
+    return column == "GRUBU" ? records.at(current).second : records.at(current).first;
   }
   std::string definition_unit(std::string_view) override { return {}; }
 };
@@ -48,9 +52,11 @@ class FakeOpener final : public ProblemLibraryOpener {
  public:
   std::vector<std::pair<std::string, std::string>> dry_matter = {
       {"Alfalfa hay", "Roughage"}, {"Corn silage", "Roughage"}, {"Barley", "Concentrate"}};
-  std::unique_ptr<OpenProblemLibrary> open(ProblemLibrary) override {
+  std::vector<std::pair<std::string, std::string>> inra = {
+      {"FE0110", ""}, {"FF0210", ""}, {"CE0010", ""}, {"CT0010", ""}, {"AM0010", ""}, {"CE0030", ""}};
+  std::unique_ptr<OpenProblemLibrary> open(ProblemLibrary which) override {
     auto library = std::make_unique<FakeLibrary>();
-    library->records = dry_matter;
+    library->records = which == ProblemLibrary::Inra ? inra : dry_matter;
     return library;
   }
 };
@@ -118,8 +124,9 @@ struct GoldenCase {
   bool registered;  // the file is in the formula registry: roughage and concentrates apart
   // A text the report must hold whose figure was computed apart: the daily cost of the optimum as
   // glpsol finds it for the typical ration's programme written out from the problem (37.01094);
-  // none for the infeasible ration.
+  // none for the infeasible ration. The INRA ration's optimum costs 6.786755 by glpsol.
   const char* figure;
+  int system = 1;  // 2: the INRA ration, solved by ZTMR_OPTIMIZER_INR
 };
 
 class GrGoldenReports : public GrReports, public ::testing::WithParamInterface<GoldenCase> {};
@@ -129,11 +136,11 @@ class GrGoldenReports : public GrReports, public ::testing::WithParamInterface<G
 // HOME written as "$HOME".
 TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
   const GoldenCase& c = GetParam();
-  if (c.infeasible) {
-    RationSetup ration = typical_ration();
-    ration.nutrients[2].lower = 90.0;
-    load_ration(ration);
-  }
+  const bool inra = c.system == 2;
+  RationSetup ration = inra ? typical_inra_ration() : typical_ration();
+  // NEL 90 Mcal or UFL 60 cannot fit into 30 kg of dry matter.
+  if (c.infeasible) ration.nutrients[2].lower = inra ? 60.0 : 90.0;
+  load_ration(ration);
   if (!c.producer) options_.report.producer_detail = [] { return std::vector<std::string>{}; };
   if (c.registered) use_registered_file();
   dialogs_.gr = [&](GrParmSession& s) {
@@ -143,9 +150,9 @@ TEST_P(GrGoldenReports, MatchTheCheckedFiles) {
     s.capacity = "1000";
     return true;
   };
-  const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
-  ASSERT_EQ(opt.RESULT(), 1);
-  EXPECT_EQ(opt.report_file(), report().string());
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(c.system, false, options_);
+  ASSERT_EQ(opt->RESULT(), 1);
+  EXPECT_EQ(opt->report_file(), report().string());
   const std::string text = replace_all(read_file(report()), home_dir().string(), "$HOME");
 
   if (c.figure != nullptr) {
@@ -165,7 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"SummaryRegisteredMixer", "gr_summary_registered_mixer.TXT", false, true, true, true,
                                  true, "Daily Cost = 37.011"},
                       GoldenCase{"SummaryInfeasible", "gr_summary_infeasible.TXT", true, true, false, true, false,
-                                 nullptr}),
+                                 nullptr},
+                      GoldenCase{"InraDetail", "inra_detail.TXT", false, false, false, true, false,
+                                 "Daily Cost = 6.787", 2},
+                      GoldenCase{"InraDetailRegisteredMixer", "inra_detail_registered_mixer.TXT", false, false, true,
+                                 true, true, "Daily Cost = 6.787", 2},
+                      GoldenCase{"InraDetailInfeasibleWithFileBlock", "inra_detail_infeasible.TXT", true, false,
+                                 false, false, false, nullptr, 2},
+                      GoldenCase{"InraSummary", "inra_summary.TXT", false, true, false, true, false,
+                                 "Daily Cost = 6.787", 2},
+                      GoldenCase{"InraSummaryRegisteredMixer", "inra_summary_registered_mixer.TXT", false, true, true,
+                                 true, true, "Daily Cost = 6.787", 2},
+                      GoldenCase{"InraSummaryInfeasible", "inra_summary_infeasible.TXT", true, true, false, true,
+                                 false, nullptr, 2}),
     [](const auto& info) { return info.param.label; });
 
 // The web page and the spreadsheet of a solved ration carry the cost computed apart by glpsol for the
@@ -216,21 +235,31 @@ TEST_F(GrReports, ReportAfterAWindowSolveOfTheUnchangedRationTakesItsSolution) {
   EXPECT_EQ(recorder().progress_windows_opened(), 2u);
 }
 
-TEST_F(GrReports, CancelledParametersProduceNothing) {
+// Cancelled after the whole solve, with either system's optimiser: no result, no report, the
+// optimum kept.
+class CancelledParameters : public GrReports, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CancelledParameters, ProduceNothing) {
+  if (GetParam() == 2) load_ration(typical_inra_ration());
   G_COZUM_DURUM = "E";
   dialogs_.gr = [](GrParmSession&) { return false; };
-  const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_TRUE(opt.LOPTI);
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam(), false, options_);
+  EXPECT_EQ(opt->RESULT(), 0);
+  EXPECT_TRUE(opt->LOPTI);
+  EXPECT_EQ(opt->status(), SimplexStatus::Optimal);
   EXPECT_FALSE(fs::exists(report()));
   EXPECT_EQ(G_COZUM_DURUM, "E");
 }
+
+INSTANTIATE_TEST_SUITE_P(Systems, CancelledParameters, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 2 ? "Inra" : "Nrc"; });
 
 // The viewer that needs its own folder gets the per-user report folder, blanks as "_"; the file
 // block still names the report beside the problem.
 struct FolderCase {
   const char* label;
   bool summary;
+  int system = 1;
 };
 
 class GrReportFolders : public GrReports, public ::testing::WithParamInterface<FolderCase> {};
@@ -239,25 +268,62 @@ TEST_P(GrReportFolders, GoToTheUsersOwnFolderWithoutBlanks) {
   const fs::path named = home_dir() / "my ration.ZVD";
   options_.report.problem_path = named.string();
   options_.report.producer_detail = [] { return std::vector<std::string>{}; };
-  (GetParam().summary ? LVIEWPAD : LVIEWWORDPAD) = true;
+  const bool inra = GetParam().system == 2;
+  // The NRC summary is shown by the pad; every other report by the word processor.
+  (GetParam().summary && !inra ? LVIEWPAD : LVIEWWORDPAD) = true;
   dialogs_.gr = [&](GrParmSession& s) {
     s.summary = GetParam().summary;
     return true;
   };
-  const GR_OPTIMIZER opt(WindowHandle{}, false, options_);
-  ASSERT_EQ(opt.RESULT(), 1);
+  if (inra) load_ration(typical_inra_ration());
+  const std::unique_ptr<RationOptimizer> opt = solve_ration(GetParam().system, false, options_);
+  ASSERT_EQ(opt->RESULT(), 1);
   const fs::path expected = fs::path(user_report_folder()) / "my_ration.TXT";
-  EXPECT_EQ(opt.report_file(), expected.string());
+  EXPECT_EQ(opt->report_file(), expected.string());
   EXPECT_TRUE(fs::exists(expected));
   EXPECT_EQ(fs::status(expected.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
   if (!GetParam().summary) {
-    EXPECT_NE(read_file(expected).find("Report File: my ration.TXT"), std::string::npos);
+    const char* block = inra ? "Report File.: my ration.TXT" : "Report File: my ration.TXT";
+    EXPECT_NE(read_file(expected).find(block), std::string::npos);
+  }
+  if (inra && !GetParam().summary) {
+    EXPECT_NE(read_file(expected).find("Data File..: my ration.ZVD"), std::string::npos) << "the file it names";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, GrReportFolders,
-                         ::testing::Values(FolderCase{"WordProcessorDetail", false}, FolderCase{"PadSummary", true}),
+                         ::testing::Values(FolderCase{"WordProcessorDetail", false}, FolderCase{"PadSummary", true},
+                                           FolderCase{"InraWordProcessorDetail", false, 2},
+                                           FolderCase{"InraWordProcessorSummary", true, 2}),
                          [](const auto& info) { return info.param.label; });
+
+// Every feed of the INRA ration in the final basis: no unselected feeds, no table 2, no footnotes on
+// prices; the tables of the selected feeds and of the feed limits carry the codes, the text the rows'
+// code-name labels.
+TEST_F(GrReports, InraDetailWithEveryFeedBasicHasNoUnselectedFeeds) {
+  RationSetup ration = typical_inra_ration();
+  ration.feeds.pop_back();
+  for (RationNutrient& n : ration.nutrients) n.values.pop_back();
+  for (RationGroup& g : ration.groups) g.members.pop_back();
+  load_ration(ration);
+  const ZTMR_OPTIMIZER_INR opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  ASSERT_TRUE(opt.LOPTI);
+  EXPECT_TRUE(AOZETBAS2 && AOZETBAS2->empty());
+  EXPECT_TRUE(AOZETSAT2 && AOZETSAT2->empty());
+  EXPECT_EQ(NRAPCOZYM, NRAPTOPYM);
+  EXPECT_EQ(NRAPTOPYM, 5);
+  const std::string text = read_file(report());
+  EXPECT_EQ(text.find("b) Unselected Feed Ingredients:"), std::string::npos);
+  EXPECT_EQ(text.find("**The maximum price"), std::string::npos);
+  EXPECT_NE(text.find("FE0110-Grass silage"), std::string::npos);
+  ASSERT_TRUE(AOZETSAT1 && AOZETSAT5);
+  bool coded = false;
+  for (const auto& row : *AOZETSAT1) coded = coded || problem_text::trim(row[0]) == "FE0110";
+  EXPECT_TRUE(coded) << "table 1 names the feed by its code";
+  for (const auto& row : *AOZETSAT5) EXPECT_EQ(row[0].find('-'), std::string::npos) << row[0];
+  EXPECT_TRUE(AOZETSAT7 && AOZETSAT7->empty());
+}
 
 // The roughage list is the current library's at every report, never one kept from an earlier one.
 TEST_F(GrReports, RoughageSplitFollowsTheCurrentLibrary) {

@@ -20,6 +20,7 @@ struct RationFeed {
   std::optional<double> price;
   std::optional<double> fix, lower, upper;
   bool in_stock = true;
+  std::string code = "";  // an INRA ration's feed code: its key, the row shows code-name
 };
 
 struct RationNutrient {
@@ -46,20 +47,23 @@ struct RationSetup {
   std::vector<RationRatio> ratios;
   std::vector<RationGroup> groups;
   int entry_basis = 2;  // 1 air dry, 2 dry matter
+  int system = 1;       // 1 NRC, 2 INRA
 };
 
 // Replaces the active problem by the ration.
 inline void load_ration(const RationSetup& ration) {
   ActiveProblem& p = active_problem();
   p.reset();
-  p.AAKTPARM = new_problem_header('G', "1", "TL", "Kg", 1);
+  p.AAKTPARM = new_problem_header('G', "1", "TL", "Kg", ration.system);
+  p.NREQSYSTEM = ration.system;
   p.NRASYONBAZ = ration.entry_basis;
   p.AAKTADESC = {"Lactating cow, 600 kg, 30 kg milk"};
   for (const RationFeed& f : ration.feeds) {
-    p.AAKTYMADI.push_back(f.name);
+    const bool inra = ration.system == 2;
+    p.AAKTYMADI.push_back(inra ? f.code : f.name);
     p.AAKTYMSTOK.push_back(f.in_stock);
     p.AAKTYMMAN.push_back(kBlankCell);
-    CellRow row{problem_text::pad_right(f.name, 30), f.price ? rcell(*f.price, 2) : kBlankCell, rcell(f.fix),
+    CellRow row{inra ? problem_text::pad_right(f.code + "-" + f.name, 38) : problem_text::pad_right(f.name, 30), f.price ? rcell(*f.price, 2) : kBlankCell, rcell(f.fix),
                 rcell(f.lower), rcell(f.upper)};
     row.resize(feed_col::g::kWidth, kBlankCell);
     p.AAKTYM.push_back(row);

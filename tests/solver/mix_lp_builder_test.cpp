@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKL/ABCDEFGHIJKL"},
                       NameCase{"ABCDEFGHIJKL", "ABCDEFGHIJKLM", "ABCDEFGHIJKL/ABCDEFGHIJKL"},
                       NameCase{"ABCDE", "ABCDEFGHIJKLMNOPQRS", "ABCDE/ABCDEFGHIJKLMNOPQRS"},
+                      NameCase{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMN", "ABCDEFGHIJKL/ABCDEFGHIJKL"},
+                      NameCase{"ABCDEFGHIJKLMNOPQRST", "AB", "ABCDEFGHIJKLMNOPQRST/AB"},
                       // Characters, not bytes: "ş" and "ğ" are one each.
                       NameCase{"Kalsiyumşğıİ", "Fosforşğıİabc", "Kalsiyumşğıİ/Fosforşğıİab"}));
 

@@ -79,9 +79,11 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
-                         // The INRA ration runs on the NRC ration's rules (one row, two names).
+                         // The INRA ration's programmes are built as the NRC ration's; each runs under its own
+                         // variant's rules.
                          ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7}),
+                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
+                                           TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}),
                          test::RowName());
 
 }  // namespace
@@ -145,7 +147,7 @@ std::uint64_t boundary_count() {
 }
 
 TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
-  int compared = 0, optimal = 0, infeasible = 0, refereed = 0, unsettled = 0;
+  int compared = 0, optimal = 0, infeasible = 0, refereed = 0, unsettled = 0, thin = 0;
   std::vector<std::string> faults;
   for (std::uint64_t seed = 1; seed <= boundary_count(); ++seed) {
     const MixProgramme programme = build_mix_programme(generate_boundary_ration(seed));
@@ -160,27 +162,31 @@ TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
     std::ostringstream f;
     f << "seed " << seed << ": ours " << static_cast<int>(o.ours.status) << " "
       << (o.ours.optimal() ? o.ours.solution->objective : 0.0) << ", GLPK " << o.referee.status << " "
-      << o.referee.objective << (o.refereed ? " (exact)" : "");
+      << o.referee.objective << (o.refereed ? " (exact)" : "") << (o.thin ? " (thin)" : "");
     if (o.ours.optimal()) {
       const SimplexCheckReport check = check_primal_feasible(lp, o.ours.solution->x, kRowAgree);
-      // Within 1e-6 of the exact cost always; 1e-7 counts as agreement.
-      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal &&
-                        std::fabs(o.ours.solution->objective - o.referee.objective) <=
-                            1e-6 * std::max(1.0, std::fabs(o.referee.objective));
+      // Within 1e-6 of the exact cost always; 1e-7 counts as agreement. A thin ration may be
+      // infeasible by less than its limits' rounding: its optimum need only meet its rows.
+      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal
+                            ? std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                                  1e-6 * std::max(1.0, std::fabs(o.referee.objective))
+                            : o.thin;
       if (!check.ok() || !near) faults.push_back(f.str() + " " + check.text());
     }
-    if (!o.agrees) {
+    thin += o.thin ? 1 : 0;
+    if (!o.agrees && !o.thin) {
       ++unsettled;
       std::cout << "unsettled " << f.str() << "\n";
     }
   }
   for (std::size_t k = 0; k < faults.size() && k < 20; ++k) ADD_FAILURE() << faults[k];
   EXPECT_TRUE(faults.empty()) << faults.size() << " wrong optima of " << compared;
-  EXPECT_LE(unsettled * 100, compared * 8) << "of " << compared;
+  EXPECT_LE(unsettled * 100, compared * 2) << "of " << compared;
   EXPECT_GE(optimal, compared / 4) << "the generator must give optima";
   EXPECT_GE(infeasible, compared / 10) << "and infeasible rations";
   std::cout << compared << " boundary rations, optimal " << optimal << ", infeasible " << infeasible
-            << ", refereed by the exact simplex " << refereed << ", not agreeing " << unsettled << "\n";
+            << ", refereed by the exact simplex " << refereed << ", thin " << thin << ", not agreeing "
+            << unsettled << "\n";
 }
 
 // Boundary rations the core answered wrongly before its mends, each now as the exact simplex ends.
@@ -210,9 +216,28 @@ INSTANTIATE_TEST_SUITE_P(
     // Ended "infeasible" where an optimum exists (pivots on noise, artificials left below zero);
     // reported an optimum with a feed at -2.3e-5 kg; reported optima of infeasible rations: one
     // with a feed at -0.32 kg, one breaking a row by 0.47, one at a cost of 10.26.
+    // Then: phase 1 ended "infeasible" on a basis with feeds at -5.7e-7 kg that it priced at 0.0
+    // (156), or handed such a basis to phase 2, which ended as a numerical failure (911); a surplus
+    // and its artificial changed places at every fresh inverse until the iteration cap (999); ties
+    // of ratios rounded to 0.0 took the step of the larger unrounded one (53, 455); a pivot of
+    // 1.1e-9 on a fresh inverse made the basis singular (888); pivots of 2e-6 beside entries of
+    // order 1 left bases so ill-conditioned that feasible rations ended "infeasible" (29, 552) and
+    // an infeasible one at the iteration cap (1201); a mineral row in % short by 3.6e-9 passed as
+    // noise while a sound pivot was sought, for a cost 1e-6 below the exact optimum (786); the exact
+    // optimal basis reported with values 1.3e-7 and 4e-6 off its cost (241, 3778).
     ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
                       BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
-                      BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167}),
+                      BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167},
+                      BoundaryCase{"NegativeFeedsPricedInPhase1_156", 156},
+                      BoundaryCase{"NegativeFeedsPricedInPhase1_911", 911},
+                      BoundaryCase{"NoiseTurnsNoUnitColumnBack999", 999},
+                      BoundaryCase{"UnroundedRatioBreaksTies53", 53},
+                      BoundaryCase{"UnroundedRatioBreaksTies455", 455},
+                      BoundaryCase{"NoPivotOnANoiseEntry888", 888},
+                      BoundaryCase{"SmallPivotGivesWay29", 29}, BoundaryCase{"SmallPivotGivesWay552", 552},
+                      BoundaryCase{"SmallPivotGivesWay1201", 1201},
+                      BoundaryCase{"NoiseIsTheRowsOwnSize786", 786},
+                      BoundaryCase{"OptimumValuesRefined241", 241}, BoundaryCase{"OptimumValuesRefined3778", 3778}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

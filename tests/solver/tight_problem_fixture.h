@@ -375,11 +375,20 @@ inline SimplexStatus glpk_end(int glpk_status) {
 
 // One programme solved by our core under the ration's rules and by GLPK, and by GLPK's exact simplex
 // wherever the two differ in status or in cost by more than `agree` (relative).
+//
+// A programme whose exact verdict turns when its limits move by kThinMove of their size (outward for
+// an infeasible one, inward for a feasible one) is thin: feasible or not by less than the rounding of
+// its own limits (the generator places limits from GLPK's floating-point edges, which stand up to
+// 1e-7 off), so that either verdict is the arithmetic's. Thin programmes are counted apart; an
+// optimum reported for one must still meet its rows.
+inline constexpr double kThinMove = 1e-9;
+
 struct RefereedSolve {
   SimplexResult ours;
   GlpkOutcome referee;
   bool agrees = false;
   bool refereed = false;
+  bool thin = false;
 };
 
 inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances& tolerances, double agree) {
@@ -396,6 +405,16 @@ inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances
     out.refereed = true;
     out.referee = solve_with_glpk(lp, true);
     out.agrees = agrees(out.referee);
+  }
+  const SimplexStatus exact = glpk_end(out.referee.status);
+  const SimplexStatus ours = out.ours.status;
+  const bool a_verdict = ours == SimplexStatus::Optimal || ours == SimplexStatus::Infeasible ||
+                         ours == SimplexStatus::NumericalFailure;
+  if (!out.agrees && ours != exact && a_verdict &&
+      (exact == SimplexStatus::Optimal || exact == SimplexStatus::Infeasible)) {
+    const bool feasible = exact == SimplexStatus::Optimal;
+    const GlpkOutcome moved = solve_with_glpk(lp, true, feasible ? -kThinMove : kThinMove);
+    out.thin = (moved.status == GLP_OPT) != feasible;
   }
   return out;
 }

@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, UpdatePathText,
     ::testing::Values(TextCase{"NoForwardSlashTrimsAndDropsAll", NOFORWARDSLASH, "  https://a.example/u// ", "https://a.example/u"},
                       TextCase{"NoForwardSlashKeepsHttpAlone", NOFORWARDSLASH, "http://", "http://"},
+                      TextCase{"NoForwardSlashKeepsHttpsAlone", NOFORWARDSLASH, " https:// ", "https://"},
                       TextCase{"AddForwardSlashOnce", ADDFORWARDSLASH, "https://a//", "https://a/"},
                       TextCase{"AddBackslashFolds", ADDBACKSLASH, "C:\\ZEK-Setup\\\\", "C:\\ZEK-Setup\\"},
                       TextCase{"AddBackslashAppends", ADDBACKSLASH, "C:\\ZEK-Setup", "C:\\ZEK-Setup\\"},

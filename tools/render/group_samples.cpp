@@ -7,6 +7,7 @@
 #include "core/problem/matrix_helpers.h"
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_grubu_win.h"
+#include "formulation/ui/bym_ymg_win.h"
 #include "formulation/ui/grup_belir_dlg.h"
 #include "render_problems.h"
 #include "render_sample.h"
@@ -48,6 +49,13 @@ std::unique_ptr<QWidget> group_window_ration() {
   return window;
 }
 
+std::unique_ptr<QWidget> feeds_and_groups_ration() {
+  load_ration();
+  auto window = std::make_unique<BYM_YMG_WIN>(nullptr);
+  window->PBCOZUM();
+  return window;
+}
+
 std::unique_ptr<QWidget> group_dialog() {
   load_ration();
   const ActiveProblem& p = active_problem();
@@ -59,4 +67,5 @@ std::unique_ptr<QWidget> group_dialog() {
 
 ZELK_RENDER_SAMPLE("feed_entry_ration_after_solve", [] { return feed_entry_ration(); });
 ZELK_RENDER_SAMPLE("feed_groups_ration_after_solve", [] { return group_window_ration(); });
+ZELK_RENDER_SAMPLE("feeds_and_groups_ration_after_solve", [] { return feeds_and_groups_ration(); });
 ZELK_RENDER_SAMPLE("group_selection_dialog", [] { return group_dialog(); });

@@ -1,6 +1,6 @@
 // The feeds-and-nutrients window over the compound-feed example, before and after a solve: the feed
 // rows above the nutrient rows, green captions, the limit-state icons, the footers and the cost panel;
-// and the feed entry window over the same example after a solve.
+// and the feed entry, feeds-and-groups and nutrients-and-ratios windows over the same example after a solve.
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -9,7 +9,9 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
+#include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bym_gir_win.h"
+#include "formulation/ui/bym_ymg_win.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "platform/dbf/dbf_table.h"
 #include "render_problems.h"
@@ -45,15 +47,18 @@ std::unique_ptr<QWidget> split_screen(bool solved) {
   return window;
 }
 
-std::unique_ptr<QWidget> feed_entry_solved() {
+template <class Window>
+std::unique_ptr<QWidget> solved() {
   load_example();
-  auto window = std::make_unique<BYM_GIR_WIN>(nullptr);
+  auto window = std::make_unique<Window>(nullptr);
   window->PBCOZUM();
   return window;
 }
 
 }  // namespace
 
-ZELK_RENDER_SAMPLE("feed_entry_after_solve", [] { return feed_entry_solved(); });
+ZELK_RENDER_SAMPLE("feeds_and_groups_after_solve", [] { return solved<BYM_YMG_WIN>(); });
+ZELK_RENDER_SAMPLE("feed_entry_after_solve", [] { return solved<BYM_GIR_WIN>(); });
+ZELK_RENDER_SAMPLE("nutrients_and_ratios_after_solve", [] { return solved<BBM_BMO_WIN>(); });
 ZELK_RENDER_SAMPLE("split_screen_before_solve", [] { return split_screen(false); });
 ZELK_RENDER_SAMPLE("split_screen_after_solve", [] { return split_screen(true); });

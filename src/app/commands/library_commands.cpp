@@ -33,13 +33,11 @@ std::string ask_backup_folder(ShellHost& host) {
   return dialog.SFFTXTVAL;
 }
 
-// The definition editor on the screen, if any: a dialog of the shell that is no registered child.
+// The definition editor on the screen, if any: a registered child of the shell, so that every
+// close-all closes it too.
 QWidget* open_definition_editor_window(ShellHost& host) {
-  const auto dialogs = host.widget()->findChildren<QWidget*>(QStringLiteral("BM_EDIT_WIN"), Qt::FindDirectChildrenOnly);
-  for (QWidget* window : dialogs) {
-    if (window->isVisible()) return window;
-  }
-  return nullptr;
+  QWidget* window = host.GETDATAWINDOW("BM_EDIT_WIN");
+  return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
 // The definition editor rebuilds the library table when it saves, so no other window may hold that
@@ -102,7 +100,9 @@ void RM_BMEDITDLG(ShellHost& host) {
   host.CLOSEWINDOWSEXIST();
   QWidget* editor = open_definition_editor_slot(host.widget(), row->definition_caption, library,
                                                 library_definition_path(*row));
-  if (editor != nullptr) editor->show();
+  if (editor == nullptr) return;
+  host.ADDCHILD(editor);
+  editor->show();
 }
 
 bool RM_YEDEKLE(ShellHost& host) {

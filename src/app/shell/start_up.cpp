@@ -16,6 +16,7 @@
 #include "platform/channel/user_channel.h"
 #include "settings/settings_globals.h"
 #include "settings/settings_record.h"
+#include "update/update_environment.h"
 
 namespace zelk {
 
@@ -34,9 +35,16 @@ bool QVAPP::CHECKSINGLEINSTANCE(const std::string& name) {
   return false;
 }
 
+std::string QVAPP::UPDATEURL() { return update_url(); }
+void QVAPP::UPDATEURL(const std::string& url) { set_update_url(url); }
+
 bool QVAPP::INITIALIZE() {
   // Tables open by their full paths in the known folders; no search path is built from PATH.
-  if (LPRGUPD && BRINGINFILESFROMWEB) BRINGINFILESFROMWEB();
+  if (LPRGUPD) {
+    // The stored address goes back normalised, as the assign writes it.
+    UPDATEURL(stored_update_url());
+    if (BRINGINFILESFROMWEB) BRINGINFILESFROMWEB();
+  }
   operations_start_checks();
   std::error_code ec;
   std::filesystem::create_directory(linux_folder_for("C:\\ZELK_PData"), ec);

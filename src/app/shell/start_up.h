@@ -32,6 +32,11 @@ class QVAPP {
   // it. It takes no account or password: the update source is its own business.
   static inline std::function<void()> BRINGINFILESFROMWEB;
 
+  // The update address: read from "ZELK.INI" at start when the check is on; a write drops trailing
+  // "/" and stores it at once.
+  static std::string UPDATEURL();
+  static void UPDATEURL(const std::string& url);
+
   // The file named as the first argument: a problem file (".ZVD" in any letter case) opens as with
   // Open, a ration-evaluation file (".MAK") is not in this version; anything else is ignored.
   static void open_first_argument(ShellHost& shell, const std::vector<std::string>& args);

@@ -77,6 +77,8 @@ void ActiveProblem::reset_model_inputs() {
   ANRC89BULL.clear();
   NBCTYPE = 0;
   NBCP1DEGER = 0.0;
+  // The beef model's net energy belongs to the problem that took it: another problem must not save it.
+  NBCNETOT = 0.0;
   ABCPAGE1.clear();
   ABCPAGE2.clear();
   ABCPAGE3.clear();

@@ -139,18 +139,7 @@ void BYM_GRUBU_WIN::mix_composition_ready() {
 
 void BYM_GRUBU_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
 
-void BYM_GRUBU_WIN::show_solution() {
-  ArrayServer* rows = server();
-  if (rows == nullptr) return;
-  const int recno = grid()->current_recno();
-  const int column = grid()->CURRENTCOLUMN();
-  group_solution_pass(AYMGGIR);
-  redraw();
-  if (recno >= 1 && recno <= rows->RECCOUNT()) grid()->go_to(recno, column);
-  grid()->refresh();
-  grid()->setFocus();
-  if (active_problem().is_ration() && LFEDRATION) MCGRPHESAP();
-}
+void BYM_GRUBU_WIN::show_solution() { show_solution_pass(true); }
 
 void BYM_GRUBU_WIN::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -8,6 +8,7 @@
 #include "core/cell_clip.h"
 #include "formulation/cell_rules.h"
 #include "formulation/context_menus.h"
+#include "formulation/solution_columns.h"
 #include "formulation/ui/grup_belir_dlg.h"
 #include "formulation/ui/limit_dialogs.h"
 #include "platform/gui/modal_runner.h"
@@ -48,7 +49,7 @@ class QuietGrid {
 
 }  // namespace
 
-GroupGrid::GroupGrid(QWidget* parent) : QWidget(parent) {
+GroupGrid::GroupGrid(QWidget* parent, const GroupGridVariant& variant) : QWidget(parent), variant_(variant) {
   commands_.add("CUT", [this] { CUT(); });
   commands_.add("COPY", [this] { COPY(); });
   commands_.add("PASTE", [this] { PASTE(); });
@@ -88,7 +89,7 @@ void GroupGrid::build_grid_quietly() {
   grid_->add_color_condition({[](const GridRowView& row) { return row.recno % 2 > 0; }, std::nullopt, kOddRowGrey});
   GridLookOptions options;
   options.icon_value = [this](const GridRowView& row) { return limit_icon_picture(GETPIX(row)); };
-  apply_grid_layout(*grid_, group_layout(), options, [this] { FDELETE(); });
+  apply_grid_layout(*grid_, group_layout(variant_), options, [this] { FDELETE(); });
   enable_menu_item(*grid_, YMG_CONT_MENU, commands_, menu_id::kGroupDmiAmount, active_problem().is_ration());
   grid_->setFocus();
 }
@@ -206,7 +207,7 @@ void GroupGrid::PBSIL() {
     if (named) BASDURUM();
   }
   if (server_->RECCOUNT() > 0) grid_->go_to(server_->RECNO(), 1);
-  grid_->CURRENTCOLUMN(1);
+  grid_->CURRENTCOLUMN(variant_.column_after_delete);
   grid_->refresh();
   grid_->setFocus();
 }
@@ -255,9 +256,22 @@ void GroupGrid::MCGRPHESAP() {
   GIRDEG(true);
 }
 
+void GroupGrid::show_solution_pass(bool take_focus) {
+  if (!server_) return;
+  const int recno = grid_->current_recno();
+  const int column = grid_->CURRENTCOLUMN();
+  group_solution_pass(AYMGGIR, active_problem(), GA_YMG_COZUM,
+                      variant_.blanks_unnamed_results ? UnnamedGroupRows::BlankedInRation : UnnamedGroupRows::Kept);
+  redraw();
+  if (recno >= 1 && recno <= server_->RECCOUNT()) grid_->go_to(recno, column);
+  grid_->refresh();
+  if (take_focus) grid_->setFocus();
+  if (active_problem().is_ration() && LFEDRATION) MCGRPHESAP();
+}
+
 void GroupGrid::CUT() { clip_cut(*clip_); }
 void GroupGrid::COPY() { clip_copy(*clip_); }
-void GroupGrid::PASTE() { clip_paste(*clip_, kBymGrubuWinClip); }
+void GroupGrid::PASTE() { clip_paste(*clip_, *variant_.clip); }
 void GroupGrid::FDELETE() { clip_delete(*clip_); }
 
 LimitIcon GroupGrid::GETPIX(const GridRowView& row) const {

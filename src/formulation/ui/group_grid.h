@@ -6,7 +6,7 @@
 //
 // The rows are written back as a whole (write_rows_back); the names and the membership rows change at
 // once. The window that holds the grid says where the changed flag goes (GIRDEG) and who shows "no
-// solution made" (BASDURUM).
+// solution made" (BASDURUM); its variant row gives the layout's wordings and the clipboard rules.
 #pragma once
 
 #include <QWidget>
@@ -64,6 +64,9 @@ class GroupGrid : public QWidget, public GridOwner {
   void KABKESYEMEKLE();
   // The fed totals of the groups into the working rows.
   void MCGRPHESAP();
+  // After a solve: the group results into the working rows (ADDSOLUTION1 / ADDSOLUTION2), the grid on
+  // the row and column it showed, and in a ration with a ration currently fed the fed totals.
+  void show_solution_pass(bool take_focus);
 
   LimitIcon GETPIX(const GridRowView& row) const;
 
@@ -77,7 +80,7 @@ class GroupGrid : public QWidget, public GridOwner {
   void menu_command(BBrowser& grid, int id) override;
 
  protected:
-  explicit GroupGrid(QWidget* parent);
+  explicit GroupGrid(QWidget* parent, const GroupGridVariant& variant = kBymGrubuWinGroups);
   void set_grid(BBrowser* grid);
 
   virtual void GIRDEG(bool value) = 0;
@@ -91,6 +94,7 @@ class GroupGrid : public QWidget, public GridOwner {
   bool append_row();
   void add_activity_group_row(ActivityGroup group);
 
+  const GroupGridVariant& variant_;
   bool refreshing_ = false;
   BBrowser* grid_ = nullptr;
   std::unique_ptr<ArrayServer> server_;

@@ -106,13 +106,6 @@ constexpr ContextMenuItem kContextItems[] = {
     {3934, "YEMMADSIL", "&Delete Feed Ing.", "Delete the selected feed item", true},
 };
 
-// The window's own commands while its menu is shown; Window and Help > Index stay the shell's.
-constexpr const char* kOwnCommands[] = {"FILENEW",     "FILEOPEN",   "FILECLOSE",   "FILESAVE",   "FILESAVEAS",
-                                        "FILEPRINTERSETUP", "PBCIKIS", "ORNKYMEKLE", "YEMMADSIL", "SYEMLERIGOR",
-                                        "CONTEXTHELP", "HELPABOUT"};
-
-constexpr int kAmount = 3, kShare = 4, kPrice = 5;
-const char* const kFields[] = {"RYM_CODE", "RYM_NAME", "RYM_MIKT", "RYM_PERC", "RYM_PRIC"};
 
 const char* const kCaption = "NRC-2001 Ration Evaluation Module";
 const char* const kClosedCaption = "NRC-2001 - Dairy Cattle Ration Evaluation Module";
@@ -154,10 +147,6 @@ WindowHandle handle(QWidget* w) { return WindowHandle{w}; }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string str(const QString& s) { return s.toStdString(); }
 
-std::string code_text(int code) { return fixed_width_number(code, 4, 0); }
-
-// Paths name the same file in any letter case, as the shell's Save As finds them.
-bool same_file_path(const std::string& a, const std::string& b) { return sys::resolve_path(a) == sys::resolve_path(b); }
 
 }  // namespace
 
@@ -169,133 +158,61 @@ const MenuTable& NRC_ORNK_MENU() {
 const ContextMenuTable NRC_ORNK_CONT_MENU{"NRC_ORNK_CONT_MENU", 3928, "", kContextItems, {}};
 
 
-// ---- The two entry dialogs and the matrix viewer ----
+// ---- The matrix viewer ----
 
-EntryDialog::EntryDialog(QWidget* owner, const char* name, const char* caption, const char* label, const char* ok_text,
-                         const char* cancel_text, std::function<std::string(const std::string&)> leave)
-    : QDialog(owner, kDialogFrameFlags), leave_(std::move(leave)) {
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(QString::fromUtf8(caption));
-  setWindowIcon(resource_icon("ZEKTOD"));
-  setFont(dialog_font());
-  size_dialog_in_dialog_units(*this, 212, 48);
-  auto* text = new QLabel(QString::fromUtf8(label), this);
-  place_in_dialog_units(*text, {8, 8, 120, 12});
-  edit_ = new QLineEdit(this);
-  edit_->setObjectName(QStringLiteral("SLE_ENTRY"));
-  place_in_dialog_units(*edit_, {128, 6, 76, 13});
-  if (leave_) connect(edit_, &QLineEdit::editingFinished, this, [this] { normalise(); });
-  const auto buttons = add_ok_cancel_buttons(
-      *this, {"PBTAMAM", 102, {100, 28, 50, 14}}, {"PBIPTAL", 103, {154, 28, 50, 14}},
-      [this] {
-        normalise();
-        if (problem_text::trim(str(edit_->text())).empty()) {
-          edit_->setFocus();
-          return;
-        }
-        entry = problem_text::trim(str(edit_->text()));
-        accept();
-      },
-      [this] {
-        entry.clear();
-        reject();
-      });
-  buttons.ok->setText(QString::fromUtf8(ok_text));
-  buttons.cancel->setText(QString::fromUtf8(cancel_text));
-  edit_->setFocus();
-}
-
-void EntryDialog::normalise() {
-  if (leave_ && !problem_text::trim(str(edit_->text())).empty()) edit_->setText(qs(leave_(str(edit_->text()))));
-}
+const MatrixViewerVariant kMatrixViewer{
+    "OMAT_SHOW_WIND",
+    "Feed Ingredients-Nutrient Matrix",
+    629,
+    308,
+    {4, 3, 620, 281},
+    {290, 288, 48, 14},
+    {{"Code", 4}, {"Feed_Name", 35}, {"Category", 20}, {"EnEqClass", 20}, {"ForageDesc", 20}},
+    {"Cod", "Feed Substance Name", "Feed Ing. Group", "Energy Class", "Roughage Definition"},
+    {true, false, false, false, false},
+    "ZNRC01BMDESC.DBF",
+    "ZNRC01BMDESC.DBF dosyası yok..!",
+    "Uyarı...",
+    "ZNRC01BMDESC.DBF veritabanı dosyası açılamadı! : ",
+};
 
 OMAT_SHOW_WIND::OMAT_SHOW_WIND(QWidget* owner, const std::vector<SampleRecord>& records)
-    : QDialog(owner, kDialogFrameFlags) {
-  setObjectName(QStringLiteral("OMAT_SHOW_WIND"));
-  setWindowTitle(QStringLiteral("Feed Ingredients-Nutrient Matrix"));
-  setWindowIcon(resource_icon("ZEKTOD"));
-  setFont(dialog_font());
-  size_dialog_in_dialog_units(*this, 629, 308);
-  BROWSER = new BBrowser(this, this);
-  BROWSER->setObjectName(QStringLiteral("BROWSER"));
-  place_in_dialog_units(*BROWSER, {4, 3, 620, 281});
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("PBTAMAM"));
-  ok->setToolTip(QStringLiteral("Okey"));
-  place_in_dialog_units(*ok, {290, 288, 48, 14});
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  std::vector<FieldDesc> fields = {{"Code", 4}, {"Feed_Name", 35}, {"Category", 20}, {"EnEqClass", 20},
-                                   {"ForageDesc", 20}};
-  std::vector<std::string> units;
-  CREATESTRUCT(fields, units);
-  if (fields.size() <= 5) return;  // no definitions: the viewer stays empty
-  for (const SampleRecord& record : records) {
-    CellRow row;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-      const DbfValue v = f < record.size() ? record[f] : DbfValue{};
-      if (const auto* d = std::get_if<double>(&v)) {
-        row.push_back(f == 0 ? code_text(static_cast<int>(*d)) : number_cell(*d, 4));
-      } else if (const auto* s = std::get_if<std::string>(&v)) {
-        row.push_back(*s);
-      } else {
-        row.push_back(f < 5 ? std::string() : kBlankCell);
-      }
-    }
-    rows_.push_back(std::move(row));
-  }
-  server_ = rows_server(rows_, fields);
-  if (!server_ || !server_->used()) return;
-  BROWSER->USE(server_.get());
-  BROWSER->set_editable(false);
-  ViewStyle look;
-  look.font = resource_font("Arial", 8, true);
-  BROWSER->set_caption_style(look);
-  BROWSER->set_caption_height(30);
-  BROWSER->add_color_condition({[](const GridRowView& r) { return r.recno % 2 > 0; }, std::nullopt, QColor(192, 192, 192)});
-  const char* captions[] = {"\r\nCod", "\r\nFeed Substance Name", "\r\nFeed Ing. Group", "\r\nEnergy Class",
-                            "\r\nRoughage Definition"};
-  for (int c = 1; c <= BROWSER->column_count(); ++c) {
-    const auto k = static_cast<std::size_t>(c - 1);
-    BROWSER->column_at(c)->caption =
-        k < 5 ? QString::fromLatin1(captions[k]) : qs(fields[k].name + ",\r\n" + units[k - 5]);
-  }
-  BROWSER->columns_changed();
-  BROWSER->refresh();
-  BROWSER->setFocus();
-}
+    : RationMatrixViewer(owner, kMatrixViewer, records) {}
 
-OMAT_SHOW_WIND::~OMAT_SHOW_WIND() { BROWSER->USE(nullptr); }
+namespace {
 
-// The nutrient columns of the definitions, each abbreviation once.
-void OMAT_SHOW_WIND::CREATESTRUCT(std::vector<FieldDesc>& fields, std::vector<std::string>& units) {
-  const std::string path = CISLPATH + "/ZNRC01BMDESC.DBF";
-  if (!std::filesystem::exists(path)) {
-    notice_box(handle(this), "Uyarı...", "ZNRC01BMDESC.DBF dosyası yok..!");
-    fields.clear();
-    return;
-  }
-  DbfTable table;
-  if (!table.open(path, {.shared = false, .read_only = true})) {
-    MESS2("ZNRC01BMDESC.DBF veritabanı dosyası açılamadı! : " + table.status().description);
-    fields.clear();
-    return;
-  }
-  for (table.go_top(); !table.eof(); table.skip()) {
-    const std::string name = problem_text::trim(table.get_string("ABRRE"));
-    const bool seen = std::any_of(fields.begin(), fields.end(), [&](const FieldDesc& f) { return f.name == name; });
-    if (name.empty() || seen) continue;
-    fields.push_back({name, 11});
-    units.push_back(problem_text::trim(table.get_string("UNIT")));
-  }
-}
+const EvaluationVariant kNrc2001Window{
+    "ORNEK_COZ_WIND",
+    kCaption,
+    kClosedCaption,
+    "ZELK_Did 2.7I - ",
+    ".MAK",
+    " File is not an ZELK_Did 2.7I sample ration file...",
+    "ZELK_Did 2.7I Ration File (*.MAK *.mak *.Mak)",
+    "Save As",
+    "ZELK_Pro Ration File (*.MAK)",
+    "Ornk",
+    PickerLibraryKind::Nrc2001,
+    nrc01::kNotInLibrary,
+    "NRC-2001 Milk",
+    &NRC_ORNK_MENU,
+    &NRC_ORNK_CONT_MENU,
+    {3929, 3930, 3931, 3934},
+    3933,
+    "ORNKYMEKLE",
+    "YEMMADSIL",
+    &matrix_viewer_of<OMAT_SHOW_WIND>,
+    {"\r\nCod", "\r\nFeed Ingredient Name", "Amount,\r\nKg/gün", "\r\n%", "Price,\r\nKrş/Kg"},
+    0,
+    1,
+    false,
+};
+
+}  // namespace
 
 // ---- Frame ----
 
-ORNEK_COZ_WIND::ORNEK_COZ_WIND(QWidget* owner) : QWidget(owner) {
-  setObjectName(QStringLiteral("ORNEK_COZ_WIND"));
-  setWindowTitle(QString::fromLatin1(kCaption));
-  setWindowIcon(resource_icon("ZEKTOD"));
-  setFont(dialog_font());
+ORNEK_COZ_WIND::ORNEK_COZ_WIND(QWidget* owner) : RationEvaluationWindow(owner, kNrc2001Window) {
   resize(sizeHint());
   make_controls();
   POSTINIT();
@@ -307,23 +224,12 @@ ORNEK_COZ_WIND::ORNEK_COZ_WIND(QWidget* owner) : QWidget(owner) {
 
 QSize ORNEK_COZ_WIND::sizeHint() const { return dialog_size_to_pixels(890, 388); }
 
-ORNEK_COZ_WIND::~ORNEK_COZ_WIND() {
-  BROWSER->USE(nullptr);
-  give_menu_back();
-}
-
 void ORNEK_COZ_WIND::make_controls() {
   auto* animal = new QGroupBox(QStringLiteral("Animal Defination:"), this);
   animal->setObjectName(QStringLiteral("GB_HTANIMI"));
   animal->setFont(resource_font("Microsoft Sans Serif", 10, true));
   place_in_dialog_units(*animal, {104, 3, 768, 67});
-  const int columns[] = {116, 284, 444, 620}, lines[] = {18, 33, 48};
-  for (int k = 0; k < 12; ++k) {
-    FT_ADESC[static_cast<std::size_t>(k)] = new QLabel(this);
-    FT_ADESC[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("FT_ADESC%1").arg(k + 1));
-    FT_ADESC[static_cast<std::size_t>(k)]->setFont(resource_font("Calibri", 10, true));
-    place_in_dialog_units(*FT_ADESC[static_cast<std::size_t>(k)], {columns[k / 3], lines[k % 3], 164, 15});
-  }
+  make_description_labels({116, 284, 444, 620}, {18, 33, 48}, 164, 15, "Calibri", 10);
   auto* base = new QGroupBox(QStringLiteral("Base:"), this);
   base->setObjectName(QStringLiteral("GBESASI"));
   place_in_dialog_units(*base, {8, 3, 88, 45});
@@ -348,12 +254,10 @@ void ORNEK_COZ_WIND::make_controls() {
   label("FT_STERCIHI", "Report:", {368, 73, 40, 11});
   label("FT_ACIKCAP", "Explanation:", {8, 295, 64, 11});
 
-  BROWSER = new ORNMAT_BBROWSER(this, this);
-  BROWSER->setObjectName(QStringLiteral("BROWSER"));
-  place_in_dialog_units(*BROWSER, {8, 88, 320, 200});
+  make_grid({8, 88, 320, 200});
 
   auto button = [this](QPushButton*& b, const char* name, const char* text, const char* tip, DialogUnitRect at,
-                       void (ORNEK_COZ_WIND::*run)()) {
+                       auto run) {
     b = new QPushButton(QString::fromUtf8(text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(tip));
@@ -413,26 +317,7 @@ void ORNEK_COZ_WIND::make_controls() {
   FT_ACIKLAMA->setPalette(explanation);
   place_in_dialog_units(*FT_ACIKLAMA, {8, 310, 320, 66});
 
-  // The report pane: the report pad's font, no text limit, lines never wrapped.
-  REREPORT = new QPlainTextEdit(this);
-  REREPORT->setObjectName(QStringLiteral("REREPORT"));
-  REREPORT->setReadOnly(true);
-  REREPORT->setLineWrapMode(QPlainTextEdit::NoWrap);
-  REREPORT->setFont(CREATEFONT(12, 12));
-  place_in_dialog_units(*REREPORT, {444, 88, 428, 270});
-
-  grid_commands_.add("CUT", [this] { CUT(); });
-  grid_commands_.add("COPY", [this] { COPY(); });
-  grid_commands_.add("PASTE", [this] { PASTE(); });
-  grid_commands_.add("ORNKYMEKLE", [this] { ORNKYMEKLE(); });
-  grid_commands_.add("YEMMADSIL", [this] { YEMMADSIL(); });
-  clip_ = std::make_unique<BrowserCellClip>(
-      *BROWSER,
-      [this] {
-        GIRDEG = true;
-        column_total(BROWSER->CURRENTCOLUMN());
-      },
-      [] {}, handle(this));
+  make_report_pane({444, 88, 428, 270});
 }
 
 void ORNEK_COZ_WIND::POSTINIT() {
@@ -445,6 +330,7 @@ void ORNEK_COZ_WIND::POSTINIT() {
   for (const char* line : kExplanation) text += QStringLiteral("\r\n   ") + QString::fromLatin1(line);
   FT_ACIKLAMA->setText(text);
   SETANIDESCS();
+  OPENREPSECE();
 }
 
 void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
@@ -478,109 +364,32 @@ void ORNEK_COZ_WIND::SETMENU() {
   host->enable_item(id::kPrint, false);
 }
 
-void ORNEK_COZ_WIND::grid_setmenu() {
-  const bool rows = !AORNRATION.empty() || !AORNMAT.empty();
-  for (int item : {3929, 3930, 3931, 3934}) enable_menu_item(*BROWSER, NRC_ORNK_CONT_MENU, grid_commands_, item, rows);
-  enable_menu_item(*BROWSER, NRC_ORNK_CONT_MENU, grid_commands_, 3933, LHAYTANIMLI || !AORNDESC.empty());
-}
-
-// The grid set up anew over the rows: rows for records beyond the last row, server, look, footers.
-void ORNEK_COZ_WIND::grid_postinit() {
-  LEDITREADY = true;
-  for (std::size_t k = AORNRATION.size(); k < AORNMAT.size(); ++k) {
-    const SampleRecord& record = AORNMAT[k];
-    const double code = record.empty() ? 0.0 : std::get_if<double>(&record[0]) ? std::get<double>(record[0]) : 0.0;
-    const std::string name = record.size() > 1 && std::get_if<std::string>(&record[1]) ? std::get<std::string>(record[1]) : "";
-    AORNRATION.push_back({code_text(static_cast<int>(code)), problem_text::pad_right(name, 35), kBlankCell, kBlankCell,
-                          kBlankCell});
-  }
-  const std::vector<QString> footers = {footer(1), footer(2), footer(kAmount), footer(kShare), footer(kPrice)};
-  auto server = rows_server(AORNRATION, {{"RYM_CODE", 4}, {"RYM_NAME", 35}, {"RYM_MIKT", 11}, {"RYM_PERC", 11},
-                                         {"RYM_PRIC", 11}});
-  if (!server || !server->used()) return;
-  BROWSER->USE(nullptr);
-  server_ = std::move(server);
-  BROWSER->USE(server_.get());
-  BROWSER->set_editable(true);
-  BROWSER->set_edit_mode(GridEditMode::Excel);
-  BROWSER->set_grid_line_colour(QColor(190, 190, 190));
-  BROWSER->set_footer_visible(true);
-  ViewStyle look;
-  look.font = resource_font("Arial", 8, true);
-  BROWSER->set_caption_style(look);
-  BROWSER->set_footer_style(look);
-  BROWSER->set_caption_height(30);
-  BROWSER->add_color_condition({[](const GridRowView& r) { return r.recno % 2 > 0; }, std::nullopt, QColor(128, 128, 128)});
-  const char* captions[] = {"\r\nCod", "\r\nFeed Ingredient Name", "Amount,\r\nKg/gün", "\r\n%", "Price,\r\nKrş/Kg"};
-  for (int c = 1; c <= BROWSER->column_count(); ++c) {
-    GridColumn* column = BROWSER->column_at(c);
-    column->caption = QString::fromUtf8(captions[c - 1]);
-    column->editable = c >= kAmount;
-    column->resizable = false;
-    column->footer = footers[static_cast<std::size_t>(c - 1)];
-    if (c == 2) column->alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  }
-  BROWSER->column_at(1)->footer = QStringLiteral("#");
-  BROWSER->column_at(2)->footer = qs(problem_text::pad_right("Total:", 35));
-  BROWSER->set_context_menu(grid_menu_items(NRC_ORNK_CONT_MENU, grid_commands_));
-  BROWSER->add_key_command(Qt::Key_Delete, Qt::NoModifier, [this] { FDELETE(); });
-  if (LHAYTANIMLI && !AORNRATION.empty()) {
-    const auto rows = ration();
-    BROWSER->column_at(kAmount)->footer = qs(nrc01::setup_amount_total(rows));
-    BROWSER->column_at(kShare)->footer = qs(nrc01::setup_share_total(rows));
-    BROWSER->column_at(kPrice)->footer = qs(nrc01::ration_cost(rows, dry_matter(), LDMBASE));
-  }
-  BROWSER->columns_changed();
-  BROWSER->CURRENTCOLUMN(kAmount);
-  BROWSER->refresh();
-  grid_setmenu();
-}
-
-std::vector<nrc01::RationRow> ORNEK_COZ_WIND::ration() const {
-  std::vector<nrc01::RationRow> rows;
-  for (const CellRow& r : AORNRATION) {
-    nrc01::RationRow row;
-    row.code = static_cast<int>(problem_text::val(r[0]));
-    row.name = r[1], row.amount = r[2], row.percent = r[3], row.price = r[4];
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-void ORNEK_COZ_WIND::set_rows(const std::vector<nrc01::RationRow>& rows) {
-  AORNRATION.clear();
-  for (const auto& r : rows) AORNRATION.push_back({code_text(r.code), r.name, r.amount, r.percent, r.price});
-}
-
 nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const { return nrc01::dry_matter_of(AORNMAT, AORNRATION.size()); }
 
-QString ORNEK_COZ_WIND::footer(int column) const {
-  const GridColumn* c = BROWSER->in_use() ? BROWSER->column_at(column) : nullptr;
-  return c != nullptr ? c->footer : QString();
-}
-
-void ORNEK_COZ_WIND::set_footer(int column, const std::string& text) {
-  if (GridColumn* c = BROWSER->in_use() ? BROWSER->column_at(column) : nullptr) {
-    c->footer = qs(text);
-    BROWSER->columns_changed();
-  }
-}
-
-// The total of a column after one of its cells changed; every change of an amount or price refreshes
+// The footers of a column after one of its cells changed; every change of an amount or price refreshes
 // the cost too.
 void ORNEK_COZ_WIND::column_total(int column) {
   const auto rows = ration();
-  if (column == kAmount) set_footer(kAmount, nrc01::amount_total(rows));
-  if (column == kShare) set_footer(kShare, nrc01::share_total(rows));
-  if (column == kAmount || column == kPrice) set_footer(kPrice, nrc01::ration_cost(rows, dry_matter(), LDMBASE));
+  if (column == kRationAmount) set_footer(kRationAmount, nrc01::amount_total(rows));
+  if (column == kRationShare) set_footer(kRationShare, nrc01::share_total(rows));
+  if (column == kRationAmount || column == kRationPrice) {
+    set_footer(kRationPrice, nrc01::ration_cost(rows, dry_matter(), LDMBASE));
+  }
   BROWSER->refresh();
 }
 
-void ORNEK_COZ_WIND::SETANIDESCS() {
-  for (std::size_t k = 0; k < FT_ADESC.size(); ++k) {
-    FT_ADESC[k]->setText(k < AORNDESC.size() ? qs(AORNDESC[k]) : QString());
-  }
+void ORNEK_COZ_WIND::setup_footers() {
+  const auto rows = ration();
+  BROWSER->column_at(kRationAmount)->footer = qs(nrc01::setup_amount_total(rows));
+  BROWSER->column_at(kRationShare)->footer = qs(nrc01::setup_share_total(rows));
+  BROWSER->column_at(kRationPrice)->footer = qs(nrc01::ration_cost(rows, dry_matter(), LDMBASE));
 }
+
+std::string ORNEK_COZ_WIND::typed_cell(int column, const std::string& text) const {
+  return column == kRationAmount ? nrc01::typed_amount(text) : nrc01::typed_share_or_price(text);
+}
+
+std::string ORNEK_COZ_WIND::typing_filter(const std::string& text) const { return CHGALPHA2(text); }
 
 void ORNEK_COZ_WIND::choose_base(bool dm_base) {
   if (dm_base == LDMBASE) {
@@ -599,7 +408,7 @@ void ORNEK_COZ_WIND::choose_base(bool dm_base) {
     set_rows(rows);
     GIRDEG = true;
     grid_postinit();
-    set_footer(kAmount, *footer_text);
+    set_footer(kRationAmount, *footer_text);
     PBYYUZ();
   }
   BUTTONSTATUSMESS();
@@ -608,94 +417,20 @@ void ORNEK_COZ_WIND::choose_base(bool dm_base) {
   SETMENU();
 }
 
-// ---- Grid ----
-
-void ORNEK_COZ_WIND::assign_flag(GridFlag flag, bool value) {
-  if (flag == GridFlag::GIRDEG && value) GIRDEG = true;
-}
-
-bool ORNEK_COZ_WIND::CELLEDIT(GridEditEvent& event) {
-  const int column = event.cell.column;
-  if (event.phase == GridEditPhase::End && event.modified() && column >= kAmount) {
-    LEDITREADY = false;
-    const std::string typed = str(event.text());
-    event.set_text(qs(column == kAmount ? nrc01::typed_amount(typed) : nrc01::typed_share_or_price(typed)));
-    LEDITREADY = true;
-    GIRDEG = true;
-  } else if (event.phase == GridEditPhase::Stored) {
-    column_total(column);
-  }
-  return true;
-}
-
-void ORNEK_COZ_WIND::EDITCHANGE(GridEditEvent& event) {
-  if (event.editor == nullptr || !BROWSER->in_use() || BROWSER->CURRENTCOLUMN() < kAmount || !LEDITREADY) return;
-  LEDITREADY = false;
-  event.set_text(qs(CHGALPHA2(str(event.text()))));
-  event.set_caret(static_cast<int>(event.text().size()));
-  LEDITREADY = true;
-}
-
-void ORNEK_COZ_WIND::STATUSMESSAGE(const QString& text) {
-  if (ShellHost* host = shell_host()) host->status_message(text);
-}
-
-void ORNEK_COZ_WIND::menu_command(BBrowser&, int item) { run_menu_item(NRC_ORNK_CONT_MENU, grid_commands_, item); }
-
-void ORNEK_COZ_WIND::CUT() { clip_cut(*clip_); }
-void ORNEK_COZ_WIND::COPY() { clip_copy(*clip_); }
-void ORNEK_COZ_WIND::PASTE() { clip_paste(*clip_, kPlainClip); }
-void ORNEK_COZ_WIND::FDELETE() { clip_delete(*clip_); }
-
-void ORNEK_COZ_WIND::ORNKYMEKLE() {
-  BROWSER->end_edit(true);
-  const std::size_t before = AORNMAT.size();
-  const PickerOutcome outcome = open_feed_picker(this, "Ornk", &AORNMAT);
-  if (outcome.RESULT != 1 || AORNMAT.size() <= AORNRATION.size() || AORNMAT.size() == before) return;
-  GIRDEG = true;
-  grid_postinit();
-  SETMENU();
-}
-
-void ORNEK_COZ_WIND::YEMMADSIL() {
-  if (AORNRATION.empty()) return;
-  BROWSER->end_edit(true);
-  const int recno = BROWSER->current_recno();
-  if (recno < 1 || recno > static_cast<int>(AORNRATION.size())) return;
-  if (ask(handle(this), "Warning...", "The selected feed item is being deleted!") != BoxAnswer::Yes) return;
-  const auto row = static_cast<std::size_t>(recno - 1);
-  AORNRATION.erase(AORNRATION.begin() + static_cast<long>(row));
-  if (row < AORNMAT.size()) AORNMAT.erase(AORNMAT.begin() + static_cast<long>(row));
-  GIRDEG = true;
-  grid_postinit();
-  BROWSER->go_to(std::min(recno, static_cast<int>(AORNRATION.size())), kAmount);
-  column_total(kAmount);
-  PBYYUZ();
-  SETMENU();
-}
-
-void ORNEK_COZ_WIND::SONKONT() {
-  BROWSER->end_edit(true);
-  if (GIRDEG) {
-    LVGCHANGE = true;
-    GIRDEG = false;
-  }
-}
-
 // ---- Calculations ----
 
 void ORNEK_COZ_WIND::PBYYUZ() {
   BROWSER->end_edit(true);
   auto rows = ration();
   std::string message;
-  const auto footer_text = nrc01::shares_from_amounts(rows, str(footer(kAmount)), &message);
+  const auto footer_text = nrc01::shares_from_amounts(rows, str(footer(kRationAmount)), &message);
   if (!footer_text) {
     notice_box(handle(this), "Warning...", message);
     return;
   }
   set_rows(rows);
   GIRDEG = true;
-  set_footer(kShare, *footer_text);
+  set_footer(kRationShare, *footer_text);
   BROWSER->refresh();
 }
 
@@ -703,13 +438,13 @@ void ORNEK_COZ_WIND::PBKMTYUZ() {
   BROWSER->end_edit(true);
   auto rows = ration();
   std::string message;
-  if (!nrc01::amounts_from_shares(rows, str(footer(kAmount)), str(footer(kShare)), &message)) {
+  if (!nrc01::amounts_from_shares(rows, str(footer(kRationAmount)), str(footer(kRationShare)), &message)) {
     notice_box(handle(this), "Warning...", message);
     return;
   }
   set_rows(rows);
   GIRDEG = true;
-  set_footer(kPrice, nrc01::ration_cost(rows, dry_matter(), LDMBASE));
+  set_footer(kRationPrice, nrc01::ration_cost(rows, dry_matter(), LDMBASE));
   BROWSER->refresh();
 }
 
@@ -725,7 +460,8 @@ void ORNEK_COZ_WIND::PBTMDEGIS() {
   EntryDialog dialog(this, "TOP_DEGISTIR_WIN", "Enter/Change Total Amount", "Total amount (Kg/day):", "&Ok", "&Cancel",
                      [](const std::string& typed) { return SDAYA(typed, 3); });
   if (run_modal(dialog) != QDialog::Accepted) return;
-  set_footer(kAmount, problem_text::pad_right("", 11 - std::min<std::size_t>(11, dialog.entry.size())) + dialog.entry);
+  set_footer(kRationAmount,
+             problem_text::pad_right("", 11 - std::min<std::size_t>(11, dialog.entry.size())) + dialog.entry);
   PBKMTYUZ();
   LVGCHANGE = true;
 }
@@ -803,7 +539,7 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
   }
   std::vector<std::string> fields;
   for (const auto& f : NRCMAT_STRUCTCREATE()) fields.push_back(f.name);
-  const nrc01::RunArguments args = nrc01::run_arguments(fields, AORNMAT, rows, LDMBASE, str(footer(kAmount)));
+  const nrc01::RunArguments args = nrc01::run_arguments(fields, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
   const bool calf = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf;
   std::vector<bool> ticked;
   for (QCheckBox* box : sections) ticked.push_back(box->isChecked());
@@ -822,7 +558,7 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
     PBIAKTAR_->setEnabled(false);
   }
   if (LKMTHES && !calf && model.DMITAHMIN > 0) {
-    set_footer(kAmount, nrc01::rescaled_total(model.DMITAHMIN, LDMBASE, args.shares, dry_matter()));
+    set_footer(kRationAmount, nrc01::rescaled_total(model.DMITAHMIN, LDMBASE, args.shares, dry_matter()));
     PBKMTYUZ();
   }
   LKMTHES = true;
@@ -839,54 +575,10 @@ void ORNEK_COZ_WIND::PBIAKTAR() {
 
 // ---- Ration file ----
 
-bool ORNEK_COZ_WIND::DATAFOPEN(const std::string& path) {
-  close_table();
-  auto table = std::make_unique<DbfTable>();
-  if (!table->open(path, {.shared = false, .read_only = false})) {
-    ERRMESS(handle(this), GETFILENAME2(path) + " data file could not be opened! : " + table->status().description);
-    return false;
-  }
-  OORNSERVER = std::move(table);
-  return true;
-}
+std::vector<DbfField> ORNEK_COZ_WIND::file_fields() const { return nrc01::ration_file_fields(); }
 
-void ORNEK_COZ_WIND::close_table() {
-  if (OORNSERVER) OORNSERVER->close();
-  OORNSERVER.reset();
-}
-
-bool ORNEK_COZ_WIND::DOOPENFILE(const std::string& path) {
-  if (path.empty()) return false;
-  if (path.size() <= 3 || problem_text::upper_plain(path.substr(path.size() - 4)) != ".MAK") {
-    ERRMESS(handle(this), GETFILENAME(path) + " File is not an ZELK_Did 2.7I sample ration file...");
-    return false;
-  }
-  if (!std::filesystem::exists(path)) {
-    ERRMESS(handle(this), GETFILENAME(path) + " file cannot be found...");
-    return false;
-  }
-  if (OORNSERVER) {
-    if (same_file_path(OORNSERVER->path(), path)) return false;
-    FILECLOSE();
-  }
-  if (!DATAFOPEN(path)) return false;
-  setWindowTitle(windowTitle() + " - " + qs(GETFILENAME(path)));
-  if (OORNSERVER->record_count() > 0) {
-    ACTALERT alert(this);
-    alert.setWindowTitle(QStringLiteral("Process message..."));
-    alert.show();
-    ORNPRBOKU();
-    READFMATERIAL();
-  }
-  grid_postinit();
-  POSTINIT();
-  SETMENU();
-  OPENREPSECE();
-  return true;
-}
-
-bool ORNEK_COZ_WIND::ORNPRBOKU() {
-  const nrc01::RationFile file = nrc01::read_ration_table(*OORNSERVER);
+bool ORNEK_COZ_WIND::read_ration_file(DbfTable& table) {
+  const nrc01::RationFile file = nrc01::read_ration_table(table);
   set_rows(file.rows);
   AORNDESC = file.description;
   LDMBASE = file.dm_base;
@@ -899,258 +591,33 @@ bool ORNEK_COZ_WIND::ORNPRBOKU() {
   return true;
 }
 
-bool ORNEK_COZ_WIND::READFMATERIAL() {
-  PickerLibrary library;
-  if (!library.open(PickerLibraryKind::Nrc2001)) return false;
-  auto rows = ration();
+SampleRecords ORNEK_COZ_WIND::fetch_records(PickerLibrary& library, std::vector<SampleRationRow>& rows) {
   nrc01::FetchedRecords fetched = nrc01::fetch_feed_records(library, rows);
-  library.close();
-  set_rows(rows);
-  AORNMAT = std::move(fetched.records);
-  if (fetched.changed) LVGCHANGE = true;
-  if (!fetched.missing.empty()) {
-    std::string names;
-    for (const std::string& n : fetched.missing) names += (names.empty() ? "" : ", ") + n;
-    notice_box(handle(this), "Warning...", nrc01::kNotInLibrary + names);
-  }
-  return true;
+  return {std::move(fetched.records), std::move(fetched.missing), fetched.changed};
 }
 
-void ORNEK_COZ_WIND::ORNYMKAYDI() {
+nrc01::RationFile ORNEK_COZ_WIND::ration_file() const {
   nrc01::RationFile file;
   file.rows = ration();
   file.dm_base = LDMBASE;
   file.description = AORNDESC;
   file.inputs = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf ? ACALFINPUT : AANIMINPUT;
-  if (nrc01::write_ration_table(*OORNSERVER, file)) {
-    LVGCHANGE = false;
-  } else {
-    ERRMESS(handle(this), GETFILENAME(OORNSERVER->path()) + " file could not be saved!");
-  }
+  return file;
 }
 
-// A new ration file at `path`: made beside under a temporary name (with the window's ration when asked)
-// and renamed over; a failure leaves whatever stood at `path` as it was.
-bool ORNEK_COZ_WIND::write_file_beside(const std::string& path, bool with_contents) {
-  const std::string temporary = path + ".new";
-  if (DbfTable::create(temporary, nrc01::ration_file_fields())) {
-    ERRMESS(handle(this), GETFILENAME(path) + " file could not be created...");
-    return false;
-  }
-  bool written = true;
-  if (with_contents) {
-    DbfTable table;
-    written = table.open(temporary, {.shared = false, .read_only = false});
-    if (written) {
-      nrc01::RationFile file;
-      file.rows = ration(), file.dm_base = LDMBASE, file.description = AORNDESC;
-      file.inputs = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf ? ACALFINPUT : AANIMINPUT;
-      written = nrc01::write_ration_table(table, file) && table.close();
-    }
-  }
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path, error);
-  if (!written || error) {
-    std::filesystem::remove(temporary, error);
-    ERRMESS(handle(this), GETFILENAME(path) + " file could not be saved!");
-    return false;
-  }
-  return true;
-}
+bool ORNEK_COZ_WIND::write_ration_file(DbfTable& table) { return nrc01::write_ration_table(table, ration_file()); }
 
-bool ORNEK_COZ_WIND::FILENEW() {
-  EntryDialog dialog(this, "FILENEW_DLG", "Yeni...", "Yeni bir veri dosyası adı giriniz:", "Tamam ", "İptal ");
-  if (run_modal(dialog) != QDialog::Accepted) return false;
-  if (dialog.entry.empty()) return true;
-  const std::string path = CDATAPATH + "/" + nrc01::new_ration_file_name(dialog.entry);
-  if (std::filesystem::exists(path) &&
-      ask(handle(this), "Warning...", GETFILENAME(path) + " file available!\n\nShould it be written on?") !=
-          BoxAnswer::Yes) {
-    return false;
-  }
-  const bool open_is_target = OORNSERVER && same_file_path(OORNSERVER->path(), path);
-  if (OORNSERVER && !open_is_target) {
-    FILECLOSE();
-  } else if (open_is_target) {
-    close_table();
-  }
-  if (!write_file_beside(path, LHAYTANIMLI && !AORNDESC.empty())) return false;
-  LVGCHANGE = false;
-  return DOOPENFILE(path);
-}
+bool ORNEK_COZ_WIND::FILENEW() { return create_named_file(); }
 
-bool ORNEK_COZ_WIND::FILEOPEN() {
-  QFileDialog dialog(this, QStringLiteral("Open..."), qs(CDATAPATH));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringLiteral("ZELK_Did 2.7I Ration File (*.MAK *.mak *.Mak)"));
-  const int result = run_modal(dialog);
-  ZEKDEFAULTS();
-  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  return DOOPENFILE(str(dialog.selectedFiles().front()));
-}
+void ORNEK_COZ_WIND::after_close() { PBSECKALDIR_->setEnabled(false); }
 
-void ORNEK_COZ_WIND::FILESAVE() {
-  SONKONT();
-  if (!LVGCHANGE) return;
-  if (!OORNSERVER) {
-    FILENEW();
-  } else {
-    ORNYMKAYDI();
-  }
-}
-
-bool ORNEK_COZ_WIND::FILESAVEAS() {
-  if (!OORNSERVER) return false;
-  QFileDialog dialog(this, QStringLiteral("Save As"), qs(OORNSERVER->path()));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("ZELK_Pro Ration File (*.MAK)"));
-  const int result = run_modal(dialog);
-  ZEKDEFAULTS();
-  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const std::string cleaned = SCHARFROMBASE(str(dialog.selectedFiles().front()));
-  if (problem_text::trim(cleaned).empty()) {
-    STATUSMESSAGE(QStringLiteral("No valid filename entered..."));
-    return false;
-  }
-  const std::string path = sys::resolve_path(SFILEBASE(cleaned) + ".MAK");
-  if (same_file_path(path, OORNSERVER->path())) {
-    STATUSMESSAGE(QStringLiteral("Attempt to save open file onto itself..."));
-    return false;
-  }
-  if (std::filesystem::exists(path) &&
-      ask(handle(this), "Warning...", GETFILENAME(path) + " file available!\n\nOverwrite?") != BoxAnswer::Yes) {
-    return false;
-  }
-  SONKONT();
-  if (LVGCHANGE) {
-    if (!write_file_beside(path, true)) return false;
-    close_table();
-    if (!DATAFOPEN(path)) return false;
-    LVGCHANGE = false;
-    setWindowTitle(qs("ZELK_Did 2.7I - " + path));
-    SETMENU();
-    return true;
-  }
-  const std::string previous = OORNSERVER->path();
-  close_table();
-  if (DbfTable::copy_table(previous, path)) {
-    ERRMESS(handle(this), "Error while saving to file!");
-    SETMENU();
-    return false;
-  }
-  STATUSMESSAGE(QStringLiteral("File saved successfully..."));
-  return DOOPENFILE(path);
-}
-
-void ORNEK_COZ_WIND::FILECLOSE() {
-  SONKONT();
-  if (LVGCHANGE && OORNSERVER &&
-      ask(handle(this), "Warning...",
-          "The data in the " + GETFILENAME2(OORNSERVER->path()) + " file has changed...\n\nDo you want to save?") ==
-          BoxAnswer::Yes) {
-    FILESAVE();
-  }
-  LHAYTANIMLI = false;
-  AORNRATION.clear();
-  AORNMAT.clear();
-  LVGCHANGE = false;
-  AORNDESC.clear();
-  grid_postinit();
-  set_footer(kAmount, kBlankCell);
-  set_footer(kShare, kBlankCell);
-  set_footer(kPrice, kBlankCell);
-  close_table();
-  REREPORT->clear();
-  PBSECKALDIR_->setEnabled(false);
-  setWindowTitle(QString::fromLatin1(kClosedCaption));
-  LDMBASE = true;
-  POSTINIT();
-  SETMENU();
-}
-
-// ---- Viewer, printing, help ----
-
-void ORNEK_COZ_WIND::SYEMLERIGOR() {
-  OMAT_SHOW_WIND viewer(this, AORNMAT);
-  run_modal(viewer);
-}
-
-void ORNEK_COZ_WIND::PBYAZDIR() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  if (run_modal(dialog) == QDialog::Accepted) REREPORT->print(&printer);
-}
-
-void ORNEK_COZ_WIND::PBYAYARI() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-  run_modal(dialog);
-}
-
-void ORNEK_COZ_WIND::PBCIKIS() { close_child(*this); }
-
-void ORNEK_COZ_WIND::CONTEXTHELP() {
-  if (ShellHost* host = shell_host()) host->show_help("NRC-2001 Milk");
-}
-
-void ORNEK_COZ_WIND::HELPABOUT() { show_about_box(this); }
-
-// ---- Menu and closing ----
-
-void ORNEK_COZ_WIND::take_menu() {
-  ShellHost* host = shell_host();
-  if (host == nullptr || menu_taken_) return;
-  menu_taken_ = true;
-  host->install_menu(NRC_ORNK_MENU());
-  const std::pair<const char*, std::function<void()>> own[] = {
-      {"FILENEW", [this] { FILENEW(); }},         {"FILEOPEN", [this] { FILEOPEN(); }},
-      {"FILECLOSE", [this] { FILECLOSE(); }},     {"FILESAVE", [this] { FILESAVE(); }},
-      {"FILESAVEAS", [this] { FILESAVEAS(); }},   {"FILEPRINTERSETUP", [this] { PBYAYARI(); }},
-      {"PBCIKIS", [this] { PBCIKIS(); }},         {"ORNKYMEKLE", [this] { ORNKYMEKLE(); }},
-      {"YEMMADSIL", [this] { YEMMADSIL(); }},     {"SYEMLERIGOR", [this] { SYEMLERIGOR(); }},
-      {"CONTEXTHELP", [this] { CONTEXTHELP(); }}, {"HELPABOUT", [this] { HELPABOUT(); }}};
-  for (const auto& [name, run] : own) {
-    commands_.push_back(std::make_unique<ScopedShellCommand>(name, [run](ShellHost&) { run(); }));
-  }
-  SETMENU();
-}
-
-void ORNEK_COZ_WIND::give_menu_back() {
-  if (!menu_taken_) return;
-  menu_taken_ = false;
-  commands_.clear();
-  if (ShellHost* host = shell_host()) {
-    host->install_main_menu();
-    host->SHOWLEFTPANE(true);
-    host->MI_ENADISABLE();
-  }
-}
-
-void ORNEK_COZ_WIND::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  take_menu();
-}
-
-// Whoever closes the window (its Exit, the shell's exit, another window's opener) is asked about unsaved
-// changes first; the answer never stops the closing.
-void ORNEK_COZ_WIND::closeEvent(QCloseEvent* event) {
-  SONKONT();
-  if (LVGCHANGE) {
-    const std::string question =
-        OORNSERVER ? "Data about the file " + GETFILENAME(OORNSERVER->path()) + " has changed...\n\nDo you want to save?"
-                   : std::string("Active problem data has changed!\n\nDo you want to save to file?");
-    if (ask(handle(this), "Warning...", question) == BoxAnswer::Yes) FILESAVE();
-  }
-  AORNRATION.clear();
-  AORNDESC.clear();
-  AORNMAT.clear();
-  close_table();
-  give_menu_back();
-  if (ShellHost* host = shell_host()) host->DELETECHILD(this);
-  event->accept();
+std::vector<std::pair<const char*, std::function<void()>>> ORNEK_COZ_WIND::own_commands() {
+  return {{"FILENEW", [this] { FILENEW(); }},         {"FILEOPEN", [this] { FILEOPEN(); }},
+          {"FILECLOSE", [this] { FILECLOSE(); }},     {"FILESAVE", [this] { FILESAVE(); }},
+          {"FILESAVEAS", [this] { FILESAVEAS(); }},   {"FILEPRINTERSETUP", [this] { PBYAYARI(); }},
+          {"PBCIKIS", [this] { PBCIKIS(); }},         {"ORNKYMEKLE", [this] { ADD_FEED(); }},
+          {"YEMMADSIL", [this] { DELETE_FEED(); }},   {"SYEMLERIGOR", [this] { SYEMLERIGOR(); }},
+          {"CONTEXTHELP", [this] { CONTEXTHELP(); }}, {"HELPABOUT", [this] { HELPABOUT(); }}};
 }
 
 void register_nrc2001_evaluation_window() {

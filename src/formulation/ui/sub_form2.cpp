@@ -129,17 +129,22 @@ void SUB_FORM2::solution_pass(bool compound, int active_pane) {
 void SUB_FORM2::ADDSOLUTION1(int active_pane) { solution_pass(true, active_pane); }
 void SUB_FORM2::ADDSOLUTION2(int active_pane) { solution_pass(false, active_pane); }
 
-void SUB_FORM2::show_solve(int active_pane, FedOrder order) {
+void SUB_FORM2::add_solution(int active_pane) {
   if (!active_problem().is_ration()) {
     CONMENU_ENABLE();
     ADDSOLUTION1(active_pane);
     return;
   }
-  const FedRationHooks& hooks = fed_ration_hooks();
-  if (LFEDRATION) run_hook(hooks.MC_BMHESABI);
   ADDSOLUTION2(active_pane);
   CONMENU_ENABLE();
-  if (!LFEDRATION) return;
+}
+
+void SUB_FORM2::show_solve(int active_pane, FedOrder order) {
+  const bool fed = active_problem().is_ration() && LFEDRATION;
+  const FedRationHooks& hooks = fed_ration_hooks();
+  if (fed) run_hook(hooks.MC_BMHESABI);
+  add_solution(active_pane);
+  if (!fed) return;
   if (order == FedOrder::RatiosThenGroups) {
     run_hook(hooks.MC_BMOHESABI);
     run_hook(hooks.MC_GRPHESABI);
@@ -232,6 +237,8 @@ void SUB_FORM2::ORANIDASIL(const std::string& name) {
     if (names_it) {
       p.AAKTBMO.erase(p.AAKTBMO.begin() + static_cast<std::ptrdiff_t>(i));
       p.LBMOCHG = true;
+      // An open ratio pane drops its copy too, or its write-back would bring the ratio back.
+      frame_.DELBMO(name);
     } else {
       ++i;
     }
@@ -292,14 +299,14 @@ void SUB_FORM2::KMTEMNIPAYS() {
   const MarginAnswer answer = dmi_margin_dialog()(this);
   if (answer.RESULT != 1) return;
   int dmi_row = -1;
+  bool changed = false;
   table_->quietly([&] {
-    zelk::KMTEMNIPAYS(handle(this), table_->rows(), active_problem().AAKTBMADI, answer.EVALUE, active_problem().NREQSYSTEM,
-                      DmiMissingWording::Ran, &dmi_row);
+    changed = zelk::KMTEMNIPAYS(handle(this), table_->rows(), active_problem().AAKTBMADI, answer.EVALUE,
+                                active_problem().NREQSYSTEM, variant_.margin_wording, &dmi_row);
   });
-  if (dmi_row >= 0) {
-    grid_->go_to(dmi_row + 1);
-    GIRDEG(true);
-  }
+  // The intake row becomes current even when it had no value to widen; only a change is an edit.
+  if (dmi_row >= 0) grid_->go_to(dmi_row + 1);
+  if (changed) GIRDEG(true);
 }
 
 void SUB_FORM2::PBBM_REQ_CALC() {
@@ -313,16 +320,20 @@ void SUB_FORM2::PBBM_REQ_CALC() {
 void SUB_FORM2::NRCSIMULAT() {
   NRCSIMSECIM_DLG choice(this);
   run_modal(choice);
-  if (const HandoverMember* member = nrc_member(choice.ISTYPE())) run_requirement_estimate(*member);
+  if (const HandoverMember* member = nrc_member(choice.ISTYPE(), *variant_.handovers)) run_requirement_estimate(*member);
 }
 
-void SUB_FORM2::INRA_NUTREQEST() { run_requirement_estimate(kINRA_NREQEST_SA); }
+void SUB_FORM2::INRA_NUTREQEST() { run_requirement_estimate(*variant_.handovers->inra); }
 
 bool SUB_FORM2::run_requirement_estimate(const HandoverMember& member) {
-  // Limits typed since the last write-back count in the question and the merge.
+  // Limits typed since the last write-back (here and in the frame's other panes) count in the
+  // question and the merge.
   TRICKSERVER();
   SONKONT2();
-  if (!rows_taken(run_handover(member, handle(this)))) return false;
+  frame_.handover_begins();
+  const HandoverOutcome outcome = run_handover(member, handle(this));
+  if (!rows_taken(outcome)) return false;
+  if (outcome == HandoverOutcome::Replaced) frame_.rows_replaced(*this);
   // The pane shows the problem's rows afresh, whatever their number now.
   table_->quietly([&] {
     take_rows();
@@ -378,8 +389,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
   switch (event.phase) {
     case GridEditPhase::Start:
       if (ration && trim(field_text(r, "BMNAME")) == "DM") {
-        UYARI(handle(this), "Warning...",
-              "%DM in the ration; For calculation of air dry quantities.\r\nDo not give any limits!");
+        UYARI(handle(this), "Warning...", variant_.dm_locked_text);
         return false;
       }
       if (ration && variant_.water_locked_in_ration && trim(field_text(r, "BMNAME")) == "WATER") {

@@ -14,27 +14,42 @@
 #include <vector>
 
 #include "core/problem/active_problem.h"
+#include "formulation/dmi_limits.h"
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/browser_cell_clip.h"
+#include "formulation/ui/formulation_frame.h"
 #include "formulation/ui/formulation_grid_look.h"
 #include "formulation/ui/row_grid.h"
 #include "platform/gui/grid/bbrowser.h"
 
 namespace zelk {
 
-class FormulationFrame;
-
 // What differs between the windows that edit nutrient rows through this pane.
 struct NutrientPaneVariant {
   bool water_locked_in_ration;  // "WATER" refuses typed limits in a ration, like "DM"
   const char* reserved_delete_text;  // after the name, when a reserved row is to be deleted
   bool asks_before_reserved_check;   // the delete question comes before the reserved-row refusal
+  const char* dm_locked_text;        // a ration's "DM" row refuses to be edited with this warning
+  DmiMissingWording margin_wording;  // the DMI safety margin's closing sentence without an intake value
+  const HandoverSet* handovers;      // the requirement hand-overs, whose questions differ in wording
 };
-inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{false, " is reserved variable. Do not try to delete!",
-                                                              false};
-inline constexpr NutrientPaneVariant kNutrientEntryPane{true, " reserved variable. Do not try to delete!", true};
 
-class SUB_FORM2 final : public QWidget, public GridOwner {
+inline constexpr const char* kDmLockedText =
+    "%DM in the ration; For calculation of air dry quantities.\r\nDo not give any limits!";
+
+inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{
+    false, " is reserved variable. Do not try to delete!", false, kDmLockedText, DmiMissingWording::Ran,
+    &kNutrientWindowHandovers};
+inline constexpr NutrientPaneVariant kNutrientEntryPane{
+    true, " reserved variable. Do not try to delete!", true, kDmLockedText, DmiMissingWording::Ran,
+    &kNutrientWindowHandovers};
+// SUB_FORM_BM, the nutrient pane above the ratios.
+inline constexpr NutrientPaneVariant kSubFormBmPane{
+    false, " is reserved variable. Do not try to delete!", false,
+    "DM in the ration is for calculation of air dry quantities.\r\nDo not give any limits!", DmiMissingWording::MustRun,
+    &kDualWindowHandovers};
+
+class SUB_FORM2 final : public QWidget, public GridOwner, public FramePane {
   Q_OBJECT
  public:
   SUB_FORM2(QWidget* parent, FormulationFrame& frame,
@@ -48,13 +63,13 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   std::vector<int> AOFDECS;
   bool LFILTRE = true;
 
-  void POSTINIT();
+  void POSTINIT() override;
   void GETAOFDECS();
-  bool ISACTIVE() const;
-  void TRICKSERVER();
+  bool ISACTIVE() const override;
+  void TRICKSERVER() override;
   // The working copy into AAKTBM; SONKONT also closes the server.
-  void SONKONT2();
-  void SONKONT();
+  void SONKONT2() override;
+  void SONKONT() override;
   void CONMENU_ENABLE();
   // The solution passes after a solve; `active_pane` is 2 when this pane had the focus.
   void ADDSOLUTION1(int active_pane);
@@ -63,6 +78,11 @@ class SUB_FORM2 final : public QWidget, public GridOwner {
   // with a ration currently fed, the fed totals, ratios and groups (in the order the window runs them).
   enum class FedOrder { RatiosThenGroups, GroupsThenRatios };
   void show_solve(int active_pane, FedOrder order);
+
+  // FramePane: the solution pass of the problem type and the menu items that follow a solve.
+  QWidget& pane_widget() override { return *this; }
+  BBrowser* pane_grid() const override { return grid_; }
+  void add_solution(int active_pane) override;
 
   // Menu commands.
   void CUT();

@@ -31,6 +31,7 @@ struct TransferOptions {
 struct RemoteEntry {
   std::string name;
   std::uint64_t size = 0;
+  bool size_known = true;      // FALSE when the server did not tell the size (no Content-Length)
   std::int64_t modified = -1;  // seconds since 1970 (UTC); -1 when the server does not say
   bool folder = false;
 };

@@ -12,7 +12,7 @@
 namespace zelk {
 namespace {
 
-constexpr std::array<WindowOpenerRow, 11> kOpeners = {{
+constexpr std::array<WindowOpenerRow, 12> kOpeners = {{
     {"BM_GIRIS", "BBM_GIR_WIN", false, false},
     {"YM_GIRIS", "BYM_GIR_WIN", false, false},
     {"AMAT_GIRIS", "BAMAT_GIR_WIN", false, false},
@@ -24,6 +24,7 @@ constexpr std::array<WindowOpenerRow, 11> kOpeners = {{
     {"KMPKTPENCERE", "ZTMR_COMPACT_WIN", false, true},
     {"ZMANCOZUM", "ZTMR_MAN_DWINDOW", true, false},
     {"NRCSAMPLEFEED", "ORNEK_COZ_WIND", false, true},
+    {"NASEMSAMFEED", "NAS_SAMPLE_DWINDOW", false, true},
 }};
 
 // The widget that carries the window's frame: its MDI sub-window when it has one.

@@ -294,8 +294,24 @@ TEST_F(LibraryMenu, AddDeleteNutrientOpensTheDefinitionEditorThatRebuildsTheLibr
   EXPECT_TRUE(fs::is_empty(CDATAROOT + "/Temp_Data"));
 }
 
+// The definition editor is a registered child of the shell: every close-all closes it, after its own
+// question about unsaved definitions.
+TEST_F(LibraryMenu, EveryCloseAllClosesTheDefinitionEditorAfterItsQuestion) {
+  host_.SEND("RMSEC_KME");
+  host_.SEND("RM_BMEDITDLG");
+  QPointer<BM_EDIT_WIN> editor = host_.widget()->findChild<BM_EDIT_WIN*>();
+  ASSERT_TRUE(editor && editor->isVisible());
+  EXPECT_EQ(host_.GETDATAWINDOW("BM_EDIT_WIN"), editor.data());
+  editor->editor().BMCHANGE = true;
+  recorder().expect("Nutrient definitions have changed.\n\nDo you want to save?", BoxAnswer::No);
+  EXPECT_TRUE(host_.CLOSEWINDOWSEXIST());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(editor);
+  EXPECT_EQ(host_.GETDATAWINDOW("BM_EDIT_WIN"), nullptr);
+}
+
 // The definition editor rebuilds its library when it saves: editing or restoring that library closes
-// it first; another library's editor stays.
+// it first, and editing another library closes it with every other child.
 struct LetGoCase {
   const char* name;
   const char* then_mark;  // a kind item chosen after the editor opened; "" keeps the dry-matter mark
@@ -325,7 +341,7 @@ TEST_P(DefinitionEditorLetsGo, BeforeItsLibraryIsEditedOrRestored) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, DefinitionEditorLetsGo,
                          ::testing::Values(LetGoCase{"EditItsLibrary", "", "RM_YAZIM", true},
-                                           LetGoCase{"EditAnotherLibrary", "RMSEC_HK", "RM_YAZIM", false},
+                                           LetGoCase{"EditAnotherLibrary", "RMSEC_HK", "RM_YAZIM", true},
                                            LetGoCase{"RestoreItsLibrary", "", "RM_YEDEKTEN_AL", true}),
                          test::RowName());
 

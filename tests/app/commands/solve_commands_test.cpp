@@ -1,6 +1,7 @@
 #include "app/commands/solve_commands.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "shell_api/empty_shell_menu.h"
 #include "core/problem/problem_load.h"
@@ -63,7 +64,7 @@ TEST_F(ShellSolve, AbandonedSolveShowsNothing) {
 struct RationCase {
   const char* name;
   int system;
-  bool optimiser_installed;
+  std::optional<OptimizerKind> installed;  // the ration optimiser left in the table; none: neither
   int optimiser_calls;
   bool not_available;
 };
@@ -75,11 +76,11 @@ TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
   open_fixture("nrc_ration.ZVD");
   active_problem().NREQSYSTEM = c.system;
   int calls = 0;
-  const OptimizerEntry* before = window_optimizers().find(OptimizerKind::NrcRation);
-  const OptimizerEntry kept = before != nullptr ? *before : OptimizerEntry{};
+  const OptimizerTable kept = window_optimizers();
   window_optimizers().set(OptimizerKind::NrcRation, {});
-  if (c.optimiser_installed) {
-    window_optimizers().set(OptimizerKind::NrcRation, [&](WindowHandle owner, bool to_grid) {
+  window_optimizers().set(OptimizerKind::InraRation, {});
+  if (c.installed) {
+    window_optimizers().set(*c.installed, [&](WindowHandle owner, bool to_grid) {
       ++calls;
       EXPECT_EQ(owner.widget, host_.widget());
       EXPECT_FALSE(to_grid) << "the shell's solve writes the report";
@@ -95,14 +96,16 @@ TEST_P(ShellRationSolve, GoesToTheOptimiserOfItsSystem) {
     EXPECT_EQ(G_COZUM_DURUM, "H");
   }
   EXPECT_EQ(host_.enabled_items.count(shell_menu::kAddToDmMatrix), 0u) << "a ration adds nothing to the library";
-  window_optimizers().set(OptimizerKind::NrcRation, kept);
+  window_optimizers() = kept;
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, ShellRationSolve,
-                         ::testing::Values(RationCase{"NrcGoesToTheRationOptimiser", 1, true, 1, false},
-                                           RationCase{"InraIsNotAvailable", 2, true, 0, true},
-                                           RationCase{"NrcWithoutTheOptimiser", 1, false, 0, true}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Systems, ShellRationSolve,
+    ::testing::Values(RationCase{"NrcGoesToTheRationOptimiser", 1, OptimizerKind::NrcRation, 1, false},
+                      RationCase{"InraGoesToTheInraOptimiser", 2, OptimizerKind::InraRation, 1, false},
+                      RationCase{"InraNotToTheNrcOne", 2, OptimizerKind::NrcRation, 0, true},
+                      RationCase{"NrcWithoutTheOptimiser", 1, std::nullopt, 0, true}),
+    test::RowName());
 
 TEST_F(ShellCommands, ManualSolutionReportIsShownAsJustSolvedByHand) {
   int calls = 0;

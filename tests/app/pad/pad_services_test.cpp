@@ -4,6 +4,8 @@
 #include <QFontDialog>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -225,9 +227,18 @@ TEST_F(PadServicesTest, OpenerThatGivesUpLateIsStillReported) {
 }
 
 TEST_F(PadServicesTest, CalculatorStartsThroughTheLauncher) {
+  // A calculator of our own on PATH: the machine running the tests need not have one.
+  const fs::path bin = test::home_dir() / "calculator-bin";
+  fs::create_directories(bin);
+  { std::ofstream(bin / "xcalc") << "#!/bin/sh\n"; }
+  fs::permissions(bin / "xcalc", fs::perms::owner_all);
+  const char* old_path = std::getenv("PATH");
+  const std::string saved_path = old_path != nullptr ? old_path : "";
+  setenv("PATH", bin.c_str(), 1);
   test::RecordingSpawner spawner;
   pads_.RE_FILENEW();
   host_.SEND("WIN_HESMAK");
+  setenv("PATH", saved_path.c_str(), 1);
   ASSERT_EQ(spawner.started.size(), 1u);
 }
 

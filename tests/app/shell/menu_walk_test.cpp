@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,6 +42,8 @@
 #include "shell_api/shell_state.h"
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
+#include "core/problem/problem_file.h"
+#include "core/problem/problem_save.h"
 #include "core/problem/report_files.h"
 #include "operations/ops_fixture.h"
 #include "core/operation_globals.h"
@@ -50,6 +51,8 @@
 #include "operations/user_table.h"
 #include "reports/report_viewer.h"
 #include "shell_commands/library_choice.h"
+#include "solver/inra_test_problem.h"
+#include "support/class_name.h"
 #include "support/golden_file.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
@@ -76,6 +79,8 @@ enum class Outcome {
 
 constexpr const char* kCompoundFeed = "EXAMPLE1.ZVD";
 constexpr const char* kRation = "EXAMPLE MILK RATION.ZVD";
+// No example is an INRA ration: the walk saves the INRA test ration under this name first.
+constexpr const char* kInraRation = "INRA DAIRY RATION.ZVD";
 
 struct WalkRow {
   const char* name;
@@ -117,19 +122,23 @@ const std::vector<WalkRow>& walk_rows() {
       {"NutrientRatiosOfARation", "BMO_GIRIS", O::ChildWindow, "BBMO_GIR_WIN", kRation},
       {"FeedIngredientGroups", "YMGRUBU", O::ChildWindow, "BYM_GRUBU_WIN"},
       {"FeedIngredientAndNutrient", "YM_BM_BIR_GIRIS", O::ChildWindow, "SPLIT_SCREEN_WIND"},
-      {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::NotAvailable, "Nutrient + Nutrient Ratios"},
-      {"FeedIngredientAndGroups", "YM_YMG_GIR", O::NotAvailable, "Feed Ingredient + FI Groups"},
+      {"NutrientAndNutrientRatios", "BM_BMO_GIR", O::ChildWindow, "BBM_BMO_WIN"},
+      {"NutrientAndNutrientRatiosOfARation", "BM_BMO_GIR", O::ChildWindow, "BBM_BMO_WIN", kRation},
+      {"FeedIngredientAndGroups", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN"},
+      {"FeedIngredientAndGroupsOfARation", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN", kRation},
       {"QuadrupleDataEntry", "KMPKTPENCERE", O::NotAvailable, "Quadruple Data Entry"},
       // Solution
       {"OptimalCompoundFeed", "COZUM", O::ReportPad, "", kCompoundFeed, {}, {"KYPARMGIR_WIN"}},
       {"OptimalRation", "COZUM", O::ReportPad, "", kRation, {}, {"GRPARMGIR_WIN"}},
+      {"OptimalInraRation", "COZUM", O::ReportPad, "", kInraRation, {}, {"GRPARMGIR_WIN"}},
       {"OptimalGreyedWithoutAProblem", "COZUM", O::Greyed, "", ""},
       {"ManualOfARation", "ZMANCOZUM", O::ChildWindow, "ZTMR_MAN_DWINDOW", kRation},
       {"ManualGreyedForACompoundFeed", "ZMANCOZUM", O::Greyed},
       // The window brings its own menu; closed, it gives the shell its menu and pane back.
       {"Nrc2001Dairy", "NRCSAMPLEFEED", O::ChildWindow, "ORNEK_COZ_WIND", kCompoundFeed, {}, {}, BoxAnswer::Ok, false,
        "NRC_Ornk_Menu"},
-      {"Nasem2021Dairy", "NASEMSAMFEED", O::NotAvailable, "NASEM-2021 Dairy"},
+      {"Nasem2021Dairy", "NASEMSAMFEED", O::ChildWindow, "NAS_SAMPLE_DWINDOW", kCompoundFeed, {}, {}, BoxAnswer::Ok,
+       false, "NAS_Window_Menu"},
       // Report
       {"ActiveMatrix", "AMATREPORT", O::ReportWritten, "EXAMPLE1.TXT"},
       {"RawMaterialPriceList", "HMFIATLIST", O::Modal, "RM_RSEL_DLG"},
@@ -186,7 +195,7 @@ const std::vector<WalkRow>& walk_rows() {
       {"HelpContents", "HELPCONTENTS", O::Box, "No help file is installed."},
       {"AddNewUser", "ADDNEWUSER", O::Modal, "NEWPASSWORDDIALOG"},
       {"ChangeNamePassword", "CHANGEUANDP", O::Modal, "NEWPASSWORDDIALOG"},
-      {"UpdateProgram", "ZEK_FTP_DLG", O::NotAvailable, "Update Program"},
+      {"UpdateProgram", "ZEK_FTP_DLG", O::Modal, "FTPWIN"},
       {"About", "ZHAKKINDA", O::Modal, "ZEKHAKKINDA"},
   };
   return rows;
@@ -255,16 +264,6 @@ bool menu_holds(const QList<QAction*>& actions, const QAction* wanted) {
     if (a->menu() != nullptr && menu_holds(a->menu()->actions(), wanted)) return true;
   }
   return false;
-}
-
-// The C++ class, also of a window without its own meta-object.
-std::string class_of(const QObject& object) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                              std::free);
-  std::string text = status == 0 && name ? name.get() : object.metaObject()->className();
-  if (text.rfind("zelk::", 0) == 0) text.erase(0, 6);
-  return text;
 }
 
 // OK pressed as the user presses it: the dialog's default button.
@@ -338,6 +337,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     registrations_.reset();
     shell_commands() = saved_commands_;
     child_window_factories() = saved_factories_;
+    if (saved_lrmatris_) LRMATRIS = *saved_lrmatris_;
     open_definition_editor_slot = nullptr;
     add_solution_to_library_slot = nullptr;
     OAKTSERVER.reset();
@@ -419,6 +419,12 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
   // closed again by its close box, so that every row starts from the bare MDI area.
   void open_example(const std::string& file) {
     const std::string path = CDATAPATH + "/" + file;
+    if (file == kInraRation) {
+      // No INRA library ships: the ration's values come from its own file.
+      saved_lrmatris_ = LRMATRIS;
+      LRMATRIS = false;
+      save_inra_ration(path);
+    }
     ASSERT_TRUE(fs::exists(path)) << path;
     modal_script().then(
         [path](QDialog& shown) {
@@ -432,6 +438,19 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
     for (QMdiSubWindow* sub : shell().mdi()->subWindowList()) sub->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(shell().mdi()->subWindowList().isEmpty());
+  }
+
+  // The INRA test ration as a problem file, written as Save writes one.
+  static void save_inra_ration(const std::string& path) {
+    test::load_ration(test::typical_inra_ration());
+    ActiveProblem& p = active_problem();
+    p.LYMCHG = p.LYMLISTCHG = p.LBMCHG = p.LBMOCHG = p.LGRPCHG = p.LMATCHG = p.LPARMCHG = true;
+    ASSERT_FALSE(DbfTable::create(path, DATAFILESTRUCT()));
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    ASSERT_TRUE(PRBDBFUPDATE(table).saved());
+    table.close();
+    p.reset();
   }
 
   // Windows of the class in the MDI area.
@@ -473,6 +492,7 @@ class MenuWalk : public OperationsTest, public ::testing::WithParamInterface<Wal
 
   ShellCommandRegistry saved_commands_;
   std::map<std::string, ChildWindowFactory, std::less<>> saved_factories_;
+  std::optional<bool> saved_lrmatris_;
   std::optional<ProgramRegistrations> registrations_;
   std::optional<SSHELLWINDOW> shell_;
   std::optional<ScopedShellHost> host_;
@@ -581,6 +601,12 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
       EXPECT_TRUE(pad->isVisible());
       EXPECT_TRUE(in_mdi_area(*pad)) << "the pad lives in the MDI area";
       EXPECT_EQ(std::string(shell().menu()->name), "StandardPadMenu");
+      if (std::string(row.example) == kInraRation) {
+        EXPECT_TRUE(active_problem().is_inra_ration());
+        const std::string text = read_file(CSONRAPDOSYA);
+        EXPECT_NE(text.find("OPTIMAL SOLUTION REPORT-"), std::string::npos) << "the INRA ration's own report";
+        EXPECT_EQ(text.find("TMR"), std::string::npos) << "not the NRC ration's";
+      }
       break;
     }
     case O::ReportWritten: {

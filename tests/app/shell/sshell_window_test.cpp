@@ -403,11 +403,8 @@ TEST_F(ShellTest, AcceleratorsRunTheirItemsAndGridsKeepCopy) {
 TEST_F(ShellTest, LaterSubsystemsItemsSayTheyAreNotAvailable) {
   SSHELLWINDOW shell;
   recorder().expect("NRC-2001 Dairy is not available in this version yet.");
-  recorder().expect("NASEM-2021 Dairy is not available in this version yet.");
   recorder().expect("Update Program is not available in this version yet.");
   shell.action(shell_menu::kNrc2001Dairy)->trigger();
-  shell.left_pane()->ODCOOBAR->set_ACTIVEHEADER("COZUMLER");
-  shell.SEND("NASEMSAMFEED");
   shell.SEND_ID(shell_menu::kUpdateProgram);
   EXPECT_EQ(recorder().boxes().at(0).caption, "Warning...");
 }

@@ -15,6 +15,7 @@
 #include "support/row_name.h"
 #include "core/problem/problem_text.h"
 #include "formulation/ui/bamat_gir_win.h"
+#include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bbm_gir_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
 #include "formulation/ui/grid_typing.h"
@@ -32,6 +33,7 @@ struct SaveCase {
   const char* typed;
   const char* column;   // the problem file's column that holds it, in the same record
   const char* stored;   // what that column holds after the save (its text or its n-th cell)
+  const char* grid;     // the edited grid's object name; nullptr: the window's only grid
 };
 
 class WindowSave : public test::MenuWindowTest<QWidget>, public ::testing::WithParamInterface<SaveCase> {
@@ -54,7 +56,7 @@ TEST_P(WindowSave, ShellSaveWritesTheOpenWindowsEditsAndKeepsItOpen) {
   const SaveCase& c = GetParam();
   c.register_factory();
   QWidget& window = open_from_menu(c.command);
-  auto* grid = window.findChild<BBrowser*>();
+  auto* grid = c.grid != nullptr ? window.findChild<BBrowser*>(c.grid) : window.findChild<BBrowser*>();
   ASSERT_NE(grid, nullptr);
   test::edit_cell(*grid, c.recno, c.field, c.typed);
   KAYDET(host_);
@@ -76,11 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, WindowSave,
     ::testing::Values(
         SaveCase{"nutrients", "BM_GIRIS", register_nutrient_window_commands, 2, "BMLLIMIT", "15", "BMALTLIM",
-                 "    15.0000"},
+                 "    15.0000", nullptr},
         SaveCase{"ratios", "BMO_GIRIS", register_ratio_window_commands, 1, "BMOLLIMIT", "0,06", "OALTLIM",
-                 "     0.0600"},
+                 "     0.0600", nullptr},
+        SaveCase{"ratios_under_the_nutrients", "BM_BMO_GIR", register_nutrient_ratio_window_commands, 1,
+                 "BMOLLIMIT", "0,06", "OALTLIM", "     0.0600", "BMO_BBROWSER"},
         SaveCase{"matrix", "AMAT_GIRIS", register_matrix_window_commands, 2, "MATYMNAME1", "12,25", "YMBMAT",
-                 "    12.2500,     8.8000,"}),
+                 "    12.2500,     8.8000,", nullptr}),
     test::RowName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
 #include "solver/glpk_peer.h"
+#include "solver/inra_test_problem.h"
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
 #include "support/gui_modal_script.h"
@@ -200,6 +201,26 @@ TEST_P(SplitScreenSolve, BothPanesShowWhatTheOptimiserWroteIntoTheProblem) {
 INSTANTIATE_TEST_SUITE_P(Triggers, SplitScreenSolve,
                          ::testing::Values(SolveTrigger{"solution_button", false}, SolveTrigger{"status_icon", true}),
                          test::RowName());
+
+// An INRA ration solves from the window as the NRC one does: GLPK's optimum of the same programme,
+// the PDI level in grams, the status icon.
+TEST_F(SplitScreenWind, InraRationSolvesAsGlpkDoes) {
+  test::load_ration(test::typical_inra_ration());
+  SPLIT_SCREEN_WIND& w = open();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+  const test::GlpkOutcome g = test::solve_with_glpk(test::typical_inra_lp());
+  ASSERT_EQ(g.status, GLP_OPT);
+  EXPECT_NEAR(p().NCOZMALIYET, g.objective, 0.0005);
+  EXPECT_EQ(w.SLE_COZUM_MAL->text().toStdString(), result_cell(p().NCOZMALIYET, 3));
+  double pdi = 0.0;
+  const double per_kg[test::kInraFeeds] = {70, 75, 85, 260, 0, 95};
+  for (int j = 0; j < test::kInraFeeds; ++j) pdi += per_kg[j] * g.x[j];
+  ArrayServer& nutrients = *w.nutrient_pane()->server();
+  EXPECT_NEAR(problem_text::val(cell_at(nutrients, 4, "BMACOZUM")), pdi, 0.01);
+  for (const QString& message : host_.status_messages) EXPECT_FALSE(message.contains("not available"));
+}
 
 TEST_F(SplitScreenWind, SecondSolveAfterALimitChangeShowsThePreviousSolutionAndItsDifference) {
   SPLIT_SCREEN_WIND& w = open();

@@ -11,6 +11,7 @@
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/shell_state.h"
 #include "core/cell_clip.h"
+#include "formulation/cell_rules.h"
 #include "formulation/grid_globals.h"
 #include "platform/gui/grid/array_server.h"
 #include "solver/ky_test_problem.h"

@@ -5,7 +5,7 @@
 #include "core/number_cells.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/ky_optimizer_text.h"
 #include "solver/programme_results.h"
 #include "solver/result_cells.h"
@@ -24,25 +24,25 @@ std::string price3(const std::optional<double>& y) { return y ? MaxPrice(*y) : k
 
 }  // namespace
 
-double GR_OPTIMIZER::State::row_factor(std::size_t row) const {
+double RationOptimizer::State::row_factor(std::size_t row) const {
   if (row >= programme.nutrient_rows) return 1.0;
   const std::size_t source = programme.rows[row].source;
   return source < inputs.nutrients.size() ? inputs.nutrients[source].unit_factor : 1.0;
 }
 
-std::optional<double> GR_OPTIMIZER::State::ACTSINVALUE(std::size_t row) const {
+std::optional<double> RationOptimizer::State::ACTSINVALUE(std::size_t row) const {
   if (row >= programme.rows.size()) return std::nullopt;
   return programme.rows[row].limit;
 }
 
-std::string GR_OPTIMIZER::State::ISARETVARMI(std::size_t row, double level, double limit, int decimals) const {
+std::string RationOptimizer::State::ISARETVARMI(std::size_t row, double level, double limit, int decimals) const {
   if (row >= programme.rows.size()) return kB7;
   return limit_mark(programme.rows[row], LOPTI, level, limit, decimals);
 }
 
-double GR_OPTIMIZER::State::nutrient_level(std::size_t row, int decimals) const {
+double RationOptimizer::State::nutrient_level(std::size_t row, int decimals) const {
   const std::string& name = programme.rows[row].name;
-  if (name == "DM" || name == "WATER") {
+  if (name == "DM" || (name == "WATER" && variant->water_level)) {
     const double q = RDIV(total_dm, total_as_fed);
     if (name == "DM") return q != 0.0 ? q * 100.0 : 0.0;
     return q != 0.0 ? 100.0 - q * 100.0 : 0.0;
@@ -50,11 +50,11 @@ double GR_OPTIMIZER::State::nutrient_level(std::size_t row, int decimals) const 
   return level_sum(programme.nutrient_matrix[row], x, row_factor(row), decimals);
 }
 
-double GR_OPTIMIZER::State::group_level(std::size_t row, int decimals) const {
+double RationOptimizer::State::group_level(std::size_t row, int decimals) const {
   return level_sum(programme.group_matrix[programme.rows[row].group_row], x, 1.0, decimals);
 }
 
-double GR_OPTIMIZER::State::ratio_value(const MixReportRow& row) const {
+double RationOptimizer::State::ratio_value(const MixReportRow& row) const {
   const double a = level_sum(programme.nutrient_matrix[row.numerator_row], x, row_factor(row.numerator_row), 12);
   const double b =
       level_sum(programme.nutrient_matrix[row.denominator_row], x, row_factor(row.denominator_row), 12);
@@ -62,12 +62,12 @@ double GR_OPTIMIZER::State::ratio_value(const MixReportRow& row) const {
   return v != 0.0 ? MROUND(v, 3) : 0.0;
 }
 
-std::optional<double> GR_OPTIMIZER::State::multiplier(const MixReportRow& row) const {
+std::optional<double> RationOptimizer::State::multiplier(const MixReportRow& row) const {
   return row_multiplier(programme, result, row);
 }
 
 // The reduced cost is per kg of dry matter; per kg as fed it is that times the DM fraction.
-std::optional<double> GR_OPTIMIZER::State::max_price(std::size_t column) const {
+std::optional<double> RationOptimizer::State::max_price(std::size_t column) const {
   const std::optional<double> d = unused_reduced_cost(programme, result, column);
   if (!d) return std::nullopt;
   double r = *d;
@@ -78,7 +78,7 @@ std::optional<double> GR_OPTIMIZER::State::max_price(std::size_t column) const {
   return MROUND2(AFIAT[column] - std::fabs(r), 10);
 }
 
-void GR_OPTIMIZER::State::AUTOSOLUTION() {
+void RationOptimizer::State::AUTOSOLUTION() {
   AYMCOZUM.clear();
   ABMCOZUM.clear();
   ABMOCOZUM.clear();
@@ -174,7 +174,7 @@ void GR_OPTIMIZER::State::AUTOSOLUTION() {
 }
 
 // Feed rows. A feed that did not take part (out of stock, no price, no DM %) shows no amount.
-void GR_OPTIMIZER::State::ADDRESULTS1() {
+void RationOptimizer::State::ADDRESULTS1() {
   namespace fc = feed_col;
   namespace g = feed_col::g;
   ActiveProblem& p = active_problem();
@@ -218,7 +218,7 @@ void GR_OPTIMIZER::State::ADDRESULTS1() {
   p.LYMCHG = true;
 }
 
-void GR_OPTIMIZER::State::ADDRESULTS2() {
+void RationOptimizer::State::ADDRESULTS2() {
   if (ABMCOZUM.empty()) return;
   namespace nc = nutrient_col;
   namespace g = nutrient_col::g;
@@ -243,7 +243,7 @@ void GR_OPTIMIZER::State::ADDRESULTS2() {
 
 // Ratio rows. A ratio of an unknown nutrient has no result and keeps none; the split-off upper
 // limits are written nowhere.
-void GR_OPTIMIZER::State::ADDRESULTS3() { write_ratio_results(programme, ratio_rows, ABMOCOZUM); }
+void RationOptimizer::State::ADDRESULTS3() { write_ratio_results(programme, ratio_rows, ABMOCOZUM); }
 
 namespace {
 
@@ -260,7 +260,7 @@ std::optional<std::size_t> activity_group(const std::vector<std::string>& names,
 
 }  // namespace
 
-void GR_OPTIMIZER::State::ADDRESULTS4() {
+void RationOptimizer::State::ADDRESULTS4() {
   if (AYMGCOZUM.empty()) return;
   namespace gc = group_col;
   namespace g = group_col::g;
@@ -294,7 +294,7 @@ void GR_OPTIMIZER::State::ADDRESULTS4() {
   p.LGRPCHG = true;
 }
 
-void GR_OPTIMIZER::State::GETGLOBARRAYS() const {
+void RationOptimizer::State::GETGLOBARRAYS() const {
   GA_YM_COZUM = AYMCOZUM;
   GA_BM_COZUM = ABMCOZUM;
   GA_YMG_COZUM = AYMGCOZUM;

@@ -9,7 +9,7 @@
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
 #include "core/turkish_text.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/ky_optimizer_text.h"
 #include "solver/programme_results.h"
 
@@ -33,15 +33,15 @@ std::string price3(const std::optional<double>& y) { return y ? MaxPrice(*y) : r
 
 }  // namespace
 
-std::pair<std::string, std::string> GR_OPTIMIZER::State::stamp() const {
+std::pair<std::string, std::string> RationOptimizer::State::stamp() const {
   return report_stamp(options.report.date, options.report.time);
 }
 
-std::string GR_OPTIMIZER::State::unit_label() const {
+std::string RationOptimizer::State::unit_label() const {
   return utf8_left(CPBIRI, 4) + "/" + utf8_left(CABIRI, 4);
 }
 
-bool GR_OPTIMIZER::State::write_report(const std::string& text, bool own_folder) {
+bool RationOptimizer::State::write_report(const std::string& text, bool own_folder) {
   report_file = report_file_path(problem_path(), own_folder);
   if (!RFILEANDTEXT(OOWNER, report_file, text)) {
     report_file.clear();
@@ -62,14 +62,23 @@ static bool is_roughage(const std::string& name) {
   return std::find(AKABAYEMLIST.begin(), AKABAYEMLIST.end(), name) != AKABAYEMLIST.end();
 }
 
-bool GR_OPTIMIZER::State::SONUCDOSYA() {
+std::string RationOptimizer::State::feed_label(std::size_t column) const {
+  if (!variant->labels_from_rows) return programme.feed_names[column];
+  const std::size_t row = feed_rows[programme.feed_source[column]];
+  const ActiveProblem& p = active_problem();
+  if (row >= p.AAKTYM.size() || p.AAKTYM[row].empty()) return programme.feed_names[column];
+  return alltrim(p.AAKTYM[row][feed_col::YMNAME]);
+}
+
+bool RationOptimizer::State::SONUCDOSYA() {
   SETOZET(false);
+  const RationDetailTexts& d = variant->detail;
   const ActiveProblem& p = active_problem();
   const std::size_t n = x.size();
   const bool registered = split_by_roughage(problem_path());
   const double animals = problem_text::val(CHAYSA);
   const bool percent = NKKAPA == 100.0;
-  const std::string mix1 = percent ? "Air" : "In The";
+  const std::string mix1 = percent ? "Air" : d.mixer_word;
   const std::string mix2 = percent ? "Dry," : "Mixer,";
   const std::string mix3 = percent ? "-----%-----" : "---Kg/Kg---";
 
@@ -93,11 +102,11 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
   auto add = [&text](std::string_view s) { text += report_line(s) + "\r\n"; };
   auto raw = [&text](std::string_view s) { text += std::string(s) + "\r\n"; };
   const auto [date, time] = stamp();
-  add(centre("ZELK_Pro V 2.7", 100));
-  add(centre("LEAST COST MIXED FEED AND RATION FORMULATION PROGRAM", 100));
+  add(centre(d.program, 100));
+  add(centre(d.title, 100));
   add(centre("Date: " + date + blanks(2) + "Time: " + time, 100));
   add("");
-  add(centre("(OPTIMAL TMR SOLUTION REPORT-DETAIL)", 100));
+  add(centre(d.report, 100));
   add("");
   if (!AURETICI.empty()) {
     add(blanks(5) + "§ PRODUCER DETAIL (Operation-Ration):");
@@ -105,12 +114,12 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
     add("");
   } else {
     const std::string name = problem_file_name(problem_path());
-    add(blanks(5) + "§ FILE: " + "Data File: " + name + ".ZVD");
-    add(blanks(14) + "Report File: " + name + ".TXT");
+    add(blanks(5) + "§ FILE: " + d.data_file + name + ".ZVD");
+    add(blanks(14) + d.report_file + name + ".TXT");
     add(blanks(14) + "Data/Report File Directory: " + problem_file_dir(problem_path()));
     add("");
   }
-  add(blanks(5) + "§ ANIMAL DEFINATION: ");
+  add(blanks(5) + d.animal);
   for (const std::string& line : p.AAKTADESC) add(blanks(7) + line);
   add("");
 
@@ -118,11 +127,11 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
     add(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
   } else {
     add(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
-    add(blanks(7) + "Check the limits and possibilities...");
+    add(blanks(7) + variant->not_optimal);
   }
   add("");
   const std::string cost = alltrim(num(MROUND(daily_cost, 3), 11, 3));
-  add(blanks(5) + "§ COST STATUS: " + "Daily Cost" + " = " + cost + " " + CPBIRI + "/PA");
+  add(blanks(5) + "§ COST STATUS: " + "Daily Cost" + " = " + cost + d.cost_middle + CPBIRI + d.cost_end);
   G_RAPOR_DOSYA = "Daily Cost = " + cost + " per Animal " + CPBIRI + "/Day";
   CPBIRI = utf8_left(CPBIRI, 4);
   CABIRI = utf8_left(CABIRI, 4);
@@ -135,7 +144,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
     const std::string animal_label = std::to_string(std::llround(animals)) + " Ani.";
     add(blanks(7) + centre("Feed Ingredient", 30) + " " + blanks(10) + " " + centre("Actual", 11) + " " +
                   centre("in Total", 11) + " " + centre(mix1, 11) + " " + centre(animal_label, 12));
-    add(blanks(7) + centre("Name", 30) + " " + centre("Price,", 10) + " " + centre("DM Input", 11) + " " +
+    add(blanks(7) + centre("Name", 30) + " " + centre("Price,", 10) + " " + centre(d.dm_input, 11) + " " +
                   centre("DM,", 11) + " " + centre(mix2, 11) + " " + centre("GPD,", 12));
     std::string unit_dashes = centre(unit, 10);
     std::replace(unit_dashes.begin(), unit_dashes.end(), ' ', '-');
@@ -171,7 +180,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       const std::string& name = programme.feed_names[j];
       const std::string price = num(AFIAT[j], 10, 3);
       const int set = registered && is_roughage(name) ? 0 : 1;
-      lines[set].emplace_back(g, blanks(7) + left(name, 30) + " " + price + " " + dm_cell + " " + share_cell + " " +
+      lines[set].emplace_back(g, blanks(7) + left(feed_label(j), 30) + " " + price + " " + dm_cell + " " + share_cell + " " +
                                      mixer_cell + " " + as_fed_cell);
       table[set].emplace_back(g, Cells{left(name, 30), price, dm_cell, share_cell, mixer_cell, as_fed_cell});
     }
@@ -188,7 +197,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       AOZETSAT1->push_back({left("ROUGHAGE:", 30), kB11, kB11, kB11, kB11, kB11});
       emit(0);
       add("");
-      raw(blanks(7) + left("CONCENTRATE FEEDS:", 100));
+      raw(blanks(7) + left(d.concentrates, 100));
       AOZETSAT1->push_back({left("CONCENTRATE FEEDS", 30), kB11, kB11, kB11, kB11, kB11});
       emit(1);
     } else {
@@ -208,19 +217,25 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
   if (LRAPFOR2 && basic_count != n) {
     add("");
     add(blanks(7) + "b) Unselected Feed Ingredients:");
-    add(blanks(7) + centre("Feed Ingredient", 30) + " " + centre("Price,", 10) + blanks(17) +
-                  centre("Max**", 11));
-    add(blanks(7) + centre("Name", 30) + " " + centre(unit, 10) + " " + centre("MPCFU*", 15) + " " +
-                  centre("Pice", 11));
-    add(blanks(7) + dashes(30) + " " + dashes(10) + " " + dashes(15) + " " + dashes(11));
+    add(blanks(7) + centre("Feed Ingredient", 30) + " " + (d.price_over_unselected ? centre("Price,", 10) : blanks(10)) +
+        blanks(17) + centre("Max**", 11));
+    add(blanks(7) + centre("Name", 30) + " " + centre(d.price_over_unselected ? unit : "Price,", 10) + " " +
+        centre("MPCFU*", 15) + " " + centre(d.unselected_price, 11));
+    std::string unit_rule = dashes(10);
+    if (d.unit_dashes_unselected) {
+      unit_rule = centre(unit, 10);
+      std::replace(unit_rule.begin(), unit_rule.end(), ' ', '-');
+    }
+    add(blanks(7) + dashes(30) + " " + unit_rule + " " + dashes(15) + " " + dashes(11));
     *AOZETBAS2 = {{centre("Feed Ingredient", 30), centre("Price,", 10), blanks(15), centre("Max**", 11)},
                   {centre("Name", 30), centre(unit, 10), centre("MPCFU*", 15), centre("Price", 11)}};
     // A feed basic at 0 is not used: its marginal change is its own cost per kg as fed, negated. Its
     // table row goes with the line, so the HTML and PDF list every feed the text lists.
     for (std::size_t j : zero_level) {
       const double m = has_dm ? -(programme.feed_costs[j] / 100.0) * ADMPCT[j] : -programme.feed_costs[j];
-      const Cells cells{left(programme.feed_names[j], 30), num(std::fabs(m), 10, 3), num(m, 15, 4), right("< 0.000", 11)};
-      add(blanks(7) + cells[0] + " " + cells[1] + " " + cells[2] + " " + cells[3]);
+      const Cells cells{left(programme.feed_names[j], 30), num(std::fabs(m), 10, 3), num(m, 15, d.mpcfu_decimals),
+                        right("< 0.000", 11)};
+      add(blanks(7) + left(feed_label(j), 30) + " " + cells[1] + " " + cells[2] + " " + cells[3]);
       AOZETSAT2->push_back(cells);
     }
     std::vector<std::pair<double, std::string>> lines;
@@ -235,13 +250,13 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
           m = RDIV(m, 100.0);
           if (m != 0.0) m *= ADMPCT[j];
         }
-        mpcfu = num(m, 15, 4);
+        mpcfu = num(m, 15, d.mpcfu_decimals);
       }
       const std::string highest = price3(p_max);
       const std::string price = num(AFIAT[j], 10, 3);
       const std::string& name = programme.feed_names[j];
       const double key = p_max.value_or(0.0);
-      lines.emplace_back(key, blanks(7) + left(name, 30) + " " + price + " " + mpcfu + " " + highest);
+      lines.emplace_back(key, blanks(7) + left(feed_label(j), 30) + " " + price + " " + mpcfu + " " + highest);
       table.emplace_back(key, Cells{left(name, 30), price, mpcfu, highest});
     }
     sort_by_key(lines);
@@ -255,15 +270,16 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
   // are shown; a solve without an optimum has none.
   if (LRAPFOR3 || LRAPFOR4 || LRAPFOR5 || LRAPFOR6) {
     add(blanks(5) + "§ LIMITATIONS:");
-    const Cells head1{centre("Limit", 30), centre("Limit", 8), centre("Required", 11), centre("Calculated", 11),
+    const Cells head1{centre("Limit", 30), centre("Limit", 8), centre(d.requested, 11), centre("Calculated", 11),
                       centre("Shadow***", 11)};
     const Cells head2{centre("Name", 30), centre("Type", 8), centre("Value", 11), centre("Value", 11),
                       centre("Price", 11)};
+    // The text names a feed by its label, the table by its key.
     auto emit = [&](std::size_t r, const std::string& label, double level, const std::string& calculated,
-                    ReportTable& table) {
+                    ReportTable& table, const std::string& table_label) {
       const MixReportRow& row = programme.rows[r];
       std::string required = kNoValue;
-      std::string shadow = kNoValue;
+      std::string shadow = row.section == MixRowSection::Group ? std::string(d.group_no_value) : kNoValue;
       std::string mark = kB7;
       if (const std::optional<double> v = ACTSINVALUE(r)) {
         const double limit = *v * row_factor(r);
@@ -271,10 +287,10 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
         shadow = price3(multiplier(row));
         mark = ISARETVARMI(r, level, limit, 3);
       }
-      const std::string type = mix_row_kind_text(row.kind);
+      const std::string type = row.kind == MixRowKind::None ? d.no_limit_kind : mix_row_kind_text(row.kind);
       add(mark + left(label, 30) + " " + centre(type, 8) + " " + right(required, 11) + " " +
                     right(calculated, 11) + " " + right(shadow, 11));
-      table->push_back({alltrim(mark) + left(label, 30), centre(type, 8), right(required, 11), right(calculated, 11),
+      table->push_back({alltrim(mark) + left(table_label, 30), centre(type, 8), right(required, 11), right(calculated, 11),
                         right(shadow, 11)});
     };
     const std::size_t rows = programme.rows.size();
@@ -289,7 +305,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       return list;
     };
     if (LRAPFOR3) {
-      add(blanks(7) + centre("Limit", 30) + " " + centre("Limit", 8) + " " + centre("Required", 11) + " " +
+      add(blanks(7) + centre("Limit", 30) + " " + centre("Limit", 8) + " " + centre(d.requested, 11) + " " +
                     centre("Calculated", 11) + " " + centre("Shadow***", 11));
       add(blanks(7) + centre("Name", 30) + " " + centre("Type", 8) + " " + centre("Value", 11) + " " +
                     centre("Value", 11) + " " + centre("Price", 11));
@@ -306,7 +322,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
           const std::size_t at = static_cast<std::size_t>(unit_at - p.AAKTBMADI.begin());
           if (at < p.AAKTBMBIRIM.size()) label += "," + problem_text::trim(p.AAKTBMBIRIM[at]);
         }
-        emit(r, label, c, num(MROUND(c, 3), 11, 3), AOZETSAT3);
+        emit(r, label, c, num(MROUND(c, 3), 11, 3), AOZETSAT3, label);
       }
     }
     const std::vector<std::size_t> ratio_list = section_rows(MixRowSection::Ratio);
@@ -316,7 +332,7 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       raw(blanks(7) + "Nutrient Ratio(s):");
       for (std::size_t r : ratio_list) {
         const double c = ratio_value(programme.rows[r]);
-        emit(r, programme.rows[r].name, c, num(c, 11, 3), AOZETSAT4);
+        emit(r, programme.rows[r].name, c, num(c, 11, 3), AOZETSAT4, programme.rows[r].name);
       }
     }
     const std::vector<std::size_t> feed_list = section_rows(MixRowSection::Feed);
@@ -325,8 +341,9 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       *AOZETBAS5 = {head1, head2};
       add(blanks(7) + "Feed Ingredient(s):");
       for (std::size_t r : feed_list) {
-        const double v = x[programme.rows[r].source];
-        emit(r, programme.rows[r].name, v, num(MROUND(v, 3), 11, 3), AOZETSAT5);
+        const std::size_t feed = programme.rows[r].source;
+        const double v = x[feed];
+        emit(r, feed_label(feed), v, num(MROUND(v, 3), 11, 3), AOZETSAT5, programme.rows[r].name);
       }
     }
     const std::vector<std::size_t> group_list = section_rows(MixRowSection::Group);
@@ -335,8 +352,8 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
       *AOZETBAS6 = {head1, head2};
       add(blanks(7) + "Feed Ingredient Group(s):");
       for (std::size_t r : group_list) {
-        const double c = group_level(r, 12);
-        emit(r, programme.rows[r].name, c, num(MROUND(c, 3), 11, 3), AOZETSAT6);
+        const double c = group_level(r, d.group_level_decimals);
+        emit(r, programme.rows[r].name, c, num(MROUND(c, 3), 11, 3), AOZETSAT6, programme.rows[r].name);
       }
     }
   }
@@ -345,11 +362,11 @@ bool GR_OPTIMIZER::State::SONUCDOSYA() {
   NRAPTOPYM = static_cast<int>(n);
   add("");
   if (basic_count != n) {
-    add(blanks(7) + "*: Marginal Price Change for Use.");
-    add(blanks(7) + "**: The maximum price at which a feed ingredient can be purchased");
-    add(blanks(11) + "to be included in the formula.");
+    add(blanks(7) + d.footnote_marginal);
+    add(blanks(7) + d.footnote_maximum);
+    add(blanks(7) + d.footnote_maximum_more);
   }
-  add(blanks(7) + "***: The change in formula cost for a unit change in limit value.");
+  add(blanks(7) + d.footnote_shadow);
   raw(blanks(7) + left("GPD: Given per day", 100));
   add("");
   add(centre("<>", 100));

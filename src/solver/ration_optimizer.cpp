@@ -1,4 +1,4 @@
-#include "solver/gr_optimizer.h"
+#include "solver/ration_optimizer.h"
 
 #include "shell_api/shell_state.h"
 #include "core/messages.h"
@@ -7,7 +7,7 @@
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
 #include "core/producer_detail.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/programme_results.h"
 #include "solver/report_parameters.h"
 #include "solver/simplex_core.h"
@@ -47,15 +47,9 @@ std::optional<std::size_t> dm_row(const ActiveProblem& p) {
 
 }  // namespace
 
-double ration_unit_factor(const std::string& name) {
-  if (name == "VIT-A" || name == "VIT-D") return 1000.0;
-  if (name == "CP" || name == "RDP" || name == "RUP") return 100.0;
-  return 1.0;
-}
-
 // The solver's copy of the active problem. Rows with a blank name take part in no list, so that
 // every list stays in step; the maps keep where each row came from.
-static void SINDIZOLUSUMU(GR_OPTIMIZER::State& s) {
+static void SINDIZOLUSUMU(RationOptimizer::State& s) {
   const ActiveProblem& p = active_problem();
   MixInputs& in = s.inputs;
   in = MixInputs{};
@@ -101,7 +95,7 @@ static void SINDIZOLUSUMU(GR_OPTIMIZER::State& s) {
     if (row.empty() || is_blank(row[nutrient_col::BMNAME])) continue;
     MixNutrient n;
     n.name = problem_text::trim(at_or_empty(p.AAKTBMADI, i));
-    n.unit_factor = ration_unit_factor(n.name);
+    n.unit_factor = s.variant->unit_factor(n.name);
     MixLimits l = limits_at(row, nutrient_col::BMFIX);
     if (n.name == "DMI") {
       if (!l.fix && !l.upper && l.lower) l.upper = kDmiCeiling;
@@ -124,10 +118,10 @@ static void SINDIZOLUSUMU(GR_OPTIMIZER::State& s) {
   read_groups(p, s.feed_rows, in, s.group_rows);
 }
 
-static bool checks_passed(GR_OPTIMIZER::State& s) {
+static bool checks_passed(RationOptimizer::State& s) {
   if (s.programme.status == MixBuildStatus::FewerThanTwoInStock) {
     ERRBEEP();
-    MESS2("For the solution, at least two feed items must be in stock!");
+    MESS2(s.variant->stock_text);
     return false;
   }
   if (!s.dm_less_feeds.empty()) {
@@ -138,18 +132,14 @@ static bool checks_passed(GR_OPTIMIZER::State& s) {
   }
   if (s.programme.status == MixBuildStatus::FewerThanTwoPriced) {
     ERRBEEP();
-    ERRMESS(s.OOWNER, joined_lines({"Prices were not given for a sufficient number of feed materials...", "",
-                              "NOTE: ZELK_Did 2.7I runs the solutions at Least Cost.",
-                              "To obtain a solution, at least two feed items must be priced.",
-                              "Other feed ingredients for which prices are not given are not included",
-                              "in the calculation and are not included in the final report."}));
+    ERRMESS(s.OOWNER, s.variant->price_text);
     return false;
   }
   return true;
 }
 
 // Prices of the kept feeds, and the missing-"DM" message: the costs are then the prices as entered.
-static void KMOKONTROL(GR_OPTIMIZER::State& s) {
+static void KMOKONTROL(RationOptimizer::State& s) {
   const MixProgramme& pr = s.programme;
   s.AFIAT = pr.feed_prices;
   s.ADMPCT.clear();
@@ -158,19 +148,15 @@ static void KMOKONTROL(GR_OPTIMIZER::State& s) {
     return;
   }
   ERRBEEP();
-  ERRMESS(s.OOWNER, joined_lines({"There is no Dry Matter (DM, %) in the Nutrient List...", "",
-                            "NOTE: This ratio is required to calculate the amount of feed to be",
-                            "given per day and the unit DM price. Now a solution for DM will be",
-                            "obtained with a air dry price. Make a new solution by adding DM",
-                            "in the Nutrient entry."}));
+  ERRMESS(s.OOWNER, s.variant->no_dm_text);
 }
 
-static void FALSEDON(GR_OPTIMIZER::State& s) {
+static void FALSEDON(RationOptimizer::State& s) {
   s.LOPTI = false;
   G_COZUM_DURUM = "H";
 }
 
-static bool PARMGIR(GR_OPTIMIZER::State& s) {
+static bool PARMGIR(RationOptimizer::State& s) {
   const std::optional<GrReportParameters> v = report_parameter_dialogs().GRPARMGIR_WIN(s.OOWNER);
   if (!v) return false;
   s.CHAYSA = v->CHAYSAX;
@@ -181,10 +167,14 @@ static bool PARMGIR(GR_OPTIMIZER::State& s) {
   return true;
 }
 
-GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options) : s_(std::make_unique<State>()) {
+RationOptimizer::RationOptimizer(WindowHandle oOwner, bool lToGrid, const RationVariant& variant,
+                                 GrOptions options)
+    : s_(std::make_unique<State>()) {
   State& s = *s_;
   s.OOWNER = oOwner;
+  s.variant = &variant;
   s.options = std::move(options);
+  if (!s.options.tolerances) s.options.tolerances = *variant.tolerances;
   SINDIZOLUSUMU(s);
   s.programme = build_mix_programme(s.inputs);
   if (!checks_passed(s)) {
@@ -192,7 +182,7 @@ GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options)
     return;
   }
   KMOKONTROL(s);
-  if (!solve_under_progress(s.OOWNER, s.programme, s.options.tolerances, s.result)) {
+  if (!solve_under_progress(s.OOWNER, s.programme, *s.options.tolerances, s.result)) {
     FALSEDON(s);
     return;
   }
@@ -212,13 +202,13 @@ GR_OPTIMIZER::GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options)
   if (written) s.LRESULT = 1;
 }
 
-GR_OPTIMIZER::~GR_OPTIMIZER() = default;
+RationOptimizer::~RationOptimizer() = default;
 
-int GR_OPTIMIZER::RESULT() const { return s_->LRESULT; }
-SimplexStatus GR_OPTIMIZER::status() const { return s_->result.status; }
-const std::string& GR_OPTIMIZER::report_file() const { return s_->report_file; }
+int RationOptimizer::RESULT() const { return s_->LRESULT; }
+SimplexStatus RationOptimizer::status() const { return s_->result.status; }
+const std::string& RationOptimizer::report_file() const { return s_->report_file; }
 
-std::string GR_OPTIMIZER::State::problem_path() const {
+std::string RationOptimizer::State::problem_path() const {
   if (!options.report.problem_path.empty()) return options.report.problem_path;
   return OAKTSERVER ? OAKTSERVER->path() : std::string();
 }

@@ -9,7 +9,7 @@
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
-#include "solver/gr_optimizer_state.h"
+#include "solver/ration_optimizer_state.h"
 #include "solver/ky_optimizer_text.h"
 
 namespace zelk {
@@ -42,8 +42,9 @@ std::string whole_number_text(double v) {
 
 }  // namespace
 
-bool GR_OPTIMIZER::State::SONUCOZET() {
+bool RationOptimizer::State::SONUCOZET() {
   SETOZET(true);
+  const RationSummaryTexts& texts = variant->summary;
   const ActiveProblem& p = active_problem();
   LKABAYRIM = false;
   if (ISRFKAYITLI(problem_file_name(problem_path()) + ".ZVD")) {
@@ -75,7 +76,7 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
   line(centre("ZELK_Pro V 2.7D", 100));
   line(centre("Date: " + date + blanks(2) + "Time: " + time, 100));
   line("");
-  line(centre("TMR OPTIMAL SOLUTION REPORT-SUMMARY", 100));
+  line(centre(texts.report, 100));
   if (!LRMATRIS) line(centre("(Data Source->File solution)", 100));
   line("");
   line(blanks(5) + "§ RATION: ");
@@ -89,11 +90,11 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
     line(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Found.");
   } else {
     line(blanks(5) + "§ SOLUTION STATUS: Optimum Solution Not Found.");
-    line(blanks(7) + "Check the limits and possibilities...");
+    line(blanks(7) + variant->not_optimal);
   }
   line("");
   const std::string c = alltrim(num(daily_cost, 11, 3));
-  line(blanks(5) + "§ COST STATUS: Daily Cost = " + c + " PA " + CPBIRI + "/Day");
+  line(blanks(5) + "§ COST STATUS: Daily Cost = " + c + texts.cost_middle + CPBIRI + "/Day");
   G_RAPOR_DOSYA = "Daily Cost = " + c + " per Animal " + CPBIRI + "/Day";
   line("");
   line(blanks(5) + "§ CURRENT SOLUTION:");
@@ -108,7 +109,7 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
        "---Kg/Kg---" + (sixth_head2 ? " " + std::string("-----%-----") : ""));
   std::string c4_plain = c4[2];
   std::erase(c4_plain, '-');
-  AOZETBAS1->push_back({centre("Feed Ingredient", 30), centre("Actual", 11), centre("in Total", 11),
+  AOZETBAS1->push_back({centre("Feed Ingredient", 30), centre("Actual", 11), centre("in Total", texts.in_total_cell),
                         centre(c4[0], 11), centre(animal_label, 11), split ? centre("Sub", 11) : kB11});
   AOZETBAS1->push_back({centre("Name", 30), centre("DM Input,", 11), centre("DM,", 11), centre(c4[1], 11),
                         centre("GPD,", 11), sixth_head2 ? centre("GPD,", 11) : kB11});
@@ -139,10 +140,11 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
     if (d != 0.0) d = MROUND(d * 100.0, 2);
     D += d;
     const std::string& name = programme.feed_names[j];
+    const std::string label = feed_label(j);
     FeedLine row;
-    row.text = blanks(7) + left(name, 30) + " " + num(x[j], 11, 3) + " " + num(d, 11, 2) + " " + a_text(a) + " " +
+    row.text = blanks(7) + left(label, 30) + " " + num(x[j], 11, 3) + " " + num(d, 11, 2) + " " + a_text(a) + " " +
                num(h, 11, 3);
-    row.cells = {left(name, 30), num(x[j], 11, 3), num(d, 11, 2), a_text(a), num(h, 11, 3)};
+    row.cells = {left(label, 30), num(x[j], 11, 3), num(d, 11, 2), a_text(a), num(h, 11, 3)};
     row.h = h;
     const bool roughage = std::find(AKABAYEMLIST.begin(), AKABAYEMLIST.end(), name) != AKABAYEMLIST.end();
     Sums& group = groups[split && roughage ? 0 : 1];
@@ -163,7 +165,8 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
       double q = RDIV(row.h, group.H);
       if (q != 0.0) q *= 100.0;
       share_sum += q;
-      const std::string pct = num(MROUND(q, 2), 11, 2);
+      std::string pct = num(MROUND(q, 2), 11, 2);
+      if (texts.share_centred) pct = centre(alltrim(pct), 11);
       line(with_share ? row.text + " " + pct : row.text);
       Cells cells = row.cells;
       cells.push_back(with_share ? pct : kB11);
@@ -208,11 +211,11 @@ bool GR_OPTIMIZER::State::SONUCOZET() {
   AOZETSAT1->push_back({left("TOPLAM (" + CABIRI + ")", 30), num(X, 11, 3), num(D, 11, 2), a_text(A), num(H, 11, 3),
                         sixth_cell});
   line(separator);
-  raw(blanks(7) + left("GPD: Given per day", 100));
+  raw(blanks(7) + left(texts.footer, 100));
   line("");
   line(centre("<>", 100));
 
-  return write_report(text, LVIEWPAD);
+  return write_report(text, texts.word_processor_folder ? LVIEWWORDPAD : LVIEWPAD);
 }
 
 }  // namespace zelk

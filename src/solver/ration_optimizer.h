@@ -1,5 +1,7 @@
-// GR_OPTIMIZER: the least-cost solve of a daily ration under the NRC nutrient keys (problem type "G",
-// requirement system 1). Amounts are kilograms of dry matter per animal and day.
+// The least-cost solve of a daily ration (problem type "G"). Amounts are kilograms of dry matter per
+// animal and day. GR_OPTIMIZER solves a ration under the NRC nutrient keys (requirement system 1),
+// ZTMR_OPTIMIZER_INR one under the INRA keys (system 2); both are the one RationOptimizer pipeline
+// with their own variant row (ration_variant.h).
 //
 // Built as KY_OPTIMIZER is: one object does one solve, all of it in its constructor. It copies the
 // active problem with its unit conversions and dry-matter costs, drops the feeds that cannot take
@@ -14,10 +16,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/channel/user_channel.h"
 #include "solver/ky_optimizer.h"
+#include "solver/ration_variant.h"
 #include "solver/simplex_tolerances.h"
 
 namespace zelk {
@@ -25,15 +30,16 @@ namespace zelk {
 struct GrOptions {
   // Report date, time, problem file and producer lines, as for the compound feed.
   KyReportContext report;
-  SimplexTolerances tolerances = kRationTolerances;
+  // The core's rules; the variant's own when none is given.
+  std::optional<SimplexTolerances> tolerances = std::nullopt;
 };
 
-class GR_OPTIMIZER {
+class RationOptimizer {
  public:
-  GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options = {});
-  ~GR_OPTIMIZER();
-  GR_OPTIMIZER(const GR_OPTIMIZER&) = delete;
-  GR_OPTIMIZER& operator=(const GR_OPTIMIZER&) = delete;
+  RationOptimizer(WindowHandle oOwner, bool lToGrid, const RationVariant& variant, GrOptions options);
+  ~RationOptimizer();
+  RationOptimizer(const RationOptimizer&) = delete;
+  RationOptimizer& operator=(const RationOptimizer&) = delete;
 
   // 1 when results were produced (to_grid: rows and result arrays; else: the report file), else 0.
   int RESULT() const;
@@ -51,6 +57,18 @@ class GR_OPTIMIZER {
 
  private:
   std::unique_ptr<State> s_;
+};
+
+class GR_OPTIMIZER : public RationOptimizer {
+ public:
+  GR_OPTIMIZER(WindowHandle oOwner, bool lToGrid, GrOptions options = {})
+      : RationOptimizer(oOwner, lToGrid, kNrcRation, std::move(options)) {}
+};
+
+class ZTMR_OPTIMIZER_INR : public RationOptimizer {
+ public:
+  ZTMR_OPTIMIZER_INR(WindowHandle oOwner, bool lToGrid, GrOptions options = {})
+      : RationOptimizer(oOwner, lToGrid, kInraRation, std::move(options)) {}
 };
 
 }  // namespace zelk

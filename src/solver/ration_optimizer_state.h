@@ -1,4 +1,4 @@
-// The working state of one GR_OPTIMIZER solve, shared by its pipeline, results and reports (and
+// The working state of one ration solve, shared by its pipeline, results and reports (and
 // open to the tests). Nothing here outlives the solver object.
 #pragma once
 
@@ -7,19 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "solver/gr_optimizer.h"
+#include "solver/ration_optimizer.h"
 #include "solver/mix_lp_builder.h"
 #include "solver/simplex_result.h"
 #include "solver/solver_globals.h"
 
 namespace zelk {
 
-// The factor by which a ration nutrient's matrix cells and limits are scaled down for the solve:
-// 1000 for "VIT-A" and "VIT-D", 100 for "CP", "RDP" and "RUP", 1 for every other name.
-double ration_unit_factor(const std::string& name);
-
-struct GR_OPTIMIZER::State {
+struct RationOptimizer::State {
   WindowHandle OOWNER{};
+  const RationVariant* variant = &kNrcRation;
   GrOptions options;
   int LRESULT = 0;
   bool LOPTI = false;
@@ -60,7 +57,8 @@ struct GR_OPTIMIZER::State {
   // The seven-character mark of report row `row` for a level against its limit.
   std::string ISARETVARMI(std::size_t row, double level, double limit, int decimals) const;
   // The level of nutrient report row `row` in the unit the user entered (Σ a·factor·x, each term
-  // rounded to `decimals`); "DM" and "WATER" are the ration's own dry matter and water share.
+  // rounded to `decimals`); "DM" (and "WATER" where the variant says so) are the ration's own dry
+  // matter and water share.
   double nutrient_level(std::size_t row, int decimals) const;
   double group_level(std::size_t row, int decimals) const;
   double ratio_value(const MixReportRow& row) const;
@@ -69,6 +67,8 @@ struct GR_OPTIMIZER::State {
   // The price below which an unused feed would enter, per kg as fed; none without an optimum.
   std::optional<double> max_price(std::size_t column) const;
   std::string unit_label() const;
+  // How the report lines name the feed of column `column`: its key, or its problem row's first column.
+  std::string feed_label(std::size_t column) const;
   std::string problem_path() const;
 
   void AUTOSOLUTION();
