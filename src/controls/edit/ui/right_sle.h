@@ -1,4 +1,4 @@
-// The edit with a side button and its family. By its field specification a RIGHTSLE is a date edit
+// The edit with a side button and its family. By its field format a RIGHTSLE is a date edit
 // (the keypad's + and - step the date, a double click or the calendar command opens the calendar, the
 // today command sets today), a numeric edit (it takes over all typing and keeps the number right-aligned
 // in its picture), or a plain edit. FILESLE/PBFILESLE choose a file or folder, DATESLE is the ready-made
