@@ -25,14 +25,7 @@ namespace nc = nutrient_col;
 using problem_text::trim;
 using problem_text::val;
 
-class GrOptimizer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_solve_state();
-    load_ration(typical_ration());
-  }
-  ActiveProblem& p() { return active_problem(); }
-};
+class GrOptimizer : public LoadedRation<typical_ration> {};
 
 TEST_F(GrOptimizer, SolvesTheTypicalRationAsGlpkDoes) {
   const GR_OPTIMIZER opt(WindowHandle{}, true);

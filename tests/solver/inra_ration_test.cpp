@@ -33,14 +33,7 @@ namespace nc = nutrient_col;
 using problem_text::trim;
 using problem_text::val;
 
-class InraRation : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_solve_state();
-    load_ration(typical_inra_ration());
-  }
-  ActiveProblem& p() { return active_problem(); }
-};
+class InraRation : public LoadedRation<typical_inra_ration> {};
 
 double amount(const CellRow& row) { return result_value(row[fc::YMACOZUM]); }
 

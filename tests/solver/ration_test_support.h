@@ -1,5 +1,5 @@
-// What the ration optimiser tests share: the grids' text of a multiplier, and a solve by the optimiser
-// of either requirement system.
+// What the ration optimiser tests share: a fixture over a loaded ration, the grids' text of a multiplier,
+// and a solve by the optimiser of either requirement system.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,10 +7,24 @@
 #include <memory>
 #include <string>
 
+#include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
+#include "formulation/grid_globals.h"
+#include "gr_test_problem.h"
 #include "solver/ration_optimizer.h"
 
 namespace zelk::test {
+
+// Every case starts from a fresh solve state with the ration `ration()` as the active problem.
+template <RationSetup (*ration)()>
+class LoadedRation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_solve_state();
+    load_ration(ration());
+  }
+  ActiveProblem& p() { return active_problem(); }
+};
 
 // What the grids show for a multiplier π: its value when positive, "< 0.000" below 0, "0.000" at 0.
 inline void expect_shadow(const std::string& text, double pi, const std::string& what) {
