@@ -254,6 +254,7 @@ class NutrientAdder {
     p_.LMATCHG = true;
     // The starting rows count too: the window takes every row beyond its own table.
     outcome.added = p_.AAKTBMADI.size() - rows_before;
+    outcome.feeds_dropped = feeds_dropped_;
     outcome.completed = true;
     return outcome;
   }
@@ -287,6 +288,7 @@ class NutrientAdder {
         ++i;
       } else if (answer.RESULT == 2) {
         drop_feed(p_, i);
+        feeds_dropped_ = true;
       } else {
         return false;
       }
@@ -300,6 +302,7 @@ class NutrientAdder {
   const AddVariant& v_;
   std::vector<std::string> library_keys_;
   std::vector<std::size_t> library_records_;
+  bool feeds_dropped_ = false;
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ void OMAT_YMEKLE(PickerLibrary& library, const std::vector<std::size_t>& records
 struct AddOutcome {
   bool completed = false;
   std::size_t added = 0;  // new feed rows, or new nutrient rows (the starting rows included)
+  bool feeds_dropped = false;  // a nutrient add's matching "Skip" took feeds out of the problem
 };
 
 // The ticked library records (record numbers from 1, in the picker's order) as new feeds of the active

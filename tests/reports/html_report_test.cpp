@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& path) { return read_file_bytes(path.string()).value_or(""); }
 
 // The golden file beside the fixtures; ZELK_WRITE_FIXTURES=1 writes it anew from the page.
 void expect_golden(const std::string& name, const std::string& page) {
@@ -135,13 +134,13 @@ TEST(RaporHtmlOlustur, WritesValidUtf8IntoAFolderItMakes) {
   EXPECT_EQ(files.html, CDATAROOT + "/Html_Out/Report_20260201_090500.html");
   ASSERT_TRUE(RAPORHTMLOLUSTUR("ZELK_Pro V 2.7D", "Şirket & Co", files.moment, files.html));
   EXPECT_TRUE(python_reads_utf8(files.html));
-  const std::string page = read_all(files.html);
+  const std::string page = test::read_file(files.html);
   EXPECT_NE(page.find("&#350;irket &amp; Co"), std::string::npos);
   EXPECT_NE(page.find("The unit cost = 312.45 TL/ton"), std::string::npos);
   // A second export in the same minute replaces the first at once.
   test::set_report_globals(test::summary_ration());
   ASSERT_TRUE(RAPORHTMLOLUSTUR("ZELK_Pro V 2.7D", "x", files.moment, files.html));
-  EXPECT_NE(read_all(files.html).find("Daily Cost = 245.10 TL"), std::string::npos);
+  EXPECT_NE(test::read_file(files.html).find("Daily Cost = 245.10 TL"), std::string::npos);
 }
 
 // Two exports in one second keep both: a name taken in any of the three folders moves all three on.

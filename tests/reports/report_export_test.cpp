@@ -26,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string read_all(const fs::path& path) { return read_file_bytes(path.string()).value_or(""); }
 
 // PATH with a folder of stub programs first, put back at the end of the test.
 class StubPath {
@@ -77,7 +76,7 @@ TEST_F(ReportExport, ChromiumPrintsThePageToPdf) {
   ASSERT_FALSE(installed_browsers().empty()) << "chromium is not installed (scripts/setup installs it)";
   PDF_REPORT(files_);
   ASSERT_TRUE(fs::exists(files_.pdf));
-  EXPECT_EQ(read_all(files_.pdf).substr(0, 4), "%PDF");
+  EXPECT_EQ(test::read_file(files_.pdf).substr(0, 4), "%PDF");
   const auto text = test::run_command({"/usr/bin/pdftotext", "-enc", "UTF-8", files_.pdf, "-"});
   ASSERT_EQ(text.exit_code, 0);
   EXPECT_NE(text.output.find("COST STATUS"), std::string::npos) << text.output;
@@ -151,7 +150,7 @@ TEST_F(ReportExport, LatePdfFromAStubCountsOnlyAfterItEnded) {
   StubPath path;
   path.add("chromium", std::string(kPdfTarget) + "sleep 0.3\nprintf '%%PDF-1.4 stub' > \"$out\"\nexit 0\n");
   PDF_REPORT(files_, 5000ms);
-  EXPECT_EQ(read_all(files_.pdf), "%PDF-1.4 stub");
+  EXPECT_EQ(test::read_file(files_.pdf), "%PDF-1.4 stub");
   EXPECT_EQ(spawner_.started_named("xdg-open").size(), 1u);
 }
 
@@ -202,9 +201,9 @@ TEST_F(ReportExport, SpreadsheetMatchesGoldenAndOpens) {
   std::ofstream(CDATAROOT + "/Logo_In/ZLogox.png") << "png";
   test::recorder().expect("Excel'i açarken 'Evet' deyin, uyumsuzluk sorun olmayacak");
   EXCEL_REPORT(files_);
-  const std::string xls = read_all(files_.xls);
+  const std::string xls = test::read_file(files_.xls);
   // The golden is the wrapper of the golden page with the logo line in place.
-  std::string page = read_all(files_.html);
+  std::string page = test::read_file(files_.html);
   EXPECT_EQ(xls, excel_wrapper(page));
   EXPECT_NE(xls.find("    <img width='60' height='40' src=\"file://"), std::string::npos);
   const fs::path golden = test::fixture("reports") / "detailed_compound_feed.xls";

@@ -334,7 +334,8 @@ bool CheckPickerDialog::eventFilter(QObject* watched, QEvent* event) {
 PickerOutcome run_picker(CheckPickerDialog& dialog) {
   if (!dialog.opened()) return {};
   run_modal(dialog);
-  return {dialog.NRESULT, dialog.NRESULT == 1 ? dialog.added().added : 0};
+  if (dialog.NRESULT != 1) return {dialog.NRESULT, 0};
+  return {dialog.NRESULT, dialog.added().added, dialog.added().feeds_dropped};
 }
 
 }  // namespace zelk

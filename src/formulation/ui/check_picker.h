@@ -65,6 +65,9 @@ struct PickerVariant {
 struct PickerOutcome {
   int RESULT = 0;              // 1 when the add ran to its end
   std::size_t rows_added = 0;  // new feed or nutrient rows of the problem (records, in the evaluation modes)
+  // The add changed the problem's feed list (a nutrient add's matching "Skip" dropped feeds): the
+  // caller's feed grid takes its rows afresh from the problem.
+  bool LYMLISTCHG = false;
 };
 
 // The last steps of every check-list grid once its columns are set: rows at odd positions in a second

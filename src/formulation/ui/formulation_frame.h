@@ -62,6 +62,9 @@ class FormulationFrame {
   virtual void STATUSMESSAGE(const QString& text) = 0;
   // The shell's menu-state refresh (the shell owns the frame).
   virtual void MI_ENADISABLE() = 0;
+  // A pane's add changed the problem's feed list (LYMLISTCHG): a frame with a feed pane rebuilds it
+  // from the problem.
+  virtual void feed_list_changed() {}
 };
 
 }  // namespace zelk

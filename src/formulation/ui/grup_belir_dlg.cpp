@@ -43,7 +43,7 @@ std::string feed_name(const ActiveProblem& p, std::size_t i) {
 }  // namespace
 
 GRUP_BELIR_DLG::GRUP_BELIR_DLG(QWidget* owner, std::optional<GroupToEdit> extra)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   size_dialog_in_dialog_units(*this, 188, 233);
   setWindowTitle(QStringLiteral("Group Feed Ingredients Selection"));

@@ -6,6 +6,7 @@
 #include "formulation/ui/check_picker.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "platform/gui/modal_runner.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -43,15 +44,10 @@ ListChoiceDialog::ListChoiceDialog(QWidget* owner, const ListChoiceVariant& vari
   grid_ = variant.make_grid(this, this);
   grid_->setObjectName(QStringLiteral("grid"));
   place_in_dialog_units(*grid_, variant.grid);
-  ok_ = new OKPUSHBUTTON(this, 0, QStringLiteral("&Ok"));
-  ok_->setToolTip(QStringLiteral("Okey"));
-  place_in_dialog_units(*ok_, variant.ok);
-  cancel_ = new CANCELPUSHBUTTON(this, 0, QStringLiteral("&Cancel"));
-  cancel_->setToolTip(QStringLiteral("Cancel"));
-  place_in_dialog_units(*cancel_, variant.cancel);
-  for (QPushButton* b : {ok_, cancel_}) b->setAutoDefault(false);
-  connect(ok_, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  const OkCancelButtons buttons = add_ok_cancel_buttons(*this, {"PBTAMAM", 0, variant.ok}, {"PBIPTAL", 0, variant.cancel},
+                                                        [this] { PBTAMAM(); }, [this] { PBIPTAL(); }, EnterKey::MovesOn);
+  ok_ = buttons.ok;
+  cancel_ = buttons.cancel;
 
   // Row i holds position i, so a record number is a position in the caller's list.
   int width = 3;

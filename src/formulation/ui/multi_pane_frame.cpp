@@ -233,6 +233,16 @@ void MultiPaneWindow::rows_replaced(const FramePane& by) {
   }
 }
 
+// The feed pane's edits go back first, matched by feed name, so that only the rows of feeds the
+// problem no longer has are lost; its changed flag stays for the closing questions.
+void MultiPaneWindow::feed_list_changed() {
+  FramePane* feeds = pane(pane_code::kFeeds);
+  if (feeds == nullptr) return;
+  feeds->TRICKSERVER();
+  feeds->SONKONT2();
+  feeds->POSTINIT();
+}
+
 void MultiPaneWindow::fed_ration_cost() {
   if (FeedGrid* feeds = feed_grid()) {
     feeds->MEVRASMALIYETI();

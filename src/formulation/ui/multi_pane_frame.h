@@ -129,6 +129,7 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
   void DELBMO(const std::string& name) override;
   void handover_begins() override { SONKONT2(); }
   void rows_replaced(const FramePane& by) override;
+  void feed_list_changed() override;
 
   // SolveWindow
   void fed_ration_cost() override;

@@ -10,6 +10,7 @@
 #include "core/problem/problem_text.h"
 #include "formulation/content_viewers.h"
 #include "platform/gui/dialog_units.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -163,22 +164,18 @@ NRCSIMSECIM_DLG::NRCSIMSECIM_DLG(QWidget* owner) : QDialog(owner) {
     *b.member = box;
     ++number;
   }
-  PBTAMAM = new OKPUSHBUTTON(this, 103, QStringLiteral("&Ok"));
-  PBTAMAM->setObjectName(QStringLiteral("PBTAMAM"));
-  PBTAMAM->setToolTip(QStringLiteral("Okey"));
-  place_in_dialog_units(*PBTAMAM, {92, 11, 50, 14});
-  PBIPTAL = new CANCELPUSHBUTTON(this, 104, QStringLiteral("&Cancel"));
-  PBIPTAL->setObjectName(QStringLiteral("PBIPTAL"));
-  PBIPTAL->setToolTip(QStringLiteral("Cancel"));
-  place_in_dialog_units(*PBIPTAL, {92, 29, 50, 14});
-  connect(PBTAMAM, &QPushButton::clicked, this, [this] {
-    choice_.ok();
-    accept();
-  });
-  connect(PBIPTAL, &QPushButton::clicked, this, [this] {
-    choice_.cancel();
-    reject();
-  });
+  const OkCancelButtons buttons = add_ok_cancel_buttons(
+      *this, {"PBTAMAM", 103, {92, 11, 50, 14}}, {"PBIPTAL", 104, {92, 29, 50, 14}},
+      [this] {
+        choice_.ok();
+        accept();
+      },
+      [this] {
+        choice_.cancel();
+        reject();
+      });
+  PBTAMAM = buttons.ok;
+  PBIPTAL = buttons.cancel;
 }
 
 void NRCSIMSECIM_DLG::BUTTONCLICK(int box) {

@@ -162,7 +162,9 @@ void SUB_FORM2::FDELETE() { clip_delete(*clip_); }
 void SUB_FORM2::BESMADEKLE() {
   const ActiveProblem& p = active_problem();
   if (p.is_ration() && p.NREQSYSTEM != 1 && p.NREQSYSTEM != 2) return;
-  if (open_nutrient_picker(this).RESULT != 1) return;
+  const PickerOutcome picked = open_nutrient_picker(this);
+  if (picked.RESULT != 1) return;
+  if (picked.LYMLISTCHG) frame_.feed_list_changed();
   ActiveProblem& problem = active_problem();
   bool failed = false;
   table_->quietly([&] {

@@ -76,7 +76,7 @@ QPushButton* button_at(QWidget* owner, int id, const char* member, const char* t
 
 BM_EDIT_WIN::BM_EDIT_WIN(QWidget* owner, const std::string& caption, const std::string& library_path,
                          const std::string& definition_path)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setObjectName(QStringLiteral("BM_EDIT_WIN"));
   setModal(false);
   size_dialog_in_dialog_units(*this, 304, 329);

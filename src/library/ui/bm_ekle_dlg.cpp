@@ -32,7 +32,7 @@ void label_at(QWidget* owner, const char* text, const DialogUnitRect& at) {
 }  // namespace
 
 BM_EKLE_DLG::BM_EKLE_DLG(QWidget* owner, const std::array<std::string, 4>& values)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setObjectName(QStringLiteral("BM_EKLE_DLG"));
   size_dialog_in_dialog_units(*this, 244, 88);

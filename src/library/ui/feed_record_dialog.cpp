@@ -79,7 +79,7 @@ std::string cell_of(const LibraryTable& table, int record, int column) {
 
 FeedRecordDialog::FeedRecordDialog(QWidget* owner, const RecordDialogVariant& variant, const LibraryTable& table,
                                    int record, const std::string& definition_path, bool insert)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, kDialogFrameFlags),
       variant_(variant),
       table_(&table),
       record_(record),

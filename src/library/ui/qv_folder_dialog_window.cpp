@@ -5,13 +5,14 @@
 #include "library/library_backup.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
 namespace zelk {
 
 QVFOLDERDIALOGWINDOW::QVFOLDERDIALOGWINDOW(QWidget* owner, const std::string& sub_folder)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setObjectName(QStringLiteral("QVFOLDERDIALOGWINDOW"));
   size_dialog_in_dialog_units(*this, 268, 48);
@@ -22,18 +23,10 @@ QVFOLDERDIALOGWINDOW::QVFOLDERDIALOGWINDOW(QWidget* owner, const std::string& su
   SLEYEDDIZ->place(dialog_units_to_pixels({8, 11, 256, 11}, font()));
   SLEYEDDIZ->NDIALOGTYPE = 2;
   SLEYEDDIZ->XFILTER = QStringList{QStringLiteral("*.DBF"), QStringLiteral("*.*")};
-  auto* ok = new OKPUSHBUTTON(this, 101, QStringLiteral("&Ok"));
-  ok->setObjectName(QStringLiteral("PBTAMAM"));
-  ok->setToolTip(QStringLiteral("Okey"));
-  ok->setDefault(true);
-  place_in_dialog_units(*ok, {156, 25, 52, 15});
-  auto* cancel = new CANCELPUSHBUTTON(this, 102, QStringLiteral("&Cancel"));
-  cancel->setObjectName(QStringLiteral("PBIPTAL"));
-  cancel->setToolTip(QStringLiteral("Cancel"));
-  cancel->setAutoDefault(false);
-  place_in_dialog_units(*cancel, {212, 25, 48, 15});
-  connect(ok, &QPushButton::clicked, this, [this] { PBTAMAM(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { PBIPTAL(); });
+  const OkCancelButtons buttons = add_ok_cancel_buttons(*this, {"PBTAMAM", 101, {156, 25, 52, 15}},
+                                                        {"PBIPTAL", 102, {212, 25, 48, 15}}, [this] { PBTAMAM(); },
+                                                        [this] { PBIPTAL(); });
+  buttons.cancel->setAutoDefault(false);
   POSTINIT(sub_folder);
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "platform/gui/dialog_units.h"
+#include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -30,7 +31,7 @@ QCheckBox* make_box(QWidget* owner, const char* member, const char* text, const 
 }  // namespace
 
 RM_RSEL_DLG::RM_RSEL_DLG(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setObjectName(QStringLiteral("RM_RSEL_DLG"));
   size_dialog_in_dialog_units(*this, 144, 48);
@@ -38,22 +39,14 @@ RM_RSEL_DLG::RM_RSEL_DLG(QWidget* owner)
   setWindowIcon(resource_icon("HALICO"));
   CB_HKM_REPORT = make_box(this, "CB_HKM_REPORT", "Air Dry Based", QColor(200, 236, 236), {8, 7, 76, 15});
   CB_KMM_REPORT = make_box(this, "CB_KMM_REPORT", "Dry Matter Based", QColor(240, 214, 240), {8, 25, 76, 15});
-  auto* ok = new OKPUSHBUTTON(this, 102, QStringLiteral("&Ok"));
-  ok->setObjectName(QStringLiteral("PB_TAMAM"));
-  ok->setToolTip(QStringLiteral("Okey"));
-  ok->setDefault(true);
-  place_in_dialog_units(*ok, {92, 7, 44, 15});
-  auto* cancel = new CANCELPUSHBUTTON(this, 103, QStringLiteral("&Cancel"));
-  cancel->setObjectName(QStringLiteral("PB_IPTAL"));
-  cancel->setToolTip(QStringLiteral("Cancel"));
-  cancel->setAutoDefault(false);
-  place_in_dialog_units(*cancel, {92, 25, 44, 15});
-  PB_TAMAM_button = ok;
-  PB_IPTAL_button = cancel;
+  const OkCancelButtons buttons = add_ok_cancel_buttons(*this, {"PB_TAMAM", 102, {92, 7, 44, 15}},
+                                                        {"PB_IPTAL", 103, {92, 25, 44, 15}}, [this] { PB_TAMAM(); },
+                                                        [this] { PB_IPTAL(); });
+  buttons.cancel->setAutoDefault(false);
+  PB_TAMAM_button = buttons.ok;
+  PB_IPTAL_button = buttons.cancel;
   connect(CB_HKM_REPORT, &QCheckBox::clicked, this, [this] { BUTTONCLICK(CB_HKM_REPORT); });
   connect(CB_KMM_REPORT, &QCheckBox::clicked, this, [this] { BUTTONCLICK(CB_KMM_REPORT); });
-  connect(ok, &QPushButton::clicked, this, [this] { PB_TAMAM(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { PB_IPTAL(); });
   POSTINIT();
 }
 

@@ -70,7 +70,7 @@ std::string YARDIM_DLG::help_text() {
 }
 
 YARDIM_DLG::YARDIM_DLG(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, kDialogFrameFlags) {
   setModal(true);
   setObjectName(QStringLiteral("YARDIM_DLG"));
   size_dialog_in_dialog_units(*this, 337, 345);

@@ -38,10 +38,10 @@ class LibraryMenu : public ShellCommands {
     std::ofstream(CISLPATH + "/" + info.definition_file, std::ios::binary) << "definitions " << tag;
   }
   std::string table_bytes(const LibraryMenuKind& row) {
-    return file_bytes(CISLPATH + "/" + feed_library_info(row.library).table_file);
+    return read_file(CISLPATH + "/" + feed_library_info(row.library).table_file);
   }
   std::string definition_bytes(const LibraryMenuKind& row) {
-    return file_bytes(CISLPATH + "/" + feed_library_info(row.library).definition_file);
+    return read_file(CISLPATH + "/" + feed_library_info(row.library).definition_file);
   }
   // The user's folder choice: OK on `folder`, Cancel for an empty one.
   void choose_folder(const std::string& folder) {
@@ -87,8 +87,8 @@ TEST_F(LibraryMenu, BackupThenRestoreBringsBackBothFilesByteForByte) {
   host_.SEND("RMSEC_KME");
   choose_folder(backup.string());
   host_.SEND("RM_YEDEKLE");
-  EXPECT_EQ(file_bytes(backup / "MATKUMAD7.DBF"), "table saved");
-  EXPECT_EQ(file_bytes(backup / "ZTMRBMDESC7.DBF"), "definitions saved");
+  EXPECT_EQ(read_file(backup / "MATKUMAD7.DBF"), "table saved");
+  EXPECT_EQ(read_file(backup / "ZTMRBMDESC7.DBF"), "definitions saved");
 
   write_pair(dry_matter, "changed since");
   choose_folder(backup.string() + "/");
@@ -121,7 +121,7 @@ TEST_F(LibraryMenu, FolderChooserByTheButtonAndByADoubleClick) {
       }, "folder dialog")
       .then(pick_folder, "folder chooser");
   host_.SEND("RM_YEDEKLE");
-  EXPECT_EQ(file_bytes(backup / "MATKUMAD7.DBF"), "table saved");
+  EXPECT_EQ(read_file(backup / "MATKUMAD7.DBF"), "table saved");
 
   write_pair(dry_matter, "changed since");
   modal_script()

@@ -228,7 +228,7 @@ std::string write_older_layout(const std::string& path) {
   EXPECT_TRUE(PRBDBFUPDATE(table).saved());
   table.close();
   active_problem().reset();
-  return file_bytes(path);
+  return read_file(path);
 }
 
 TEST_F(ProblemFiles, AnOlderLayoutIsConvertedInPlaceAndLoadsAsBefore) {
@@ -306,7 +306,7 @@ TEST_P(ProblemFileConversionFaults, LeaveTheOriginalByteForByte) {
   recorder().expect(c.box);
   EXPECT_FALSE(ESKIDDONUSTUR(WindowHandle{}, &files));
   EXPECT_FALSE(OAKTSERVER);
-  EXPECT_EQ(file_bytes(file), before);
+  EXPECT_EQ(read_file(file), before);
   EXPECT_EQ(entries(CDATAPATH), files_before) << "no temporary file";
 }
 
@@ -393,7 +393,7 @@ TEST_P(ProblemFileSaveAsFaults, KeepAnExistingTarget) {
   arm(files, c.at, create_counts(), {counter.writes, counter.syncs, counter.renames});
   recorder().expect(c.box);
   EXPECT_FALSE(save_problem_copy(WindowHandle{}, target, 2, &files));
-  EXPECT_EQ(file_bytes(target), "the old copy");
+  EXPECT_EQ(read_file(target), "the old copy");
   EXPECT_EQ(entries(CDATAPATH), files_before) << "no temporary file";
   EXPECT_TRUE(OAKTSERVER);
 }
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProblemFiles, SaveAsOntoTheOpenFileOrWithoutANameChangesNothing) {
   const std::string source = copy_fixture_to_data("compound_feed.ZVD");
   ASSERT_TRUE(open(source));
-  const std::string before = file_bytes(source);
+  const std::string before = read_file(source);
   modal_script().then([](QDialog& d) { d.reject(); }, "save as cancelled");
   modal_script().then(
       [&](QDialog& shown) {
@@ -422,7 +422,7 @@ TEST_F(ProblemFiles, SaveAsOntoTheOpenFileOrWithoutANameChangesNothing) {
   ASSERT_EQ(host_.status_messages.size(), 2u);
   EXPECT_EQ(host_.status_messages[0], QStringLiteral("A valid filename was not entered..."));
   EXPECT_EQ(host_.status_messages[1], QStringLiteral("Attempt to save open file onto itself..."));
-  EXPECT_EQ(file_bytes(source), before);
+  EXPECT_EQ(read_file(source), before);
 }
 
 }  // namespace

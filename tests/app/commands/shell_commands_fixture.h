@@ -24,17 +24,11 @@
 #include "shell_commands/library_choice.h"
 #include "reports/report_viewer.h"
 #include "shell_commands/report_viewer_seam.h"
+#include "support/golden_file.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
 
 namespace zelk::test {
-
-inline std::string file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // A child window for the opener tests: a plain widget in the shell's MDI area that goes when closed.
 inline QWidget* plain_window(QWidget*) {

@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/problem/report_files.h"
 #include "reports/pad_text_file.h"
+#include "support/golden_file.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
@@ -22,7 +23,6 @@ namespace zelk::test {
 
 namespace fs = std::filesystem;
 
-inline std::string read_all(const fs::path& path) { return read_file_bytes(path.string()).value_or(""); }
 
 inline void write_bytes(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());

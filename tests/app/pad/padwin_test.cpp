@@ -55,8 +55,8 @@ TEST_F(Padwin, TextReportRoundTripsInUtf8AndSavesIntoTheFormulaFolder) {
   EXPECT_TRUE(pad->LCHANGE());
   EXPECT_TRUE(host_.is_enabled(pad_menu::kSave));
   pad->RTFSAVE();
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "X.TXT"), report + "!");
-  EXPECT_EQ(test::read_all(fs::path(CTEMPPATH) / "X.TXT"), report);
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "X.TXT"), report + "!");
+  EXPECT_EQ(test::read_file(fs::path(CTEMPPATH) / "X.TXT"), report);
   EXPECT_EQ(CSONRAPMETIN, report + "!");
   EXPECT_EQ(host_.status_messages.back(), "File saved successfully!");
   EXPECT_FALSE(pad->LCHANGE());
@@ -90,7 +90,7 @@ TEST_F(Padwin, RichTextRoundTripKeepsLettersBoldAlignmentAndMargins) {
   pad->RTFSAVEAS();
   EXPECT_EQ(pad->CFNAME, "abc.rtf");
   EXPECT_FALSE(pad->LCHANGE());
-  ASSERT_EQ(test::read_all(file).rfind("{\\rtf1", 0), 0u);
+  ASSERT_EQ(test::read_file(file).rfind("{\\rtf1", 0), 0u);
 
   ASSERT_TRUE(pads_.RE_NEWEDITWINDOW(file.string()));
   PADWIN* again = pads_.ARECHILDREN.back().data();
@@ -172,7 +172,7 @@ TEST_F(Padwin, SaveAsWithoutExtensionTakesTheChosenFilter) {
   modal_script().then(test::choose_file((fs::path(CDATAPATH) / "abc").string(), "*.RTF"), "Save As");
   pad_at(0)->RTFSAVEAS();
   EXPECT_EQ(pad_at(0)->CFNAME, "abc.RTF");
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "abc.RTF").rfind("{\\rtf1", 0), 0u);
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "abc.RTF").rfind("{\\rtf1", 0), 0u);
 }
 
 TEST_F(Padwin, FailedWriteSaysSoAndKeepsTheChange) {
@@ -192,15 +192,15 @@ TEST_F(Padwin, SaveAsksBeforeReplacingAnotherFileOfTheSameName) {
   type(pad, "+");
   recorder().expect("R.TXT file available.", BoxAnswer::No);
   pad->RTFSAVE();
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "R.TXT"), "other");
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "R.TXT"), "other");
   EXPECT_TRUE(pad->LCHANGE());
   recorder().expect("R.TXT file available.", BoxAnswer::Yes);
   pad->RTFSAVE();
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "R.TXT"), "report+");
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "R.TXT"), "report+");
   // Its own file now: the next save asks nothing.
   type(pad, "+");
   pad->RTFSAVE();
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "R.TXT"), "report++");
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "R.TXT"), "report++");
 }
 
 struct CloseCase {
@@ -223,7 +223,7 @@ TEST_P(PadClose, ChangedPadAsksYesNoCancel) {
   QApplication::sendEvent(pad->ODCRICHEDIT, &escape);
   QApplication::processEvents();
   EXPECT_EQ(pads_.ARECHILDREN.empty(), GetParam().closes);
-  EXPECT_EQ(test::read_all(fs::path(CDATAPATH) / "C.TXT"), GetParam().saved);
+  EXPECT_EQ(test::read_file(fs::path(CDATAPATH) / "C.TXT"), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PadClose,

@@ -10,6 +10,7 @@
 #include "core/problem/problem_examples.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
+#include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
 
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 using test::home_dir;
 using test::recorder;
 using test::run_python;
-
-std::string file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class ProblemFileTest : public ::testing::Test {
  protected:
@@ -103,7 +97,7 @@ TEST_P(ProblemRoundTrip, SaveLoadAndSaveAgainChangeNothing) {
   test::mark_everything_changed();
   ASSERT_TRUE(save());
   const ProblemTable first = records();
-  const std::string first_bytes = file_bytes(path_);
+  const std::string first_bytes = test::read_file(path_);
 
   active_problem().reset();
   ASSERT_EQ(load(), 1);
@@ -113,7 +107,7 @@ TEST_P(ProblemRoundTrip, SaveLoadAndSaveAgainChangeNothing) {
   test::mark_everything_changed();
   ASSERT_TRUE(save());
   EXPECT_EQ(records().records, first.records);
-  EXPECT_EQ(file_bytes(path_), first_bytes);
+  EXPECT_EQ(test::read_file(path_), first_bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ProblemRoundTrip,
@@ -195,7 +189,7 @@ TEST_F(ProblemFileTest, TooManyFeedsAreRefusedNotCut) {
   test::make_small_compound_feed();
   test::mark_everything_changed();
   ASSERT_TRUE(save());
-  const std::string before = file_bytes(path_);
+  const std::string before = test::read_file(path_);
   ActiveProblem& p = active_problem();
   for (int k = 0; k < 81; ++k) {
     p.AAKTYM.push_back(p.AAKTYM.front());
@@ -207,7 +201,7 @@ TEST_F(ProblemFileTest, TooManyFeedsAreRefusedNotCut) {
   recorder().expect("The problem has 86 feeds; a problem file holds at most 85.");
   EXPECT_FALSE(save());
   EXPECT_TRUE(p.LYMCHG && p.LMATCHG && p.LBMCHG);
-  EXPECT_EQ(file_bytes(path_), before);
+  EXPECT_EQ(test::read_file(path_), before);
 }
 
 TEST_F(ProblemFileTest, LongAnimalDescriptionIsRefused) {
@@ -281,7 +275,7 @@ TEST_F(ProblemFileTest, ReadOnlyFolderKeepsEveryFlagAndTheOldFile) {
   test::make_compound_feed();
   test::mark_everything_changed();
   ASSERT_TRUE(save());
-  const std::string before = file_bytes(path_);
+  const std::string before = test::read_file(path_);
   fs::permissions(home_dir(), fs::perms::owner_read | fs::perms::owner_exec);
   active_problem().AAKTYM[0][feed_col::YMPRICE] = "      9.000";
   active_problem().LYMCHG = true;
@@ -290,7 +284,7 @@ TEST_F(ProblemFileTest, ReadOnlyFolderKeepsEveryFlagAndTheOldFile) {
   fs::permissions(home_dir(), fs::perms::owner_all);
   EXPECT_FALSE(saved);
   EXPECT_TRUE(active_problem().LYMCHG);
-  EXPECT_EQ(file_bytes(path_), before);
+  EXPECT_EQ(test::read_file(path_), before);
 }
 
 // A file system whose writes into the new table fail after a number of bytes: the disk fills up
@@ -334,7 +328,7 @@ TEST_F(ProblemFileTest, FullDiskLeavesThePreviousFileWhole) {
   test::make_compound_feed();
   test::mark_everything_changed();
   ASSERT_TRUE(save());
-  const std::string before = file_bytes(path_);
+  const std::string before = test::read_file(path_);
   for (const std::size_t budget : {0u, 100u, 3000u, 9000u}) {
     active_problem().AAKTYM[0][feed_col::YMPRICE] = "      9.000";
     test::mark_everything_changed();
@@ -343,7 +337,7 @@ TEST_F(ProblemFileTest, FullDiskLeavesThePreviousFileWhole) {
     recorder().expect("file could not be saved! : ");
     EXPECT_FALSE(PRBDBFUPDATE(table_, &disk).saved()) << budget;
     EXPECT_TRUE(active_problem().LYMCHG) << budget;
-    EXPECT_EQ(file_bytes(path_), before) << budget;
+    EXPECT_EQ(test::read_file(path_), before) << budget;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(home_dir())) files += entry.is_regular_file();
     EXPECT_EQ(files, 1) << "no temporary table is left behind (" << budget << ")";

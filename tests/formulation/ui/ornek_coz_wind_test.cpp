@@ -29,6 +29,7 @@
 #include "operations/ops_fixture.h"
 #include "shell_api/shell_state.h"
 #include "shell_api/ui/window_openers.h"
+#include "support/golden_file.h"
 #include "solver/gr_test_problem.h"
 #include "solver/ky_test_problem.h"
 #include "support/dbfread.h"
@@ -371,17 +372,12 @@ TEST_F(EvaluationWindow, NewAsksTheNameOnlyAndOpensTheFileItMade) {
   EXPECT_TRUE(host_.is_enabled(nrc_ornk_id::kClose));
 }
 
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Save As onto the open file, named in another letter case, is refused: the file and the pending change
 // stay.
 TEST_F(EvaluationWindow, SaveAsOntoTheOpenFileIsRefused) {
   ORNEK_COZ_WIND& w = open_run("dry");
   const std::string path = w.ration_path();
-  const std::string before = file_bytes(path);
+  const std::string before = test::read_file(path);
   w.choose_base(false);
   test::modal_script().then(
       [&](QDialog& d) {
@@ -394,7 +390,7 @@ TEST_F(EvaluationWindow, SaveAsOntoTheOpenFileIsRefused) {
   host_.SEND("FILESAVEAS");
   ASSERT_FALSE(host_.status_messages.empty());
   EXPECT_EQ(host_.status_messages.back(), QStringLiteral("Attempt to save open file onto itself..."));
-  EXPECT_EQ(file_bytes(path), before);
+  EXPECT_EQ(test::read_file(path), before);
   EXPECT_TRUE(w.VGCHANGE());
   EXPECT_EQ(w.ration_path(), path);
 }

@@ -10,8 +10,11 @@
 #include "core/problem/problem_text.h"
 #include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
+#include "formulation/library_writer.h"
+#include "formulation/ui/nutrient_picker.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
+#include "shell_api/match_question.h"
 #include "solver/glpk_peer.h"
 #include "solver/inra_test_problem.h"
 #include "solver/ky_test_problem.h"
@@ -404,6 +407,49 @@ TEST_F(SplitScreenWind, InStockSwitchMarksTheFeedListAndGoesBackByName) {
   w.SONKONT2();
   EXPECT_FALSE(p().AAKTYMSTOK[3]);
   EXPECT_TRUE(p().LYMCHG);
+}
+
+// Every matching question answered "Skip".
+class SkipEveryMatch final : public MatchQuestion {
+ public:
+  MatchAnswer ask(WindowHandle, const std::string&, const std::string&, const std::vector<std::string>&) override {
+    return {2, 0};
+  }
+};
+
+// A nutrient added from the nutrient pane meets a feed the library does not know; "Skip" drops it from
+// the problem, and the feed pane takes its rows afresh from the problem, keeping its unsaved edits of
+// the other feeds.
+TEST_F(SplitScreenWind, FeedSkippedInANutrientAddLeavesTheFeedPane) {
+  const std::vector<std::string> kept = {"Arpa", "Mısır", "Buğday kepeği", "Soya küspesi"};
+  std::vector<test::LibraryFeed> feeds;
+  for (const std::string& name : kept) feeds.push_back({name, "Tahıl", "      0.300", {"      88.00", "       0.40"}});
+  ASSERT_TRUE(test::write_library(FeedLibrary::AirDry, {{"DM", "%"}, {"P", "%"}}, feeds));
+  SkipEveryMatch skip;
+  MatchQuestion* previous = install_match_question(&skip);
+  register_split_screen_commands();
+  SPLIT_SCREEN_WIND* w = YM_BM_BIR_GIRIS(host_);
+  ASSERT_NE(w, nullptr);
+  edit_cell(*w->feed_pane()->grid(), 1, "YMPRICE", "7");
+  test::modal_script().then(
+      [](QDialog& shown) {
+        auto& picker = dynamic_cast<BBESMADEKLE_DLG&>(shown);
+        picker.PBHSEC();
+        picker.PBEKLE();
+      },
+      "nutrient picker");
+  w->nutrient_pane()->BESMADEKLE();
+  install_match_question(previous);
+
+  EXPECT_EQ(p().AAKTYMADI, kept);
+  std::vector<std::string> shown;
+  for (const CellRow& row : w->feed_pane()->AYMGIR) shown.push_back(trim(row[feed_col::YMNAME]));
+  EXPECT_EQ(shown, kept);
+  EXPECT_EQ(AYMSTOK.size(), kept.size());
+  EXPECT_EQ(problem_text::val(w->feed_pane()->AYMGIR[0][feed_col::YMPRICE]), 7.0);
+  EXPECT_TRUE(w->YMGDEG());
+  w->close();
+  QApplication::processEvents();
 }
 
 TEST_F(SplitScreenWind, OpenerBringsTheOpenWindowForward) {
