@@ -138,8 +138,10 @@ LibraryTable read_open_library() {
   CRYPTDBSERVER& server = *ORMSERVER;
   table.fields = server.fields();
   const int count = server.field_count();
+  table.rows.reserve(server.record_count());
   for (server.go_top(); !server.eof(); server.skip()) {
     LibraryRow row;
+    row.reserve(static_cast<std::size_t>(count));
     for (int pos = 1; pos <= count; ++pos) {
       row.push_back(row_text(server.FIELDGET(pos), table.fields[static_cast<std::size_t>(pos - 1)]));
     }

@@ -1,5 +1,6 @@
 #include "core/library/crypt.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,23 @@ class Involutions {
     for (std::size_t i = 0; i < shuffled_.size(); ++i) index_of_[shuffled_[i]] = static_cast<int>(i);
   }
 
+  // Maps the bytes in place, each by the involution of its position.
+  void apply(char* bytes, std::size_t size) {
+    const std::size_t tabled = std::min(size, kTabledPositions);
+    while (tables_.size() < tabled) add_table();
+    for (std::size_t i = 0; i < tabled; ++i) {
+      bytes[i] = static_cast<char>(tables_[i][static_cast<unsigned char>(bytes[i])]);
+    }
+    for (std::size_t i = tabled; i < size; ++i) {
+      bytes[i] = static_cast<char>(map(i, static_cast<unsigned char>(bytes[i])));
+    }
+  }
+
+ private:
+  // Positions whose whole byte map is kept: a number cell is 11 bytes, and the longest text
+  // columns of the libraries stay well below this.
+  static constexpr std::size_t kTabledPositions = 64;
+
   std::uint8_t map(std::size_t position, std::uint8_t byte) const {
     const std::size_t n = shuffled_.size();
     const std::size_t key_byte =
@@ -74,16 +92,23 @@ class Involutions {
                                                          : byte;
   }
 
- private:
+  void add_table() {
+    const std::size_t position = tables_.size();
+    auto& table = tables_.emplace_back();
+    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = map(position, static_cast<std::uint8_t>(b));
+  }
+
   std::vector<std::uint8_t> shuffled_;
   std::string key_;
   std::size_t base_shift_ = 0;
   std::array<int, 256> index_of_{};
+  // The byte map of each position from the first on, added as longer texts come.
+  std::vector<std::array<std::uint8_t, 256>> tables_;
 };
 
 // The tables of a key are built once: a library's cells all share one key, and building them per
 // cell was most of a library save's time. One key is kept per thread, the one used last.
-const Involutions& involutions_of(std::string_view key) {
+Involutions& involutions_of(std::string_view key) {
   thread_local std::string cached_key;
   thread_local std::optional<Involutions> cached;
   if (!cached || cached_key != key) {
@@ -102,16 +127,20 @@ bool is_blank_text(std::string_view text) {
   return true;
 }
 
+void crypt_in_place(std::span<char> bytes, std::string_view key) {
+  const std::string_view text(bytes.data(), bytes.size());
+  if (is_blank_text(text)) return;
+  Involutions& involutions = involutions_of(key);
+  involutions.apply(bytes.data(), bytes.size());
+  // A text made only of the partners of blanks would turn blank. Such texts are left as they are
+  // (mapping again gives them back): the set of them is closed under the byte map, so the whole
+  // operation stays its own inverse.
+  if (is_blank_text(text)) involutions.apply(bytes.data(), bytes.size());
+}
+
 std::string Crypt(std::string_view bytes, std::string_view key) {
-  if (is_blank_text(bytes)) return std::string(bytes);
-  const Involutions& involutions = involutions_of(key);
   std::string out(bytes);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<char>(involutions.map(i, static_cast<unsigned char>(out[i])));
-  }
-  // A text made only of the partners of blanks would turn blank. Such texts are left as they are:
-  // the set of them is closed under the byte map, so the whole operation stays its own inverse.
-  if (is_blank_text(out)) return std::string(bytes);
+  crypt_in_place(out, key);
   return out;
 }
 

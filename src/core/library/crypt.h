@@ -15,12 +15,15 @@
 // It works on the bytes as stored (Windows-1254), not on UTF-8 text.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace zelk {
 
 std::string Crypt(std::string_view bytes, std::string_view key);
+// The same, over the bytes where they lie: the library reader deciphers every cell this way.
+void crypt_in_place(std::span<char> bytes, std::string_view key);
 
 // True for an empty text and for one made only of spaces, tabs, CR and LF.
 bool is_blank_text(std::string_view text);

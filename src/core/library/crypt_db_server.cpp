@@ -28,6 +28,11 @@ bool CRYPTDBSERVER::INIT(const std::string& path, bool shared, bool read_only, D
   return opened;
 }
 
+void CRYPTDBSERVER::NOENCRYPT(std::vector<std::string> plain_columns) {
+  ANOCRYPTFLDS = std::move(plain_columns);
+  mark_enciphered_columns();
+}
+
 void CRYPTDBSERVER::use_rules_of(std::string_view table_file) {
   CDBFNAME = std::string(table_file);
   CCRYPTKEY = library_cipher_key(CDBFNAME);
@@ -39,6 +44,7 @@ void CRYPTDBSERVER::SETNOCRYPTFLDS() {
   if (const FeedLibraryInfo* info = feed_library_by_file(CDBFNAME)) {
     ANOCRYPTFLDS = feed_library_plain_columns(info->library);
   }
+  mark_enciphered_columns();
 }
 
 bool CRYPTDBSERVER::is_plain_column(std::string_view name) const {
@@ -46,17 +52,33 @@ bool CRYPTDBSERVER::is_plain_column(std::string_view name) const {
                      [&](const std::string& plain) { return same_name(plain, name); });
 }
 
+void CRYPTDBSERVER::mark_enciphered_columns() {
+  enciphered_.clear();
+  for (const DbfField& field : fields()) enciphered_.push_back(field.type == 'C' && !is_plain_column(field.name));
+}
+
 bool CRYPTDBSERVER::enciphered(int pos) const {
-  const DbfField& field = layout().field(pos);
-  return field.type == 'C' && !is_plain_column(field.name);
+  const auto at = static_cast<std::size_t>(pos - 1);
+  return at < enciphered_.size() && enciphered_[at];
 }
 
 DbfValue CRYPTDBSERVER::FIELDGET(int pos) const {
   if (!layout().valid_pos(pos)) return {};
   if (!enciphered(pos)) return get(pos);
-  const std::string stored = get_raw(pos);
+  const std::string_view stored = record().raw(pos);
   if (is_blank_text(stored)) return get(pos);
-  return cp1254_to_utf8(Crypt(stored, CCRYPTKEY));
+  // Deciphered where it stands in a buffer of the field's width; a number cell needs no heap.
+  char small[32];
+  std::string large;
+  std::span<char> bytes(small, stored.size());
+  if (stored.size() > sizeof small) {
+    large.assign(stored);
+    bytes = large;
+  } else {
+    std::copy(stored.begin(), stored.end(), small);
+  }
+  crypt_in_place(bytes, CCRYPTKEY);
+  return cp1254_to_utf8(std::string_view(bytes.data(), bytes.size()));
 }
 
 DbfValue CRYPTDBSERVER::FIELDGET(std::string_view name) const { return FIELDGET(field_pos(name)); }
@@ -67,7 +89,8 @@ bool CRYPTDBSERVER::FIELDPUT(int pos, const DbfValue& value) {
   if (!enciphered(pos) || text == nullptr || is_blank_text(*text)) return put(pos, value);
   std::string bytes = utf8_to_cp1254(*text);
   bytes.resize(static_cast<std::size_t>(layout().field(pos).width), ' ');
-  return put_raw(pos, Crypt(bytes, CCRYPTKEY));
+  crypt_in_place(bytes, CCRYPTKEY);
+  return put_raw(pos, bytes);
 }
 
 bool CRYPTDBSERVER::FIELDPUT(std::string_view name, const DbfValue& value) {

@@ -33,7 +33,7 @@ class CRYPTDBSERVER : private DbfTable {
   // temporary name that will become `table_file`).
   void use_rules_of(std::string_view table_file);
   void SETNOCRYPTFLDS();
-  void NOENCRYPT(std::vector<std::string> plain_columns) { ANOCRYPTFLDS = std::move(plain_columns); }
+  void NOENCRYPT(std::vector<std::string> plain_columns);
   void CRYPTKEY(std::string key) { CCRYPTKEY = std::move(key); }
 
   // The plain value of a column of the current record; no value when the table has no such column.
@@ -89,6 +89,10 @@ class CRYPTDBSERVER : private DbfTable {
 
  private:
   bool enciphered(int pos) const;
+  // Which columns pass through the cipher, by position from 0: asked for every cell, so decided
+  // once whenever the table or its plain list changes.
+  void mark_enciphered_columns();
+  std::vector<bool> enciphered_;
 };
 
 using CryptServerPtr = std::shared_ptr<CRYPTDBSERVER>;

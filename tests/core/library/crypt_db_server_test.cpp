@@ -12,6 +12,8 @@
 #include "core/library/cipher_keys.h"
 #include "core/library/crypt.h"
 #include "core/library/feed_library_layouts.h"
+#include "core/turkish_text.h"
+#include "platform/dbf/cp1254.h"
 #include "support/dbfread.h"
 #include "support/fake_retry_clock.h"
 #include "support/recording_channel.h"
@@ -174,6 +176,31 @@ TEST(CryptDbServer, MissingColumnReadsNothingAndWritesNothing) {
   EXPECT_FALSE(server.FIELDPUT("NOSUCH", std::string("1")));
   EXPECT_FALSE(server.FIELDPUT(99, std::string("1")));
   EXPECT_FALSE(server.has_status());
+}
+
+// A text column wider than a number cell, and a plain list replaced after the open: what is read is
+// what was written, and the file holds the cipher of the whole width only where the list says.
+TEST(CryptDbServer, WideTextAndReplacedPlainListReadBackAsWritten) {
+  std::filesystem::create_directories(CISLPATH);
+  const std::string path = CISLPATH + "/NOTES.DBF";
+  ASSERT_FALSE(DbfTable::create(path, {{"NOTE", 'C', 40, 0}, {"NAME", 'C', 20, 0}}));
+  CRYPTDBSERVER server;
+  ASSERT_TRUE(server.INIT(path, false, false));
+  server.CRYPTKEY("KWPB");
+  server.NOENCRYPT({"NAME"});
+  const std::string note = "Kuru ot, ışıkta kurutulmuş ve balyalı";
+  ASSERT_TRUE(server.APPEND());
+  ASSERT_TRUE(server.FIELDPUT("NOTE", note));
+  ASSERT_TRUE(server.FIELDPUT("NAME", std::string("Arpa")));
+  ASSERT_TRUE(server.commit());
+  EXPECT_EQ(server.FIELDGET("NOTE"), DbfValue(utf8_pad_right(note, 40)));
+  EXPECT_EQ(server.FIELDGET("NAME"), DbfValue(utf8_pad_right("Arpa", 20)));
+  ASSERT_TRUE(server.close());
+
+  DbfTable plain;
+  ASSERT_TRUE(plain.open(path));
+  EXPECT_EQ(plain.get_raw(1), Crypt(utf8_to_cp1254(utf8_pad_right(note, 40)), "KWPB"));
+  EXPECT_EQ(plain.get_string(2), utf8_pad_right("Arpa", 20));
 }
 
 TEST(CryptDbServer, KeyAndPlainColumnsComeFromTheExactFileName) {
