@@ -15,6 +15,7 @@
 #include "formulation/ui/bym_ymg_win.h"
 #include "formulation/ui/ornek_coz_wind.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "formulation/ui/ztmr_compact_win.h"
 #include "formulation/ui/ztmr_man_dwindow.h"
 #include "library/ui/feed_record_dialogs.h"
 #include "library/ui/list_choice_questions.h"
@@ -52,6 +53,7 @@ ProgramRegistrations::ProgramRegistrations() : report_parameters_(std::make_uniq
   register_feed_group_pane_window();
   register_ratio_window_commands();
   register_nutrient_ratio_window_commands();
+  register_quadruple_entry_window();
   register_matrix_window_commands();
   register_nrc2001_evaluation_window();
   register_nasem_evaluation_window();

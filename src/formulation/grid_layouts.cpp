@@ -49,6 +49,16 @@ ColumnDesc icon_column(const std::string& name) {
 
 }  // namespace
 
+GridLayout keep_shown(GridLayout layout, const ShownColumns& shown, const ActiveProblem& problem) {
+  const std::span<const char* const> names = problem.is_ration() ? shown.ration : shown.compound;
+  if (names.empty()) return layout;
+  layout.fields_hidden = true;
+  std::erase_if(layout.columns, [&](const ColumnDesc& c) {
+    return std::none_of(names.begin(), names.end(), [&](const char* name) { return c.field == name; });
+  });
+  return layout;
+}
+
 std::vector<FieldDesc> feed_fields(const ActiveProblem& problem) {
   if (!problem.is_ration()) {
     return {{"YMNAME", 30},   {"YMPRICE"},  {"YMFIX"},    {"YMLLIMIT"}, {"YMULIMIT"}, {"YMACOZUM"},
@@ -76,7 +86,7 @@ GridLayout feed_layout(const FeedGridVariant& v, const ActiveProblem& p) {
     c.push_back(result_column("YMCFARKI", "Diff-I,\r\n %"));
     c.push_back(result_column("YMKCOZUM", "Saved\r\nSolution, %", true));
     c.push_back(result_column("YMKCFARKI", "Diff-II,\r\n %"));
-    return layout;
+    return keep_shown(std::move(layout), v.shown, p);
   }
   const std::string unit = amount_unit(p);
   c.push_back(edit_column("YMFIX", v.g_fix + unit));
@@ -86,19 +96,21 @@ GridLayout feed_layout(const FeedGridVariant& v, const ActiveProblem& p) {
   c.push_back(result_column("YMACOZUM", v.g_solution, true));
   c.push_back(result_column("YMYUZDEKM", v.g_share));
   c.push_back(result_column("YMGVERMIK", v.g_given));
-  c.push_back(result_column("YMAZFIAT", "Max Price,\r\n" + price));
+  c.push_back(result_column("YMAZFIAT", v.g_max_price != nullptr ? v.g_max_price : "Max Price,\r\n" + price));
   c.push_back(result_column("YMOCOZUM", "Previous\r\nSolution, Kg DM", true));
   c.push_back(result_column("YMCFARKI", "Diff-I,\r\nKg DM"));
   c.push_back(result_column("YMKCOZUM", v.g_saved, true));
   c.push_back(result_column("YMKCFARKI", "Diff-II,\r\nKg DM"));
   c.push_back(edit_column("YMMCOZUM", "Available\r\nSolution, Kg"));
   c.push_back(result_column("YMMCFARKI", "Diff-III,\r\nKg"));
-  return layout;
+  return keep_shown(std::move(layout), v.shown, p);
 }
 
 std::vector<std::pair<std::string, std::string>> GETCOLUMDESC(const FeedGridVariant& v, const ActiveProblem& p) {
   if (!p.is_ration()) return {};
-  return {{"YMNAME", "Feed ingredient name"},
+  // Only the columns the grid shows are described.
+  const GridLayout shown = feed_layout(v, p);
+  std::vector<std::pair<std::string, std::string>> all{{"YMNAME", "Feed ingredient name"},
           {"YMPRICE", "Feed ingredient price"},
           {"YMFIX", "Fix"},
           {"YMLLIMIT", "Lower limit"},
@@ -113,6 +125,10 @@ std::vector<std::pair<std::string, std::string>> GETCOLUMDESC(const FeedGridVari
           {"YMKCFARKI", "Solution-saved solution difference, Kg DM"},
           {"YMMCOZUM", v.tip_fed},
           {"YMMCFARKI", v.tip_fed_diff}};
+  std::erase_if(all, [&](const auto& d) {
+    return std::none_of(shown.columns.begin(), shown.columns.end(), [&](const ColumnDesc& c) { return c.field == d.first; });
+  });
+  return all;
 }
 
 std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& p) {
@@ -147,7 +163,7 @@ GridLayout group_layout(const GroupGridVariant& v, const ActiveProblem& p) {
     c.push_back(result_column("YMGCFARKI", "Diff-I,\r\n %"));
     c.push_back(result_column("YMGKCOZUM", v.k_saved, true));
     c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\n%"));
-    return layout;
+    return keep_shown(std::move(layout), v.shown, p);
   }
   c.push_back(edit_column("YMGFIX", "Fix,\r\nKg DM"));
   c.push_back(edit_column("YMGLLIMIT", "Lower Limit,\r\nKg DM"));
@@ -155,7 +171,7 @@ GridLayout group_layout(const GroupGridVariant& v, const ActiveProblem& p) {
   if (!v.ration_icon_after_solution) c.push_back(icon_column("YMICON"));
   c.push_back(result_column("YMGACOZUM", "Solution,\r\nKg DM", true));
   if (v.ration_icon_after_solution) c.push_back(icon_column("YMICON"));
-  c.push_back(result_column("YMGYZDKMT", "In DMI,\r\n%"));
+  c.push_back(result_column("YMGYZDKMT", v.g_share));
   c.push_back(result_column("YMGGFIAT", "Shadow\r\nPrice"));
   c.push_back(result_column("YMGOCOZUM", "Previous\r\nSolution, Kg DM", true));
   c.push_back(result_column("YMGCFARKI", "Diff-I,\r\nKg DM"));
@@ -163,7 +179,7 @@ GridLayout group_layout(const GroupGridVariant& v, const ActiveProblem& p) {
   c.push_back(result_column("YMGKCFARKI", "Diff-II,\r\nKg DM"));
   c.push_back(result_column("YMGMCOZUM", "Available\r\nSolution, Kg DM"));
   c.push_back(result_column("YMGMCFARKI", v.g_fed_diff));
-  return layout;
+  return keep_shown(std::move(layout), v.shown, p);
 }
 
 GridLayout group_layout(const ActiveProblem& p) { return group_layout(kBymGrubuWinGroups, p); }
@@ -180,7 +196,9 @@ std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem) {
   return f;
 }
 
-GridLayout nutrient_layout(const ActiveProblem& p) {
+GridLayout nutrient_layout(const ActiveProblem& p) { return nutrient_layout(kNutrientGridWording, p); }
+
+GridLayout nutrient_layout(const NutrientGridWording& w, const ActiveProblem& p) {
   GridLayout layout{nutrient_fields(p), {}};
   auto& c = layout.columns;
   c.push_back(name_column("BMNAME", "Nutrient\r\nName"));
@@ -189,8 +207,8 @@ GridLayout nutrient_layout(const ActiveProblem& p) {
   c.push_back(edit_column("BMLLIMIT", "Lower\r\nLimit"));
   c.push_back(edit_column("BMULIMIT", "Upper\r\nLimit"));
   c.push_back(icon_column("BMICON"));
-  c.push_back(result_column("BMACOZUM", " \r\nSolution", true));
-  c.push_back(result_column("BMSPRICE", "Shadow\r\nPrice"));
+  c.push_back(result_column("BMACOZUM", p.is_ration() ? w.g_solution : w.k_solution, true));
+  c.push_back(result_column("BMSPRICE", p.is_ration() ? w.g_shadow : w.k_shadow));
   if (!p.is_ration()) c.push_back(result_column("BMKMYYUZ", "% 100\r\nin DM"));
   c.push_back(result_column("BMOCOZUM", "Previous\r\nSolution", true));
   c.push_back(result_column("BMCFARKI", " \r\nDiff-I"));
@@ -200,7 +218,7 @@ GridLayout nutrient_layout(const ActiveProblem& p) {
     c.push_back(result_column("BMMCOZUM", "Available\r\nSolution"));
     c.push_back(result_column("BMMCFARKI", "\r\nDiff-III"));
   }
-  return layout;
+  return keep_shown(std::move(layout), w.shown, p);
 }
 
 std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem) {
@@ -217,7 +235,7 @@ std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem) {
 }
 
 GridLayout ratio_layout(const RatioGridVariant& v, const ActiveProblem& p) {
-  GridLayout layout{ratio_fields(p), {}, p.is_ration() ? 2 : 1};
+  GridLayout layout{ratio_fields(p), {}, p.is_ration() ? 2 : v.compound_frozen};
   auto& c = layout.columns;
   c.push_back(name_column("BMONAME1", v.numerator_caption));
   c.push_back(name_column("BMONAME2", v.denominator_caption));
@@ -240,7 +258,7 @@ GridLayout ratio_layout(const RatioGridVariant& v, const ActiveProblem& p) {
     c.push_back(available);
     c.push_back(result_column("BMOMCFARKI", "\r\nDiff-III"));
   }
-  return layout;
+  return keep_shown(std::move(layout), v.shown, p);
 }
 
 std::optional<std::size_t> feed_position(const CellRow& row, const ActiveProblem& problem) {
@@ -304,12 +322,78 @@ BasisConversion convert_feed_basis(RowList& rows, bool to_dry_matter, const Acti
   return out;
 }
 
-void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem) {
+namespace {
+
+// Cells [first, last] of `from` into `to`, as far as both reach.
+void copy_cells(const CellRow& from, CellRow& to, int first, int last) {
+  for (int c = first; c <= last && c < static_cast<int>(from.size()) && c < static_cast<int>(to.size()); ++c) {
+    to[static_cast<std::size_t>(c)] = from[static_cast<std::size_t>(c)];
+  }
+}
+
+// A blank problem row as wide as the working row, its names blank too.
+CellRow blank_like(const CellRow& row) {
+  CellRow blank(row.size(), kBlankCell);
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    if (row[c].size() != kBlankCell.size()) blank[c] = std::string(row[c].size(), ' ');
+  }
+  return blank;
+}
+
+}  // namespace
+
+void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem, WriteBack mode) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto k = feed_position(rows[i], problem);
     if (!k || *k >= problem.AAKTYM.size()) continue;
-    problem.AAKTYM[*k] = rows[i];
+    if (mode == WriteBack::WholeRows) {
+      problem.AAKTYM[*k] = rows[i];
+    } else {
+      copy_cells(rows[i], problem.AAKTYM[*k], feed_col::YMPRICE, feed_col::YMULIMIT);
+    }
     if (*k < problem.AAKTYMSTOK.size() && i < stock.size()) problem.AAKTYMSTOK[*k] = stock[i];
+  }
+}
+
+void nutrient_columns_write_back(const RowList& rows, ActiveProblem& problem) {
+  for (std::size_t i = 0; i < rows.size() && i < problem.AAKTBM.size(); ++i) {
+    copy_cells(rows[i], problem.AAKTBM[i], nutrient_col::BMFIX, nutrient_col::BMULIMIT);
+  }
+}
+
+void group_columns_write_back(const RowList& rows, ActiveProblem& problem) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CellRow& row = rows[i];
+    if (row.empty()) continue;
+    if (i >= problem.AAKTGRP.size()) {
+      problem.AAKTGRP.push_back(blank_like(row));
+      copy_cells(row, problem.AAKTGRP.back(), group_col::YMGNAME, group_col::YMGULIMIT);
+      continue;
+    }
+    CellRow& target = problem.AAKTGRP[i];
+    const bool same_name = !target.empty() && trim(target[group_col::YMGNAME]) == trim(row[group_col::YMGNAME]);
+    copy_cells(row, target, same_name ? group_col::YMGFIX : group_col::YMGNAME, group_col::YMGULIMIT);
+    // A group renamed in the grid is known by its new name from now on.
+    if (!same_name && i < problem.AAKTGRPADI.size()) problem.AAKTGRPADI[i] = trim(row[group_col::YMGNAME]);
+  }
+}
+
+void ratio_columns_write_back(const RowList& rows, ActiveProblem& problem) {
+  // The names are compared each apart: A/BC is not AB/C.
+  const auto key = [](const CellRow& r) {
+    return r.size() < 2 ? std::pair<std::string, std::string>{}
+                        : std::pair{trim(r[ratio_col::BMONAME1]), trim(r[ratio_col::BMONAME2])};
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CellRow& row = rows[i];
+    if (row.size() < 2) continue;
+    if (i >= problem.AAKTBMO.size()) {
+      problem.AAKTBMO.push_back(blank_like(row));
+      copy_cells(row, problem.AAKTBMO.back(), ratio_col::BMONAME1, ratio_col::BMOULIMIT);
+      continue;
+    }
+    CellRow& target = problem.AAKTBMO[i];
+    copy_cells(row, target, key(target) == key(row) ? ratio_col::BMOFIX : ratio_col::BMONAME1, ratio_col::BMOULIMIT);
   }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,20 @@ struct GridLayout {
   std::vector<FieldDesc> fields;
   std::vector<ColumnDesc> columns;  // in shown order
   int frozen_columns = 1;           // leading columns that stay when the grid scrolls sideways
+  bool fields_hidden = false;       // fields without a column are not shown
 };
+
+// The columns a member shows of its family's layout, by field (the icon column by its name), one list
+// per problem type; an empty list shows every column. The rows keep every field either way.
+struct ShownColumns {
+  std::span<const char* const> compound;
+  std::span<const char* const> ration;
+};
+GridLayout keep_shown(GridLayout layout, const ShownColumns& shown, const ActiveProblem& problem);
+
+// How a member's working rows go back to the problem: as whole rows, or only the columns the grid
+// edits (so the columns the optimiser wrote meanwhile stay as it wrote them).
+enum class WriteBack { WholeRows, EditedColumns };
 
 // ---- feed grids (the feed pane beside the nutrients, the feed entry window) ----
 
@@ -72,6 +86,9 @@ struct FeedGridVariant {
   const char* k_upper = "Upper\r\nLimit, %";
   const char* g_lower = "Lower\r\nLimit, ";  // followed by the amount unit
   const char* g_upper = "Upper\r\nLimit, ";  // followed by "Kg" or g_upper_dm
+  const char* g_max_price = nullptr;  // the whole caption; none: "Max Price," and the price unit
+  ShownColumns shown = {};
+  WriteBack write_back = WriteBack::WholeRows;
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
@@ -92,6 +109,18 @@ inline constexpr FeedGridVariant kSubFormYmLayout{
     "Saved solution, Kg DM", "Available solution, Air Dry entry, Kg",
     "Amount given per day - available solution difference, Kg", &kSubForm1Clip, "Selected Feed Item is Deleted!",
     true, "Upper Limit,\r\n %", "Lower Limit,\r\n", "Upper Limit,\r\n"};
+inline constexpr const char* kCwFeedColumnsK[] = {"YMNAME", "YMPRICE", "YMFIX",    "YMLLIMIT", "YMULIMIT",
+                                                  "YMICON", "YMACOZUM", "YMAZFIAT", "YMOCOZUM"};
+inline constexpr const char* kCwFeedColumnsG[] = {"YMNAME", "YMPRICE",  "YMFIX",     "YMLLIMIT", "YMULIMIT",
+                                                  "YMICON", "YMACOZUM", "YMGVERMIK", "YMAZFIAT"};
+// CW_SUB_FORM_YM, the feed pane of the four-pane window.
+inline constexpr FeedGridVariant kCwSubFormYmLayout{
+    "CW_SUB_FORM_YM", "Fix,\r\n %", "Lower Limit,\r\n %", "Max Price\r\n", "Fix,\r\n", "Kg DM",
+    "Solution,\r\nKg DM", "%,\r\nIn Total DM", "Amount Given\r\n per Day, Kg", "Saved\r\nSolution, Kg DM", true,
+    "Saved solution, Kg DM", "Available solution, Air Dry entry, Kg",
+    "Amount given per day - available solution difference, Kg", &kSubForm1Clip, "Selected Feed Item is Deleted!",
+    true, "Upper Limit,\r\n %", "Lower Limit,\r\n", "Upper Limit,\r\n", "Max\r\nPrice",
+    {kCwFeedColumnsK, kCwFeedColumnsG}, WriteBack::EditedColumns};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).
@@ -108,7 +137,24 @@ std::vector<std::pair<std::string, std::string>> COLUMCAPS(const ActiveProblem& 
 
 // BM_KY_STRUCT / BM_GR_STRUCT: 12 fields for a compound feed, 13 for a ration.
 std::vector<FieldDesc> nutrient_fields(const ActiveProblem& problem = active_problem());
+// The captions of the result columns and the shown columns, in which the nutrient grids differ.
+struct NutrientGridWording {
+  const char* k_solution;
+  const char* k_shadow;
+  const char* g_solution;
+  const char* g_shadow;
+  ShownColumns shown = {};
+};
+inline constexpr NutrientGridWording kNutrientGridWording{" \r\nSolution", "Shadow\r\nPrice", " \r\nSolution",
+                                                          "Shadow\r\nPrice"};
+inline constexpr const char* kCwNutrientColumns[] = {"BMNAME", "BMUNIT", "BMFIX",    "BMLLIMIT",
+                                                     "BMULIMIT", "BMICON", "BMACOZUM", "BMSPRICE"};
+// The nutrient pane of the four-pane window: its two result captions are stored half in Turkish.
+inline constexpr NutrientGridWording kCwNutrientGridWording{" \r\nÇözüm", "Shadow\r\nPrice", " \r\nSolution",
+                                                            "Gölge\r\nFiyat",
+                                                            {kCwNutrientColumns, kCwNutrientColumns}};
 // BM_KY_COLS / BM_GR_COLS: 13 shown columns for a compound feed, 14 for a ration.
+GridLayout nutrient_layout(const NutrientGridWording& wording, const ActiveProblem& problem = active_problem());
 GridLayout nutrient_layout(const ActiveProblem& problem = active_problem());
 
 // ---- feed-group grids ----
@@ -130,6 +176,11 @@ struct GroupGridVariant {
   const CellClipRules* clip;
   int column_after_delete;  // the current column once a group is deleted
   bool blanks_unnamed_results;  // a ration's unnamed row gets blank results after a solve
+  const char* g_share = "In DMI,\r\n%";
+  const char* delete_question = "This feedstuff group is being deleted!";
+  ShownColumns shown = {};
+  // Whole rows: a deleted group leaves the problem's rows at the write-back; edited columns: at once.
+  WriteBack write_back = WriteBack::WholeRows;
 };
 inline constexpr GroupGridVariant kBymGrubuWinGroups{
     "BYM_GRUBU_WIN",  true, ColumnColour::Blue, false, "Lower\r\nLimit, %", "Upper\r\nLimit, %", "Saved\r\nSolution, %",
@@ -137,6 +188,16 @@ inline constexpr GroupGridVariant kBymGrubuWinGroups{
 inline constexpr GroupGridVariant kSubFormYmgGroups{
     "SUB_FORM_YMG", false, ColumnColour::Plain, true, "Lower Limit,\r\n%", "Upper Limit,\r\n %", "Saved Solution,\r\n%",
     "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2, true};
+inline constexpr const char* kCwGroupColumnsK[] = {"YMGNAME", "YMGFIX",    "YMGLLIMIT", "YMGULIMIT",
+                                                   "YMICON",  "YMGACOZUM", "YMGGFIAT",  "YMGOCOZUM"};
+inline constexpr const char* kCwGroupColumnsG[] = {"YMGNAME", "YMGFIX",    "YMGLLIMIT", "YMGULIMIT",
+                                                   "YMICON",  "YMGACOZUM", "YMGYZDKMT", "YMGGFIAT"};
+// CW_SUB_FORM3, the group pane of the four-pane window.
+inline constexpr GroupGridVariant kCwSubForm3Groups{
+    "CW_SUB_FORM3", false, ColumnColour::Plain, false, "Lower Limit,\r\n%", "Upper Limit,\r\n %",
+    "Saved Solution,\r\n%", "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM",
+    &kSubFormYmgClip, 2, true, "\r\n% in DMI", "The selected feedstuff group is being deleted!",
+    {kCwGroupColumnsK, kCwGroupColumnsG}, WriteBack::EditedColumns};
 
 // YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration; the icon column
 // fifth (a ration's sixth in the pane); the name is editable in the group window's compound feed only.
@@ -157,6 +218,10 @@ struct RatioGridVariant {
   // A compound feed's solve results go only to rows whose two names are among the nutrients (a row
   // naming a deleted nutrient takes none); otherwise every row with both names filled takes one.
   bool compound_names_looked_up;
+  int compound_frozen = 1;  // leading columns kept in a compound feed (a ration keeps both names)
+  ShownColumns shown = {};
+  // Whole rows: a deleted ratio leaves the problem's rows at the write-back; edited columns: at once.
+  WriteBack write_back = WriteBack::WholeRows;
 };
 
 inline constexpr RatioGridVariant kBbmoGirWinLayout{"BBMO_GIR_WIN",
@@ -175,6 +240,20 @@ inline constexpr RatioGridVariant kSubFormBmoLayout{"SUB_FORM_BMO",
                                                     false,
                                                     "The entered NR still exists...",
                                                     true};
+inline constexpr const char* kCwRatioColumns[] = {"BMONAME1", "BMONAME2", "BMOFIX",    "BMOLLIMIT",
+                                                  "BMOULIMIT", "BMICON",  "BMOACOZUM", "BMOSPRICE"};
+// CW_SUB_FORM4, the ratio pane of the four-pane window.
+inline constexpr RatioGridVariant kCwSubForm4Layout{"CW_SUB_FORM4",
+                                                    "Nutrient Name\r\nNumerator",
+                                                    "Nutrient Name\r\nDenominator",
+                                                    "BMICON",
+                                                    true,
+                                                    false,
+                                                    "The entered NR still exists...",
+                                                    true,
+                                                    2,
+                                                    {kCwRatioColumns, kCwRatioColumns},
+                                                    WriteBack::EditedColumns};
 
 // BMO_KY_STRUCT / BMO_GR_STRUCT: 11 fields for a compound feed, 13 for a ration.
 std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem = active_problem());
@@ -203,8 +282,21 @@ struct BasisConversion {
 };
 BasisConversion convert_feed_basis(RowList& rows, bool to_dry_matter, const ActiveProblem& problem = active_problem());
 
-// The feed rows' write-back: each working row replaces the problem's row of its feed (found by name)
-// with its stock flag; rows whose feed is not found are left out. The problem's order never changes.
-void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem = active_problem());
+// The feed rows' write-back: each working row goes into the problem's row of its feed (found by name),
+// whole or its price, fixed value and limits only, with its stock flag; rows whose feed is not found
+// are left out. The problem's order never changes.
+void feed_write_back(const RowList& rows, const std::vector<bool>& stock, ActiveProblem& problem = active_problem(),
+                     WriteBack mode = WriteBack::WholeRows);
+
+// ---- the edited columns back by position ----
+// Each writes working row i into problem row i; rows beyond the problem's are appended (groups and
+// ratios) as blank rows that take the edited columns. An empty copy writes nothing.
+
+// The fixed value and limits of the nutrients; rows beyond the problem's are left out.
+void nutrient_columns_write_back(const RowList& rows, ActiveProblem& problem = active_problem());
+// The fixed value and limits of the groups, and the name when it differs (the name list follows).
+void group_columns_write_back(const RowList& rows, ActiveProblem& problem = active_problem());
+// The fixed value and limits of the ratios, and both names when the joined names differ.
+void ratio_columns_write_back(const RowList& rows, ActiveProblem& problem = active_problem());
 
 }  // namespace zelk

@@ -86,6 +86,31 @@ inline constexpr HandoverMember kDualINRA_NREQEST_SA{"INRA_NREQEST_SA", Requirem
 inline constexpr HandoverSet kDualWindowHandovers{{&kDualNUTREQESTDC, &kDualNUTREQESTDC01, &kDualNUTREQESTBC},
                                                   &kDualINRA_NREQEST_SA};
 
+// The four-pane window's members.
+inline constexpr const char* kCompactQuestionNrc89 =
+    "You have conducted new cattle Nutrient (BM) requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.";
+inline constexpr const char* kCompactQuestionNrc01 =
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute with available "
+    "needs?\n\nNOTE: Valid only for animals of the same type and standard nutrient names.";
+inline constexpr const char* kCompactQuestionOthers =
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.";
+inline constexpr const char* kCompactQuestionBeef =
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.\nAlso, remove other "
+    "limits (FI, NR and FIG) before solving...";
+inline constexpr HandoverMember kCompactNUTREQESTDC{"NUTREQESTDC", RequirementModelKind::NUTREQESTIMATE,
+                                                    kCompactQuestionNrc89};
+inline constexpr HandoverMember kCompactNUTREQESTDC01{"NUTREQESTDC01", RequirementModelKind::NRDAIRYCATLE01,
+                                                      kCompactQuestionNrc01};
+inline constexpr HandoverMember kCompactNUTREQESTBC{"NUTREQESTBC", RequirementModelKind::NR_BEEF_CATLE,
+                                                    kCompactQuestionBeef};
+inline constexpr HandoverMember kCompactINRA_NREQEST_SA{"INRA_NREQEST_SA", RequirementModelKind::INRA,
+                                                        kCompactQuestionOthers, true};
+inline constexpr HandoverSet kCompactWindowHandovers{
+    {&kCompactNUTREQESTDC, &kCompactNUTREQESTDC01, &kCompactNUTREQESTBC}, &kCompactINRA_NREQEST_SA};
+
 // The NRC member of a model choice (ISTYPE 1, 2, 3), none for 0 or another value.
 const HandoverMember* nrc_member(int istype, const HandoverSet& set = kNutrientWindowHandovers);
 

@@ -106,6 +106,7 @@ CostTexts MALIYETVEFARKLARI(const SolveMember& member, const ActiveProblem& prob
 }
 
 SolveOutcome run_solve(SolveWindow& window, const SolveMember& member) {
+  if (member.writes_back_before_check && !window.write_back()) return SolveOutcome::Stopped;
   if (!LMATREADY) {
     window.status_message(member.not_ready_text);
     return SolveOutcome::NotReady;
@@ -116,7 +117,7 @@ SolveOutcome run_solve(SolveWindow& window, const SolveMember& member) {
     window.status_message(kSolveNotAvailableText);
     return SolveOutcome::NotAvailable;
   }
-  if (!window.write_back()) return SolveOutcome::Stopped;
+  if (!member.writes_back_before_check && !window.write_back()) return SolveOutcome::Stopped;
 
   const OptimizerRun run = (*entry)(window.solve_owner(), true);
   if (run.result == 0) return SolveOutcome::NoResult;

@@ -68,6 +68,7 @@ struct SolveMember {
   bool keeps_mix_composition;    // compound feed: GA_KMM_DATA := AKMM_DATA, then the shell's KMM_EKLE_AC
   bool share_edits;              // the roughage and concentrate share edits exist
   bool processes_events_at_end;  // pending window events run once more before the command returns
+  bool writes_back_before_check = false;  // the edits go back even when the problem cannot be solved
 };
 
 inline constexpr SolveMember kSplitScreenSolve{"SPLIT_SCREEN_WIND",
@@ -77,6 +78,8 @@ inline constexpr SolveMember kFeedEntrySolve{"BYM_GIR_WIN", "There is not enough
                                              true, true, true};
 inline constexpr SolveMember kNutrientRatioSolve{"BBM_BMO_WIN", "There is not enough data input for the solution...",
                                                  false, false, true};
+inline constexpr SolveMember kCompactSolve{"ZTMR_COMPACT_WIN", "There is not enough data input for the solution...",
+                                          false, true, true, true};
 inline constexpr SolveMember kFeedGroupSolve{"BYM_GRUBU_WIN", "Not enough data was entered for the solution...",
                                              true, false, false};
 

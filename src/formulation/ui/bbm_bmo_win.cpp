@@ -51,9 +51,9 @@ const MultiPaneVariant kNutrientRatioWindow{"BBM_BMO_WIN", kCaption, "BMBMO", kP
 
 // ---- SUB_FORM_BMO ----
 
-SUB_FORM_BMO::SUB_FORM_BMO(QWidget* parent, FormulationFrame& frame)
-    : RatioGrid(parent, kSubFormBmoLayout), frame_(frame) {
-  setObjectName(QStringLiteral("SUB_FORM_BMO"));
+SUB_FORM_BMO::SUB_FORM_BMO(QWidget* parent, FormulationFrame& frame, const RatioGridVariant& variant)
+    : RatioGrid(parent, variant), frame_(frame) {
+  setObjectName(QString::fromUtf8(variant.window));
   auto* grid = new BMO_BBROWSER(this, this);
   grid->setObjectName(QStringLiteral("BMO_BBROWSER"));
   set_grid(grid);

@@ -23,7 +23,7 @@ namespace zelk {
 class SUB_FORM_BMO final : public RatioGrid, public FramePane {
   Q_OBJECT
  public:
-  SUB_FORM_BMO(QWidget* parent, FormulationFrame& frame);
+  SUB_FORM_BMO(QWidget* parent, FormulationFrame& frame, const RatioGridVariant& variant = kSubFormBmoLayout);
 
   // FramePane
   QWidget& pane_widget() override { return *this; }

@@ -190,7 +190,7 @@ void FeedGrid::TRICKSERVER() {
   end_pending_edit(*grid_, server_.get());
 }
 
-void FeedGrid::write_rows_back() { feed_write_back(AYMGIR, AYMSTOK); }
+void FeedGrid::write_rows_back() { feed_write_back(AYMGIR, AYMSTOK, active_problem(), variant_.write_back); }
 
 void FeedGrid::close_server() {
   if (grid_ != nullptr) grid_->USE(nullptr);

@@ -1,5 +1,7 @@
 #include "formulation/ui/formulation_grid_look.h"
 
+#include <algorithm>
+
 #include "core/number_cells.h"
 #include "platform/gui/dialog_units.h"
 #include "settings/ui/resource_images.h"
@@ -84,6 +86,14 @@ void apply_grid_layout(BBrowser& grid, const GridLayout& layout, const GridLookO
     if (desc.red_if_marked) {
       column->conditions.push_back({[field = desc.field](const GridRowView& row) { return marked(row, field); },
                                     kGridRed, std::nullopt});
+    }
+  }
+  if (layout.fields_hidden) {
+    for (int c = grid.column_count(); c >= 1; --c) {
+      const std::string& field = grid.column_at(c)->field;
+      const bool listed = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                      [&](const ColumnDesc& d) { return d.field == field; });
+      if (!listed) grid.close_column(c);
     }
   }
   grid.columns_changed();

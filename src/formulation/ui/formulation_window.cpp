@@ -30,7 +30,9 @@ struct LabelSlot {
   QLabel* FormulationWindow::*label;
 };
 constexpr LabelSlot kLabelSlots[] = {{"FT_KABYEM", &FormulationWindow::FT_KABYEM},
-                                     {"FT_KESYEM", &FormulationWindow::FT_KESYEM}};
+                                     {"FT_KESYEM", &FormulationWindow::FT_KESYEM},
+                                     {"FT_KYEMO", &FormulationWindow::FT_KABYEM},
+                                     {"FT_KESYEMO", &FormulationWindow::FT_KESYEM}};
 
 template <class Slot>
 const Slot* member_of(std::span<const Slot> table, std::string_view name) {
@@ -40,6 +42,7 @@ const Slot* member_of(std::span<const Slot> table, std::string_view name) {
 
 // The pixel top a panel control has at the window's resource size.
 constexpr const char* kBaseTop = "zelk_base_y";
+constexpr const char* kBaseLeft = "zelk_base_x";
 
 }  // namespace
 
@@ -73,13 +76,17 @@ void FormulationWindow::make_cost_panel() {
       if (const EditSlot* slot = member_of<EditSlot>(kEditSlots, item.name)) this->*(slot->edit) = edit;
       control = edit;
     }
-    if (item.follows_bottom) control->setProperty(kBaseTop, control->y());
+    if (item.follows_bottom) {
+      control->setProperty(kBaseTop, control->y());
+      control->setProperty(kBaseLeft, control->x());
+    }
   }
   PBDURUM_BUTTON = new ICONPUSHBUTTON(&window, panel_.status_id);
   PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
   PBDURUM_BUTTON->setAutoDefault(false);
   place_in_dialog_units(*PBDURUM_BUTTON, panel_.status_rect);
   PBDURUM_BUTTON->setProperty(kBaseTop, PBDURUM_BUTTON->y());
+  PBDURUM_BUTTON->setProperty(kBaseLeft, PBDURUM_BUTTON->x());
   BASDURUM();
   QObject::connect(PBDURUM_BUTTON, &QPushButton::clicked, &window, [this] { PBDURUM(); });
 }
@@ -129,7 +136,9 @@ void FormulationWindow::follow_resize() {
   grow_grids(dx, dy);
   for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QVariant top = control->property(kBaseTop);
-    if (top.isValid()) control->move(control->x(), top.toInt() + dy);
+    if (!top.isValid()) continue;
+    const int left = control->property(kBaseLeft).toInt() + static_cast<int>(dx * panel_.right_share);
+    control->move(left, top.toInt() + dy);
   }
 }
 

@@ -53,6 +53,9 @@ struct CostPanel {
   DialogUnitRect status_rect;   // the status button follows the bottom edge
   QColor edit_brush;
   DialogUnitRect window_rect;   // the window's resource size: growth is measured from it
+  // The part of the width growth by which the controls that follow the bottom also move right (a
+  // panel standing between two panes that share the width).
+  double right_share = 0.0;
 };
 
 // A child window of the shell over rows of the open problem: it hands its edits back when the shell

@@ -107,6 +107,12 @@ void GroupGrid::redraw() {
 void GroupGrid::write_rows_back() {
   TRICKSERVER();
   ActiveProblem& p = active_problem();
+  if (variant_.write_back == WriteBack::EditedColumns) {
+    group_columns_write_back(AYMGGIR, p);
+    MATDUZENLE(p);
+    p.LGRPCHG = true;
+    return;
+  }
   p.AAKTGRP = AYMGGIR;
   // A group renamed in the grid is known by its new name from now on.
   for (std::size_t i = 0; i < AYMGGIR.size() && i < p.AAKTGRPADI.size(); ++i) {
@@ -190,7 +196,7 @@ bool GroupGrid::DODELETE() {
 
 void GroupGrid::PBSIL() {
   if (!server_ || server_->RECCOUNT() == 0) return;
-  if (ask(window_handle(this), "Warning...", "This feedstuff group is being deleted!") != BoxAnswer::Yes) return;
+  if (ask(window_handle(this), "Warning...", variant_.delete_question) != BoxAnswer::Yes) return;
   const int r = grid_->current_recno();
   const bool named = !trim(server_->field_at(r, 1).toString().toStdString()).empty();
   {
@@ -198,6 +204,11 @@ void GroupGrid::PBSIL() {
     if (!DODELETE()) return;
     YGMATSIL(static_cast<std::size_t>(r));
     YGNAMSIL(static_cast<std::size_t>(r));
+    // Rows written back by position: the problem's row goes now, so the positions stay in step.
+    ActiveProblem& p = active_problem();
+    if (variant_.write_back == WriteBack::EditedColumns && static_cast<std::size_t>(r) <= p.AAKTGRP.size()) {
+      p.AAKTGRP.erase(p.AAKTGRP.begin() + (r - 1));
+    }
     GIRDEG(true);
     if (server_->RECCOUNT() == 0) {
       active_problem().AAKTGMAT.clear();

@@ -4,9 +4,9 @@
 
 namespace zelk {
 
-SUB_FORM_YMG::SUB_FORM_YMG(QWidget* parent, FormulationFrame& frame)
-    : GroupGrid(parent, kSubFormYmgGroups), frame_(frame) {
-  setObjectName(QStringLiteral("SUB_FORM_YMG"));
+SUB_FORM_YMG::SUB_FORM_YMG(QWidget* parent, FormulationFrame& frame, const GroupGridVariant& variant)
+    : GroupGrid(parent, variant), frame_(frame) {
+  setObjectName(QString::fromUtf8(variant.window));
   auto* grid = new YMG_BBROWSER(this, this);
   grid->setObjectName(QStringLiteral("BROWSER"));
   set_grid(grid);

@@ -1,5 +1,5 @@
-// The feed-group pane of the multi-pane windows (SUB_FORM_YMG): a member of the group-grid family in
-// its pane layout, whose changed flag and status go to the frame that holds it. After a solve it takes
+// The feed-group pane of the multi-pane windows (SUB_FORM_YMG, CW_SUB_FORM3): a member of the group-grid
+// family in its pane layout (the window's variant row), whose changed flag and status go to the frame that holds it. After a solve it takes
 // the group results into its rows (and, in a ration with a ration currently fed, the fed totals); its
 // grid takes the focus when it was the active grid at the solve.
 #pragma once
@@ -14,7 +14,7 @@ namespace zelk {
 class SUB_FORM_YMG final : public GroupGrid, public FramePane {
   Q_OBJECT
  public:
-  SUB_FORM_YMG(QWidget* parent, FormulationFrame& frame);
+  SUB_FORM_YMG(QWidget* parent, FormulationFrame& frame, const GroupGridVariant& variant = kSubFormYmgGroups);
   void POSTINIT() override;
   bool ISACTIVE() const override { return grid()->ISACTIVE(); }
   void TRICKSERVER() override { GroupGrid::TRICKSERVER(); }

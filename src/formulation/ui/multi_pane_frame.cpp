@@ -1,6 +1,7 @@
 #include "formulation/ui/multi_pane_frame.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,8 @@ void MultiPaneWindow::make_controls() {
   if (const EntryBasisControls* basis = variant_.entry_basis) {
     std::tie(FT_FMODE, CB_FMODE) = make_entry_basis_controls(*this, basis->label.cy);
     FT_FMODE->setObjectName(QString::fromUtf8(basis->label_name));
+    if (basis->label_text != nullptr) FT_FMODE->setText(QString::fromUtf8(basis->label_text));
+    if (basis->combo_tip != nullptr) CB_FMODE->setToolTip(QString::fromUtf8(basis->combo_tip));
     place_in_dialog_units(*FT_FMODE, basis->label);
     shrink_to_fit(*FT_FMODE);
     place_in_dialog_units(*CB_FMODE, basis->combo);
@@ -120,8 +123,18 @@ void MultiPaneWindow::make_panes() {
     panes_.push_back({slot.code, slot.rect, pane});
     place_in_dialog_units(pane->pane_widget(), slot.rect);
     pane->pane_grid()->setGeometry(pane->pane_widget().rect());
+    if (variant_.focus_names_pane) pane->pane_grid()->installEventFilter(this);
     pane->POSTINIT();
   }
+}
+
+bool MultiPaneWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (const Placed& p : panes_) {
+      if (p.pane->pane_grid() == watched) NAKTIFALAN = p.code;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 MultiPaneWindow::Placed* MultiPaneWindow::placed(int code) {
@@ -154,11 +167,21 @@ void MultiPaneWindow::set_changed(int code, bool value) {
 
 void MultiPaneWindow::POSTINIT() {
   NAKTIFALAN = variant_.opening_code;
+  if (CB_FMODE != nullptr && variant_.entry_basis->ration_only && !active_problem().is_ration()) {
+    delete FT_FMODE;
+    delete CB_FMODE;
+    FT_FMODE = nullptr;
+    CB_FMODE = nullptr;
+  }
   if (CB_FMODE != nullptr) {
     fill_entry_basis(*CB_FMODE);
     CB_FMODE->setEnabled(active_problem().is_ration());
   }
   show_opening_state(*PBCOZUM_BUTTON);
+  if (variant_.focus_names_pane) {
+    if (FramePane* first = pane(variant_.opening_code)) first->pane_grid()->setFocus();
+    NAKTIFALAN = variant_.opening_code;
+  }
 }
 
 void MultiPaneWindow::SONKONT2() {
@@ -277,16 +300,18 @@ void MultiPaneWindow::resizeEvent(QResizeEvent* event) {
   if (ready_) follow_resize();
 }
 
-// The panes widen with the window and share the extra height equally (panes side by side share the
-// extra width alike); the cost panel keeps its distance from the bottom.
+// The panes share the window's growth equally: the panes above and below one another (overlapping
+// sideways) share the extra height, the panes side by side (overlapping in height) the extra width; the
+// cost panel keeps its distance from the bottom.
 void MultiPaneWindow::grow_grids(int dx, int dy) {
-  std::set<int> tops, lefts;
-  for (const Placed& p : panes_) {
-    tops.insert(p.rect.y);
-    lefts.insert(p.rect.x);
-  }
+  const auto overlap = [](int a, int a_len, int b, int b_len) { return a < b + b_len && b < a + a_len; };
   for (const Placed& p : panes_) {
     const DialogUnitRect& r = p.rect;
+    std::set<int> tops, lefts;
+    for (const Placed& other : panes_) {
+      if (overlap(r.x, r.cx, other.rect.x, other.rect.cx)) tops.insert(other.rect.y);
+      if (overlap(r.y, r.cy, other.rect.y, other.rect.cy)) lefts.insert(other.rect.x);
+    }
     const QMargins moved(growth_before(lefts, r.x, dx), growth_before(tops, r.y, dy),
                          growth_before(lefts, r.x + r.cx, dx), growth_before(tops, r.y + r.cy, dy));
     QWidget& widget = p.pane->pane_widget();

@@ -51,6 +51,9 @@ struct EntryBasisControls {
   const char* label_name;
   DialogUnitRect label;
   DialogUnitRect combo;
+  const char* label_text = nullptr;  // none: the family's own words
+  const char* combo_tip = nullptr;
+  bool ration_only = false;          // removed in a compound feed (else only disabled there)
 };
 
 struct HelpTopic {
@@ -80,6 +83,9 @@ struct MultiPaneVariant {
   std::span<const HelpTopic> help_topics;
   const char* other_help;      // the topic when NAKTIFALAN names none of them
   std::span<const SolutionStep> solution_order;
+  // A pane's grid taking the focus makes it the last active pane (NAKTIFALAN), so help and an idle
+  // solve follow the pane used last.
+  bool focus_names_pane = false;
 };
 
 class MultiPaneWindow : public QWidget, public FormulationWindow {
@@ -140,6 +146,7 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
 
   void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void grow_grids(int dx, int dy) override;
 
  private:

@@ -68,7 +68,11 @@ void RatioGrid::build_grid() {
 
 void RatioGrid::write_rows_back() {
   TRICKSERVER();
-  active_problem().AAKTBMO = rows_->rows();
+  if (variant_.write_back == WriteBack::EditedColumns) {
+    ratio_columns_write_back(rows_->rows());
+  } else {
+    active_problem().AAKTBMO = rows_->rows();
+  }
 }
 
 void RatioGrid::close_server() {
@@ -95,7 +99,13 @@ void RatioGrid::PBSIL() {
           BoxAnswer::No) != BoxAnswer::Yes) {
     return;
   }
-  rows_->delete_row(grid_->current_recno(), [this] {
+  const int r = grid_->current_recno();
+  rows_->delete_row(r, [this, r] {
+    // Rows written back by position: the problem's row goes now, so the positions stay in step.
+    std::vector<CellRow>& problem_rows = active_problem().AAKTBMO;
+    if (variant_.write_back == WriteBack::EditedColumns && r >= 1 && static_cast<std::size_t>(r) <= problem_rows.size()) {
+      problem_rows.erase(problem_rows.begin() + (r - 1));
+    }
     BASDURUM();
     GIRDEG(true);
   });

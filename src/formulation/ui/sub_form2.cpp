@@ -35,7 +35,7 @@ constexpr std::size_t kRationPaneWidth = nc::g::BMMCFARKI + 1;
 
 SUB_FORM2::SUB_FORM2(QWidget* parent, FormulationFrame& frame, const NutrientPaneVariant& variant)
     : QWidget(parent), frame_(frame), variant_(variant) {
-  setObjectName(QStringLiteral("SUB_FORM2"));
+  setObjectName(QString::fromUtf8(variant.window));
   grid_ = new SUB_BM_BBROWSER(this, this);
   grid_->setObjectName(QStringLiteral("SUB_BM_BBROWSER"));
   table_ = std::make_unique<RowGrid>(*grid_);
@@ -94,7 +94,7 @@ void SUB_FORM2::build_grid() {
         {[](const GridRowView& row) { return row.recno % 2 == 1; }, std::nullopt, kOddRowGrey});
     GridLookOptions options;
     options.icon_value = [this](const GridRowView& row) { return limit_icon_picture(GETPIX(row)); };
-    apply_grid_layout(*grid_, nutrient_layout(), options, [this] { FDELETE(); });
+    apply_grid_layout(*grid_, nutrient_layout(*variant_.columns), options, [this] { FDELETE(); });
   });
   if (shown && active_problem().is_ration() && ACTKMTDEGERI3() != 0.0) enable(menu_id::kDmiSafetyMargins, true);
 }
@@ -103,7 +103,13 @@ bool SUB_FORM2::ISACTIVE() const { return grid_->ISACTIVE(); }
 
 void SUB_FORM2::TRICKSERVER() { table_->flush(); }
 
-void SUB_FORM2::SONKONT2() { active_problem().AAKTBM = table_->rows(); }
+void SUB_FORM2::SONKONT2() {
+  if (variant_.write_back == WriteBack::EditedColumns) {
+    nutrient_columns_write_back(table_->rows());
+  } else {
+    active_problem().AAKTBM = table_->rows();
+  }
+}
 
 void SUB_FORM2::SONKONT() {
   SONKONT2();
@@ -390,14 +396,18 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
   const bool ration = active_problem().is_ration();
   switch (event.phase) {
     case GridEditPhase::Start:
-      if (ration && trim(field_text(r, "BMNAME")) == "DM") {
+    {
+      const bool locks = ration || variant_.locked_in_compound;
+      const std::string name = trim(field_text(r, "BMNAME"));
+      if (locks && name == "DM") {
         UYARI(handle(this), "Warning...", variant_.dm_locked_text);
         return false;
       }
-      if (ration && variant_.water_locked_in_ration && trim(field_text(r, "BMNAME")) == "WATER") {
-        UYARI(handle(this), "Warning...", "WATER in the ration; for control purposes.\r\nDo not give any limits!");
+      if (locks && variant_.water_locked && name == "WATER") {
+        UYARI(handle(this), "Warning...", variant_.water_locked_text);
         return false;
       }
+    }
       return true;
     case GridEditPhase::End: {
       if (!event.modified()) return true;
@@ -406,7 +416,7 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
       if (field == "BMLLIMIT") role = LimitRole::Lower;
       if (field == "BMULIMIT") role = LimitRole::Upper;
       const int decimals = r >= 1 && r <= static_cast<int>(AOFDECS.size()) ? AOFDECS[static_cast<std::size_t>(r - 1)] : 4;
-      const CellFormatter format{CellFormat::Sdaya3, ration ? 3 : 4};
+      const CellFormatter format{CellFormat::Sdaya3, ration ? variant_.ration_decimals_written : 4};
       const LimitEditOutcome out = limit_edit(
           role, event.text().toStdString(),
           {field_text(r, "BMFIX"), field_text(r, "BMLLIMIT"), field_text(r, "BMULIMIT")}, format, decimals);

@@ -15,6 +15,7 @@
 
 #include "core/problem/active_problem.h"
 #include "formulation/dmi_limits.h"
+#include "formulation/grid_layouts.h"
 #include "formulation/requirement_handover.h"
 #include "formulation/ui/browser_cell_clip.h"
 #include "formulation/ui/formulation_frame.h"
@@ -26,12 +27,18 @@ namespace zelk {
 
 // What differs between the windows that edit nutrient rows through this pane.
 struct NutrientPaneVariant {
-  bool water_locked_in_ration;  // "WATER" refuses typed limits in a ration, like "DM"
+  bool water_locked;                 // "WATER" refuses typed limits like "DM"
   const char* reserved_delete_text;  // after the name, when a reserved row is to be deleted
   bool asks_before_reserved_check;   // the delete question comes before the reserved-row refusal
-  const char* dm_locked_text;        // a ration's "DM" row refuses to be edited with this warning
+  const char* dm_locked_text;        // the "DM" row refuses to be edited with this warning
   DmiMissingWording margin_wording;  // the DMI safety margin's closing sentence without an intake value
   const HandoverSet* handovers;      // the requirement hand-overs, whose questions differ in wording
+  const char* window = "SUB_FORM2";
+  const char* water_locked_text = "WATER in the ration; for control purposes.\r\nDo not give any limits!";
+  bool locked_in_compound = false;   // "DM" (and a locked "WATER") refused in a compound feed too
+  int ration_decimals_written = 3;   // a ration's typed limits are written with these decimals (else 4)
+  const NutrientGridWording* columns = &kNutrientGridWording;
+  WriteBack write_back = WriteBack::WholeRows;
 };
 
 inline constexpr const char* kDmLockedText =
@@ -48,6 +55,12 @@ inline constexpr NutrientPaneVariant kSubFormBmPane{
     false, " is reserved variable. Do not try to delete!", false,
     "DM in the ration is for calculation of air dry quantities.\r\nDo not give any limits!", DmiMissingWording::MustRun,
     &kDualWindowHandovers};
+// CW_SUB_FORM_BM, the nutrient pane of the four-pane window.
+inline constexpr NutrientPaneVariant kCwSubFormBmPane{
+    true, " is reserved variable. Do not try to delete!", false,
+    "DM is for the calculation of dry amounts in air. Do not try to give limits!", DmiMissingWording::Ran,
+    &kCompactWindowHandovers, "CW_SUB_FORM_BM", "WATER is for control purposes. Do not try to give limits!", true, 4,
+    &kCwNutrientGridWording, WriteBack::EditedColumns};
 
 class SUB_FORM2 final : public QWidget, public GridOwner, public FramePane {
   Q_OBJECT

@@ -126,7 +126,8 @@ const std::vector<WalkRow>& walk_rows() {
       {"NutrientAndNutrientRatiosOfARation", "BM_BMO_GIR", O::ChildWindow, "BBM_BMO_WIN", kRation},
       {"FeedIngredientAndGroups", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN"},
       {"FeedIngredientAndGroupsOfARation", "YM_YMG_GIR", O::ChildWindow, "BYM_YMG_WIN", kRation},
-      {"QuadrupleDataEntry", "KMPKTPENCERE", O::NotAvailable, "Quadruple Data Entry"},
+      {"QuadrupleDataEntry", "KMPKTPENCERE", O::ChildWindow, "ZTMR_COMPACT_WIN"},
+      {"QuadrupleDataEntryOfARation", "KMPKTPENCERE", O::ChildWindow, "ZTMR_COMPACT_WIN", kRation},
       // Solution
       {"OptimalCompoundFeed", "COZUM", O::ReportPad, "", kCompoundFeed, {}, {"KYPARMGIR_WIN"}},
       {"OptimalRation", "COZUM", O::ReportPad, "", kRation, {}, {"GRPARMGIR_WIN"}},
@@ -559,10 +560,14 @@ TEST_P(MenuWalk, ChosenItemHasItsOutcome) {
           EXPECT_EQ(opened.front()->parentWidget()->geometry(), QRect(QPoint(0, 0), shell().mdi()->viewport()->size()));
         }
       }
+      const WindowOpenerRow* opener = window_opener(row.command);
       if (*row.own_menu != '\0') {
         // Its menu stands and the pane is hidden, so no item of the main menu or the bar is there to
         // choose it again: the command reaches the shell as the item would send it.
         EXPECT_EQ(std::string(shell().menu()->name), row.own_menu);
+        shell().SEND(row.command);
+      } else if (route == Route::NavigationBar && opener != nullptr && opener->hides_pane) {
+        // The bar is hidden with the pane: the command comes as its item would send it.
         shell().SEND(row.command);
       } else {
         choose(row.command, route);
