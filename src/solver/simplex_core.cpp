@@ -330,16 +330,41 @@ bool SimplexCore::GIR_VEKTOR() {
     return false;
   }
   if (!ZEROVALUE() || has_negative_values()) {
+    // The verdict stands on values corrected by their residual: on an ill-conditioned basis the
+    // fresh ones missed by 2e-6, an artificial at 1.1e-6 whose row truly held and feeds at 1.2e-7
+    // that truly stood below zero, and a feasible ration ended "infeasible". Where the corrected
+    // values give phase 1 a column to take, it goes on.
+    refine_phase1_values();
+    CALC_SPROD();
+    chosen = choose_entering();
+    if (chosen < candidate_count_) {
+      NENTERCOL = ACANDIDATES[chosen];
+      return true;
+    }
+  }
+  if (!ZEROVALUE() || has_negative_values()) {
     end_ = End::Infeasible;
     return false;
   }
-  // Phase switch. Artificial columns still basic (at 0.0) leave first, each for a column that can
-  // pivot on its row; one that cannot leave stands on a redundant row, with cost 0.0 and a zero column.
+  switch_to_phase2();
+  return true;
+}
+
+// Phase switch. Artificial columns still basic (at 0.0) leave first, each for a column that can
+// pivot on its row; one that cannot leave stands on a redundant row, with cost 0.0 and a zero column.
+void SimplexCore::switch_to_phase2() {
   drive_out_artificials();
   SETARTIAITOZERO();
   start_phase(false);
   LPHASECHANGED = true;
-  return true;
+}
+
+// Phase-1 values corrected by their residual, with the signs and prices they imply.
+void SimplexCore::refine_phase1_values() {
+  refine_basic_values();
+  repair_lower_rows();
+  mark_negative_values();
+  price_all_next_ = true;
 }
 
 // The costs of a phase from the current basis on, priced afresh, with the cycling guards reset.
@@ -355,6 +380,7 @@ void SimplexCore::start_phase(bool phase1) {
   price_all_next_ = true;
   bland_ = false;
   bland_forced_ = false;
+  cycling_ = false;
   entry_threshold_ = eps_;
   degenerate_run_ = 0;
   std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
@@ -487,10 +513,19 @@ void SimplexCore::note_basis() {
   const std::uint64_t key = basis_hash_ | 1;  // 0 marks an empty slot
   for (std::size_t slot = static_cast<std::size_t>(key) & mask;; slot = (slot + 1) & mask) {
     if (seen_bases_[slot] == key) {
+      // A third round, on clear reduced costs alone: in phase 1 the driver weighs the infeasibility
+      // the cycle keeps.
+      if (LPHASE1 && entry_threshold_ == kConfirmBand) {
+        cycling_ = true;
+        return;
+      }
       // Round again under Bland's rule: the reduced costs that drive it are rounding noise (twin
       // feeds each a hair cheaper than the other on every fresh inverse), and only clear ones count
       // until the phase ends.
-      if (bland_forced_) entry_threshold_ = kConfirmBand;
+      if (bland_forced_) {
+        entry_threshold_ = kConfirmBand;
+        cycle_sum_ = phase1_sum();
+      }
       bland_forced_ = true;
       bland_ = true;
       return;
@@ -520,6 +555,24 @@ bool SimplexCore::ZEROVALUE() const {
 bool SimplexCore::has_negative_values() const {
   for (std::size_t i = 0; i < m_; ++i) {
     if (!is_artificial_[ABASIS[i]] && below_noise(i)) return true;
+  }
+  return false;
+}
+
+// The phase-1 objective of the current values: the basic artificials, and the shortfall of every
+// column phase 1 prices below zero.
+double SimplexCore::phase1_sum() const {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < m_; ++i) sum += ACB[i] * AXB[i];
+  return sum;
+}
+
+// A basic artificial above, or another basic column below zero by, a hundred times the noise of its
+// row: an infeasibility no rounding of the iterations explains.
+bool SimplexCore::clearly_infeasible() const {
+  for (std::size_t i = 0; i < m_; ++i) {
+    const double clear = kClearlyInfeasible * noise(i);
+    if (is_artificial_[ABASIS[i]] ? AXB[i] > clear : AXB[i] < -clear) return true;
   }
   return false;
 }
@@ -822,7 +875,12 @@ bool SimplexCore::mark_negative_values() {
 void SimplexCore::rebuild_inverse() {
   exchanges_since_rebuild_ = 0;
   price_all_next_ = true;
-  if (!invert_structural_block()) return;
+  if (!invert_structural_block()) {
+    if (!LPHASE1 || !repair_singular_basis() || !invert_structural_block()) return;
+    // The same repair once more is no new start: a noise pivot took the same column in again.
+    repaired_ = basis_hash_ != repaired_basis_;
+    repaired_basis_ = basis_hash_;
+  }
   const std::size_t k = structural_.size();
   std::fill(ABINV.begin(), ABINV.end(), 0.0);
   for (std::size_t f = 0; f < k; ++f) {
@@ -923,23 +981,12 @@ bool SimplexCore::invert_structural_block() {
   const std::size_t k = structural_.size();
   if (free_rows_.size() != k) return false;
 
-  // C (free row g, structural position f) and the unit matrix beside it, then Gauss-Jordan.
+  // C and the unit matrix beside it, then Gauss-Jordan.
   double* const c = block_.data();
   double* const inv = block_inverse_.data();
-  std::fill(c, c + k * k, 0.0);
+  const double singular = fill_structural_block(c) * kSingularShare;
   std::fill(inv, inv + k * k, 0.0);
-  double largest = 0.0;
-  for (std::size_t f = 0; f < k; ++f) {
-    const std::size_t column = ABASIS[structural_[f]];
-    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
-      const long g = free_index_[col_row_[e]];
-      if (g < 0) continue;
-      c[static_cast<std::size_t>(g) * k + f] = col_value_[e];
-      largest = std::max(largest, std::fabs(col_value_[e]));
-    }
-  }
   for (std::size_t g = 0; g < k; ++g) inv[g * k + g] = 1.0;
-  const double singular = largest * 1e-13;
   for (std::size_t col = 0; col < k; ++col) {
     std::size_t best = col;
     for (std::size_t g = col + 1; g < k; ++g) {
@@ -965,6 +1012,72 @@ bool SimplexCore::invert_structural_block() {
     }
   }
   // inv now holds C^-1: its row f belongs to structural position f, its column g to free row g.
+  return true;
+}
+
+// C, the basic caller columns (structural position f) on the rows no unit column covers (free row
+// g), at c[g·k + f]; returns its largest magnitude.
+double SimplexCore::fill_structural_block(double* c) const {
+  const std::size_t k = structural_.size();
+  std::fill(c, c + k * k, 0.0);
+  double largest = 0.0;
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      const long g = free_index_[col_row_[e]];
+      if (g < 0) continue;
+      c[static_cast<std::size_t>(g) * k + f] = col_value_[e];
+      largest = std::max(largest, std::fabs(col_value_[e]));
+    }
+  }
+  return largest;
+}
+
+// Phase 1 on a singular basis: a pivot on an entry the updated inverse gave where the true one is 0.0
+// (2.8e-5 beside entries of 1e3) left basic columns that depend on the others, the fresh inverse
+// failed, and the updated one, kept, ended a feasible ration "infeasible". Each dependent caller
+// column leaves for the starting unit column (artificial or slack) of a row no basic column pivots
+// on, and phase 1 goes on from there. Called after invert_structural_block failed on the block.
+bool SimplexCore::repair_singular_basis() {
+  const std::size_t k = structural_.size();
+  if (free_rows_.size() != k) return false;
+  double* const c = block_inverse_.data();
+  // Elimination with partial pivoting, as the inversion does it: a column without a pivot depends
+  // on those before it, and the rows no column pivoted on are left for the unit columns.
+  const double singular = fill_structural_block(c) * kSingularShare;
+  std::vector<unsigned char> row_used(k, 0);
+  std::vector<std::size_t> dependent;
+  for (std::size_t f = 0; f < k; ++f) {
+    std::size_t best = k;
+    for (std::size_t g = 0; g < k; ++g) {
+      if (!row_used[g] && (best == k || std::fabs(c[g * k + f]) > std::fabs(c[best * k + f]))) best = g;
+    }
+    if (best == k || !(std::fabs(c[best * k + f]) > singular)) {
+      dependent.push_back(f);
+      continue;
+    }
+    row_used[best] = 1;
+    for (std::size_t g = 0; g < k; ++g) {
+      if (row_used[g]) continue;
+      const double factor = c[g * k + f] / c[best * k + f];
+      if (factor == 0.0) continue;
+      for (std::size_t j = f; j < k; ++j) c[g * k + j] -= factor * c[best * k + j];
+    }
+  }
+  if (dependent.empty()) return false;
+  std::size_t g = 0;
+  for (const std::size_t f : dependent) {
+    while (row_used[g]) ++g;
+    row_used[g] = 1;
+    const std::size_t p = structural_[f];
+    const std::size_t unit = artificial_of_row_[free_rows_[g]];
+    basis_position_[ABASIS[p]] = -1;
+    stale_[ABASIS[p]] = 1;
+    basis_hash_ ^= column_key(ABASIS[p]) ^ column_key(unit);
+    ABASIS[p] = unit;
+    ACB[p] = ACOSTS[unit];
+    basis_position_[unit] = static_cast<long>(p);
+  }
   return true;
 }
 
@@ -994,7 +1107,8 @@ void SimplexCore::refine_basic_values() {
   std::vector<double> residual(rhs_);
   for (std::size_t p = 0; p < m_; ++p) {
     const std::size_t column = ABASIS[p];
-    if (AXB[p] == 0.0 || is_artificial_[column]) continue;
+    // In phase 1 the artificial columns are part of the rows; after it they are zero columns.
+    if (AXB[p] == 0.0 || (is_artificial_[column] && !LPHASE1)) continue;
     for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
       residual[col_row_[k]] -= col_value_[k] * AXB[p];
     }
@@ -1062,6 +1176,32 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       CALC_NEW_ABI();
       note_basis();
       ++exchanges_since_rebuild_;
+      if (cycling_ && LPHASE1) {
+        // Phase 1 goes round a circle of bases on clear reduced costs: on a basis this ill-conditioned
+        // they are no guide (the steps raise the infeasibility as often as they lower it). When fresh
+        // values, corrected by their residual, keep the infeasibility the circle had (within 1 %) and
+        // clearly above zero, no step of it reaches a feasible ration: the end is "infeasible"
+        // (infeasible rations ran to the iteration cap). A basis the fresh inverse had to repair is a
+        // new start, and fresh values far from the updated ones are no circle's.
+        cycling_ = false;
+        repaired_ = false;
+        rebuild_inverse();
+        refine_phase1_values();
+        if (ZEROVALUE() && !has_negative_values()) {
+          // The circle stands on a feasible ration: phase 1 is done.
+          switch_to_phase2();
+          LPHASECHANGED = false;
+          continue;
+        }
+        const double sum = phase1_sum();
+        const bool unchanged = std::fabs(sum - cycle_sum_) <= kCycleUnchanged * cycle_sum_;
+        if (!repaired_ && unchanged && clearly_infeasible()) {
+          end_ = End::Infeasible;
+          break;
+        }
+        cycle_sum_ = sum;
+        continue;
+      }
       if (tol_.reinvert_interval > 0 &&
           exchanges_since_rebuild_ >= static_cast<std::size_t>(tol_.reinvert_interval)) {
         rebuild_inverse();

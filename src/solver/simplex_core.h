@@ -49,6 +49,14 @@
 //    it, and a basis that comes round again turns on Bland's rule whether the steps move or not;
 //    round again under it, only clear reduced costs count (infeasible rations swapped twin feeds on
 //    -2.6e-9 on every fresh inverse until the iteration cap);
+//  - phase 1 that comes round a third time, on clear reduced costs, with fresh values that keep the
+//    infeasibility the circle had (within 1 %) and clearly above zero (a hundred times noise) ends
+//    "infeasible", and one whose fresh values are feasible passes to phase 2: on bases that
+//    ill-conditioned the reduced costs are no guide, and infeasible rations ran to the iteration cap;
+//  - phase 1 says "infeasible" only on values corrected by their residual, and goes on where the
+//    corrected values give it a column (values 2e-6 off called feasible rations infeasible);
+//  - a singular basis in phase 1 (a pivot on an entry that was truly 0.0) is repaired: each caller
+//    column that depends on the others leaves for the unit column of a row none pivots on;
 //  - the optimum's values are corrected once by their residual on the programme's own rows (the
 //    fresh ones, summed from an inverse whose tiny entries drop out, missed the optimal basis's cost);
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
@@ -126,6 +134,8 @@ class SimplexCore {
   Step ratio_test();                    // sets NLEAVEROW on an exchange
   void exchange(std::size_t leave);     // eta column, pivot row and the basis lists
   void drive_out_artificials();         // at the phase switch, artificials at 0.0 leave the basis
+  void switch_to_phase2();              // artificials out, phase-2 costs
+  void refine_phase1_values();          // residual-corrected values, their signs and prices
   void note_basis();                    // a basis seen before turns on Bland's rule
   void turn_unit_column(std::size_t position, std::size_t other);
   void repair_lower_rows();
@@ -137,6 +147,8 @@ class SimplexCore {
 
   bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
   bool has_negative_values() const;  // a basic column other than an artificial stands below zero
+  double phase1_sum() const;          // the phase-1 objective of the current values
+  bool clearly_infeasible() const;    // an infeasibility far above the rounding noise
   double noise(std::size_t position) const;  // how far below zero the basic value may be noise
   bool below_noise(std::size_t position) const { return AXB[position] < -noise(position); }
   void SETARTIAITOZERO();   // phase switch: the artificial columns drop out of the matrix
@@ -147,6 +159,10 @@ class SimplexCore {
   bool inverse_is_stale() const { return tol_.reinvert_interval > 0 && exchanges_since_rebuild_ > 0; }
   void rebuild_inverse();
   bool invert_structural_block();
+  double fill_structural_block(double* c) const;
+  bool repair_singular_basis();  // phase 1: dependent caller columns leave for unit columns
+  // A pivot of the block below this share of its largest entry counts as 0.0: the block is singular.
+  static constexpr double kSingularShare = 1e-13;
   void recompute_basic_values();
   void refine_basic_values();  // the optimum's values corrected by their residual
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
@@ -253,6 +269,16 @@ class SimplexCore {
   // band once a basis came round twice under Bland's rule.
   double entry_threshold_ = 0.0;
   bool refined_ = false;
+  // A basis came round a third time under Bland's rule on clear reduced costs; the phase-1
+  // objective when it came round the second time.
+  bool cycling_ = false;
+  bool repaired_ = false;  // the last fresh inverse repaired a singular basis into a new one
+  std::uint64_t repaired_basis_ = 0;  // the basis the last repair gave
+  double cycle_sum_ = 0.0;
+  // How far (as a share) fresh values may put a circle's phase-1 objective from the one it had and
+  // still be the same circle's, and the multiple of a row's noise that is clearly no rounding.
+  static constexpr double kCycleUnchanged = 1e-2;
+  static constexpr double kClearlyInfeasible = 100.0;
   // Phase 2 hands a broken limit back to phase 1 at most this often; past it the check at the end
   // reports the break.
   static constexpr int kPhase1Returns = 3;

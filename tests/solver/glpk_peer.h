@@ -19,8 +19,9 @@ struct GlpkOutcome {
   std::vector<double> row_dual;     // GLPK's y: >= 0 on a binding lower row of a minimisation
 };
 
-// One glp_simplex run, presolve off, on a fresh problem object; with `exact`, GLPK's simplex in
-// rational arithmetic (glp_exact) on the same binary numbers, the referee where floating point doubts.
+// One glp_simplex run, presolve off, iterations capped, on a fresh problem object; with `exact`,
+// GLPK's simplex in rational arithmetic (glp_exact) on the same binary numbers, the referee where
+// floating point doubts.
 // `move` shifts every limit by move · max(1, |limit|): outward when positive (a fixed row becomes a
 // range), inward when negative (a fixed row, and a lower and an upper row on the same terms at the
 // same limit, stay as they are: an equation has no inside).
@@ -73,6 +74,10 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
   glp_init_smcp(&parm);
   parm.presolve = GLP_OFF;
   parm.msg_lev = GLP_MSG_OFF;
+  // GLPK's floating-point simplex went round for ever on one boundary ration's edge search (seed
+  // 9676): past this many iterations it gives up, and the outcome is GLP_UNDEF. No programme of the
+  // tests' sizes needs a fraction of it.
+  parm.it_lim = 50000;
   GlpkOutcome out;
   int rc = 0;
   if (exact) {

@@ -225,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
     // an infeasible one at the iteration cap (1201); a mineral row in % short by 3.6e-9 passed as
     // noise while a sound pivot was sought, for a cost 1e-6 below the exact optimum (786); the exact
     // optimal basis reported with values 1.3e-7 and 4e-6 off its cost (241, 3778).
+    // Then: phase 1 on infeasible rations went round a circle of ill-conditioned bases on clear
+    // reduced costs until the iteration cap (619, 1043, 1048) or a numerical failure (9600); phase 1
+    // ended "infeasible" on fresh values 2e-6 off, an artificial at 1.1e-6 whose row truly held
+    // (592, 1220); a pivot on an entry that was truly 0.0 left a singular basis that the fresh
+    // inverse refused, and the updated one, kept, ended feasible rations "infeasible" or as a
+    // numerical failure (2580, 8363).
     ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
                       BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
                       BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167},
@@ -237,7 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"SmallPivotGivesWay29", 29}, BoundaryCase{"SmallPivotGivesWay552", 552},
                       BoundaryCase{"SmallPivotGivesWay1201", 1201},
                       BoundaryCase{"NoiseIsTheRowsOwnSize786", 786},
-                      BoundaryCase{"OptimumValuesRefined241", 241}, BoundaryCase{"OptimumValuesRefined3778", 3778}),
+                      BoundaryCase{"OptimumValuesRefined241", 241}, BoundaryCase{"OptimumValuesRefined3778", 3778},
+                      BoundaryCase{"PhaseOneCircleEndsInfeasible619", 619},
+                      BoundaryCase{"PhaseOneCircleEndsInfeasible1043", 1043},
+                      BoundaryCase{"PhaseOneCircleEndsInfeasible1048", 1048},
+                      BoundaryCase{"PhaseOneCircleEndsInfeasible9600", 9600},
+                      BoundaryCase{"InfeasibleOnlyOnRefinedValues592", 592},
+                      BoundaryCase{"InfeasibleOnlyOnRefinedValues1220", 1220},
+                      BoundaryCase{"SingularBasisRepaired2580", 2580},
+                      BoundaryCase{"SingularBasisRepaired8363", 8363}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
