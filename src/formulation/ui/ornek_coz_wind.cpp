@@ -293,6 +293,8 @@ void ORNEK_COZ_WIND::POSTINIT() {
   QString text;
   for (const char* line : kExplanation) text += QStringLiteral("\r\n   ") + QString::fromLatin1(line);
   FT_ACIKLAMA->setText(text);
+  // Its lines are broken by hand: a face wider than the one they were written for gets a smaller size.
+  shrink_to_fit(*FT_ACIKLAMA);
   SETANIDESCS();
   OPENREPSECE();
 }

@@ -6,11 +6,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <filesystem>
 
@@ -69,6 +72,13 @@ bool is_number_text(const CellClipValue& value) {
 }
 
 }  // namespace
+
+int check_box_text_room(const QCheckBox& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  option.text = box.text();
+  return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
+}
 
 std::string ration_code_text(int code) { return fixed_width_number(code, 4, 0); }
 
@@ -202,7 +212,9 @@ RationEvaluationWindow::RationEvaluationWindow(QWidget* owner, const EvaluationV
   setObjectName(QString::fromLatin1(variant.class_name));
   setWindowTitle(QString::fromLatin1(variant.caption));
   setWindowIcon(resource_icon("ZEKTOD"));
-  setFont(dialog_font());
+  // The window is made as a child of the shell: its own font, not the shell's, measures the dialog units
+  // of its controls, as it measures the window's size.
+  lay_out_in_dialog_units(*this);
 }
 
 RationEvaluationWindow::~RationEvaluationWindow() {
@@ -250,6 +262,15 @@ void RationEvaluationWindow::make_section_boxes(const std::vector<SectionBox>& b
     }
     sections.push_back(box);
   }
+  // A text wider than its box is drawn smaller (not below 6 points), every box alike, rather than cut.
+  QFont font = sections.empty() ? QFont() : sections.front()->font();
+  const auto cut = [&font](const QCheckBox* box) {
+    return QFontMetrics(font).horizontalAdvance(box->text()) > check_box_text_room(*box);
+  };
+  while (font.pointSize() > 6 && std::any_of(sections.begin(), sections.end(), cut)) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  for (QCheckBox* box : sections) box->setFont(font);
 }
 
 void RationEvaluationWindow::take_base_buttons(QRadioButton* dm_base, QRadioButton* as_fed) {
@@ -344,11 +365,12 @@ void RationEvaluationWindow::transfer_requirements() {
 
 void RationEvaluationWindow::make_description_labels(const int (&columns)[4], const int (&lines)[3], int width,
                                                      int height, const char* font, int points) {
+  description_font_ = resource_font(font, points, true);
   for (int k = 0; k < 12; ++k) {
     auto*& label = FT_ADESC[static_cast<std::size_t>(k)];
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("FT_ADESC%1").arg(k + 1));
-    label->setFont(resource_font(font, points, true));
+    label->setFont(description_font_);
     place_in_dialog_units(*label, {columns[k / 3], lines[k % 3], width, height});
   }
 }
@@ -475,9 +497,16 @@ void RationEvaluationWindow::set_footer(int column, const std::string& text) {
 }
 
 void RationEvaluationWindow::SETANIDESCS() {
+  // A line longer than its column is drawn smaller, every line alike, rather than cut by the next column.
+  QFont font = description_font_;
   for (std::size_t k = 0; k < FT_ADESC.size(); ++k) {
-    FT_ADESC[k]->setText(k < AORNDESC.size() ? qs(AORNDESC[k]) : QString());
+    QLabel& label = *FT_ADESC[k];
+    label.setText(k < AORNDESC.size() ? qs(AORNDESC[k]) : QString());
+    label.setFont(description_font_);
+    shrink_to_fit(label);
+    if (label.font().pointSize() < font.pointSize()) font = label.font();
   }
+  for (QLabel* label : FT_ADESC) label->setFont(font);
 }
 
 // ---- Grid ----
@@ -874,6 +903,13 @@ void RationEvaluationWindow::give_menu_back() {
 
 void RationEvaluationWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The controls are placed by hand and do not follow the frame, which the MDI area makes no larger
+  // than its canvas: at the first showing the frame takes the whole window, and the area scrolls to
+  // what lies beyond its canvas.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame != nullptr && !framed_) {
+    framed_ = true;
+    if (!frame->isMaximized()) frame->resize(frame->sizeHint());
+  }
   take_menu();
 }
 

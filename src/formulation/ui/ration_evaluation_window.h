@@ -319,9 +319,13 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   std::vector<std::unique_ptr<ScopedShellCommand>> commands_;
   std::unique_ptr<QPrinter> printer_;
   QRadioButton *dm_base_ = nullptr, *as_fed_ = nullptr;
+  bool framed_ = false;  // the MDI frame was sized to the window
+  QFont description_font_;
 };
 
 // A row text of a feed code.
 std::string ration_code_text(int code);
+// The width a check box leaves its text beside the indicator.
+int check_box_text_room(const QCheckBox& box);
 
 }  // namespace zelk
