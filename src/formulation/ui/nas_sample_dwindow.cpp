@@ -113,13 +113,7 @@ constexpr ContextMenuAccelerator kContextKeys[] = {
 const char* const kCaption = "NASEM-2021 Ration Evaluation Module";
 const char* const kClosedCaption = "NASEM 2021 - Dairy Cattle Ration Evaluation Module";
 
-struct SectionBox {
-  const char* name;
-  const char* text;
-  const char* tip;
-  DialogUnitRect at;
-};
-constexpr SectionBox kSections[] = {
+const std::vector<SectionBox> kSections = {
     {"CB_AINPUTS", "1.- Animal Inputs", "Animal inputs", {336, 77, 100, 11}},
     {"CB_DSUMMARY", "2.- Diet Summary", "Diet summary", {336, 92, 100, 11}},
     {"CB_INGMNUT_CONT", "3.- Ing. Macro Nut. Contrib.", "Ingredient macro nutrient contributions", {336, 107, 100, 11}},
@@ -131,11 +125,6 @@ constexpr SectionBox kSections[] = {
     {"CB_EINPACT", "8.- Environmental Impact", "Environmental impact", {336, 180, 100, 12}},
     {"CB_ING_MIN_CONT", "9.- Ing. Mineral Contrib.", "", {336, 195, 100, 11}},
 };
-
-constexpr const char* kTransferQuestion =
-    "Should the nutrient needs be replaced by those existing?\n\n"
-    "Note: Only the same type of animal and standard nutrient names are valid.";
-constexpr HandoverMember kEvaluationHandover{"BMIHTIYACAKTAR", RequirementModelKind::NRDAIRYCATLE01, kTransferQuestion};
 
 WindowHandle handle(QWidget* w) { return WindowHandle{w}; }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -209,60 +198,37 @@ const EvaluationVariant kNasemWindow{
     1,
     2,
     true,
+    885,
+    392,
+    {id::kClose, id::kSave, id::kSaveAs, id::kAddFeed, id::kDeleteFeed, id::kMatrix, id::kPrint},
+    false,
+    "FILEEXIT",
+    "Should the nutrient needs be replaced by those existing?\n\n"
+    "Note: Only the same type of animal and standard nutrient names are valid.",
+    {"Calculate % values as '(DM/DMI) x 100'", "Calculate % values as '(AD/ADI) x 100'"},
 };
 
 }  // namespace
 
 // ---- Frame ----
 
-NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(QWidget* owner) : RationEvaluationWindow(owner, kNasemWindow) {
-  resize(sizeHint());
-  make_controls();
-  grid_postinit();
-  POSTINIT();
-  // The window lives in the shell's MDI area: its menu stands from the start.
-  take_menu();
-}
-
-QSize NAS_SAMPLE_DWINDOW::sizeHint() const { return dialog_size_to_pixels(885, 392); }
+NAS_SAMPLE_DWINDOW::NAS_SAMPLE_DWINDOW(QWidget* owner) : RationEvaluationWindow(owner, kNasemWindow) { open_window(); }
 
 void NAS_SAMPLE_DWINDOW::make_controls() {
   auto radio = [this](const char* name, const char* text, DialogUnitRect at) {
-    auto* b = new QRadioButton(QString::fromUtf8(text), this);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = placed(new QRadioButton(QString::fromUtf8(text), this), name, at);
     b->setAutoExclusive(false);
-    place_in_dialog_units(*b, at);
     return b;
   };
-  auto label = [this](const char* name, const char* text, DialogUnitRect at) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    place_in_dialog_units(*l, at);
-    return l;
-  };
+  auto label = [this](const char* name, const char* text, DialogUnitRect at) { return make_label(name, text, at); };
   auto edit = [this](const char* name, DialogUnitRect at, bool read_only) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = placed(new QLineEdit(this), name, at);
     e->setReadOnly(read_only);
-    place_in_dialog_units(*e, at);
     return e;
   };
-  auto box = [this](const char* name, const char* text, DialogUnitRect at) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), this);
-    b->setObjectName(QString::fromLatin1(name));
-    place_in_dialog_units(*b, at);
-    return b;
-  };
+  auto box = [this](const char* name, const char* text, DialogUnitRect at) { return make_check_box(name, text, at); };
   auto button = [this](QPushButton*& b, const char* name, const char* text, const char* tip, DialogUnitRect at,
-                       auto run) {
-    if (b == nullptr) b = new QPushButton(QString::fromUtf8(text), this);
-    b->setText(QString::fromUtf8(text));
-    b->setObjectName(QString::fromLatin1(name));
-    if (*tip != '\0') b->setToolTip(QString::fromUtf8(tip));
-    b->setAutoDefault(false);
-    place_in_dialog_units(*b, at);
-    connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
-  };
+                       auto run) { make_button(b, name, text, tip, at, [this, run] { (this->*run)(); }); };
   const QFont bold = resource_font("Microsoft Sans Serif", 8, true);
   const QFont plain = resource_font("Microsoft Sans Serif", 8, false);
   QFont title = resource_font("Microsoft Sans Serif", 9, true);
@@ -304,10 +270,7 @@ void NAS_SAMPLE_DWINDOW::make_controls() {
   CB_UTHIS_ESTIM1 = box("CB_UTHIS_ESTIM1", "Use this Estimate", {64, 302, 72, 11});
   CB_UTHIS_ESTIM2 = box("CB_UTHIS_ESTIM2", "Use this Estimate", {64, 332, 72, 11});
   label("FT_SELECT_REPORTS", "Select Reports", {336, 59, 68, 14})->setFont(title);
-  for (std::size_t k = 0; k < sections.size(); ++k) {
-    sections[k] = box(kSections[k].name, kSections[k].text, kSections[k].at);
-    if (*kSections[k].tip != '\0') sections[k]->setToolTip(QString::fromUtf8(kSections[k].tip));
-  }
+  make_section_boxes(kSections, nullptr);
   label("FT_RESULTS", "Results", {620, 59, 36, 14})->setFont(title);
   make_report_pane({440, 73, 440, 259});
   button(PBTNUTNEEDS_, "PBTNUTNEEDS", "Transfer NRQ to LP Module", "Transfer nutrient requirements to LP module",
@@ -345,8 +308,7 @@ void NAS_SAMPLE_DWINDOW::make_controls() {
     paint(b, kButtonColour);
   }
 
-  connect(RB_DMBASED, &QRadioButton::clicked, this, [this] { choose_base(true); });
-  connect(RB_ADBASED, &QRadioButton::clicked, this, [this] { choose_base(false); });
+  take_base_buttons(RB_DMBASED, RB_ADBASED);
   for (QCheckBox* b : {CB_USERSPECIFIED, CB_UTHIS_ESTIM1, CB_UTHIS_ESTIM2}) {
     connect(b, &QCheckBox::clicked, this, [this, b] { choose_intake(b); });
   }
@@ -372,35 +334,14 @@ void NAS_SAMPLE_DWINDOW::make_controls() {
 
 void NAS_SAMPLE_DWINDOW::POSTINIT() {
   LEDITFILTER = true;
-  RB_DMBASED->setChecked(LDMBASE);
-  RB_ADBASED->setChecked(!LDMBASE);
+  show_base();
   BUTTONSTATUSMESS();
   PBTNUTNEEDS_->setEnabled(false);
   SETANIDESCS();
   if (!RB_OREDITOR->isChecked() && !RB_WNOTEPAD->isChecked() && !RB_WWORDPAD->isChecked()) RB_MPEN->setChecked(true);
 }
 
-void NAS_SAMPLE_DWINDOW::BUTTONSTATUSMESS() {
-  FT_RATION->setText(LDMBASE ? QStringLiteral("Ration List (DM):") : QStringLiteral("Ration List (AD):"));
-  PBYYUZ_->setToolTip(LDMBASE ? QStringLiteral("Calculate % values as '(DM/DMI) x 100'")
-                              : QStringLiteral("Calculate % values as '(AD/ADI) x 100'"));
-  PBKMTYUZ_->setText(LDMBASE ? QStringLiteral("% of DMI") : QStringLiteral("% of ADI"));
-  PBKMTYUZ_->setToolTip(LDMBASE ? QStringLiteral("Calculate DM amounts from total DM using % values!")
-                                : QStringLiteral("Calculate AD amounts from total ADI using % values!"));
-}
-
-void NAS_SAMPLE_DWINDOW::SETMENU() {
-  ShellHost* host = shell_host();
-  if (host == nullptr || !menu_taken_) return;
-  const bool described = LHAYTANIMLI || !AORNDESC.empty();
-  const bool rows = !AORNRATION.empty() || !AORNMAT.empty();
-  host->enable_item(id::kClose, OORNSERVER != nullptr);
-  host->enable_item(id::kSave, described);
-  host->enable_item(id::kSaveAs, LHAYTANIMLI && !AORNRATION.empty());
-  host->enable_item(id::kAddFeed, described);
-  host->enable_item(id::kDeleteFeed, rows);
-  host->enable_item(id::kMatrix, rows);
-}
+void NAS_SAMPLE_DWINDOW::BUTTONSTATUSMESS() { show_base_texts(FT_RATION); }
 
 // ---- The pane's calculations ----
 
@@ -475,10 +416,9 @@ void NAS_SAMPLE_DWINDOW::CHKUSPESIFIED() {
 void NAS_SAMPLE_DWINDOW::choose_base(bool dm_base) {
   BROWSER->end_edit(true);
   const bool changed = dm_base != LDMBASE;
-  RB_DMBASED->setChecked(dm_base);
-  RB_ADBASED->setChecked(!dm_base);
+  LDMBASE = dm_base;
+  show_base();
   if (changed) {
-    LDMBASE = dm_base;
     nasem_eval::RationPane p = pane();
     if (dm_base) nasem_eval::CONVTODM(p, intake_);
     else nasem_eval::CONVTOAF(p, intake_);
@@ -493,9 +433,8 @@ void NAS_SAMPLE_DWINDOW::choose_base(bool dm_base) {
 
 void NAS_SAMPLE_DWINDOW::to_dry_matter() {
   if (LDMBASE) return;
-  RB_DMBASED->setChecked(true);
-  RB_ADBASED->setChecked(false);
   LDMBASE = true;
+  show_base();
   nasem_eval::RationPane p = pane();
   nasem_eval::CONVTODM(p, intake_);
   take_pane(p);
@@ -541,20 +480,8 @@ void NAS_SAMPLE_DWINDOW::DMI_ESTIMATE2() {
   SLE_ESTINT_BON_ANIMAL_FIBER->setText(estimate ? qs(nasem_eval::cell11(*estimate, 3)) : QString());
 }
 
-bool NAS_SAMPLE_DWINDOW::animal_ready(const char* caption) {
-  if (!LHAYTANIMLI) {
-    notice_box(handle(this), caption, "Animal descriptions were not made...");
-    return false;
-  }
-  return true;
-}
-
 void NAS_SAMPLE_DWINDOW::TDMI_DEGIS() {
-  if (!animal_ready("Warning...")) return;
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "WArning...", "Feed ingredients selection not made...");
-    return;
-  }
+  if (!animal_and_feeds("Warning...", "WArning...", "Feed ingredients selection not made...")) return;
   BROWSER->end_edit(true);
   to_dry_matter();
   nasem_eval::RationPane p = pane();
@@ -570,11 +497,7 @@ void NAS_SAMPLE_DWINDOW::TDMI_DEGIS() {
 }
 
 void NAS_SAMPLE_DWINDOW::PBYYUZ() {
-  if (!animal_ready("Warning...")) return;
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "Warning...", "No selection of feed ingredients was made...");
-    return;
-  }
+  if (!animal_and_feeds()) return;
   BROWSER->end_edit(true);
   nasem_eval::RationPane p = pane();
   if (!nasem_eval::shares_from_amounts(p, LDMBASE, intake_)) {
@@ -585,11 +508,7 @@ void NAS_SAMPLE_DWINDOW::PBYYUZ() {
 }
 
 void NAS_SAMPLE_DWINDOW::PBKMTYUZ() {
-  if (!animal_ready("Warning...")) return;
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "Warning...", "No selection of feed ingredients was made...");
-    return;
-  }
+  if (!animal_and_feeds()) return;
   BROWSER->end_edit(true);
   // On the as-fed basis "% of ADI" shares out the as-fed total.
   nasem_eval::RationPane p = pane();
@@ -609,28 +528,7 @@ void NAS_SAMPLE_DWINDOW::PBHAYTAN() {
   AANIDATA_ = *record;
   const std::vector<std::string> lines = nasem_eval::description_lines(AANIDATA_);
   if (!lines.empty()) AORNDESC = lines;
-  if (AORNDESC.empty()) return;
-  LHAYTANIMLI = true;
-  OPENREPSECE();
-  SETANIDESCS();
-  SETMENU();
-  grid_setmenu();
-}
-
-void NAS_SAMPLE_DWINDOW::OPENREPSECE() {
-  if (AORNDESC.empty()) return;
-  PBSECKALDIR_->setEnabled(true);
-  for (QCheckBox* box : sections) box->setEnabled(true);
-}
-
-void NAS_SAMPLE_DWINDOW::PBSECKALDIR() {
-  if (PBSECKALDIR_->text() == QStringLiteral("Select All")) {
-    PBSECKALDIR_->setText(QStringLiteral("Deselect All"));
-    for (QCheckBox* box : sections) box->setChecked(true);
-  } else if (PBSECKALDIR_->text() == QStringLiteral("Deselect All")) {
-    PBSECKALDIR_->setText(QStringLiteral("Select All"));
-    for (QCheckBox* box : sections) box->setChecked(false);
-  }
+  take_description();
 }
 
 void NAS_SAMPLE_DWINDOW::PB_GREPORT() { NASEM_HESAPYURUT(); }
@@ -665,17 +563,7 @@ bool NAS_SAMPLE_DWINDOW::USEDMIESTIMATION() {
 }
 
 void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
-  BROWSER->end_edit(true);
-  if (!animal_ready("Warning...")) return;
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "Warning...", "No selection of feed ingredients was made...");
-    return;
-  }
-  const auto rows = ration();
-  if (std::all_of(rows.begin(), rows.end(), [](const SampleRationRow& r) { return problem_text::is_blank(r.amount); })) {
-    notice_box(handle(this), "Warning...", "Feed ingredient amounts were not entered...");
-    return;
-  }
+  if (!run_ready()) return;
   AREPSECTIONS_.clear();
   for (std::size_t k = 0; k < sections.size(); ++k) {
     if (sections[k]->isChecked()) AREPSECTIONS_.push_back(static_cast<int>(k) + 1);
@@ -725,16 +613,15 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
     evaluation_report_viewer_slot(RB_OREDITOR->isChecked() ? 1 : RB_WNOTEPAD->isChecked() ? 2 : 3);
   }
   // Every run builds its rows afresh; Transfer is offered only when they were built for an open ration.
-  ABMREQM_.clear();
-  const ActiveProblem& problem = active_problem();
-  const bool ration_open = OAKTSERVER != nullptr && problem.is_ration() && !problem.is_inra_ration();
+  AORNREQM.clear();
+  const bool ration_open = nrc_ration_open();
   if (ration_open) {
     if (auto built = nasem_eval::requirement_rows(type, tables_.ADS_MAC_NUTRIENTS, tables_.AMIN_WIT_REQ_DENSITY2,
                                                   intake_.TDMFED)) {
-      ABMREQM_ = std::move(*built);
+      AORNREQM = std::move(*built);
     }
   }
-  PBTNUTNEEDS_->setEnabled(ration_open && !ABMREQM_.empty());
+  PBTNUTNEEDS_->setEnabled(ration_open && !AORNREQM.empty());
 }
 
 // The window's copies of the model's tables: the ticked sections' tables, and always the diet summary
@@ -770,15 +657,7 @@ void NAS_SAMPLE_DWINDOW::copy_sections(const nasem::NasemReportTables& model) {
   }
 }
 
-void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() {
-  if (OAKTSERVER == nullptr || ABMREQM_.empty()) return;
-  RequirementModelResult result;
-  result.rows = ABMREQM_;
-  result.description = AORNDESC;
-  if (rows_taken(hand_over(result, kEvaluationHandover, handle(this)))) {
-    if (ShellHost* host = shell_host()) host->MI_ENADISABLE();
-  }
-}
+void NAS_SAMPLE_DWINDOW::PBTNUTNEEDS() { transfer_requirements(); }
 
 // ---- Ration file ----
 
@@ -796,8 +675,7 @@ bool NAS_SAMPLE_DWINDOW::read_ration_file(DbfTable& table) {
   AORNDESC = description.lines;
   LDMBASE = description.dm_base;
   if (description.flag_missing) LVGCHANGE = true;
-  RB_DMBASED->setChecked(LDMBASE);
-  RB_ADBASED->setChecked(!LDMBASE);
+  show_base();
   // Record 2 is taken only when it is a whole animal record; anything else describes no animal.
   const auto record = nasem_eval::record_from_tokens(file->second);
   if (record) AANIDATA_ = *record;
@@ -834,7 +712,7 @@ bool NAS_SAMPLE_DWINDOW::save_new_file() { return create_named_file(); }
 
 void NAS_SAMPLE_DWINDOW::after_close() {
   SLE_TINTAKE->clear();
-  ABMREQM_.clear();
+  AORNREQM.clear();
 }
 
 std::vector<std::pair<const char*, std::function<void()>>> NAS_SAMPLE_DWINDOW::own_commands() {
@@ -842,20 +720,9 @@ std::vector<std::pair<const char*, std::function<void()>>> NAS_SAMPLE_DWINDOW::o
     if (ShellHost* host = shell_host()) host->SEND("HELPINDEX");
   };
   return {{"FILENEW", [this] { FILECLOSE(); }},
-          {"FILEOPEN", [this] { FILEOPEN(); }},
-          {"FILECLOSE", [this] { FILECLOSE(); }},
-          {"FILESAVE", [this] { FILESAVE(); }},
-          {"FILESAVEAS", [this] { FILESAVEAS(); }},
           {"FILEPRINT", [this] { PBYAZDIR(); }},
-          {"FILEPRINTERSETUP", [this] { PBYAYARI(); }},
-          {"FILEEXIT", [this] { PBCIKIS(); }},
-          {"ADDSAMPLEFEED", [this] { ADD_FEED(); }},
-          {"DELETEFEEDING", [this] { DELETE_FEED(); }},
-          {"SYEMLERIGOR", [this] { SYEMLERIGOR(); }},
           {"HELPCOMMANDS", help_index},
-          {"HELPUSINGHELP", help_index},
-          {"CONTEXTHELP", [this] { CONTEXTHELP(); }},
-          {"HELPABOUT", [this] { HELPABOUT(); }}};
+          {"HELPUSINGHELP", help_index}};
 }
 
 void register_nasem_evaluation_window() {

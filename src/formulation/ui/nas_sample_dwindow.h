@@ -49,7 +49,6 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   Q_OBJECT
  public:
   explicit NAS_SAMPLE_DWINDOW(QWidget* owner);
-  QSize sizeHint() const override;
 
   // ---- state ----
   const nasem_eval::AnimalRecord& AANIDATA() const { return AANIDATA_; }
@@ -57,7 +56,7 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   const std::vector<int>& AREPSECTIONS() const { return AREPSECTIONS_; }
   const std::string& SNASREPORT() const { return SNASREPORT_; }
   const std::string& CREPFILE() const { return CREPFILE_; }
-  const RowList& ABMREQM() const { return ABMREQM_; }
+  const RowList& ABMREQM() const { return AORNREQM; }
   // The date the report's head shows (tests fix it).
   ReportClock report_clock = report_clock_now;
 
@@ -65,12 +64,10 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   void PBHAYTAN();
   void PBYYUZ() override;
   void PBKMTYUZ();
-  void PBSECKALDIR();
   void PB_GREPORT();
   void PBTNUTNEEDS();
-  void SETMENU() override;
   // The radio buttons and check boxes as a click sets them.
-  void choose_base(bool dm_base);
+  void choose_base(bool dm_base) override;
   void choose_intake(QCheckBox* box);
   void choose_viewer(QRadioButton* button);
   // The typed total intake taken (the edit rewritten with 3 decimals first).
@@ -80,16 +77,15 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
 
   // ---- controls ----
   QRadioButton *RB_DMBASED = nullptr, *RB_ADBASED = nullptr;
-  QPushButton *PBHAYTAN_ = nullptr, *PBYYUZ_ = nullptr, *PBKMTYUZ_ = nullptr, *PBSECKALDIR_ = nullptr,
-              *PB_GREPORT_ = nullptr, *PBTNUTNEEDS_ = nullptr, *PBYAYARI_ = nullptr, *PBYAZDIR_ = nullptr,
-              *PBCIKIS_ = nullptr;
+  QPushButton *PBHAYTAN_ = nullptr, *PB_GREPORT_ = nullptr, *PBTNUTNEEDS_ = nullptr, *PBYAYARI_ = nullptr,
+              *PBYAZDIR_ = nullptr, *PBCIKIS_ = nullptr;
   QLabel* FT_RATION = nullptr;
   QLineEdit *SLE_TINTAKE = nullptr, *SLE_EINTBONANIM = nullptr, *SLE_ESTINT_BON_ANIMAL_FIBER = nullptr;
   QCheckBox *CB_USERSPECIFIED = nullptr, *CB_UTHIS_ESTIM1 = nullptr, *CB_UTHIS_ESTIM2 = nullptr;
-  std::array<QCheckBox*, 9> sections{};  // report-section boxes, section k at index k - 1
   QRadioButton *RB_MPEN = nullptr, *RB_OREDITOR = nullptr, *RB_WNOTEPAD = nullptr, *RB_WWORDPAD = nullptr;
 
  protected:
+  void make_controls() override;
   std::string typed_cell(int column, const std::string& text) const override;
   std::string typing_filter(const std::string& text) const override;
   void column_total(int column) override;
@@ -105,9 +101,7 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   void POSTINIT() override;
 
  private:
-  void make_controls();
   void BUTTONSTATUSMESS();
-  void OPENREPSECE();
   void SETTOTINTAKE(const std::string& total);
   void CHKUSPESIFIED();
   bool USEDMIESTIMATION();
@@ -117,14 +111,12 @@ class NAS_SAMPLE_DWINDOW final : public RationEvaluationWindow {
   // The grid's rows, records and footers as the pane's calculations take them, and back.
   nasem_eval::RationPane pane() const;
   void take_pane(const nasem_eval::RationPane& pane);
-  bool animal_ready(const char* caption);
 
   nasem_eval::AnimalRecord AANIDATA_;
   nasem_eval::Intake intake_;
   std::vector<int> AREPSECTIONS_;
   std::string SNASREPORT_;
   std::string CREPFILE_;
-  RowList ABMREQM_;
   nasem::NasemReportTables tables_;
   bool LEDITFILTER = false;
 };

@@ -109,10 +109,6 @@ constexpr ContextMenuItem kContextItems[] = {
 
 const char* const kCaption = "NRC-2001 Ration Evaluation Module";
 const char* const kClosedCaption = "NRC-2001 - Dairy Cattle Ration Evaluation Module";
-constexpr const char* kTransferQuestion =
-    "Should the calculated nutrient needs be replaced by existing ones?\n\n"
-    "Note: Only the same type of animal and standard nutrient names are valid.";
-constexpr HandoverMember kEvaluationHandover{"BMIHTIYACAKTAR", RequirementModelKind::NRDAIRYCATLE01, kTransferQuestion};
 
 const char* const kExplanation[] = {
     "First, define the animal. Then add feed ingredients (FI). After entering the FI amounts, calculate",
@@ -122,25 +118,20 @@ const char* const kExplanation[] = {
     "this process until the total amount remains constant. The desired report can be prepared by",
     "selecting the topics. If FI prices are entered, the ration cost is also calculated separately."};
 
-struct SectionBox {
-  const char* name;
-  const char* text;
-  const char* tip;
-  int y;
-};
-constexpr SectionBox kSections[] = {
-    {"CB_OZTRAP", "Summary report", "Summary report", 99},
-    {"CB_ENPROSUPLY", "Energy and protein, prov.", "Amounts of energy and protein provided by the ration", 114},
+const std::vector<SectionBox> kSections = {
+    {"CB_OZTRAP", "Summary report", "Summary report", {340, 99, 96, 11}},
+    {"CB_ENPROSUPLY", "Energy and protein, prov.", "Amounts of energy and protein provided by the ration",
+     {340, 114, 96, 11}},
     {"CB_IBAA_SUPLY", "AA in the small int.  prov.", "Amounts of amino acids provided in the small intestine by ration",
-     129},
-    {"CB_DMI", "Dry matter input", "Dry matter consumption", 144},
-    {"CB_MEINTREQ", "Meintenance requiremnts", "Meintenance requirements", 158},
-    {"CB_GROWTHREQ", "Growth requirements", "Growth requirements", 173},
-    {"TARGWGHT_ADG", "Target BW and  LWG", "Target/adult live weight and live weight gain", 188},
-    {"CB_PREGREQ", "Pregnancy requirements", "Pregnancy requirements", 203},
-    {"CB_LACTREQ", "Lactation requirements", "Lacttion requirements", 217},
-    {"CB_RESRVREQ", "Reserve requirements", "Body reserve needs", 232},
-    {"CB_MIWITREQ", "Min./Wit.requirements", "Mineral/Vitamin needs", 247},
+     {340, 129, 96, 11}},
+    {"CB_DMI", "Dry matter input", "Dry matter consumption", {340, 144, 96, 11}},
+    {"CB_MEINTREQ", "Meintenance requiremnts", "Meintenance requirements", {340, 158, 96, 11}},
+    {"CB_GROWTHREQ", "Growth requirements", "Growth requirements", {340, 173, 96, 11}},
+    {"TARGWGHT_ADG", "Target BW and  LWG", "Target/adult live weight and live weight gain", {340, 188, 96, 11}},
+    {"CB_PREGREQ", "Pregnancy requirements", "Pregnancy requirements", {340, 203, 96, 11}},
+    {"CB_LACTREQ", "Lactation requirements", "Lacttion requirements", {340, 217, 96, 11}},
+    {"CB_RESRVREQ", "Reserve requirements", "Body reserve needs", {340, 232, 96, 11}},
+    {"CB_MIWITREQ", "Min./Wit.requirements", "Mineral/Vitamin needs", {340, 247, 96, 11}},
 };
 
 WindowHandle handle(QWidget* w) { return WindowHandle{w}; }
@@ -206,23 +197,21 @@ const EvaluationVariant kNrc2001Window{
     0,
     1,
     false,
+    890,
+    388,
+    {id::kClose, id::kSave, id::kSaveAs, id::kAddFeed, id::kDeleteFeed, id::kMatrix, id::kPrint},
+    true,
+    "PBCIKIS",
+    "Should the calculated nutrient needs be replaced by existing ones?\n\n"
+    "Note: Only the same type of animal and standard nutrient names are valid.",
+    {"Calculate % values ??as '(DM/DMI) x 100'!", "Calculate % values ??as '(AD/ADI) x 100'!"},
 };
 
 }  // namespace
 
 // ---- Frame ----
 
-ORNEK_COZ_WIND::ORNEK_COZ_WIND(QWidget* owner) : RationEvaluationWindow(owner, kNrc2001Window) {
-  resize(sizeHint());
-  make_controls();
-  POSTINIT();
-  grid_postinit();
-  grid_setmenu();
-  // The window lives in the shell's MDI area: its menu stands from the start.
-  take_menu();
-}
-
-QSize ORNEK_COZ_WIND::sizeHint() const { return dialog_size_to_pixels(890, 388); }
+ORNEK_COZ_WIND::ORNEK_COZ_WIND(QWidget* owner) : RationEvaluationWindow(owner, kNrc2001Window) { open_window(); }
 
 void ORNEK_COZ_WIND::make_controls() {
   auto* animal = new QGroupBox(QStringLiteral("Animal Defination:"), this);
@@ -233,20 +222,13 @@ void ORNEK_COZ_WIND::make_controls() {
   auto* base = new QGroupBox(QStringLiteral("Base:"), this);
   base->setObjectName(QStringLiteral("GBESASI"));
   place_in_dialog_units(*base, {8, 3, 88, 45});
-  RB_DMBASE = new QRadioButton(QStringLiteral("Dry matter (DM)"), this);
-  RB_DMBASE->setObjectName(QStringLiteral("RB_DMBASE"));
-  place_in_dialog_units(*RB_DMBASE, {16, 14, 68, 11});
-  RB_ASFEED = new QRadioButton(QStringLiteral("Air dry (AD)"), this);
-  RB_ASFEED->setObjectName(QStringLiteral("RB_ASFEED"));
-  place_in_dialog_units(*RB_ASFEED, {16, 29, 72, 11});
-  connect(RB_DMBASE, &QRadioButton::clicked, this, [this] { choose_base(true); });
-  connect(RB_ASFEED, &QRadioButton::clicked, this, [this] { choose_base(false); });
+  RB_DMBASE = placed(new QRadioButton(QStringLiteral("Dry matter (DM)"), this), "RB_DMBASE", {16, 14, 68, 11});
+  RB_ASFEED = placed(new QRadioButton(QStringLiteral("Air dry (AD)"), this), "RB_ASFEED", {16, 29, 72, 11});
+  take_base_buttons(RB_DMBASE, RB_ASFEED);
 
   auto label = [this](const char* name, const char* text, DialogUnitRect at) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel* l = make_label(name, text, at);
     l->setFont(resource_font("Microsoft Sans Serif", 10, true));
-    place_in_dialog_units(*l, at);
     return l;
   };
   label("FT_ASONUC", "Results:", {636, 73, 52, 11});
@@ -257,14 +239,7 @@ void ORNEK_COZ_WIND::make_controls() {
   make_grid({8, 88, 320, 200});
 
   auto button = [this](QPushButton*& b, const char* name, const char* text, const char* tip, DialogUnitRect at,
-                       auto run) {
-    b = new QPushButton(QString::fromUtf8(text), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(tip));
-    b->setAutoDefault(false);
-    place_in_dialog_units(*b, at);
-    connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
-  };
+                       auto run) { make_button(b, name, text, tip, at, [this, run] { (this->*run)(); }); };
   button(PBYYUZ_, "PBYYUZ", "&% 100", "Calculate % values as (DM/DMI) x100", {96, 291, 64, 15}, &ORNEK_COZ_WIND::PBYYUZ);
   button(PBKMTYUZ_, "PBKMTYUZ", "% of &DMI", "Calculate DM amounts from total DMI using % values", {164, 291, 64, 15},
          &ORNEK_COZ_WIND::PBKMTYUZ);
@@ -295,17 +270,7 @@ void ORNEK_COZ_WIND::make_controls() {
   frame->setObjectName(QStringLiteral("GBTERCIH"));
   place_in_dialog_units(*frame, {336, 88, 104, 177});
   const QColor box_brush(255, 255, 225);
-  for (std::size_t k = 0; k < sections.size(); ++k) {
-    auto* box = new QCheckBox(QString::fromUtf8(kSections[k].text), this);
-    box->setObjectName(QString::fromLatin1(kSections[k].name));
-    box->setToolTip(QString::fromUtf8(kSections[k].tip));
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, box_brush);
-    box->setPalette(palette);
-    place_in_dialog_units(*box, {340, kSections[k].y, 96, 11});
-    sections[k] = box;
-  }
+  make_section_boxes(kSections, &box_brush);
 
   FT_ACIKLAMA = new QLabel(this);
   FT_ACIKLAMA->setObjectName(QStringLiteral("FT_ACIKLAMA"));
@@ -322,13 +287,14 @@ void ORNEK_COZ_WIND::make_controls() {
 
 void ORNEK_COZ_WIND::POSTINIT() {
   LKMTHES = true;
-  RB_DMBASE->setChecked(LDMBASE);
-  RB_ASFEED->setChecked(!LDMBASE);
+  show_base();
   BUTTONSTATUSMESS();
   PBIAKTAR_->setEnabled(false);
   QString text;
   for (const char* line : kExplanation) text += QStringLiteral("\r\n   ") + QString::fromLatin1(line);
   FT_ACIKLAMA->setText(text);
+  // Its lines are broken by hand: a face wider than the one they were written for gets a smaller size.
+  shrink_to_fit(*FT_ACIKLAMA);
   SETANIDESCS();
   OPENREPSECE();
 }
@@ -339,29 +305,10 @@ void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
     PBKMTHES_->setToolTip(QStringLiteral("Execute account and give status report"));
     return;
   }
-  FT_YMGIRIS->setText(LDMBASE ? QStringLiteral("Ration List (DM):") : QStringLiteral("Ration List (AD):"));
   PBKMTHES_->setText(LDMBASE ? QStringLiteral("DMI Estimate") : QStringLiteral("ADI Estimate"));
   PBKMTHES_->setToolTip(LDMBASE ? QStringLiteral("Estimate your total dry matter consumption (DMI)!")
                                 : QStringLiteral("Estimate the total air dry consumption (ADI)!"));
-  PBYYUZ_->setToolTip(LDMBASE ? QStringLiteral("Calculate % values ??as '(DM/DMI) x 100'!")
-                              : QStringLiteral("Calculate % values ??as '(AD/ADI) x 100'!"));
-  PBKMTYUZ_->setText(LDMBASE ? QStringLiteral("% of DMI") : QStringLiteral("% of ADI"));
-  PBKMTYUZ_->setToolTip(LDMBASE ? QStringLiteral("Calculate DM amounts from total DM using % values!")
-                                : QStringLiteral("Calculate AD amounts from total ADI using % values!"));
-}
-
-void ORNEK_COZ_WIND::SETMENU() {
-  ShellHost* host = shell_host();
-  if (host == nullptr || !menu_taken_) return;
-  const bool described = LHAYTANIMLI || !AORNDESC.empty();
-  const bool rows = !AORNRATION.empty() || !AORNMAT.empty();
-  host->enable_item(id::kClose, OORNSERVER != nullptr);
-  host->enable_item(id::kSave, described);
-  host->enable_item(id::kSaveAs, OORNSERVER != nullptr && LHAYTANIMLI && !AORNRATION.empty());
-  host->enable_item(id::kAddFeed, described);
-  host->enable_item(id::kDeleteFeed, rows);
-  host->enable_item(id::kMatrix, rows);
-  host->enable_item(id::kPrint, false);
+  show_base_texts(FT_YMGIRIS);
 }
 
 nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const { return nrc01::dry_matter_of(AORNMAT, AORNRATION.size()); }
@@ -393,15 +340,13 @@ std::string ORNEK_COZ_WIND::typing_filter(const std::string& text) const { retur
 
 void ORNEK_COZ_WIND::choose_base(bool dm_base) {
   if (dm_base == LDMBASE) {
-    RB_DMBASE->setChecked(LDMBASE);
-    RB_ASFEED->setChecked(!LDMBASE);
+    show_base();
     BUTTONSTATUSMESS();
     return;
   }
   BROWSER->end_edit(true);
   LDMBASE = dm_base;
-  RB_DMBASE->setChecked(LDMBASE);
-  RB_ASFEED->setChecked(!LDMBASE);
+  show_base();
   auto rows = ration();
   const auto footer_text = dm_base ? nrc01::convert_to_dm(rows, dry_matter()) : nrc01::convert_to_af(rows, dry_matter());
   if (footer_text) {
@@ -449,14 +394,7 @@ void ORNEK_COZ_WIND::PBKMTYUZ() {
 }
 
 void ORNEK_COZ_WIND::PBTMDEGIS() {
-  if (!LHAYTANIMLI) {
-    notice_box(handle(this), "WArning...", "Animal descriptions were not made...");
-    return;
-  }
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "WArning...", "Feed ingredients selection not made...");
-    return;
-  }
+  if (!animal_and_feeds("WArning...", "WArning...", "Feed ingredients selection not made...")) return;
   EntryDialog dialog(this, "TOP_DEGISTIR_WIN", "Enter/Change Total Amount", "Total amount (Kg/day):", "&Ok", "&Cancel",
                      [](const std::string& typed) { return SDAYA(typed, 3); });
   if (run_modal(dialog) != QDialog::Accepted) return;
@@ -476,33 +414,15 @@ void ORNEK_COZ_WIND::PBHAYTAN() {
   (inputs.size() == nrc01::kCalfInputs ? ACALFINPUT : AANIMINPUT) = inputs;
   AORNDESC = nrc01::description_lines(inputs);
   BUTTONSTATUSMESS();
-  if (!AORNDESC.empty()) {
-    LHAYTANIMLI = true;
-    OPENREPSECE();
-    SETANIDESCS();
-    grid_setmenu();
-    SETMENU();
-  }
+  take_description();
 }
 
-void ORNEK_COZ_WIND::OPENREPSECE() {
-  if (AORNDESC.empty()) return;
-  PBSECKALDIR_->setEnabled(true);
-  const auto enabled = nrc01::sections_enabled(nrc01::animal_of(AORNDESC));
-  for (std::size_t k = 0; k < sections.size(); ++k) sections[k]->setEnabled(enabled[k]);
+std::vector<bool> ORNEK_COZ_WIND::sections_open() const {
+  return nrc01::sections_enabled(nrc01::animal_of(AORNDESC));
 }
 
-void ORNEK_COZ_WIND::PBSECKALDIR() {
-  if (PBSECKALDIR_->text() == QStringLiteral("Select All")) {
-    PBSECKALDIR_->setText(QStringLiteral("Deselect All"));
-    const auto ticked = nrc01::sections_selected(nrc01::animal_of(AORNDESC));
-    for (std::size_t k = 0; k < sections.size(); ++k) {
-      if (ticked[k]) sections[k]->setChecked(true);
-    }
-  } else if (PBSECKALDIR_->text() == QStringLiteral("Deselect All")) {
-    PBSECKALDIR_->setText(QStringLiteral("Select All"));
-    for (QCheckBox* box : sections) box->setChecked(false);
-  }
+std::vector<bool> ORNEK_COZ_WIND::sections_ticked() const {
+  return nrc01::sections_selected(nrc01::animal_of(AORNDESC));
 }
 
 // ---- Run ----
@@ -518,20 +438,8 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::HESAPYURUT() {
-  BROWSER->end_edit(true);
-  if (!LHAYTANIMLI || AORNDESC.empty()) {
-    notice_box(handle(this), "Warning...", "Animal descriptions were not made...");
-    return;
-  }
-  if (AORNMAT.empty()) {
-    notice_box(handle(this), "Warning...", "No selection of feed ingredients was made...");
-    return;
-  }
+  if (!run_ready()) return;
   const auto rows = ration();
-  if (std::all_of(rows.begin(), rows.end(), [](const nrc01::RationRow& r) { return problem_text::is_blank(r.amount); })) {
-    notice_box(handle(this), "Warning...", "Feed ingredient amounts were not entered...");
-    return;
-  }
   if (AORNMAT.size() < rows.size()) {
     notice_box(handle(this), "Warning...",
                "The feed library records of the ration could not be read...");
@@ -549,9 +457,7 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
   REREPORT->show();
   // Requirements are kept, and Transfer offered, only for an open ration of the NRC system and only after
   // a run the model did not refuse.
-  const ActiveProblem& p = active_problem();
-  const bool nrc_ration = OAKTSERVER != nullptr && p.is_ration() && !p.is_inra_ration();
-  if (nrc_ration && !model.ABMREQM.empty()) {
+  if (nrc_ration_open() && !model.ABMREQM.empty()) {
     AORNREQM = model.ABMREQM;
     PBIAKTAR_->setEnabled(true);
   } else {
@@ -564,14 +470,7 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
   LKMTHES = true;
 }
 
-void ORNEK_COZ_WIND::PBIAKTAR() {
-  ShellHost* host = shell_host();
-  if (OAKTSERVER == nullptr) return;
-  RequirementModelResult result;
-  result.rows = AORNREQM;
-  result.description = AORNDESC;
-  if (rows_taken(hand_over(result, kEvaluationHandover, handle(this))) && host != nullptr) host->MI_ENADISABLE();
-}
+void ORNEK_COZ_WIND::PBIAKTAR() { transfer_requirements(); }
 
 // ---- Ration file ----
 
@@ -583,8 +482,7 @@ bool ORNEK_COZ_WIND::read_ration_file(DbfTable& table) {
   AORNDESC = file.description;
   LDMBASE = file.dm_base;
   if (!file.basis_read) LVGCHANGE = true;
-  RB_DMBASE->setChecked(LDMBASE);
-  RB_ASFEED->setChecked(!LDMBASE);
+  show_base();
   LHAYTANIMLI = !AORNDESC.empty() && !file.inputs.empty();
   if (!file.inputs.empty()) (file.inputs.size() == nrc01::kCalfInputs ? ACALFINPUT : AANIMINPUT) = file.inputs;
   BUTTONSTATUSMESS();
@@ -612,12 +510,7 @@ bool ORNEK_COZ_WIND::FILENEW() { return create_named_file(); }
 void ORNEK_COZ_WIND::after_close() { PBSECKALDIR_->setEnabled(false); }
 
 std::vector<std::pair<const char*, std::function<void()>>> ORNEK_COZ_WIND::own_commands() {
-  return {{"FILENEW", [this] { FILENEW(); }},         {"FILEOPEN", [this] { FILEOPEN(); }},
-          {"FILECLOSE", [this] { FILECLOSE(); }},     {"FILESAVE", [this] { FILESAVE(); }},
-          {"FILESAVEAS", [this] { FILESAVEAS(); }},   {"FILEPRINTERSETUP", [this] { PBYAYARI(); }},
-          {"PBCIKIS", [this] { PBCIKIS(); }},         {"ORNKYMEKLE", [this] { ADD_FEED(); }},
-          {"YEMMADSIL", [this] { DELETE_FEED(); }},   {"SYEMLERIGOR", [this] { SYEMLERIGOR(); }},
-          {"CONTEXTHELP", [this] { CONTEXTHELP(); }}, {"HELPABOUT", [this] { HELPABOUT(); }}};
+  return {{"FILENEW", [this] { FILENEW(); }}};
 }
 
 void register_nrc2001_evaluation_window() {

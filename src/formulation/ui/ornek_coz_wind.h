@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QWidget>
 #include <functional>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "formulation/picker_adds.h"
 #include "formulation/ui/ration_evaluation_window.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -49,8 +47,6 @@ class ORNEK_COZ_WIND final : public RationEvaluationWindow {
   Q_OBJECT
  public:
   explicit ORNEK_COZ_WIND(QWidget* owner);
-  // The controls are placed by hand, so without this the MDI frame opens no larger than its title bar.
-  QSize sizeHint() const override;
 
   // ---- commands ----
   void PBHAYTAN();
@@ -59,22 +55,20 @@ class ORNEK_COZ_WIND final : public RationEvaluationWindow {
   void PBTMDEGIS();
   void PBKMTHES();
   void PBRAPOR();
-  void PBSECKALDIR();
   void PBIAKTAR();
   bool FILENEW();
-  // The base switch as the radio buttons do it.
-  void choose_base(bool dm_base);
-  void SETMENU() override;
+  void choose_base(bool dm_base) override;
 
   // ---- controls ----
   QRadioButton *RB_DMBASE = nullptr, *RB_ASFEED = nullptr;
-  QPushButton *PBYYUZ_ = nullptr, *PBKMTYUZ_ = nullptr, *PBTMDEGIS_ = nullptr, *PBKMTHES_ = nullptr,
-              *PBRAPOR_ = nullptr, *PBSECKALDIR_ = nullptr, *PBHAYTAN_ = nullptr, *PBYAZDIR_ = nullptr,
-              *PBYAYARI_ = nullptr, *PBIAKTAR_ = nullptr, *PBCIKIS_ = nullptr;
-  std::array<QCheckBox*, 11> sections{};  // report-section boxes, code k at index k - 1
+  QPushButton *PBTMDEGIS_ = nullptr, *PBKMTHES_ = nullptr, *PBRAPOR_ = nullptr, *PBHAYTAN_ = nullptr,
+              *PBYAZDIR_ = nullptr, *PBYAYARI_ = nullptr, *PBIAKTAR_ = nullptr, *PBCIKIS_ = nullptr;
   QLabel *FT_YMGIRIS = nullptr, *FT_ACIKLAMA = nullptr;
 
  protected:
+  void make_controls() override;
+  std::vector<bool> sections_open() const override;
+  std::vector<bool> sections_ticked() const override;
   std::string typed_cell(int column, const std::string& text) const override;
   std::string typing_filter(const std::string& text) const override;
   void column_total(int column) override;
@@ -89,9 +83,7 @@ class ORNEK_COZ_WIND final : public RationEvaluationWindow {
   void POSTINIT() override;
 
  private:
-  void make_controls();
   void BUTTONSTATUSMESS();
-  void OPENREPSECE();
   void HESAPYURUT();
   nrc01::RationFile ration_file() const;
   nrc01::DryMatter dry_matter() const;

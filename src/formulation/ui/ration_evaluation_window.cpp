@@ -1,14 +1,19 @@
 #include "formulation/ui/ration_evaluation_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <filesystem>
 
@@ -19,6 +24,7 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
+#include "formulation/requirement_handover.h"
 #include "models/requirement_rows.h"
 #include "formulation/ui/feed_picker.h"
 #include "formulation/ui/formulation_controls.h"
@@ -66,6 +72,13 @@ bool is_number_text(const CellClipValue& value) {
 }
 
 }  // namespace
+
+int check_box_text_room(const QCheckBox& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  option.text = box.text();
+  return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
+}
 
 std::string ration_code_text(int code) { return fixed_width_number(code, 4, 0); }
 
@@ -199,7 +212,9 @@ RationEvaluationWindow::RationEvaluationWindow(QWidget* owner, const EvaluationV
   setObjectName(QString::fromLatin1(variant.class_name));
   setWindowTitle(QString::fromLatin1(variant.caption));
   setWindowIcon(resource_icon("ZEKTOD"));
-  setFont(dialog_font());
+  // The window is made as a child of the shell: its own font, not the shell's, measures the dialog units
+  // of its controls, as it measures the window's size.
+  lay_out_in_dialog_units(*this);
 }
 
 RationEvaluationWindow::~RationEvaluationWindow() {
@@ -207,13 +222,155 @@ RationEvaluationWindow::~RationEvaluationWindow() {
   give_menu_back();
 }
 
+QSize RationEvaluationWindow::sizeHint() const { return dialog_size_to_pixels(variant_.width, variant_.height); }
+
+void RationEvaluationWindow::open_window() {
+  resize(sizeHint());
+  make_controls();
+  grid_postinit();
+  POSTINIT();
+  take_menu();
+}
+
+QLabel* RationEvaluationWindow::make_label(const char* name, const char* text, DialogUnitRect at) {
+  return placed(new QLabel(QString::fromUtf8(text), this), name, at);
+}
+
+QCheckBox* RationEvaluationWindow::make_check_box(const char* name, const char* text, DialogUnitRect at) {
+  return placed(new QCheckBox(QString::fromUtf8(text), this), name, at);
+}
+
+void RationEvaluationWindow::make_button(QPushButton*& button, const char* name, const char* text, const char* tip,
+                                         DialogUnitRect at, std::function<void()> run) {
+  if (button == nullptr) button = new QPushButton(this);
+  button->setText(QString::fromUtf8(text));
+  if (*tip != '\0') button->setToolTip(QString::fromUtf8(tip));
+  button->setAutoDefault(false);
+  placed(button, name, at);
+  connect(button, &QPushButton::clicked, this, std::move(run));
+}
+
+void RationEvaluationWindow::make_section_boxes(const std::vector<SectionBox>& boxes, const QColor* brush) {
+  for (const SectionBox& row : boxes) {
+    QCheckBox* box = make_check_box(row.name, row.text, row.at);
+    if (*row.tip != '\0') box->setToolTip(QString::fromUtf8(row.tip));
+    if (brush != nullptr) {
+      box->setAutoFillBackground(true);
+      QPalette palette = box->palette();
+      palette.setColor(QPalette::Window, *brush);
+      box->setPalette(palette);
+    }
+    sections.push_back(box);
+  }
+  // A text wider than its box is drawn smaller (not below 6 points), every box alike, rather than cut.
+  QFont font = sections.empty() ? QFont() : sections.front()->font();
+  const auto cut = [&font](const QCheckBox* box) {
+    return QFontMetrics(font).horizontalAdvance(box->text()) > check_box_text_room(*box);
+  };
+  while (font.pointSize() > 6 && std::any_of(sections.begin(), sections.end(), cut)) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  for (QCheckBox* box : sections) box->setFont(font);
+}
+
+void RationEvaluationWindow::take_base_buttons(QRadioButton* dm_base, QRadioButton* as_fed) {
+  dm_base_ = dm_base, as_fed_ = as_fed;
+  connect(dm_base_, &QRadioButton::clicked, this, [this] { choose_base(true); });
+  connect(as_fed_, &QRadioButton::clicked, this, [this] { choose_base(false); });
+}
+
+void RationEvaluationWindow::show_base() {
+  dm_base_->setChecked(LDMBASE);
+  as_fed_->setChecked(!LDMBASE);
+}
+
+void RationEvaluationWindow::show_base_texts(QLabel* title) {
+  title->setText(LDMBASE ? QStringLiteral("Ration List (DM):") : QStringLiteral("Ration List (AD):"));
+  PBYYUZ_->setToolTip(QString::fromUtf8(variant_.percent_tips[LDMBASE ? 0 : 1]));
+  PBKMTYUZ_->setText(LDMBASE ? QStringLiteral("% of DMI") : QStringLiteral("% of ADI"));
+  PBKMTYUZ_->setToolTip(LDMBASE ? QStringLiteral("Calculate DM amounts from total DM using % values!")
+                                : QStringLiteral("Calculate AD amounts from total ADI using % values!"));
+}
+
+// ---- Report sections, checks, hand-over ----
+
+void RationEvaluationWindow::OPENREPSECE() {
+  if (AORNDESC.empty()) return;
+  PBSECKALDIR_->setEnabled(true);
+  const std::vector<bool> open = sections_open();
+  for (std::size_t k = 0; k < sections.size(); ++k) sections[k]->setEnabled(open[k]);
+}
+
+void RationEvaluationWindow::PBSECKALDIR() {
+  if (PBSECKALDIR_->text() == QStringLiteral("Select All")) {
+    PBSECKALDIR_->setText(QStringLiteral("Deselect All"));
+    const std::vector<bool> ticked = sections_ticked();
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+      if (ticked[k]) sections[k]->setChecked(true);
+    }
+  } else if (PBSECKALDIR_->text() == QStringLiteral("Deselect All")) {
+    PBSECKALDIR_->setText(QStringLiteral("Select All"));
+    for (QCheckBox* box : sections) box->setChecked(false);
+  }
+}
+
+void RationEvaluationWindow::take_description() {
+  if (AORNDESC.empty()) return;
+  LHAYTANIMLI = true;
+  OPENREPSECE();
+  SETANIDESCS();
+  grid_setmenu();
+  SETMENU();
+}
+
+bool RationEvaluationWindow::animal_and_feeds(const char* animal_caption, const char* feeds_caption,
+                                              const char* no_feeds) {
+  if (!animal_described()) {
+    notice_box(handle(this), animal_caption, "Animal descriptions were not made...");
+    return false;
+  }
+  if (AORNMAT.empty()) {
+    notice_box(handle(this), feeds_caption, no_feeds);
+    return false;
+  }
+  return true;
+}
+
+bool RationEvaluationWindow::run_ready() {
+  BROWSER->end_edit(true);
+  if (!animal_and_feeds()) return false;
+  const auto rows = ration();
+  if (std::all_of(rows.begin(), rows.end(), [](const SampleRationRow& r) { return problem_text::is_blank(r.amount); })) {
+    notice_box(handle(this), "Warning...", "Feed ingredient amounts were not entered...");
+    return false;
+  }
+  return true;
+}
+
+bool RationEvaluationWindow::nrc_ration_open() {
+  const ActiveProblem& p = active_problem();
+  return OAKTSERVER != nullptr && p.is_ration() && !p.is_inra_ration();
+}
+
+void RationEvaluationWindow::transfer_requirements() {
+  if (OAKTSERVER == nullptr || AORNREQM.empty()) return;
+  RequirementModelResult result;
+  result.rows = AORNREQM;
+  result.description = AORNDESC;
+  const HandoverMember member{"BMIHTIYACAKTAR", RequirementModelKind::NRDAIRYCATLE01, variant_.transfer_question};
+  if (rows_taken(hand_over(result, member, handle(this)))) {
+    if (ShellHost* host = shell_host()) host->MI_ENADISABLE();
+  }
+}
+
 void RationEvaluationWindow::make_description_labels(const int (&columns)[4], const int (&lines)[3], int width,
                                                      int height, const char* font, int points) {
+  description_font_ = resource_font(font, points, true);
   for (int k = 0; k < 12; ++k) {
     auto*& label = FT_ADESC[static_cast<std::size_t>(k)];
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("FT_ADESC%1").arg(k + 1));
-    label->setFont(resource_font(font, points, true));
+    label->setFont(description_font_);
     place_in_dialog_units(*label, {columns[k / 3], lines[k % 3], width, height});
   }
 }
@@ -340,9 +497,16 @@ void RationEvaluationWindow::set_footer(int column, const std::string& text) {
 }
 
 void RationEvaluationWindow::SETANIDESCS() {
+  // A line longer than its column is drawn smaller, every line alike, rather than cut by the next column.
+  QFont font = description_font_;
   for (std::size_t k = 0; k < FT_ADESC.size(); ++k) {
-    FT_ADESC[k]->setText(k < AORNDESC.size() ? qs(AORNDESC[k]) : QString());
+    QLabel& label = *FT_ADESC[k];
+    label.setText(k < AORNDESC.size() ? qs(AORNDESC[k]) : QString());
+    label.setFont(description_font_);
+    shrink_to_fit(label);
+    if (label.font().pointSize() < font.pointSize()) font = label.font();
   }
+  for (QLabel* label : FT_ADESC) label->setFont(font);
 }
 
 // ---- Grid ----
@@ -690,10 +854,40 @@ void RationEvaluationWindow::take_menu() {
   if (host == nullptr || menu_taken_) return;
   menu_taken_ = true;
   host->install_menu(variant_.menu());
-  for (auto& [name, run] : own_commands()) {
+  std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"FILEOPEN", [this] { FILEOPEN(); }},
+      {"FILECLOSE", [this] { FILECLOSE(); }},
+      {"FILESAVE", [this] { FILESAVE(); }},
+      {"FILESAVEAS", [this] { FILESAVEAS(); }},
+      {"FILEPRINTERSETUP", [this] { PBYAYARI(); }},
+      {variant_.exit_command, [this] { PBCIKIS(); }},
+      {variant_.add_command, [this] { ADD_FEED(); }},
+      {variant_.delete_command, [this] { DELETE_FEED(); }},
+      {"SYEMLERIGOR", [this] { SYEMLERIGOR(); }},
+      {"CONTEXTHELP", [this] { CONTEXTHELP(); }},
+      {"HELPABOUT", [this] { HELPABOUT(); }}};
+  for (auto& command : own_commands()) commands.push_back(std::move(command));
+  for (auto& [name, run] : commands) {
     commands_.push_back(std::make_unique<ScopedShellCommand>(name, [run](ShellHost&) { run(); }));
   }
   SETMENU();
+}
+
+void RationEvaluationWindow::SETMENU() {
+  ShellHost* host = shell_host();
+  if (host == nullptr || !menu_taken_) return;
+  const EvaluationMenuItems& items = variant_.items;
+  const bool described = LHAYTANIMLI || !AORNDESC.empty();
+  const bool rows = !AORNRATION.empty() || !AORNMAT.empty();
+  const bool file = OORNSERVER != nullptr;
+  host->enable_item(items.close, file);
+  host->enable_item(items.save, described);
+  host->enable_item(items.save_as, (file || !variant_.save_as_needs_file) && LHAYTANIMLI && !AORNRATION.empty());
+  host->enable_item(items.add_feed, described);
+  host->enable_item(items.delete_feed, rows);
+  host->enable_item(items.matrix, rows);
+  // The report is printed by the pane's Print button, never from the menu.
+  host->enable_item(items.print, false);
 }
 
 void RationEvaluationWindow::give_menu_back() {
@@ -709,6 +903,13 @@ void RationEvaluationWindow::give_menu_back() {
 
 void RationEvaluationWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The controls are placed by hand and do not follow the frame, which the MDI area makes no larger
+  // than its canvas: at the first showing the frame takes the whole window, and the area scrolls to
+  // what lies beyond its canvas.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame != nullptr && !framed_) {
+    framed_ = true;
+    if (!frame->isMaximized()) frame->resize(frame->sizeHint());
+  }
   take_menu();
 }
 

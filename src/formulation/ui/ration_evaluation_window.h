@@ -9,7 +9,9 @@
 //     feeds through the picker and deleting the current feed);
 //   - the ration file: open, close, save, save as (always built beside and renamed over the old file),
 //     the question at closing, whoever closes the window;
-//   - the matrix viewer of the ration's library records, printing and printer set-up of the pane, help.
+//   - the matrix viewer of the ration's library records, printing and printer set-up of the pane, help;
+//   - the basis buttons, the report-section boxes with Select All, the checks before a run and the
+//     hand-over of the computed requirements to an open NRC ration.
 #pragma once
 
 #include <QDialog>
@@ -33,10 +35,13 @@
 #include "shell_api/menu_table.h"
 #include "shell_api/ui/shell_host.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
+class QPushButton;
+class QRadioButton;
 
 namespace zelk {
 
@@ -91,6 +96,11 @@ std::unique_ptr<QDialog> matrix_viewer_of(QWidget* owner, const std::vector<Samp
   return std::make_unique<Viewer>(owner, records);
 }
 
+// The window's menu items that follow its state.
+struct EvaluationMenuItems {
+  int close, save, save_as, add_feed, delete_feed, matrix, print;
+};
+
 // What tells the two evaluation windows apart, besides their hooks.
 struct EvaluationVariant {
   const char* class_name;
@@ -116,6 +126,20 @@ struct EvaluationVariant {
   std::array<const char*, 5> grid_captions;
   std::size_t record_code, record_name;  // where a library record holds the feed's code and name
   bool paste_numbers_only;        // a pasted text that is no number is refused
+  int width, height;              // the window's size, dialog units
+  EvaluationMenuItems items;
+  bool save_as_needs_file;        // Save As only with a ration file open
+  const char* exit_command;       // the menu's Exit
+  const char* transfer_question;  // asked before the computed requirements replace the open ration's
+  std::array<const char*, 2> percent_tips;  // the % 100 button's tip on the dry-matter and as-fed basis
+};
+
+// A report-section box of the window.
+struct SectionBox {
+  const char* name;
+  const char* text;
+  const char* tip;  // none when empty
+  DialogUnitRect at;
 };
 
 // Columns of the ration grid, counted from 1.
@@ -126,6 +150,8 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
  public:
   RationEvaluationWindow(QWidget* owner, const EvaluationVariant& variant);
   ~RationEvaluationWindow() override;
+  // The controls are placed by hand, so without this the MDI frame opens no larger than its title bar.
+  QSize sizeHint() const override;
 
   // ---- state ----
   std::vector<SampleRationRow> ration() const;  // AORNRATION
@@ -142,6 +168,9 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
 
   // ---- commands ----
   virtual void PBYYUZ() = 0;
+  // The basis switch as the radio buttons do it.
+  virtual void choose_base(bool dm_base) = 0;
+  void PBSECKALDIR();
   void PBYAZDIR();
   void PBYAYARI();
   void PBCIKIS();
@@ -162,12 +191,14 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   // Hands grid edits over to the changed flag.
   void SONKONT();
   // The window's menu items by the window's state.
-  virtual void SETMENU() = 0;
+  void SETMENU();
 
   // ---- controls ----
   std::array<QLabel*, 12> FT_ADESC{};
   ORNMAT_BBROWSER* BROWSER = nullptr;
   QPlainTextEdit* REREPORT = nullptr;
+  QPushButton *PBYYUZ_ = nullptr, *PBKMTYUZ_ = nullptr, *PBSECKALDIR_ = nullptr;
+  std::vector<QCheckBox*> sections;  // report-section boxes, section k at index k - 1
   // Prints through this printer when set (tests print to a PDF file); else the print dialog asks.
   QPrinter* print_target = nullptr;
 
@@ -183,6 +214,11 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   void showEvent(QShowEvent* event) override;
 
   // ---- hooks ----
+  // The window's own controls, made once at opening.
+  virtual void make_controls() = 0;
+  // Which report sections the described animal may have, and which of them Select All ticks.
+  virtual std::vector<bool> sections_open() const { return std::vector<bool>(sections.size(), true); }
+  virtual std::vector<bool> sections_ticked() const { return sections_open(); }
   // A typed cell of column 3-5 as stored, and the filter of every keystroke in those columns.
   virtual std::string typed_cell(int column, const std::string& text) const = 0;
   virtual std::string typing_filter(const std::string& text) const = 0;
@@ -203,15 +239,36 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   virtual bool may_save() { return true; }
   // Everything after the table was closed: the window as after a Close.
   virtual void after_close() = 0;
-  // The window's own commands while its menu is shown (the rest go to the shell).
+  // The window's commands of its own while its menu is shown, besides the ones both windows have (the
+  // rest go to the shell).
   virtual std::vector<std::pair<const char*, std::function<void()>>> own_commands() = 0;
   // The window's set-up after a file was opened or closed.
   virtual void POSTINIT() = 0;
   // The library records fetched again for the rows (READFMATERIAL); FALSE when the library failed.
   bool READFMATERIAL();
 
+  // Makes the controls and sets the window up; the window lives in the shell's MDI area, so its menu
+  // stands from the start.
+  void open_window();
   void grid_setmenu();
   void grid_postinit();
+  // The radio buttons of the basis: shown by LDMBASE, a click switches it.
+  void take_base_buttons(QRadioButton* dm_base, QRadioButton* as_fed);
+  void show_base();
+  // The ration list's title, the % 100 button's tip and the % of DMI button by the basis.
+  void show_base_texts(QLabel* title);
+  void OPENREPSECE();
+  // After an animal was described: sections, labels and menus follow.
+  void take_description();
+  // Whether there is an animal and a feed to work on; FALSE after telling which is missing.
+  bool animal_and_feeds(const char* animal_caption = "Warning...", const char* feeds_caption = "Warning...",
+                        const char* no_feeds = "No selection of feed ingredients was made...");
+  // Whether a run has an animal, feeds and amounts (edits taken first); FALSE after telling which is missing.
+  bool run_ready();
+  // Whether an NRC ration is the active problem: the one the computed requirements may be handed to.
+  static bool nrc_ration_open();
+  // Hands the computed requirements (AORNREQM) to the open ration, after the variant's question.
+  void transfer_requirements();
   void SETANIDESCS();
   bool DATAFOPEN(const std::string& path);
   void close_table();
@@ -229,6 +286,20 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   void make_report_pane(DialogUnitRect at);
   void make_description_labels(const int (&columns)[4], const int (&lines)[3], int width, int height,
                                const char* font, int points);
+  // A child control named `name` at `at` (dialog units).
+  template <class Control>
+  Control* placed(Control* control, const char* name, DialogUnitRect at) {
+    control->setObjectName(QString::fromLatin1(name));
+    place_in_dialog_units(*control, at);
+    return control;
+  }
+  QLabel* make_label(const char* name, const char* text, DialogUnitRect at);
+  QCheckBox* make_check_box(const char* name, const char* text, DialogUnitRect at);
+  // A push button that runs `run`; a button made before (a picture button) is given its text and place.
+  void make_button(QPushButton*& button, const char* name, const char* text, const char* tip, DialogUnitRect at,
+                   std::function<void()> run);
+  // The report-section boxes, painted in `brush` when given.
+  void make_section_boxes(const std::vector<SectionBox>& boxes, const QColor* brush);
 
   const EvaluationVariant& variant_;
   RowList AORNRATION;
@@ -247,9 +318,14 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   MenuCommands grid_commands_;
   std::vector<std::unique_ptr<ScopedShellCommand>> commands_;
   std::unique_ptr<QPrinter> printer_;
+  QRadioButton *dm_base_ = nullptr, *as_fed_ = nullptr;
+  bool framed_ = false;  // the MDI frame was sized to the window
+  QFont description_font_;
 };
 
 // A row text of a feed code.
 std::string ration_code_text(int code);
+// The width a check box leaves its text beside the indicator.
+int check_box_text_room(const QCheckBox& box);
 
 }  // namespace zelk

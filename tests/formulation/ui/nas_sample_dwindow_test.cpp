@@ -37,6 +37,7 @@
 #include "support/test_env.h"
 #include "shell_api/ui/window_openers.h"
 #include "support/dbfread.h"
+#include "evaluation_window_checks.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
@@ -281,6 +282,24 @@ TEST_F(NasemWindow, NewWindowShowsItsStartingState) {
     EXPECT_TRUE(host_.is_enabled(item)) << item;
   }
   EXPECT_EQ(w.footer(1), QStringLiteral("#"));
+}
+
+TEST_F(NasemWindow, FrameHoldsTheWholeWindowInASmallerCanvas) {
+  host_.widget()->show();
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  test::expect_whole_window_in_frame(w, *host_.mdi_area(), {w.PBTNUTNEEDS_, w.PBYAYARI_, w.PBYAZDIR_, w.PBCIKIS_});
+}
+
+// A report section's text longer than its box in the program's face is drawn smaller (every box in one
+// size), not cut.
+TEST_F(NasemWindow, SectionTextsFitTheirBoxes) {
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  ASSERT_EQ(w.sections.size(), 9u);
+  for (QCheckBox* box : w.sections) {
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), check_box_text_room(*box))
+        << box->text().toStdString();
+    EXPECT_EQ(box->font(), w.sections.front()->font());
+  }
 }
 
 TEST_F(NasemWindow, DescribingACowShowsNineLinesAndEnablesAddAndSave) {

@@ -33,6 +33,7 @@
 #include "solver/gr_test_problem.h"
 #include "solver/ky_test_problem.h"
 #include "support/dbfread.h"
+#include "evaluation_window_checks.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
 #include "support/recording_channel.h"
@@ -150,6 +151,29 @@ TEST_F(EvaluationWindow, NewWindowShowsItsStartingState) {
   recorder().expect("Animal descriptions were not made...");
   w.PBRAPOR();
   EXPECT_TRUE(recorder().unused_expectations().empty());
+}
+
+TEST_F(EvaluationWindow, FrameHoldsTheWholeWindowInASmallerCanvas) {
+  host_.widget()->show();
+  ORNEK_COZ_WIND& w = open_window();
+  test::expect_whole_window_in_frame(w, *host_.mdi_area(), {w.PBIAKTAR_, w.PBYAYARI_, w.PBYAZDIR_, w.PBCIKIS_});
+}
+
+// Texts longer than their boxes in the program's faces are drawn smaller, not cut: the description lines
+// of a lactating cow (all in one size) and the explanation broken into lines by hand.
+TEST_F(EvaluationWindow, DescriptionAndExplanationFitTheirBoxes) {
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  const QFont font = w.FT_ADESC[0]->font();
+  for (QLabel* label : w.FT_ADESC) {
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->text().toStdString();
+    EXPECT_EQ(label->font(), font) << label->objectName().toStdString();
+  }
+  const QRect box = w.FT_ACIKLAMA->contentsRect();
+  const QRect needed = QFontMetrics(w.FT_ACIKLAMA->font())
+                           .boundingRect(box, static_cast<int>(w.FT_ACIKLAMA->alignment()), w.FT_ACIKLAMA->text());
+  EXPECT_LE(needed.width(), box.width());
+  EXPECT_LE(needed.height(), box.height());
 }
 
 class EvaluationRun : public EvaluationWindow, public ::testing::WithParamInterface<const char*> {};
