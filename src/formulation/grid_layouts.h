@@ -178,6 +178,7 @@ struct GroupGridVariant {
   bool blanks_unnamed_results;  // a ration's unnamed row gets blank results after a solve
   const char* g_share = "In DMI,\r\n%";
   const char* delete_question = "This feedstuff group is being deleted!";
+  bool cuts_typed_limits = false;  // typed limits cut to 3 decimals (else rounded)
   ShownColumns shown = {};
   // Whole rows: a deleted group leaves the problem's rows at the write-back; edited columns: at once.
   WriteBack write_back = WriteBack::WholeRows;
@@ -196,7 +197,7 @@ inline constexpr const char* kCwGroupColumnsG[] = {"YMGNAME", "YMGFIX",    "YMGL
 inline constexpr GroupGridVariant kCwSubForm3Groups{
     "CW_SUB_FORM3", false, ColumnColour::Plain, false, "Lower Limit,\r\n%", "Upper Limit,\r\n %",
     "Saved Solution,\r\n%", "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM",
-    &kSubFormYmgClip, 2, true, "\r\n% in DMI", "The selected feedstuff group is being deleted!",
+    &kSubFormYmgClip, 2, true, "\r\n% in DMI", "The selected feedstuff group is being deleted!", true,
     {kCwGroupColumnsK, kCwGroupColumnsG}, WriteBack::EditedColumns};
 
 // YMG_KY_COLS / YMG_GR_COLS: 11 shown columns for a compound feed, 14 for a ration; the icon column
@@ -219,6 +220,7 @@ struct RatioGridVariant {
   // naming a deleted nutrient takes none); otherwise every row with both names filled takes one.
   bool compound_names_looked_up;
   int compound_frozen = 1;  // leading columns kept in a compound feed (a ration keeps both names)
+  int compound_decimals = 4;  // a compound feed's typed limits are written with these decimals (a ration's 3)
   ShownColumns shown = {};
   // Whole rows: a deleted ratio leaves the problem's rows at the write-back; edited columns: at once.
   WriteBack write_back = WriteBack::WholeRows;
@@ -252,6 +254,7 @@ inline constexpr RatioGridVariant kCwSubForm4Layout{"CW_SUB_FORM4",
                                                     "The entered NR still exists...",
                                                     true,
                                                     2,
+                                                    3,
                                                     {kCwRatioColumns, kCwRatioColumns},
                                                     WriteBack::EditedColumns};
 

@@ -1,6 +1,6 @@
-// The nutrient, nutrient-ratio, nutrients-and-ratios and matrix windows over the ration example after
-// a solve from the window: the nutrient rows with their results and limit icons, the ratio rows with theirs, and the
-// composition matrix with its row labels and two-line feed captions.
+// The nutrient, nutrient-ratio, nutrients-and-ratios, quadruple-entry and matrix windows over the ration
+// example after a solve from the window: the nutrient rows with their results and limit icons, the ratio
+// rows with theirs, and the composition matrix with its row labels and two-line feed captions.
 #include "shell_api/shell_state.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
@@ -8,6 +8,7 @@
 #include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bbm_gir_win.h"
 #include "formulation/ui/bbmo_gir_win.h"
+#include "formulation/ui/ztmr_compact_win.h"
 #include "render_problems.h"
 #include "render_sample.h"
 #include "solver/solver_globals.h"
@@ -49,4 +50,5 @@ std::unique_ptr<QWidget> matrix_after_solve() {
 ZELK_RENDER_SAMPLE("nutrient_entry_ration_after_solve", [] { return solved<BBM_GIR_WIN>(); });
 ZELK_RENDER_SAMPLE("nutrient_ratio_ration_after_solve", [] { return solved<BBMO_GIR_WIN>(); });
 ZELK_RENDER_SAMPLE("nutrients_and_ratios_ration_after_solve", [] { return solved<BBM_BMO_WIN>(); });
+ZELK_RENDER_SAMPLE("quadruple_entry_ration_after_solve", [] { return solved<ZTMR_COMPACT_WIN>(); });
 ZELK_RENDER_SAMPLE("matrix_editor_ration_after_solve", [] { return matrix_after_solve(); });

@@ -1,6 +1,7 @@
 // The feeds-and-nutrients window over the compound-feed example, before and after a solve: the feed
 // rows above the nutrient rows, green captions, the limit-state icons, the footers and the cost panel;
-// and the feed entry, feeds-and-groups and nutrients-and-ratios windows over the same example after a solve.
+// and the feed entry, feeds-and-groups, nutrients-and-ratios and quadruple-entry windows over the same example
+// after a solve.
 #include <QDir>
 #include <QFile>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "formulation/ui/bym_gir_win.h"
 #include "formulation/ui/bym_ymg_win.h"
 #include "formulation/ui/split_screen_wind.h"
+#include "formulation/ui/ztmr_compact_win.h"
 #include "platform/dbf/dbf_table.h"
 #include "render_problems.h"
 #include "render_sample.h"
@@ -60,5 +62,6 @@ std::unique_ptr<QWidget> solved() {
 ZELK_RENDER_SAMPLE("feeds_and_groups_after_solve", [] { return solved<BYM_YMG_WIN>(); });
 ZELK_RENDER_SAMPLE("feed_entry_after_solve", [] { return solved<BYM_GIR_WIN>(); });
 ZELK_RENDER_SAMPLE("nutrients_and_ratios_after_solve", [] { return solved<BBM_BMO_WIN>(); });
+ZELK_RENDER_SAMPLE("quadruple_entry_after_solve", [] { return solved<ZTMR_COMPACT_WIN>(); });
 ZELK_RENDER_SAMPLE("split_screen_before_solve", [] { return split_screen(false); });
 ZELK_RENDER_SAMPLE("split_screen_after_solve", [] { return split_screen(true); });

@@ -308,8 +308,9 @@ bool GroupGrid::CELLEDIT(GridEditEvent& event) {
       if (!event.modified()) return true;
       const std::string v = trim(event.text().toStdString());
       if (!v.empty() && role != LimitRole::Other) {
-        const std::string text = checked_limit(*server_, event.cell.row, role, v, kGroupLimitFields,
-                                               kRoundedThreeDecimals, window_handle(this));
+        const std::string text =
+            checked_limit(*server_, event.cell.row, role, v, kGroupLimitFields,
+                          variant_.cuts_typed_limits ? kThreeDecimals : kRoundedThreeDecimals, window_handle(this));
         // The formatted cell is not typing: the filter leaves it alone.
         LEDITOK = false;
         event.set_text(QString::fromStdString(text));

@@ -199,8 +199,9 @@ bool RatioGrid::CELLEDIT(GridEditEvent& event) {
       const LimitRole role = limit_role(*grid_, event.cell.column, kRatioLimitFields);
       // Another editable column (a ration's available solution in the ratio window) keeps the text as typed.
       if (role != LimitRole::Other) {
-        text = checked_limit(*server(), event.cell.row, role, text, kRatioLimitFields,
-                             ratio_cell_format(active_problem().type()), window_handle(this));
+        CellFormatter format = ratio_cell_format(active_problem().type());
+        if (!active_problem().is_ration()) format.decimals = variant_.compound_decimals;
+        text = checked_limit(*server(), event.cell.row, role, text, kRatioLimitFields, format, window_handle(this));
       }
       // The formatted cell is not typing: the filter leaves it alone.
       filter_guard_ = false;

@@ -7,18 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/commands/problem_file_commands.h"
 #include "core/cell_clip.h"
+#include "core/data/db_server_r.h"
+#include "core/problem/matrix_helpers.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "formulation/context_menus.h"
 #include "formulation/grid_globals.h"
+#include "formulation/ratio_rules.h"
+#include "formulation/ui/dmi_margin_dialog.h"
+#include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/solution_viewers.h"
+#include "models/requirement_models.h"
+#include "platform/gui/grid/grid_driver.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_model.h"
@@ -27,6 +39,9 @@
 #include "solver/gr_test_problem.h"
 #include "solver/ky_test_problem.h"
 #include "solver/result_cells.h"
+#include "support/dbfread.h"
+#include "support/fake_problem_library.h"
+#include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 
@@ -58,9 +73,16 @@ class QuadrupleWindow : public test::MenuWindowTest<ZTMR_COMPACT_WIN> {
     return w;
   }
   // The typical dairy ration of the optimiser's tests, solvable as it stands.
+  void load_compound_feed_again() {
+    test::load_compound_feed();
+    test::make_solvable();
+    active_problem().clear_flags();
+    LMATREADY = true;
+  }
   void ration(int system = 1) {
     test::RationSetup s = test::typical_ration();
     s.system = system;
+    for (std::size_t i = 0; i < s.feeds.size(); ++i) s.feeds[i].code = "F0" + std::to_string(i + 1);
     test::load_ration(s);
     active_problem().clear_flags();
     LMATREADY = true;
@@ -69,7 +91,44 @@ class QuadrupleWindow : public test::MenuWindowTest<ZTMR_COMPACT_WIN> {
   static BBrowser& nutrients(ZTMR_COMPACT_WIN& w) { return *w.nutrient_pane()->grid(); }
   static BBrowser& groups(ZTMR_COMPACT_WIN& w) { return *w.group_pane()->grid(); }
   static BBrowser& ratios(ZTMR_COMPACT_WIN& w) { return *w.ratio_pane()->grid(); }
+  static BBrowser& grid(ZTMR_COMPACT_WIN& w, int code) { return *w.pane(code)->pane_grid(); }
+  static ArrayServer& rows_of(ZTMR_COMPACT_WIN& w, int code) { return *grid(w, code).SERVER(); }
 };
+
+// The limit cells of each pane, by pane code.
+struct PaneCells {
+  int code;
+  const char* fix;
+  const char* lower;
+  const char* upper;
+};
+constexpr PaneCells kPaneCells[] = {{pane_code::kFeeds, "YMFIX", "YMLLIMIT", "YMULIMIT"},
+                                    {pane_code::kNutrients, "BMFIX", "BMLLIMIT", "BMULIMIT"},
+                                    {pane_code::kGroups, "YMGFIX", "YMGLLIMIT", "YMGULIMIT"},
+                                    {pane_code::kRatios, "BMOFIX", "BMOLLIMIT", "BMOULIMIT"}};
+const PaneCells& cells_of(int code) { return kPaneCells[code - 1]; }
+
+// The compound example with the first row of every pane free of limits, CP (the nutrient row used)
+// kept to 2 decimals by the nutrient definitions.
+void free_first_rows() {
+  ActiveProblem& q = active_problem();
+  for (int c : {feed_col::YMFIX, feed_col::YMLLIMIT, feed_col::YMULIMIT}) q.AAKTYM[0][c] = B;
+  for (int c : {nutrient_col::BMFIX, nutrient_col::BMLLIMIT, nutrient_col::BMULIMIT}) q.AAKTBM[1][c] = B;
+  for (int c : {group_col::YMGFIX, group_col::YMGLLIMIT, group_col::YMGULIMIT}) q.AAKTGRP[0][c] = B;
+  for (int c : {ratio_col::BMOFIX, ratio_col::BMOLLIMIT, ratio_col::BMOULIMIT}) q.AAKTBMO[0][c] = B;
+  AAKTBMDESC = {{1, "CP", 2}};
+}
+// The row of each pane that free_first_rows() frees.
+int free_row(int code) { return code == pane_code::kNutrients ? 2 : 1; }
+
+// Types `keys` one by one into the open editor of the current cell, as the keyboard would.
+void type_keys(BBrowser& grid, const std::string& keys) {
+  ASSERT_TRUE(grid.start_edit());
+  QLineEdit* editor = grid.cell_editor();
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  for (const char key : keys) editor->insert(QString(QChar(key)));
+}
 
 TEST_F(QuadrupleWindow, CompoundFeedShowsNineEightEightEightColumnsWithoutBasisOrShares) {
   ZTMR_COMPACT_WIN& w = open();
@@ -235,6 +294,661 @@ TEST_F(QuadrupleWindow, RationSolveShowsSharesAndTheGroupsShareOfTheIntake) {
   ASSERT_GT(gr.RECCOUNT(), 0);
   const double share = MROUND(result_value(GA_YMG_COZUM[0][0]) / p.NTOTDM * 100.0, 2);
   EXPECT_EQ(cell_at(gr, 1, "YMGYZDKMT"), result_cell(share, 2));
+}
+
+
+// Typing into a limit cell of each pane: only digits, points and commas stay; the number is cut to the
+// pane's decimals and written 11 wide (feeds, groups and ratios 3 decimals in both problem types, the
+// nutrients 4 with the nutrient's own decimals cut).
+struct TypingCase {
+  const char* name;
+  int pane;
+  const char* keys;
+  const char* editor;  // what the editor holds after the keys
+  const char* stored;
+};
+
+class QuadrupleTyping : public QuadrupleWindow, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(QuadrupleTyping, LimitIsFilteredCutAndFormatted) {
+  const TypingCase& c = GetParam();
+  free_first_rows();
+  ZTMR_COMPACT_WIN& w = open();
+  BBrowser& g = grid(w, c.pane);
+  const int row = free_row(c.pane);
+  ASSERT_TRUE(g.go_to(row, g.column_position(cells_of(c.pane).lower)));
+  type_keys(g, c.keys);
+  EXPECT_EQ(g.cell_editor()->text().toStdString(), c.editor);
+  g.end_edit(true);
+  EXPECT_EQ(cell_at(rows_of(w, c.pane), row, cells_of(c.pane).lower), c.stored);
+  EXPECT_TRUE(w.changed(c.pane));
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadrupleTyping,
+    ::testing::Values(TypingCase{"feed_comma", pane_code::kFeeds, "abc-12,5x", "12,5", "     12.500"},
+                      TypingCase{"nutrient_comma", pane_code::kNutrients, "abc-12,5x", "12,5", "    12.5000"},
+                      TypingCase{"group_comma", pane_code::kGroups, "abc-12,5x", "12,5", "     12.500"},
+                      TypingCase{"ratio_comma", pane_code::kRatios, "abc-12,5x", "12,5", "     12.500"},
+                      TypingCase{"feed_five_decimals_cut", pane_code::kFeeds, "1.23456", "1.23456", "      1.234"},
+                      TypingCase{"nutrient_five_decimals_cut", pane_code::kNutrients, "1.23456", "1.23456",
+                                 "     1.2300"},
+                      TypingCase{"group_five_decimals_cut", pane_code::kGroups, "1.23459", "1.23459", "      1.234"},
+                      TypingCase{"ratio_five_decimals_cut", pane_code::kRatios, "1.23459", "1.23459",
+                                 "      1.234"}),
+    test::RowName());
+
+// The limit rules, the same in the four panes: a limit equal to the other one replaces it, one beyond it
+// is dropped, a fixed value clears both limits, and a pasted limit equal to the other one is refused.
+struct LimitRuleCase {
+  const char* name;
+  int pane;
+};
+
+class QuadrupleLimitRules : public QuadrupleWindow, public ::testing::WithParamInterface<LimitRuleCase> {};
+
+TEST_P(QuadrupleLimitRules, OneRowHasAFixedValueOrLimitsInOrder) {
+  const int code = GetParam().pane;
+  const PaneCells& f = cells_of(code);
+  free_first_rows();
+  ZTMR_COMPACT_WIN& w = open();
+  BBrowser& g = grid(w, code);
+  ArrayServer& s = rows_of(w, code);
+  const int row = free_row(code);
+  const std::string ten = code == pane_code::kNutrients ? "    10.0000" : "     10.000";
+  edit_cell(g, row, f.upper, "10");
+  ASSERT_EQ(cell_at(s, row, f.upper), ten);
+  edit_cell(g, row, f.lower, "11");
+  EXPECT_EQ(cell_at(s, row, f.lower), B) << "a lower limit above the upper one is dropped";
+  UCELLCLIP = CellClipValue::text(ten);
+  ASSERT_TRUE(g.go_to(row, g.column_position(f.lower)));
+  recorder().expect("Incompatible data entry...");
+  ASSERT_TRUE(w.pane(code)->pane_grid()->run_menu_item(code == pane_code::kFeeds       ? 28790
+                                                          : code == pane_code::kNutrients ? 28848
+                                                          : code == pane_code::kGroups    ? 30797
+                                                                                          : 28830));
+  EXPECT_EQ(cell_at(s, row, f.lower), B) << "pasting the upper limit as the lower one is refused";
+  edit_cell(g, row, f.lower, "10");
+  EXPECT_EQ(cell_at(s, row, f.lower), ten) << "typed, the equal lower limit replaces the upper one";
+  EXPECT_EQ(cell_at(s, row, f.upper), B);
+  edit_cell(g, row, f.upper, "20");
+  edit_cell(g, row, f.fix, "15");
+  EXPECT_EQ(cell_at(s, row, f.lower), B) << "a fixed value clears both limits";
+  EXPECT_EQ(cell_at(s, row, f.upper), B);
+  recorder().expect("For Lower/Upper limit entry, first delete the fixed entry!");
+  edit_cell(g, row, f.lower, "5");
+  EXPECT_EQ(cell_at(s, row, f.lower), B);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuadrupleLimitRules,
+                         ::testing::Values(LimitRuleCase{"feeds", pane_code::kFeeds},
+                                           LimitRuleCase{"nutrients", pane_code::kNutrients},
+                                           LimitRuleCase{"groups", pane_code::kGroups},
+                                           LimitRuleCase{"ratios", pane_code::kRatios}),
+                         test::RowName());
+
+// "DM" and "WATER" refuse typing in both problem types with their own warnings; cut, paste and the
+// Delete key still reach them. "DMI" is an ordinary row.
+TEST_F(QuadrupleWindow, DryMatterAndWaterRowsRefuseTypingInBothTypes) {
+  for (const bool ration_type : {false, true}) {
+    SCOPED_TRACE(ration_type ? "ration" : "compound feed");
+    if (ration_type) {
+      ration();
+    } else {
+      load_compound_feed_again();
+    }
+    ActiveProblem& q = active_problem();
+    // Rows 1 and 3 become "DM" and "WATER".
+    q.AAKTBM[0][nutrient_col::BMNAME] = problem_text::pad_right("DM", 15);
+    q.AAKTBMADI[0] = "DM";
+    q.AAKTBM[2][nutrient_col::BMNAME] = problem_text::pad_right("WATER", 15);
+    q.AAKTBMADI[2] = "WATER";
+    ZTMR_COMPACT_WIN& w = open();
+    BBrowser& g = nutrients(w);
+    ArrayServer& s = rows_of(w, pane_code::kNutrients);
+    recorder().expect("DM is for the calculation of dry amounts in air. Do not try to give limits!");
+    ASSERT_TRUE(g.go_to(1, g.column_position("BMULIMIT")));
+    EXPECT_FALSE(g.start_edit());
+    recorder().expect("WATER is for control purposes. Do not try to give limits!");
+    ASSERT_TRUE(g.go_to(3, g.column_position("BMFIX")));
+    EXPECT_FALSE(g.start_edit());
+    UCELLCLIP = CellClipValue::text("      7.000");
+    ASSERT_TRUE(g.go_to(1, g.column_position("BMFIX")));
+    w.nutrient_pane()->PASTE();
+    EXPECT_EQ(cell_at(s, 1, "BMFIX"), "      7.000");
+    w.nutrient_pane()->CUT();
+    EXPECT_EQ(cell_at(s, 1, "BMFIX"), B);
+    w.nutrient_pane()->PASTE();
+    w.nutrient_pane()->FDELETE();
+    EXPECT_EQ(cell_at(s, 1, "BMFIX"), B);
+    w.close();
+    QApplication::processEvents();
+  }
+}
+
+// The edits of the flagged panes reach the problem before a solve that has too little data, when the
+// shell saves and when the window closes; panes without edits are not written, and closing empties the
+// cell clipboard and brings the navigation pane back.
+enum class Ending { SolveWithoutEnoughData, ShellSave, Close };
+
+struct WriteBackCase {
+  const char* name;
+  bool edited[4];  // feeds, nutrients, groups, ratios
+  Ending ending;
+};
+
+class QuadrupleWriteBack : public QuadrupleWindow, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(QuadrupleWriteBack, OnlyTheEditedPanesAreWritten) {
+  const WriteBackCase& c = GetParam();
+  free_first_rows();
+  ZTMR_COMPACT_WIN& w = open();
+  host_.left_pane = false;
+  const ActiveProblem& q = active_problem();
+  for (int code = 1; code <= 4; ++code) {
+    if (c.edited[code - 1]) edit_cell(grid(w, code), free_row(code), cells_of(code).upper, "14");
+  }
+  UCELLCLIP = CellClipValue::text("      1.000");
+  switch (c.ending) {
+    case Ending::SolveWithoutEnoughData:
+      LMATREADY = false;
+      w.PBCOZUM();
+      ASSERT_EQ(host_.status_messages.size(), 1u);
+      EXPECT_EQ(host_.status_messages[0], "There is not enough data input for the solution...");
+      EXPECT_EQ(q.NCOZSAY, 0);
+      break;
+    case Ending::ShellSave:
+      w.SONKONT2();
+      break;
+    case Ending::Close:
+      w.PBCIKIS_BUTTON->click();
+      QApplication::processEvents();
+      EXPECT_TRUE(UCELLCLIP.empty());
+      EXPECT_TRUE(host_.left_pane) << "the navigation pane comes back";
+      EXPECT_EQ(host_.GETDATAWINDOW("ZTMR_COMPACT_WIN"), nullptr);
+      break;
+  }
+  const bool flags[4] = {q.LYMCHG, q.LBMCHG, q.LGRPCHG, q.LBMOCHG};
+  const std::string cells[4] = {q.AAKTYM[0][feed_col::YMULIMIT], q.AAKTBM[1][nutrient_col::BMULIMIT],
+                                q.AAKTGRP[0][group_col::YMGULIMIT], q.AAKTBMO[0][ratio_col::BMOULIMIT]};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(flags[i], c.edited[i]);
+    EXPECT_EQ(trim(cells[i]).empty(), !c.edited[i]);
+    if (c.ending != Ending::Close) {
+      EXPECT_FALSE(w.changed(i + 1)) << "written back: the flag is down";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadrupleWriteBack,
+    ::testing::Values(WriteBackCase{"groups_alone_before_a_solve_short_of_data", {false, false, true, false},
+                                    Ending::SolveWithoutEnoughData},
+                      WriteBackCase{"feeds_and_ratios_at_the_shells_save", {true, false, false, true}, Ending::ShellSave},
+                      WriteBackCase{"nutrients_and_groups_at_closing", {false, true, true, false}, Ending::Close},
+                      WriteBackCase{"nothing_edited_at_closing", {false, false, false, false}, Ending::Close}),
+    test::RowName());
+
+// Opening after a solve made elsewhere shows its status and costs; the first solve here shows its
+// cost alone, the second also the previous cost and the difference.
+TEST_F(QuadrupleWindow, CostsOfASolveElsewhereThenOfTheFirstAndSecondSolves) {
+  ActiveProblem& q = active_problem();
+  G_COZUM_DURUM = "E";
+  q.NCOZSAY = 1;
+  q.NCOZMALIYET = 5.5;
+  {
+    ZTMR_COMPACT_WIN& w = open();
+    EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "Solution is optimum");
+    EXPECT_EQ(w.SLE_COZUM_MAL->text().toStdString(), result_cell(5.5, 3));
+    EXPECT_TRUE(w.SLE_OCOZUM_MAL->text().isEmpty());
+    w.close();
+    QApplication::processEvents();
+  }
+  test::reset_window_state();
+  load_compound_feed_again();
+  ZTMR_COMPACT_WIN& w = open();
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+  EXPECT_TRUE(w.SLE_COZUM_MAL->text().isEmpty());
+  w.PBCOZUM_BUTTON->click();
+  const double first = q.NCOZMALIYET;
+  EXPECT_EQ(w.SLE_COZUM_MAL->text().toStdString(), result_cell(first, 3));
+  EXPECT_TRUE(w.SLE_OCOZUM_MAL->text().isEmpty());
+  EXPECT_TRUE(w.SLE_COZUM_FARKI->text().isEmpty());
+  // The feed used most (first in the sorted pane) made cheaper, solved by the status button: a cheaper
+  // mix and a negative difference.
+  const auto largest = feed_position(w.feed_pane()->AYMGIR[0]);
+  ASSERT_TRUE(largest);
+  edit_cell(feeds(w), 1, "YMPRICE", "1");
+  EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), "No solution made");
+  w.PBDURUM_BUTTON->click();
+  EXPECT_LT(q.NCOZMALIYET, first);
+  EXPECT_EQ(w.SLE_OCOZUM_MAL->text().toStdString(), result_cell(first, 3));
+  EXPECT_EQ(w.SLE_COZUM_FARKI->text().toStdString(), result_cell(q.NCOZMALIYET - first, 3));
+  EXPECT_EQ(q.AAKTYM[*largest][feed_col::YMPRICE], "      1.000") << "the price reached its own feed";
+}
+
+// After two solves, edits in every pane and closing, the problem's rows keep their width and every
+// column the optimiser wrote: only the typed cells changed. A limit typed in the sorted feed pane
+// reaches the feed of its row's name.
+TEST_F(QuadrupleWindow, ClosingWritesTheTypedCellsAndKeepsTheOptimisersColumns) {
+  ration();
+  ZTMR_COMPACT_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  const ActiveProblem& q = active_problem();
+  ActiveProblem expected = q;
+  // A pane row that the sort moved away from its feed's position.
+  const RowList& shown = w.feed_pane()->AYMGIR;
+  int moved = 0;
+  std::optional<std::size_t> feed;
+  for (std::size_t i = 0; i < shown.size() && moved == 0; ++i) {
+    feed = feed_position(shown[i]);
+    if (feed && *feed != i) moved = static_cast<int>(i) + 1;
+  }
+  ASSERT_GT(moved, 0);
+  edit_cell(feeds(w), moved, "YMULIMIT", "30");
+  expected.AAKTYM[*feed][feed_col::YMULIMIT] = "     30.000";
+  edit_cell(nutrients(w), 3, "BMULIMIT", "40");
+  expected.AAKTBM[2][nutrient_col::BMULIMIT] = "    40.0000";
+  edit_cell(groups(w), 2, "YMGLLIMIT", "3");
+  expected.AAKTGRP[1][group_col::YMGLLIMIT] = "      3.000";
+  edit_cell(ratios(w), 1, "BMOULIMIT", "20");
+  expected.AAKTBMO[0][ratio_col::BMOULIMIT] = "     20.000";
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_EQ(q.AAKTYM, expected.AAKTYM);
+  EXPECT_EQ(q.AAKTBM, expected.AAKTBM);
+  EXPECT_EQ(q.AAKTGRP, expected.AAKTGRP);
+  EXPECT_EQ(q.AAKTBMO, expected.AAKTBMO);
+  EXPECT_EQ(q.AAKTYMSTOK, expected.AAKTYMSTOK);
+}
+
+// An INRA ration's pane names read code, "-" and name; the price goes back to the feed of that code.
+TEST_F(QuadrupleWindow, InraRationWritesBackByCode) {
+  ration(2);
+  ActiveProblem& q = active_problem();
+  ZTMR_COMPACT_WIN& w = open();
+  ASSERT_NE(trim(w.feed_pane()->AYMGIR[1][feed_col::YMNAME]).find('-'), std::string::npos);
+  edit_cell(feeds(w), 2, "YMPRICE", "2,25");
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_EQ(q.AAKTYM[1][feed_col::YMPRICE], "      2.250");
+}
+
+// The requirement hand-over from the nutrient pane, through the model seam (the NRC beef model). The
+// flagged panes write their edits back before the question; after a replace every pane shows the
+// problem's rows afresh, so no old feed, group or ratio row comes back at closing.
+struct HandoverCase {
+  const char* name;
+  std::size_t nutrient_rows;  // rows kept of the typical ration's five
+  const char* box;            // the question (answered as below) or the replace's notice
+  BoxAnswer answer;
+  bool replaced;
+  const char* calcium_lower;  // the lower limit of the row renamed "Calcium" afterwards, when kept
+};
+
+class QuadrupleHandover : public QuadrupleWindow, public ::testing::WithParamInterface<HandoverCase> {
+ protected:
+  void SetUp() override {
+    QuadrupleWindow::SetUp();
+    saved_models_ = requirement_models();
+  }
+  void TearDown() override {
+    requirement_models() = saved_models_;
+    QuadrupleWindow::TearDown();
+  }
+  RequirementModels saved_models_;
+};
+
+TEST_P(QuadrupleHandover, RowsReplacedMergedOrLeft) {
+  const HandoverCase& c = GetParam();
+  ration();
+  ActiveProblem& q = active_problem();
+  q.AAKTBM[4][nutrient_col::BMNAME] = problem_text::pad_right("Calcium", 15);
+  q.AAKTBMADI[4] = "Calcium";
+  q.AAKTBM[4][nutrient_col::BMLLIMIT] = "     12.000";
+  q.AAKTBM.resize(c.nutrient_rows);
+  q.AAKTBMADI.resize(c.nutrient_rows);
+  q.AAKTBMBIRIM.resize(c.nutrient_rows);
+  q.AAKTMAT.resize(c.nutrient_rows);
+  requirement_models().set(RequirementModelKind::NR_BEEF_CATLE, [](WindowHandle, int) {
+    const auto row = [](const char* name, const char* unit, const std::string& lower) {
+      return CellRow{problem_text::pad_right(name, 15), problem_text::pad_right(unit, 11), B, lower, B};
+    };
+    RequirementModelResult r;
+    r.rows = {row("DMI", "Kg/Day", "     11.690"), row("CP", "g/Day", "    900.000"),
+              row("CALCIUM", "g/Day", "     40.000")};
+    r.description = {"Growing steer", "300 kg"};
+    r.model_tag = "NRC_BC_01";
+    r.NE = 1.25;
+    return std::optional<RequirementModelResult>(r);
+  });
+  ZTMR_COMPACT_WIN& w = open();
+  edit_cell(groups(w), 1, "YMGFIX", "7");
+  edit_cell(ratios(w), 1, "BMOFIX", "17");
+  test::modal_script().then(
+      [](QDialog& d) {
+        auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(d);
+        choice.findChild<QCheckBox*>("CB_NRC_B2001")->click();
+        choice.PBTAMAM->click();
+      },
+      "model choice");
+  recorder().expect(c.box, c.answer);
+  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(menu_id::kNrcEstimate));
+  // Every pane shows the problem's rows.
+  EXPECT_EQ(w.feed_pane()->AYMGIR.size(), q.AAKTYM.size());
+  EXPECT_EQ(w.nutrient_pane()->rows().size(), q.AAKTBM.size());
+  EXPECT_EQ(w.group_pane()->AYMGGIR.size(), q.AAKTGRP.size());
+  EXPECT_EQ(w.ratio_pane()->rows().size(), q.AAKTBMO.size());
+  EXPECT_EQ(q.AAKTYM.empty(), c.replaced);
+  EXPECT_EQ(q.AAKTBMO.empty(), c.replaced);
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_EQ(q.AAKTYM.empty(), c.replaced);
+  EXPECT_EQ(q.AAKTBMO.empty(), c.replaced);
+  if (!c.replaced) {
+    EXPECT_EQ(q.AAKTGRP[0][group_col::YMGFIX], "      7.000") << "the group edit went back before the question";
+    EXPECT_EQ(q.AAKTBMO[0][ratio_col::BMOFIX], "     17.000");
+  }
+  if (c.calcium_lower != nullptr) {
+    ASSERT_EQ(q.AAKTBMADI.back(), "Calcium");
+    EXPECT_EQ(q.AAKTBM.back()[nutrient_col::BMLLIMIT], c.calcium_lower);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadrupleHandover,
+    ::testing::Values(
+        HandoverCase{"two_rows_replaced", 2, kAddFeedsAgainText, BoxAnswer::Ok, true, nullptr},
+        HandoverCase{"three_rows_merged", 3, "Nutrient requirement estimation calculations...\nSubstitute for",
+                     BoxAnswer::Yes, false, nullptr},
+        HandoverCase{"calcium_is_not_CALCIUM", 5, "Also, remove other limits", BoxAnswer::Yes, false, "           "},
+        HandoverCase{"no_changes_nothing", 5, "Also, remove other limits", BoxAnswer::No, false, "     12.000"}),
+    test::RowName());
+
+// The DMI safety margin over the typical ration's DMI row.
+struct MarginCase {
+  const char* name;
+  int system;
+  const char* fix;
+  const char* lower;
+  const char* upper;
+  const char* margin;
+  const char* box;  // nullptr: none
+  const char* new_lower;
+  const char* new_upper;
+};
+
+class QuadrupleMargin : public QuadrupleWindow, public ::testing::WithParamInterface<MarginCase> {
+ protected:
+  void TearDown() override {
+    dmi_margin_dialog() = saved_;
+    QuadrupleWindow::TearDown();
+  }
+  MarginDialog saved_ = dmi_margin_dialog();
+};
+
+TEST_P(QuadrupleMargin, LimitsAroundTheIntake) {
+  const MarginCase& c = GetParam();
+  ration(c.system);
+  ActiveProblem& q = active_problem();
+  q.AAKTBM[1][nutrient_col::BMFIX] = c.fix;
+  q.AAKTBM[1][nutrient_col::BMLLIMIT] = c.lower;
+  q.AAKTBM[1][nutrient_col::BMULIMIT] = c.upper;
+  const std::string margin = c.margin;
+  dmi_margin_dialog() = [margin](QWidget*) { return MarginAnswer{1, margin}; };
+  ZTMR_COMPACT_WIN& w = open();
+  SUB_FORM2& pane = *w.nutrient_pane();
+  ASSERT_TRUE(pane.menu_item_enabled(menu_id::kDmiSafetyMargins));
+  if (c.box != nullptr) recorder().expect(c.box);
+  ASSERT_TRUE(pane.run_menu_item(menu_id::kDmiSafetyMargins));
+  ArrayServer& s = *pane.server();
+  EXPECT_EQ(cell_at(s, 2, "BMLLIMIT"), c.new_lower);
+  EXPECT_EQ(cell_at(s, 2, "BMULIMIT"), c.new_upper);
+  EXPECT_EQ(w.BMGDEG(), c.box == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadrupleMargin,
+    ::testing::Values(MarginCase{"fixed_20_at_10", 1, "     20.000", B.c_str(), B.c_str(), "10", nullptr,
+                                 "     18.182", "     22.000"},
+                      MarginCase{"range_18_22_at_05", 1, B.c_str(), "     18.000", "     22.000", "05", nullptr,
+                                 "     19.048", "     21.000"},
+                      MarginCase{"nrc_lower_alone", 1, B.c_str(), "     16.200", B.c_str(), "15",
+                                 "For this application, you ran a new nutrient estimation process.", "     16.200",
+                                 B.c_str()},
+                      MarginCase{"inra_lower_alone", 2, B.c_str(), "     16.200", B.c_str(), "15", nullptr,
+                                 "     14.087", "     18.630"},
+                      MarginCase{"minus_100_refused", 1, "     20.000", B.c_str(), B.c_str(), "-100",
+                                 "The safety margin cannot be negative..!", B.c_str(), B.c_str()}),
+    test::RowName());
+
+// The user ticks row `row` of the next BCHOICE.
+void choose(int row) {
+  test::modal_script().then([row](QDialog& shown) {
+    auto& d = dynamic_cast<BCHOICE&>(shown);
+    test::click_cell(*d.grid(), 3, row);
+    d.ok_button()->click();
+  });
+}
+
+// Ratios are told apart by both names, letter case aside: with A/B present a/b is refused and B/A
+// taken; A/BC is taken beside AB/C.
+TEST_F(QuadrupleWindow, AddingRatiosComparesBothNames) {
+  ActiveProblem& q = active_problem();
+  const std::vector<std::string> names = {"WEIGHT", "A", "B", "a", "b", "AB", "BC", "C"};
+  q.AAKTBM.clear();
+  q.AAKTBMADI.clear();
+  q.AAKTBMBIRIM.clear();
+  q.AAKTMAT.clear();
+  for (const std::string& name : names) {
+    CellRow row(nutrient_col::k::kWidth, B);
+    row[nutrient_col::BMNAME] = problem_text::pad_right(name, 15);
+    row[nutrient_col::BMUNIT] = problem_text::pad_right("%", 11);
+    q.AAKTBM.push_back(row);
+    q.AAKTBMADI.push_back(name);
+    q.AAKTBMBIRIM.push_back("%");
+    q.AAKTMAT.push_back(CellRow(q.AAKTYM.size(), "      1.000"));
+  }
+  q.AAKTBMO = {new_ratio_row("A", "B", ratio_col::kWidth), new_ratio_row("AB", "C", ratio_col::kWidth)};
+  ZTMR_COMPACT_WIN& w = open();
+  SUB_FORM_BMO& pane = *w.ratio_pane();
+  constexpr int kAddRatioItem = 28832;
+  choose(3);  // a
+  choose(3);  // b
+  recorder().expect("The entered NR still exists...");
+  EXPECT_TRUE(pane.run_menu_item(kAddRatioItem));
+  EXPECT_EQ(pane.rows().size(), 2u);
+  choose(2);  // B
+  choose(1);  // A
+  EXPECT_TRUE(pane.run_menu_item(kAddRatioItem));
+  choose(1);  // A
+  choose(5);  // BC
+  EXPECT_TRUE(pane.run_menu_item(kAddRatioItem));
+  ASSERT_EQ(pane.rows().size(), 4u);
+  EXPECT_EQ(trim(pane.rows()[3][ratio_col::BMONAME2]), "BC");
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  ASSERT_EQ(q.AAKTBMO.size(), 4u) << "added rows are appended to the problem's";
+  EXPECT_EQ(trim(q.AAKTBMO[2][ratio_col::BMONAME1]), "B");
+  EXPECT_EQ(trim(q.AAKTBMO[3][ratio_col::BMONAME1]), "A");
+  EXPECT_EQ(q.AAKTBMO[3].size(), ratio_col::kWidth);
+}
+
+// Deleting rows: "WEIGHT" is refused like "DM" and "DMI" before the question; deleting "CP" takes its
+// ratios from the problem and the pane; a group or a ratio deleted in its pane leaves the problem's rows
+// at once, so the positions of the write-back stay in step.
+TEST_F(QuadrupleWindow, DeletingRowsKeepsTheProblemAndThePanesInStep) {
+  ActiveProblem& q = active_problem();
+  q.AAKTBMO.push_back(new_ratio_row("WEIGHT", "CALCIUM", ratio_col::kWidth));
+  ZTMR_COMPACT_WIN& w = open();
+  BBrowser& n = nutrients(w);
+  ASSERT_EQ(q.AAKTBMADI[0], "WEIGHT");
+  ASSERT_TRUE(n.go_to(1));
+  recorder().expect("WEIGHT is reserved variable. Do not try to delete!");
+  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(28851));
+  EXPECT_EQ(q.AAKTBMADI.size(), 3u);
+  ASSERT_EQ(q.AAKTBMADI[1], "CP");
+  ASSERT_TRUE(n.go_to(2));
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
+  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(28851));
+  ASSERT_EQ(q.AAKTBMO.size(), 1u) << "CALCIUM/CP went with CP";
+  ASSERT_EQ(w.ratio_pane()->rows().size(), 1u);
+  edit_cell(ratios(w), 1, "BMOULIMIT", "3");
+  // The group and the remaining ratio deleted in their panes.
+  const std::size_t groups_before = q.AAKTGRP.size();
+  ASSERT_TRUE(groups(w).go_to(1));
+  recorder().expect("The selected feedstuff group is being deleted!", BoxAnswer::Yes);
+  ASSERT_TRUE(w.group_pane()->run_menu_item(30801));
+  EXPECT_EQ(q.AAKTGRP.size(), groups_before - 1);
+  EXPECT_EQ(q.AAKTGRPADI.size(), groups_before - 1);
+  ASSERT_TRUE(ratios(w).go_to(1));
+  recorder().expect("Selected Nutrient Ratio is Deleted!", BoxAnswer::Yes);
+  ASSERT_TRUE(w.ratio_pane()->run_menu_item(28833));
+  EXPECT_TRUE(q.AAKTBMO.empty());
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(q.AAKTBMO.empty());
+  EXPECT_EQ(q.AAKTGRP.size(), groups_before - 1);
+}
+
+// Limit-state icons of the feed pane, read from the row's own cells: none before a solve or after one
+// without an optimum; an upper limit met shows the upward arrow (12.5 meets 12.50, not 12.51); a feed
+// outside the solution shows the downward arrow when its own row has a max price.
+struct IconCase {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  const char* solution;
+  const char* max_price;
+  const char* status;
+  LimitIcon icon;
+};
+
+TEST_F(QuadrupleWindow, FeedIconsFollowTheRowsOwnCells) {
+  ZTMR_COMPACT_WIN& w = open();
+  EXPECT_EQ(w.feed_pane()->GETPIX(GridRowView{&rows_of(w, pane_code::kFeeds), 1}), LimitIcon::None)
+      << "before a solve";
+  w.PBCOZUM();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ArrayServer& s = rows_of(w, pane_code::kFeeds);  // the pane was built afresh
+  const GridRowView first{&s, 1};
+  const IconCase cases[] = {
+      {"upper_met_to_the_hundredth", B.c_str(), "     12.500", "      12.50", "      1.000", "E", LimitIcon::YUKOK},
+      {"upper_missed_by_a_hundredth", B.c_str(), "     12.510", "      12.50", "      1.000", "E", LimitIcon::None},
+      {"equal_limits_met", "     12.500", "     12.500", "     12.500", "      1.000", "E", LimitIcon::YUKOK},
+      {"lower_met", "      5.000", B.c_str(), "      5.000", B.c_str(), "E", LimitIcon::ASOK},
+      {"outside_with_its_own_max_price", B.c_str(), B.c_str(), B.c_str(), "      3.000", "E", LimitIcon::ASOK},
+      {"outside_without_a_max_price", B.c_str(), B.c_str(), B.c_str(), B.c_str(), "E", LimitIcon::None},
+      {"no_optimum", B.c_str(), "     12.500", "     12.500", "      1.000", "H", LimitIcon::None}};
+  for (const IconCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    G_COZUM_DURUM = c.status;
+    for (const auto& [field, text] : {std::pair{"YMFIX", B.c_str()}, std::pair{"YMLLIMIT", c.lower},
+                                      std::pair{"YMULIMIT", c.upper}, std::pair{"YMACOZUM", c.solution},
+                                      std::pair{"YMAZFIAT", c.max_price}}) {
+      ASSERT_TRUE(s.put_at(1, s.FIELDPOS(field), QString::fromUtf8(text)));
+    }
+    EXPECT_EQ(w.feed_pane()->GETPIX(first), c.icon);
+  }
+}
+
+// A ration entered as fed compares the amount given per day with the limits, not the dry matter.
+TEST_F(QuadrupleWindow, AsFedRationIconComparesTheAmountPerDay) {
+  ration();
+  active_problem().NRASYONBAZ = 1;
+  ZTMR_COMPACT_WIN& w = open();
+  w.PBCOZUM();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ArrayServer& s = rows_of(w, pane_code::kFeeds);
+  for (const auto& [field, text] : {std::pair{"YMFIX", B.c_str()}, std::pair{"YMLLIMIT", B.c_str()},
+                                    std::pair{"YMULIMIT", "      9.000"}, std::pair{"YMACOZUM", "      3.000"},
+                                    std::pair{"YMGVERMIK", "      9.000"}}) {
+    ASSERT_TRUE(s.put_at(1, s.FIELDPOS(field), QString::fromUtf8(text)));
+  }
+  EXPECT_EQ(w.feed_pane()->GETPIX(GridRowView{&s, 1}), LimitIcon::YUKOK);
+}
+
+// The entry basis of a ration: 10 kg as fed of a feed with 88 % DM is 8.800 kg DM and back 10.000;
+// the limit captions follow; choosing the basis in force changes nothing.
+TEST_F(QuadrupleWindow, EntryBasisConvertsTheFeedLimitsAndTheirCaptions) {
+  test::RationSetup setup = test::typical_ration();
+  setup.entry_basis = 1;
+  setup.feeds[0].lower = 10.0;
+  test::load_ration(setup);
+  active_problem().clear_flags();
+  ZTMR_COMPACT_WIN& w = open();
+  const auto lower_of_hay = [&w] {
+    for (const CellRow& row : w.feed_pane()->AYMGIR)
+      if (trim(row[feed_col::YMNAME]) == "Alfalfa hay") return row[feed_col::YMLLIMIT];
+    return std::string("?");
+  };
+  w.LISTBOXSELECT(0);
+  EXPECT_FALSE(w.YMGDEG()) << "the basis in force";
+  w.LISTBOXSELECT(1);
+  EXPECT_EQ(lower_of_hay(), "      8.800");
+  EXPECT_EQ(captions(feeds(w))[3], "Lower Limit,\r\nKg DM");
+  EXPECT_TRUE(w.YMGDEG());
+  EXPECT_EQ(active_problem().NRASYONBAZ, 2);
+  w.LISTBOXSELECT(0);
+  EXPECT_EQ(lower_of_hay(), "     10.000");
+  EXPECT_EQ(captions(feeds(w))[3], "Lower Limit,\r\nKg");
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  EXPECT_EQ(active_problem().AAKTYM[0][feed_col::YMLLIMIT], "     10.000");
+}
+
+// A ration opened without groups gets both activity groups, roughage first, from the library's classes.
+TEST_F(QuadrupleWindow, TwoFeedsGiveBothActivityGroupsRoughageFirst) {
+  test::FakeOpener opener;
+  test::ScopedLibraryOpener scoped{&opener};
+  AKABAYEMLIST.clear();
+  akabayemlist_system = 0;
+  opener.dry_matter = {{{"YM_ADI", "Barley"}, {"GRUBU", "Grains"}}, {{"YM_ADI", "Alfalfa hay"}, {"GRUBU", "Roughage"}}};
+  test::RationSetup setup = test::typical_ration();
+  setup.groups.clear();
+  setup.feeds = {setup.feeds[2], setup.feeds[0]};  // barley, then the hay
+  for (test::RationNutrient& n : setup.nutrients) n.values = {n.values[2], n.values[0]};
+  test::load_ration(setup);
+  active_problem().clear_flags();
+  ZTMR_COMPACT_WIN& w = open();
+  const ActiveProblem& q = active_problem();
+  EXPECT_EQ(q.AAKTGRPADI, (std::vector<std::string>{"Roughage Act.", "Concentrate Act."}));
+  EXPECT_EQ(q.AAKTGMAT, (RowList{{kNonMemberCell, kMemberCell}, {kMemberCell, kNonMemberCell}}));
+  EXPECT_EQ(w.group_pane()->AYMGGIR.size(), 2u);
+  AKABAYEMLIST.clear();
+  akabayemlist_system = 0;
+}
+
+// The shell's Save while the window is open writes the panes' edits into the problem file.
+TEST_F(QuadrupleWindow, ShellSaveWhileOpenWritesThePanesEditsToTheFile) {
+  auto server = std::make_shared<DBSERVERR>();
+  ASSERT_TRUE(server->INIT(test::load_compound_feed().string(), true, false));
+  OAKTSERVER = server;
+  test::make_solvable();
+  active_problem().clear_flags();
+  ZTMR_COMPACT_WIN& w = open();
+  edit_cell(groups(w), 1, "YMGFIX", "33,5");
+  edit_cell(ratios(w), 1, "BMOULIMIT", "0,25");
+  KAYDET(host_);
+  EXPECT_FALSE(w.YMGGDEG() || w.BMOGDEG());
+  const std::string path = OAKTSERVER->path();
+  const std::string layout = ";" + test::dbfread_layout(path);
+  const auto records = test::dbfread_records(path);
+  ASSERT_FALSE(records.empty());
+  bool group = false, ratio = false;
+  for (const auto& record : records) {
+    for (const std::string& field : record) {
+      group = group || field.find("33.500") != std::string::npos;
+      ratio = ratio || field.find("0.250") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(group) << "the group's fixed value";
+  EXPECT_TRUE(ratio) << "the ratio's upper limit";
+  OAKTSERVER.reset();
 }
 
 }  // namespace
