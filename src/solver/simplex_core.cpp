@@ -389,10 +389,11 @@ void SimplexCore::start_phase(bool phase1) {
 
 std::size_t SimplexCore::choose_entering() const {
   std::size_t chosen = candidate_count_;
+  const bool first = bland_ || lowest_column_first_;
   for (std::size_t k = 0; k < candidate_count_; ++k) {
     if (AREDCOSTS[k] >= -entry_threshold_) continue;
     if (chosen == candidate_count_ || AREDCOSTS[k] < AREDCOSTS[chosen]) chosen = k;
-    if (bland_) break;
+    if (first) break;
   }
   return chosen;
 }
@@ -1289,7 +1290,18 @@ SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control) noexcept {
   try {
     SimplexCore core(lp, tolerances);
-    return core.solve(control);
+    SimplexResult result = core.solve(control);
+    if (result.status != SimplexStatus::NumericalFailure) return result;
+    // A numerical failure is tried once more from the starting basis, the entering column always the
+    // lowest one that improves: the most negative reduced cost had led through bases so
+    // ill-conditioned that phase 2 kept breaking rows (boundary rations whose exact optimum exists).
+    // Only an optimum that passes the same check, or a stop, replaces the failure.
+    SimplexCore again(lp, tolerances);
+    again.choose_lowest_column_first();
+    SimplexResult second = again.solve(control);
+    second.iterations += result.iterations;
+    const bool settled = second.status == SimplexStatus::Optimal || second.status == SimplexStatus::Stopped;
+    return settled ? second : result;
   } catch (...) {
     return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt, std::nullopt};
   }

@@ -98,6 +98,10 @@ class SimplexCore {
   // Runs the iterations to their end. Never throws.
   SimplexResult solve(const SimplexControl& control = {}) noexcept;
 
+  // The entering column is the lowest one with a negative reduced cost from the first iteration on
+  // (Bland's rule), not only after a run of degenerate steps.
+  void choose_lowest_column_first() { lowest_column_first_ = true; }
+
   // The iteration cap of this programme (passes of the loop).
   std::size_t iteration_cap() const { return iteration_cap_; }
 
@@ -253,6 +257,7 @@ class SimplexCore {
 
   bool bland_ = false;
   bool bland_forced_ = false;           // a basis came round again: Bland's rule until the phase ends
+  bool lowest_column_first_ = false;    // Bland's entering rule throughout
   // Reduced costs closer than this to the threshold are confirmed by a fresh inverse before they
   // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
   // (1e-8 still let a tight infeasible ration run to the cap).
@@ -310,7 +315,8 @@ class SimplexCore {
   std::vector<double> block_inverse_;
 };
 
-// One solve in one call.
+// One solve in one call; a numerical failure is solved once more from the start with the lowest
+// improving column entering throughout, and its optimum, if it has one, is the answer.
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control = {}) noexcept;
 

@@ -230,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
     // ended "infeasible" on fresh values 2e-6 off, an artificial at 1.1e-6 whose row truly held
     // (592, 1220); a pivot on an entry that was truly 0.0 left a singular basis that the fresh
     // inverse refused, and the updated one, kept, ended feasible rations "infeasible" or as a
-    // numerical failure (2580, 8363).
+    // numerical failure (2580, 8363); the most negative reduced cost led through bases so
+    // ill-conditioned that phase 2 kept breaking rows, a numerical failure where the lowest
+    // improving column from the start finds the optimum (3444, 6091).
     ::testing::Values(BoundaryCase{"FeasibleNotInfeasible2", 2}, BoundaryCase{"FeasibleNotInfeasible126", 126},
                       BoundaryCase{"NoNegativeFeedInAnOptimum65", 65}, BoundaryCase{"InfeasibleNotOptimal22", 22},
                       BoundaryCase{"InfeasibleNotOptimal91", 91}, BoundaryCase{"InfeasibleNotOptimal167", 167},
@@ -251,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"InfeasibleOnlyOnRefinedValues592", 592},
                       BoundaryCase{"InfeasibleOnlyOnRefinedValues1220", 1220},
                       BoundaryCase{"SingularBasisRepaired2580", 2580},
-                      BoundaryCase{"SingularBasisRepaired8363", 8363}),
+                      BoundaryCase{"SingularBasisRepaired8363", 8363},
+                      BoundaryCase{"FailureRetriedOnTheLowestColumn3444", 3444},
+                      BoundaryCase{"FailureRetriedOnTheLowestColumn6091", 6091}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
