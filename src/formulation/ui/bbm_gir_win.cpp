@@ -7,11 +7,9 @@
 #include "shell_api/ui/command_seams.h"
 #include "shell_api/shell_state.h"
 #include "core/cell_clip.h"
-#include "formulation/fed_ration_hooks.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/formulation_controls.h"
 #include "platform/gui/dialog_units.h"
-#include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 #include "solver/solver_globals.h"
@@ -34,7 +32,7 @@ const CostPanel kCostPanel{kCostItems, 101, {320, 228, 32, 26}, kCyanCostBrush, 
 
 }  // namespace
 
-BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : QWidget(owner), FormulationWindow(*this, kNutrientEntrySolve, kCostPanel) {
+BBM_GIR_WIN::BBM_GIR_WIN(QWidget* owner) : FormulationWidget(kNutrientEntrySolve, kCostPanel, owner) {
   setObjectName(QStringLiteral("BBM_GIR_WIN"));
   size_dialog_in_dialog_units(*this, 572, 266);
   setWindowTitle(QString::fromUtf8(kCaption));
@@ -113,28 +111,17 @@ void BBM_GIR_WIN::CONTEXTHELP() {
   if (ShellHost* host = shell_host()) host->show_help(kCaption);
 }
 
-void BBM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
-
-void BBM_GIR_WIN::PBCIKIS() { close_child(*this); }
-
 void BBM_GIR_WIN::MI_ENADISABLE() {
   FormulationWindow::MI_ENADISABLE();
   // The matrix may have become too small to solve after a nutrient was deleted.
   if (!LMATREADY) PBCOZUM_BUTTON->setEnabled(false);
 }
 
-void BBM_GIR_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
-
 void BBM_GIR_WIN::show_solution() {
   constexpr int kThisPane = 2;
   PBYMKATILIM->setEnabled(true);
   pane_->show_solve(kThisPane, SUB_FORM2::FedOrder::RatiosThenGroups);
   girdeg_ = false;
-}
-
-void BBM_GIR_WIN::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (pane_ != nullptr) follow_resize();
 }
 
 // The grid takes the extra room.

@@ -20,7 +20,7 @@ namespace zelk {
 inline constexpr SolveMember kNutrientEntrySolve{"BBM_GIR_WIN", "There is not enough data input for the solution...",
                                                  true, false, true};
 
-class BBM_GIR_WIN final : public QWidget, public FormulationWindow {
+class BBM_GIR_WIN final : public FormulationWidget<QWidget> {
   Q_OBJECT
  public:
   explicit BBM_GIR_WIN(QWidget* owner);
@@ -35,8 +35,6 @@ class BBM_GIR_WIN final : public QWidget, public FormulationWindow {
   void SONKONT() override;
   void PBCOZUM() override;
   void CONTEXTHELP();
-  void WIN_HESMAK();
-  void PBCIKIS();
 
   QPushButton *PB_BMEKLE = nullptr, *PBSIL = nullptr, *PBCOZUM_BUTTON = nullptr, *PBIHELP = nullptr,
               *PBBM_REQ_CALC = nullptr, *PBHTANIM = nullptr, *PBYMKATILIM = nullptr, *PBHESMAK = nullptr,
@@ -47,12 +45,9 @@ class BBM_GIR_WIN final : public QWidget, public FormulationWindow {
   void MI_ENADISABLE() override;
 
   // SolveWindow
-  void fed_ration_cost() override;
   void show_solution() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
-  void resizeEvent(QResizeEvent* event) override;
   void grow_grids(int dx, int dy) override;
 
  private:

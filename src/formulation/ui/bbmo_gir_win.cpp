@@ -9,7 +9,6 @@
 #include "formulation/ui/formulation_controls.h"
 #include "formulation/ui/grid_subclasses.h"
 #include "platform/gui/dialog_units.h"
-#include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 #include "solver/solver_globals.h"
@@ -33,7 +32,7 @@ const CostPanel kCostPanel{kCostItems, 101, {316, 192, 32, 25}, kCyanCostBrush, 
 }  // namespace
 
 BBMO_GIR_WIN::BBMO_GIR_WIN(QWidget* owner)
-    : RatioGrid(owner, kBbmoGirWinLayout), FormulationWindow(*this, kRatioEntrySolve, kCostPanel) {
+    : FormulationWidget(kRatioEntrySolve, kCostPanel, owner, kBbmoGirWinLayout) {
   setObjectName(QStringLiteral("BBMO_GIR_WIN"));
   size_dialog_in_dialog_units(*this, 464, 229);
   setMinimumSize(size());
@@ -105,21 +104,10 @@ void BBMO_GIR_WIN::CONTEXTHELP() {
   if (ShellHost* host = shell_host()) host->show_help("Nutrient Ratios");
 }
 
-void BBMO_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
-
-void BBMO_GIR_WIN::PBCIKIS() { close_child(*this); }
-
-void BBMO_GIR_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
-
 void BBMO_GIR_WIN::show_solution() {
   // The solve has just taken the rows: only the ratios of the ration currently fed are new to them.
   girdeg_ = false;
   ADDSOLUTION(kRatioPaneCode);
-}
-
-void BBMO_GIR_WIN::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (grid() != nullptr) follow_resize();
 }
 
 // The grid takes the extra room.

@@ -16,7 +16,7 @@ namespace zelk {
 
 inline constexpr SolveMember kRatioEntrySolve{"BBMO_GIR_WIN", "Not enough data entry was made...", true, false, true};
 
-class BBMO_GIR_WIN final : public RatioGrid, public FormulationWindow {
+class BBMO_GIR_WIN final : public FormulationWidget<RatioGrid> {
   Q_OBJECT
  public:
   explicit BBMO_GIR_WIN(QWidget* owner);
@@ -29,25 +29,16 @@ class BBMO_GIR_WIN final : public RatioGrid, public FormulationWindow {
   void SONKONT() override;
   void PBCOZUM() override;
   void CONTEXTHELP();
-  void WIN_HESMAK();
-  void PBCIKIS();
 
   QPushButton *PBEKLE_BUTTON = nullptr, *PBIYARDIM = nullptr, *PBCIKIS_BUTTON = nullptr, *PBSIL_BUTTON = nullptr,
               *PBCOZUM_BUTTON = nullptr, *PBHESMAK = nullptr;
 
-  // GridOwner
-  void STATUSMESSAGE(const QString& text) override { FormulationWindow::STATUSMESSAGE(text); }
-
   // SolveWindow
   bool write_back() override;
-  void fed_ration_cost() override;
   void show_solution() override;
 
  protected:
   void GIRDEG(bool value) override { girdeg_ = value; }
-  void BASDURUM() override { FormulationWindow::BASDURUM(); }
-  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
-  void resizeEvent(QResizeEvent* event) override;
   void grow_grids(int dx, int dy) override;
 
  private:

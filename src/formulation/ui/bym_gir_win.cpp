@@ -21,7 +21,6 @@
 #include "formulation/ui/grid_subclasses.h"
 #include "operations/ui/isletme_rasyon_detay.h"
 #include "platform/gui/modal_runner.h"
-#include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 #include "settings/ui/zek_hakkinda.h"
@@ -61,7 +60,7 @@ constexpr BottomPlace kBottom[] = {
 }  // namespace
 
 BYM_GIR_WIN::BYM_GIR_WIN(QWidget* owner)
-    : FeedGrid(owner, kBymGirWinLayout), FormulationWindow(*this, kFeedEntrySolve, kCostPanel) {
+    : FormulationWidget(kFeedEntrySolve, kCostPanel, owner, kBymGirWinLayout) {
   setObjectName(QStringLiteral("BYM_GIR_WIN"));
   size_dialog_in_dialog_units(*this, 742, 311);
   setWindowTitle(QString::fromUtf8(kCaption));
@@ -153,8 +152,6 @@ void BYM_GIR_WIN::CONTEXTHELP() {
   if (ShellHost* host = shell_host()) host->show_help("Feed Ingredient Data");
 }
 
-void BYM_GIR_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
-
 void BYM_GIR_WIN::ZHAKKINDA() { open_about(this); }
 
 void BYM_GIR_WIN::ISLRDETAY() { open_producer_detail(this); }
@@ -170,8 +167,6 @@ void BYM_GIR_WIN::PBCOZUM() {
   }
 }
 
-void BYM_GIR_WIN::PBCIKIS() { close_child(*this); }
-
 void BYM_GIR_WIN::mix_composition_ready() {
   if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
 }
@@ -184,9 +179,8 @@ void BYM_GIR_WIN::show_solution() {
 }
 
 void BYM_GIR_WIN::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (grid() == nullptr) return;
-  follow_resize();
+  FormulationWidget::resizeEvent(event);
+  if (!opened()) return;
   const int h = height();
   for (const BottomPlace& place : kBottom) {
     if (auto* control = findChild<QWidget*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly))

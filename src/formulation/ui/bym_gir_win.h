@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace zelk {
 
-class BYM_GIR_WIN final : public FeedGrid, public FormulationWindow {
+class BYM_GIR_WIN final : public FormulationWidget<FeedGrid> {
   Q_OBJECT
  public:
   explicit BYM_GIR_WIN(QWidget* owner);
@@ -36,12 +36,9 @@ class BYM_GIR_WIN final : public FeedGrid, public FormulationWindow {
   void KABKESYEMEKLE();
   void LISTBOXSELECT(int index);
   void CONTEXTHELP();
-  void WIN_HESMAK();
   void ZHAKKINDA();
   void ISLRDETAY();
   void PBCOZUM() override;
-  void PBCIKIS();
-  void STATUSMESSAGE(const QString& text) override { FormulationWindow::STATUSMESSAGE(text); }
 
   // Controls, named like the window's resource.
   QLabel* FT_FMODE = nullptr;
@@ -58,9 +55,7 @@ class BYM_GIR_WIN final : public FeedGrid, public FormulationWindow {
 
  protected:
   void GIRDEG(bool value) override { changed_ = value; }
-  void BASDURUM() override { FormulationWindow::BASDURUM(); }
-  void MI_ENADISABLE() override { FormulationWindow::MI_ENADISABLE(); }
-  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
+  // The frame's resize, then the bottom controls pinned to their places.
   void resizeEvent(QResizeEvent* event) override;
   void grow_grids(int dx, int dy) override;
 

@@ -12,7 +12,6 @@
 #include "formulation/solution_columns.h"
 #include "formulation/ui/formulation_controls.h"
 #include "formulation/ui/grid_subclasses.h"
-#include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -39,7 +38,7 @@ constexpr const char* kUnsetGroupTextG = "The group name was given, but the grou
 
 }  // namespace
 
-BYM_GRUBU_WIN::BYM_GRUBU_WIN(QWidget* owner) : GroupGrid(owner), FormulationWindow(*this, kFeedGroupSolve, kCostPanel) {
+BYM_GRUBU_WIN::BYM_GRUBU_WIN(QWidget* owner) : FormulationWidget(kFeedGroupSolve, kCostPanel, owner) {
   setObjectName(QStringLiteral("BYM_GRUBU_WIN"));
   size_dialog_in_dialog_units(*this, kWindowRect.cx, kWindowRect.cy);
   setWindowTitle(QString::fromUtf8(kCaption));
@@ -105,8 +104,6 @@ void BYM_GRUBU_WIN::CONTEXTHELP() {
   if (ShellHost* host = shell_host()) host->show_help(kCaption);
 }
 
-void BYM_GRUBU_WIN::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
-
 void BYM_GRUBU_WIN::ZHAKKINDA() { open_about(this); }
 
 void BYM_GRUBU_WIN::PBCOZUM() {
@@ -118,8 +115,6 @@ void BYM_GRUBU_WIN::PBCOZUM() {
     run_hook(hooks.MC_BMOHESABI);
   }
 }
-
-void BYM_GRUBU_WIN::PBCIKIS() { close_child(*this); }
 
 bool BYM_GRUBU_WIN::write_back() {
   if (server() == nullptr) return true;
@@ -137,15 +132,7 @@ void BYM_GRUBU_WIN::mix_composition_ready() {
   if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
 }
 
-void BYM_GRUBU_WIN::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
-
 void BYM_GRUBU_WIN::show_solution() { show_solution_pass(true); }
-
-void BYM_GRUBU_WIN::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (grid() == nullptr) return;
-  follow_resize();
-}
 
 // The grid takes the window's growth beyond its resource size; the cost panel keeps its distance
 // from the bottom edge.

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace zelk {
 
-class BYM_GRUBU_WIN final : public GroupGrid, public FormulationWindow {
+class BYM_GRUBU_WIN final : public FormulationWidget<GroupGrid> {
   Q_OBJECT
  public:
   explicit BYM_GRUBU_WIN(QWidget* owner);
@@ -29,11 +29,8 @@ class BYM_GRUBU_WIN final : public GroupGrid, public FormulationWindow {
   // Closing: the rows written back when changed, the grid's server closed, the clipboard emptied.
   void SONKONT() override;
   void CONTEXTHELP();
-  void WIN_HESMAK();
   void ZHAKKINDA();
   void PBCOZUM() override;
-  void PBCIKIS();
-  void STATUSMESSAGE(const QString& text) override { FormulationWindow::STATUSMESSAGE(text); }
 
   // Controls, named like the window's resource.
   QPushButton *PBEKLE_BUTTON = nullptr, *PBSIL_BUTTON = nullptr, *PMIYARDIM = nullptr, *PBCIKIS_BUTTON = nullptr;
@@ -42,14 +39,10 @@ class BYM_GRUBU_WIN final : public GroupGrid, public FormulationWindow {
   // SolveWindow
   bool write_back() override;
   void mix_composition_ready() override;
-  void fed_ration_cost() override;
   void show_solution() override;
 
  protected:
   void GIRDEG(bool value) override { changed_ = value; }
-  void BASDURUM() override { FormulationWindow::BASDURUM(); }
-  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
-  void resizeEvent(QResizeEvent* event) override;
   void grow_grids(int dx, int dy) override;
 
  private:

@@ -111,14 +111,16 @@ LimitRole limit_role(BBrowser& grid, int column, const LimitFields& fields) {
 }
 
 std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::string_view typed,
-                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner) {
+                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner,
+                          int row_decimals) {
   const auto text = [&](const char* field) {
     return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
   };
   const auto blank = [&](const char* field) {
     server.put_at(recno, server.FIELDPOS(field), QString::fromStdString(kBlankCell));
   };
-  const LimitEditOutcome out = limit_edit(role, typed, {text(fields.fix), text(fields.lower), text(fields.upper)}, format);
+  const LimitEditOutcome out =
+      limit_edit(role, typed, {text(fields.fix), text(fields.lower), text(fields.upper)}, format, row_decimals);
   announce(out, owner);
   if (out.clear_fix) blank(fields.fix);
   if (out.clear_lower) blank(fields.lower);

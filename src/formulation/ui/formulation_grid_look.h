@@ -56,13 +56,15 @@ struct LimitFields {
 };
 inline constexpr LimitFields kFeedLimitFields{"YMFIX", "YMLLIMIT", "YMULIMIT"};
 inline constexpr LimitFields kGroupLimitFields{"YMGFIX", "YMGLLIMIT", "YMGULIMIT"};
+inline constexpr LimitFields kNutrientLimitFields{"BMFIX", "BMLLIMIT", "BMULIMIT"};
 
 // What the shown column `column` of `grid` is among the row's limits.
 LimitRole limit_role(BBrowser& grid, int column, const LimitFields& fields);
-// The text a value typed into row `recno` keeps (limit_edit against the row's other limits): its tones
-// and box shown to `owner`, the cells it clears blanked in the server.
+// The text a value typed into row `recno` keeps (limit_edit against the row's other limits, with the
+// row's decimals): its tones and box shown to `owner`, the cells it clears blanked in the server.
 std::string checked_limit(ArrayServer& server, int recno, LimitRole role, std::string_view typed,
-                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner);
+                          const LimitFields& fields, const CellFormatter& format, WindowHandle owner,
+                          int row_decimals = 4);
 
 // The keystroke filter of the number cells: the editor keeps only digits, "." and "," (and "-" where
 // `minus_allowed`, as in the matrix); `guard` keeps the rewrite from filtering itself. True when the

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "shell_api/shell_state.h"
+#include "formulation/fed_ration_hooks.h"
 #include "formulation/ui/formulation_controls.h"
+#include "settings/external_programs.h"
 #include "settings/ui/icon_push_button.h"
 
 namespace zelk {
@@ -105,7 +107,14 @@ void FormulationWindow::show_opening_state(QPushButton& solve_button) {
   }
   if (!LMATREADY) solve_button.setEnabled(false);
   show_costs(MALIYETVEFARKLARI(member_));
+  opened_ = true;
 }
+
+void FormulationWindow::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
+
+void FormulationWindow::PBCIKIS() { close_child(child_widget()); }
+
+void FormulationWindow::fed_ration_cost() { run_hook(fed_ration_hooks().MC_MEVRASMALIYETI); }
 
 void FormulationWindow::BASDURUM() { show_status(SolveStatusLook::NoSolutionMade); }
 

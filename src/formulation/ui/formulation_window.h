@@ -4,17 +4,19 @@
 // bar, menu state, leaving the child list on close) and the cost panel following the bottom edge when
 // the window grows.
 //
-// A window derives from its widget (QWidget, or a grid family such as FeedGrid) and from FormulationWindow,
+// A window derives from FormulationWidget over its widget (QWidget, or a grid family such as FeedGrid),
 // describes its panel in a CostPanel row, and names its real differences in the hooks: how it writes
 // its rows back (SONKONT2, SONKONT), how it solves (PBCOZUM) and how its grids take extra room
-// (grow_grids). Its closeEvent and resizeEvent call leave_shell and follow_resize.
+// (grow_grids). FormulationWidget supplies the closing, the resizing and the grid family's hooks.
 #pragma once
 
 #include <QColor>
 #include <QString>
+#include <QWidget>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/ui/shell_host.h"
@@ -23,6 +25,7 @@
 #include "platform/gui/dialog_units.h"
 
 class QCloseEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -89,6 +92,9 @@ class FormulationWindow : public FormulationChild, public SolveWindow, public Fo
   // The window's solve; the status button runs it too.
   virtual void PBCOZUM() = 0;
   void PBDURUM() { PBCOZUM(); }
+  // The calculator button and the exit button.
+  void WIN_HESMAK();
+  void PBCIKIS();
   // FormulationFrame: "No solution made" on the status button (any edit makes the last solution
   // stale), the shell's status bar and menu state. A window without a feed or nutrient pane ignores
   // that pane's flag.
@@ -103,6 +109,9 @@ class FormulationWindow : public FormulationChild, public SolveWindow, public Fo
   void status_message(const std::string& text) override;
   bool write_back() override;
   void show_status(SolveStatusLook look) override;
+  // The cost of the ration currently fed, by the fed-ration calculation; a window whose grid holds the
+  // fed feeds works it out from them.
+  void fed_ration_cost() override;
   void show_costs(const CostTexts& costs) override;
 
  protected:
@@ -113,6 +122,8 @@ class FormulationWindow : public FormulationChild, public SolveWindow, public Fo
   // The state a window opens in: the last solve's status, the ration-only controls removed from a
   // compound feed, Solution disabled while the matrix cannot be solved, and the costs.
   void show_opening_state(QPushButton& solve_button);
+  // Whether show_opening_state has run: the window's grids and panel are all made.
+  bool opened() const { return opened_; }
   // resizeEvent: the grids take the growth from the resource size, the panel follows the bottom edge.
   void follow_resize();
   virtual void grow_grids(int dx, int dy) = 0;
@@ -120,6 +131,31 @@ class FormulationWindow : public FormulationChild, public SolveWindow, public Fo
  private:
   const SolveMember& member_;
   const CostPanel& panel_;
+  bool opened_ = false;
+};
+
+// A formulation window over its widget base (QWidget, or a grid family: FeedGrid, GroupGrid, RatioGrid),
+// with the overrides every such window spells alike: closing leaves the shell after SONKONT; a resize,
+// once the window has opened, lets the grids take the growth and the cost panel follow the bottom
+// edge; a grid family's status text, "no solution made" and menu refresh go to the window's own.
+template <class Base>
+class FormulationWidget : public Base, public FormulationWindow {
+ public:
+  void STATUSMESSAGE(const QString& text) override { FormulationWindow::STATUSMESSAGE(text); }
+  void BASDURUM() override { FormulationWindow::BASDURUM(); }
+  void MI_ENADISABLE() override { FormulationWindow::MI_ENADISABLE(); }
+
+ protected:
+  // The base is made from `base_args` (its parent first).
+  template <class... BaseArgs>
+  FormulationWidget(const SolveMember& member, const CostPanel& panel, BaseArgs&&... base_args)
+      : Base(std::forward<BaseArgs>(base_args)...), FormulationWindow(*this, member, panel) {}
+
+  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
+  void resizeEvent(QResizeEvent* event) override {
+    Base::resizeEvent(event);
+    if (opened()) follow_resize();
+  }
 };
 
 // The shell's one opener for `command`, returning the window it brought forward or made (null when

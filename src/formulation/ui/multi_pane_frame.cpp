@@ -14,7 +14,6 @@
 #include "formulation/ui/feed_grid.h"
 #include "formulation/ui/formulation_controls.h"
 #include "platform/gui/grid/bbrowser.h"
-#include "settings/external_programs.h"
 #include "settings/ui/predefined_icon_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -62,7 +61,7 @@ int growth_before(const std::set<int>& edges, int edge, int growth) {
 }  // namespace
 
 MultiPaneWindow::MultiPaneWindow(QWidget* owner, const MultiPaneVariant& variant)
-    : QWidget(owner), FormulationWindow(*this, variant.solve, variant.cost_panel), variant_(variant) {
+    : FormulationWidget(variant.solve, variant.cost_panel, owner), variant_(variant) {
   setObjectName(QString::fromUtf8(variant.window));
   const DialogUnitRect& size = variant.cost_panel.window_rect;
   size_dialog_in_dialog_units(*this, size.cx, size.cy);
@@ -72,7 +71,6 @@ MultiPaneWindow::MultiPaneWindow(QWidget* owner, const MultiPaneVariant& variant
   setWindowIcon(resource_icon(variant.icon));
   make_controls();
   make_panes();
-  ready_ = true;
   POSTINIT();
 }
 
@@ -226,8 +224,6 @@ void MultiPaneWindow::CONTEXTHELP() {
   if (ShellHost* host = shell_host()) host->show_help(topic);
 }
 
-void MultiPaneWindow::WIN_HESMAK() { launch_external(ExternalProgram::Calculator); }
-
 void MultiPaneWindow::ZHAKKINDA() { open_about(this); }
 
 void MultiPaneWindow::PB_ISLRDETAY() { open_producer_detail(this); }
@@ -241,8 +237,6 @@ void MultiPaneWindow::PBCOZUM() {
   }
   run_solve(*this, variant_.solve);
 }
-
-void MultiPaneWindow::PBCIKIS() { close_child(*this); }
 
 void MultiPaneWindow::DELBMO(const std::string& name) {
   if (FramePane* ratios = pane(pane_code::kRatios)) ratios->DELBMO(name);
@@ -293,11 +287,6 @@ void MultiPaneWindow::show_solution() {
         break;
     }
   }
-}
-
-void MultiPaneWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (ready_) follow_resize();
 }
 
 // The panes share the window's growth equally: the panes above and below one another (overlapping

@@ -88,7 +88,7 @@ struct MultiPaneVariant {
   bool focus_names_pane = false;
 };
 
-class MultiPaneWindow : public QWidget, public FormulationWindow {
+class MultiPaneWindow : public FormulationWidget<QWidget> {
   Q_OBJECT
  public:
   ~MultiPaneWindow() override;
@@ -113,11 +113,9 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
   // The entry-basis combo.
   void LISTBOXSELECT(int index);
   void CONTEXTHELP();
-  void WIN_HESMAK();
   void ZHAKKINDA();
   void PB_ISLRDETAY();
   void PBCOZUM() override;
-  void PBCIKIS();
   // The pane code the last solve named active.
   int active_pane() const { return active_pane_; }
 
@@ -144,8 +142,6 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
  protected:
   MultiPaneWindow(QWidget* owner, const MultiPaneVariant& variant);
 
-  void closeEvent(QCloseEvent* event) override { leave_shell(*event); }
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void grow_grids(int dx, int dy) override;
 
@@ -164,7 +160,6 @@ class MultiPaneWindow : public QWidget, public FormulationWindow {
 
   const MultiPaneVariant& variant_;
   std::vector<Placed> panes_;
-  bool ready_ = false;
   int active_pane_ = 0;
 };
 

@@ -385,13 +385,8 @@ void SUB_FORM2::assign_flag(GridFlag flag, bool value) {
 
 std::string SUB_FORM2::field_text(int recno, const std::string& field) const { return table_->field_text(recno, field); }
 
-void SUB_FORM2::put_field(int recno, const std::string& field, const std::string& text) {
-  table_->put_field(recno, field, text);
-}
-
 bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
-  const GridColumn* column = grid_->column_at(event.cell.column);
-  const std::string field = column != nullptr ? column->field : std::string();
+  const LimitRole role = limit_role(*grid_, event.cell.column, kNutrientLimitFields);
   const int r = event.cell.row;
   const bool ration = active_problem().is_ration();
   switch (event.phase) {
@@ -411,29 +406,21 @@ bool SUB_FORM2::CELLEDIT(GridEditEvent& event) {
       return true;
     case GridEditPhase::End: {
       if (!event.modified()) return true;
-      LimitRole role = LimitRole::Other;
-      if (field == "BMFIX") role = LimitRole::Fix;
-      if (field == "BMLLIMIT") role = LimitRole::Lower;
-      if (field == "BMULIMIT") role = LimitRole::Upper;
       const int decimals = r >= 1 && r <= static_cast<int>(AOFDECS.size()) ? AOFDECS[static_cast<std::size_t>(r - 1)] : 4;
       const CellFormatter format{CellFormat::Sdaya3, ration ? variant_.ration_decimals_written : 4};
-      const LimitEditOutcome out = limit_edit(
-          role, event.text().toStdString(),
-          {field_text(r, "BMFIX"), field_text(r, "BMLLIMIT"), field_text(r, "BMULIMIT")}, format, decimals);
-      announce(out, handle(this));
-      if (out.clear_fix) put_field(r, "BMFIX", kBlankCell);
-      if (out.clear_lower) put_field(r, "BMLLIMIT", kBlankCell);
-      if (out.clear_upper) put_field(r, "BMULIMIT", kBlankCell);
+      const std::string text =
+          checked_limit(*server(), r, role, event.text().toStdString(), kNutrientLimitFields, format, handle(this),
+                        decimals);
       // The formatted cell is not typing: the filter leaves it alone.
       LFILTRE = false;
-      event.set_text(QString::fromStdString(out.text));
+      event.set_text(QString::fromStdString(text));
       LFILTRE = true;
       GIRDEG(true);
       return true;
     }
     case GridEditPhase::Stored:
       table_->server()->COMMIT();
-      if (field == "BMFIX" || field == "BMLLIMIT" || field == "BMULIMIT") frame_.BASDURUM();
+      if (role != LimitRole::Other) frame_.BASDURUM();
       return true;
   }
   return true;

@@ -137,7 +137,6 @@ class SUB_FORM2 final : public QWidget, public GridOwner, public FramePane {
   void build_grid();
   void solution_pass(bool compound, int active_pane);
   std::string field_text(int recno, const std::string& field) const;
-  void put_field(int recno, const std::string& field, const std::string& text);
 
   FormulationFrame& frame_;
   const NutrientPaneVariant& variant_;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -59,6 +60,13 @@ inline constexpr const char* kDialogUnitsFontOwner = "zelk_dialog_units_owner";
 
 // Places a control of a dialog at its resource rectangle, measured in the dialog's own font.
 void place_in_dialog_units(QWidget& control, const DialogUnitRect& rect);
+// Names a new control as its resource does and places it: `placed(this, "PBTAMAM", {...}, new QPushButton(...))`.
+template <class Widget>
+Widget* placed(QWidget*, const char* name, const DialogUnitRect& at, Widget* widget) {
+  widget->setObjectName(QString::fromLatin1(name));
+  place_in_dialog_units(*widget, at);
+  return widget;
+}
 
 // Lowers the label's point size (not below `smallest_point_size`) until its text fits its box.
 void shrink_to_fit(QLabel& label, int smallest_point_size = 6);

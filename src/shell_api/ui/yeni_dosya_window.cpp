@@ -24,13 +24,6 @@ void info_box(QWidget* owner, const std::string& text) {
   notice_box(window_handle(owner), "Warning...", text);
 }
 
-template <class Widget>
-Widget* placed(QWidget* dialog, const char* name, const DialogUnitRect& at, Widget* widget) {
-  widget->setObjectName(QString::fromLatin1(name));
-  place_in_dialog_units(*widget, at);
-  return widget;
-}
-
 void close_registry() {
   if (OFKSERVER) OFKSERVER->close();
   OFKSERVER.reset();

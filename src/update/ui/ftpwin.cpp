@@ -20,7 +20,6 @@
 #include "core/messages.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
-#include "update/ui/placed_control.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/qt_user_channel.h"
 #include "settings/ui/resource_images.h"

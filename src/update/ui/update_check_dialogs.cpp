@@ -10,7 +10,6 @@
 #include "core/folders.h"
 #include "core/messages.h"
 #include "platform/gui/dialog_units.h"
-#include "update/ui/placed_control.h"
 #include "platform/gui/qt_user_channel.h"
 #include "update/net/update_sessions.h"
 #include "update/update_environment.h"
