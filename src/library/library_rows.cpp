@@ -74,8 +74,8 @@ int LibraryTable::field_pos(std::string_view name) const {
   return 0;
 }
 
-std::string row_text(const DbfValue& value, const DbfField& field) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+std::string row_text(DbfValue value, const DbfField& field) {
+  if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
   if (const auto* number = std::get_if<double>(&value)) return trim_blanks(number_cell(*number, field.decimals));
   if (const auto* logic = std::get_if<bool>(&value)) return *logic ? "T" : "F";
   return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();

@@ -67,18 +67,11 @@ DbfValue CRYPTDBSERVER::FIELDGET(int pos) const {
   if (!enciphered(pos)) return get(pos);
   const std::string_view stored = record().raw(pos);
   if (is_blank_text(stored)) return get(pos);
-  // Deciphered where it stands in a buffer of the field's width; a number cell needs no heap.
-  char small[32];
-  std::string large;
-  std::span<char> bytes(small, stored.size());
-  if (stored.size() > sizeof small) {
-    large.assign(stored);
-    bytes = large;
-  } else {
-    std::copy(stored.begin(), stored.end(), small);
-  }
-  crypt_in_place(bytes, CCRYPTKEY);
-  return cp1254_to_utf8(std::string_view(bytes.data(), bytes.size()));
+  // Deciphered where it will stay: a number cell fits the string itself, and is ASCII once plain.
+  std::string text(stored);
+  crypt_in_place(text, CCRYPTKEY);
+  if (!is_ascii(text)) text = cp1254_to_utf8(text);
+  return text;
 }
 
 DbfValue CRYPTDBSERVER::FIELDGET(std::string_view name) const { return FIELDGET(field_pos(name)); }
