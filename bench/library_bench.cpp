@@ -3,7 +3,11 @@
 // back beside the library through the enciphering server, then renamed over it. Every nutrient cell
 // holds a value, so every one of them passes through the cipher.
 // Expected at 5,000 feeds: open under 50 ms, save under 80 ms.
+// The rows of 5,000 feeds take about 15 MB, which an open touches for the first time whenever the
+// allocator gave the last table's memory back; where page faults are slow (some virtual machines)
+// that costs more than the reading itself. The page_faults counter shows how many an iteration took.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +74,17 @@ class Operation {
   std::string path_;
 };
 
+long minor_faults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+void count_faults(benchmark::State& state, long before) {
+  state.counters["page_faults"] =
+      benchmark::Counter(static_cast<double>(minor_faults() - before), benchmark::Counter::kAvgIterations);
+}
+
 Operation& operation(int feeds) {
   static std::map<int, std::unique_ptr<Operation>> made;
   auto& slot = made[feeds];
@@ -80,20 +95,24 @@ Operation& operation(int feeds) {
 
 void BM_LibraryOpen(benchmark::State& state) {
   const Operation& op = operation(static_cast<int>(state.range(0)));
+  const long faults = minor_faults();
   for (auto _ : state) {
     LibraryTable table = op.read();
     if (table.rows.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("rows lost");
     benchmark::DoNotOptimize(table);
   }
+  count_faults(state, faults);
   state.counters["feeds"] = static_cast<double>(state.range(0));
 }
 
 void BM_LibrarySave(benchmark::State& state) {
   const Operation& op = operation(static_cast<int>(state.range(0)));
   const LibraryTable table = op.read();
+  const long faults = minor_faults();
   for (auto _ : state) {
     if (!write_library_rows(Operation::kind(), op.path(), table)) state.SkipWithError("save failed");
   }
+  count_faults(state, faults);
   state.counters["feeds"] = static_cast<double>(state.range(0));
 }
 

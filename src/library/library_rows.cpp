@@ -18,40 +18,34 @@ void save_failed(const std::string& library_path, const std::string& reason) {
   MESS2(GETFILENAME(library_path) + " file could not be saved! : " + reason);
 }
 
-// Writes every row into the fresh table at `temp`, enciphered as the library in ORMSERVER is.
+// Writes every row as a record of the fresh table at `temp`, enciphered as the library in ORMSERVER
+// is. The table is written whole, in large blocks: appending record by record cost five system
+// calls a record, most of a large library's save.
 bool write_new_table(const std::string& temp, const LibraryTable& table, DbfFileSystem* fs,
                      std::string& reason) {
-  if (auto failed = DbfTable::create(temp, ORMSERVER->fields(), fs)) {
+  const CRYPTDBSERVER& library = *ORMSERVER;
+  const std::vector<DbfField>& fields = library.fields();
+  const std::string no_text;
+  std::string record;
+  std::string unfit;
+  const auto record_of = [&](std::uint32_t n) -> std::string_view {
+    const LibraryRow& row = table.rows[n - 1];
+    record.assign(library.record_length(), ' ');
+    for (std::size_t j = 0; j < fields.size(); ++j) {
+      const std::string& text = j < row.size() ? row[j] : no_text;
+      if (!library.encode(static_cast<int>(j) + 1, stored_value(text, fields[j]), record) && unfit.empty()) {
+        unfit = "The value does not fit the type of the field \"" + fields[j].name + "\".";
+      }
+    }
+    return record;
+  };
+  const auto count = static_cast<std::uint32_t>(table.rows.size());
+  if (auto failed = DbfTable::create(temp, fields, count, record_of, fs)) {
     reason = failed->description;
     return false;
   }
-  CRYPTDBSERVER out;
-  out.INIT(temp, false, false, fs);
-  if (out.has_status() || !out.is_open()) {
-    reason = out.status().description;
-    return false;
-  }
-  out.NOENCRYPT(ORMSERVER->plain_columns());
-  out.CRYPTKEY(ORMSERVER->crypt_key());
-  const auto& fields = ORMSERVER->fields();
-  for (const LibraryRow& row : table.rows) {
-    if (!out.APPEND()) {
-      reason = out.has_status() ? out.status().description : "Adding record failed!";
-      return false;
-    }
-    for (std::size_t j = 0; j < fields.size(); ++j) {
-      const std::string text = j < row.size() ? row[j] : std::string();
-      if (!out.FIELDPUT(static_cast<int>(j) + 1, stored_value(text, fields[j])) && out.has_status()) {
-        reason = out.status().description;
-        return false;
-      }
-    }
-  }
-  if (!out.commit() || !out.close()) {
-    reason = out.status().description;
-    return false;
-  }
-  return true;
+  reason = unfit;
+  return unfit.empty();
 }
 
 }  // namespace
@@ -80,8 +74,8 @@ int LibraryTable::field_pos(std::string_view name) const {
   return 0;
 }
 
-std::string row_text(const DbfValue& value, const DbfField& field) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+std::string row_text(DbfValue value, const DbfField& field) {
+  if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
   if (const auto* number = std::get_if<double>(&value)) return trim_blanks(number_cell(*number, field.decimals));
   if (const auto* logic = std::get_if<bool>(&value)) return *logic ? "T" : "F";
   return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();

@@ -44,7 +44,7 @@ std::string trim_right_blanks(std::string_view text);
 bool same_field_name(std::string_view a, std::string_view b);
 
 // A stored value as a row text, and back (rule 2).
-std::string row_text(const DbfValue& value, const DbfField& field);
+std::string row_text(DbfValue value, const DbfField& field);
 DbfValue stored_value(const std::string& text, const DbfField& field);
 // A row with every field blank (text fields as blanks of their width).
 LibraryRow blank_row(const std::vector<DbfField>& fields);

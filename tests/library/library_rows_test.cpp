@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/data/failing_files.h"
@@ -55,6 +56,46 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LibrarySaveRoundTrip,
                          ::testing::Values(FeedLibrary::DryMatter, FeedLibrary::AirDry, FeedLibrary::Inra2018,
                                            FeedLibrary::Nasem21, FeedLibrary::Nrc2001),
                          [](const auto& info) { return std::string(feed_library_info(info.param).table_file).substr(0, 5); });
+
+// A library of many blocks with every cell filled, Turkish names and both logicals: saved unchanged,
+// it is the same file byte for byte as the one written record by record through the server.
+TEST(LibrarySave, FullLibraryOfManyBlocksComesBackByteForByte) {
+  const FeedLibrary library = FeedLibrary::AirDry;
+  const FieldList fields = feed_library_fields(library);
+  std::vector<std::vector<std::string>> rows;
+  char cell[32];
+  for (int r = 1; r <= 150; ++r) {
+    std::vector<std::string> row;
+    for (const DbfField& f : fields) {
+      if (f.type == 'N') {
+        row.push_back(std::to_string(r));
+      } else if (f.type == 'L') {
+        row.push_back(r % 2 ? "T" : "F");
+      } else if (f.name == "YM_ADI") {
+        row.push_back("Yem şığ İĞÜ " + std::to_string(r));
+      } else if (f.name == "GRUBU") {
+        row.push_back(r % 3 ? "Kesif" : "Kaba");
+      } else {
+        std::snprintf(cell, sizeof cell, "%11.4f", r * 1.25 + static_cast<double>(f.name.size()));
+        row.push_back(cell);
+      }
+    }
+    rows.push_back(row);
+  }
+  test::write_library(library, fields, rows);
+  test::write_definitions(test::definition_file(library), test::layout_definitions(library));
+  const std::string path = test::library_file(library);
+  const std::string before = test::bytes_without_date(path);
+  ASSERT_GT(before.size(), 2u * 64 * 1024);
+
+  auto editor = open_editor(library);
+  ASSERT_EQ(editor->row_count(), 150);
+  editor->RMCHANGE = true;
+  recorder().expect("The changes were saved successfully!");
+  editor->KAYDET();
+
+  EXPECT_EQ(test::bytes_without_date(path), before);
+}
 
 TEST(LibrarySave, NrcValuesReadBackThroughItsOpenersKey) {
   test::write_layout_library(FeedLibrary::Nrc2001, 2);
@@ -122,17 +163,17 @@ class SaveFaults final : public DbfFileSystem {
 
 struct FaultCase {
   const char* name;
+  int feeds;  // enough for several blocks of records where a later block's write fails
   int fail_writes_from;
   bool fail_sync;
   bool fail_rename;
-  bool append_box;  // the failure reaches the append, whose retry asks
 };
 
 class LibrarySaveFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(LibrarySaveFaults, FailureLeavesTheLibraryAsItWas) {
   const FaultCase c = GetParam();
-  test::write_layout_library(FeedLibrary::AirDry, 6);
+  test::write_layout_library(FeedLibrary::AirDry, c.feeds);
   const std::string path = test::library_file(FeedLibrary::AirDry);
   const std::string before = test::read_bytes(path);
   test::set_kind(FeedLibrary::AirDry);
@@ -146,8 +187,6 @@ TEST_P(LibrarySaveFaults, FailureLeavesTheLibraryAsItWas) {
   faults.inner.fail_sync = c.fail_sync;
   if (c.fail_rename) faults.fail_rename_to = path;
   editor.file_system = &faults;
-  test::FakeRetryClock clock;
-  if (c.append_box) recorder().allow("Adding record:", BoxAnswer::Cancel);
   recorder().expect("MATNRC7.DBF file could not be saved! : ");
   editor.KAYDET();
 
@@ -163,10 +202,10 @@ TEST_P(LibrarySaveFaults, FailureLeavesTheLibraryAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, LibrarySaveFaults,
-                         ::testing::Values(FaultCase{"FirstWrite", 1, false, false, false},
-                                           FaultCase{"MidRecords", 6, false, false, true},
-                                           FaultCase{"Sync", 0, true, false, false},
-                                           FaultCase{"RenameOverLibrary", 0, false, true, false}),
+                         ::testing::Values(FaultCase{"FirstWrite", 6, 1, false, false},
+                                           FaultCase{"MidRecords", 200, 2, false, false},
+                                           FaultCase{"Sync", 6, 0, true, false},
+                                           FaultCase{"RenameOverLibrary", 6, 0, false, true}),
                          test::RowName());
 
 TEST(LibrarySave, MissingLibraryKeepsTheEdits) {

@@ -67,18 +67,11 @@ DbfValue CRYPTDBSERVER::FIELDGET(int pos) const {
   if (!enciphered(pos)) return get(pos);
   const std::string_view stored = record().raw(pos);
   if (is_blank_text(stored)) return get(pos);
-  // Deciphered where it stands in a buffer of the field's width; a number cell needs no heap.
-  char small[32];
-  std::string large;
-  std::span<char> bytes(small, stored.size());
-  if (stored.size() > sizeof small) {
-    large.assign(stored);
-    bytes = large;
-  } else {
-    std::copy(stored.begin(), stored.end(), small);
-  }
-  crypt_in_place(bytes, CCRYPTKEY);
-  return cp1254_to_utf8(std::string_view(bytes.data(), bytes.size()));
+  // Deciphered where it will stay: a number cell fits the string itself, and is ASCII once plain.
+  std::string text(stored);
+  crypt_in_place(text, CCRYPTKEY);
+  if (!is_ascii(text)) text = cp1254_to_utf8(text);
+  return text;
 }
 
 DbfValue CRYPTDBSERVER::FIELDGET(std::string_view name) const { return FIELDGET(field_pos(name)); }
@@ -87,10 +80,24 @@ bool CRYPTDBSERVER::FIELDPUT(int pos, const DbfValue& value) {
   if (!layout().valid_pos(pos)) return false;
   const auto* text = std::get_if<std::string>(&value);
   if (!enciphered(pos) || text == nullptr || is_blank_text(*text)) return put(pos, value);
-  std::string bytes = utf8_to_cp1254(*text);
+  return put_raw(pos, enciphered_bytes(pos, *text));
+}
+
+bool CRYPTDBSERVER::encode(int pos, const DbfValue& value, std::string& record) const {
+  if (!layout().valid_pos(pos) || record.size() != layout().record_length()) return false;
+  const DbfField& field = layout().field(pos);
+  char* out = record.data() + layout().offset(pos);
+  const auto* text = std::get_if<std::string>(&value);
+  if (!enciphered(pos) || text == nullptr || is_blank_text(*text)) return encode_field(field, value, out);
+  encode_raw(field, enciphered_bytes(pos, *text), out);
+  return true;
+}
+
+std::string CRYPTDBSERVER::enciphered_bytes(int pos, const std::string& text) const {
+  std::string bytes = utf8_to_cp1254(text);
   bytes.resize(static_cast<std::size_t>(layout().field(pos).width), ' ');
   crypt_in_place(bytes, CCRYPTKEY);
-  return put_raw(pos, bytes);
+  return bytes;
 }
 
 bool CRYPTDBSERVER::FIELDPUT(std::string_view name, const DbfValue& value) {

@@ -42,6 +42,11 @@ class CRYPTDBSERVER : private DbfTable {
   // Writes a value; false (and nothing written) when the table has no such column or the write failed.
   bool FIELDPUT(int pos, const DbfValue& value);
   bool FIELDPUT(std::string_view name, const DbfValue& value);
+  // Writes into `record` (a whole record of this table's layout, deletion flag first) the bytes
+  // FIELDPUT would store for the value, without the file: a table rewritten whole is built from
+  // these. False when the table has no such column or the value does not fit its type.
+  bool encode(int pos, const DbfValue& value, std::string& record) const;
+  std::size_t record_length() const { return layout().record_length(); }
   // Member-style access by column name: the same rule.
   DbfValue NOIVARGET(std::string_view name) const { return FIELDGET(name); }
   bool NOIVARPUT(std::string_view name, const DbfValue& value) { return FIELDPUT(name, value); }
@@ -89,6 +94,8 @@ class CRYPTDBSERVER : private DbfTable {
 
  private:
   bool enciphered(int pos) const;
+  // The stored bytes of an enciphered column's text: Windows-1254, padded to the width, enciphered.
+  std::string enciphered_bytes(int pos, const std::string& text) const;
   // Which columns pass through the cipher, by position from 0: asked for every cell, so decided
   // once whenever the table or its plain list changes.
   void mark_enciphered_columns();

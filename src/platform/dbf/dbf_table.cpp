@@ -143,6 +143,13 @@ DbfTable::~DbfTable() { close(); }
 
 std::optional<DbfStatus> DbfTable::create(const std::string& path, const std::vector<DbfField>& fields,
                                           DbfFileSystem* fs) {
+  return create(path, fields, 0, [](std::uint32_t) { return std::string_view(); }, fs);
+}
+
+std::optional<DbfStatus> DbfTable::create(const std::string& path, const std::vector<DbfField>& fields,
+                                          std::uint32_t count,
+                                          const std::function<std::string_view(std::uint32_t)>& record,
+                                          DbfFileSystem* fs) {
   DbfFileSystem& files = fs ? *fs : posix_file_system();
   if (auto bad = check_field_list(fields)) return DbfStatus{"Create", *bad};
   const std::string target = resolve_path(path);
@@ -157,7 +164,7 @@ std::optional<DbfStatus> DbfTable::create(const std::string& path, const std::ve
   }
   const DbfLayout layout(fields);
   const std::string temp = temp_path_for(target);
-  TempTable t = write_temp_table(files, temp, layout, 0, [](std::uint32_t) { return std::string_view(); });
+  TempTable t = write_temp_table(files, temp, layout, count, record);
   if (!t.ok) {
     t.file.reset();
     files.remove(temp);

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,13 @@ class DbfTable {
   // Creates an empty table (replacing an existing file that nobody has open) through a temporary
   // file renamed into place. Duplicate field names are allowed. Empty on success.
   static std::optional<DbfStatus> create(const std::string& path, const std::vector<DbfField>& fields,
+                                         DbfFileSystem* fs = nullptr);
+  // The same with `count` records in it, the n-th (from 1) being the bytes `record(n)` gives: the
+  // whole record, deletion flag first. For a table rewritten whole, which is then written in large
+  // blocks instead of one append at a time.
+  static std::optional<DbfStatus> create(const std::string& path, const std::vector<DbfField>& fields,
+                                         std::uint32_t count,
+                                         const std::function<std::string_view(std::uint32_t)>& record,
                                          DbfFileSystem* fs = nullptr);
   // Copies a table record by record (deleted marks kept; records hidden by the switch are left
   // out) into a new file at `target`, renamed into place when complete. Empty on success.
