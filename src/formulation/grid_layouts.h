@@ -244,19 +244,18 @@ inline constexpr RatioGridVariant kSubFormBmoLayout{"SUB_FORM_BMO",
                                                     true};
 inline constexpr const char* kCwRatioColumns[] = {"BMONAME1", "BMONAME2", "BMOFIX",    "BMOLLIMIT",
                                                   "BMOULIMIT", "BMICON",  "BMOACOZUM", "BMOSPRICE"};
-// CW_SUB_FORM4, the ratio pane of the four-pane window.
-inline constexpr RatioGridVariant kCwSubForm4Layout{"CW_SUB_FORM4",
-                                                    "Nutrient Name\r\nNumerator",
-                                                    "Nutrient Name\r\nDenominator",
-                                                    "BMICON",
-                                                    true,
-                                                    false,
-                                                    "The entered NR still exists...",
-                                                    true,
-                                                    2,
-                                                    3,
-                                                    {kCwRatioColumns, kCwRatioColumns},
-                                                    WriteBack::EditedColumns};
+// CW_SUB_FORM4, the ratio pane of the four-pane window: the wordings and rules of the ratio pane under
+// the nutrients, with both names kept in a compound feed too, 3 decimals, its own columns and the
+// edited columns written back at once.
+inline constexpr RatioGridVariant kCwSubForm4Layout = [] {
+  RatioGridVariant v = kSubFormBmoLayout;
+  v.window = "CW_SUB_FORM4";
+  v.compound_frozen = 2;
+  v.compound_decimals = 3;
+  v.shown = {kCwRatioColumns, kCwRatioColumns};
+  v.write_back = WriteBack::EditedColumns;
+  return v;
+}();
 
 // BMO_KY_STRUCT / BMO_GR_STRUCT: 11 fields for a compound feed, 13 for a ration.
 std::vector<FieldDesc> ratio_fields(const ActiveProblem& problem = active_problem());

@@ -167,10 +167,6 @@ void BYM_GIR_WIN::PBCOZUM() {
   }
 }
 
-void BYM_GIR_WIN::mix_composition_ready() {
-  if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
-}
-
 void BYM_GIR_WIN::show_solution() {
   YMGIRYED();
   SORTYMGIR();

@@ -49,7 +49,6 @@ class BYM_GIR_WIN final : public FormulationWidget<FeedGrid> {
               *PBCIKIS_BUTTON = nullptr;
 
   // SolveWindow
-  void mix_composition_ready() override;
   void fed_ration_cost() override { MEVRASMALIYETI(); }
   void show_solution() override;
 

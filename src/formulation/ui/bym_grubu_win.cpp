@@ -128,10 +128,6 @@ bool BYM_GRUBU_WIN::write_back() {
   return true;
 }
 
-void BYM_GRUBU_WIN::mix_composition_ready() {
-  if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
-}
-
 void BYM_GRUBU_WIN::show_solution() { show_solution_pass(true); }
 
 // The grid takes the window's growth beyond its resource size; the cost panel keeps its distance

@@ -38,7 +38,6 @@ class BYM_GRUBU_WIN final : public FormulationWidget<GroupGrid> {
 
   // SolveWindow
   bool write_back() override;
-  void mix_composition_ready() override;
   void show_solution() override;
 
  protected:

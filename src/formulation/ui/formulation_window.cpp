@@ -133,6 +133,10 @@ bool FormulationWindow::write_back() {
   return true;
 }
 
+void FormulationWindow::mix_composition_ready() {
+  if (ShellHost* host = shell_host()) host->SEND("KMM_EKLE_AC");
+}
+
 void FormulationWindow::show_status(SolveStatusLook look) { show_status_look(*PBDURUM_BUTTON, look); }
 
 void FormulationWindow::show_costs(const CostTexts& costs) { show_cost_texts(child_widget(), costs); }

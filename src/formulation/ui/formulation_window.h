@@ -108,6 +108,8 @@ class FormulationWindow : public FormulationChild, public SolveWindow, public Fo
   WindowHandle solve_owner() override { return WindowHandle{&child_widget()}; }
   void status_message(const std::string& text) override;
   bool write_back() override;
+  // The shell enables "Add to DM Based Matrix" for the mix just kept (members that keep it only).
+  void mix_composition_ready() override;
   void show_status(SolveStatusLook look) override;
   // The cost of the ration currently fed, by the fed-ration calculation; a window whose grid holds the
   // fed feeds works it out from them.

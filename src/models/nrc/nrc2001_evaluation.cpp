@@ -7,6 +7,7 @@
 #include "core/net_energy.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
+#include "models/nrc/nrc2001_intake.h"
 #include "models/record_values.h"
 
 namespace zelk::nrc {
@@ -524,21 +525,7 @@ void NRC_DAIRYCATLE_2001::DRYMATTERINTAKECOMPUTATIONS() {
   } else if (CCOAT == "Coated with Snow/Mud") {
     NDMIMUDF = 0.7;
   }
-  if (NTEMP < -15) {
-    NDMITEMPF = 1.16;
-  } else if (NTEMP < -5) {
-    NDMITEMPF = 1.07;
-  } else if (NTEMP < 5) {
-    NDMITEMPF = 1.05;
-  } else if (NTEMP < 15) {
-    NDMITEMPF = 1.03;
-  } else if (NTEMP < 25) {
-    NDMITEMPF = 1.0;
-  } else if (NTEMP < 35) {
-    NDMITEMPF = 0.9;
-  } else {
-    NDMITEMPF = LNIGHTCOOL ? 0.9 : 0.65;
-  }
+  NDMITEMPF = dmi_temperature_factor(NTEMP, LNIGHTCOOL);
   NDMIHCONST = NAGE > 12 ? 0.0869 : 0.1128;
   if (NDMITOT > 0.0) {
     NDIETNEC = is_heifer() ? NTOTNEM / NDMITOT : NNELTOTAL / NDMITOT;

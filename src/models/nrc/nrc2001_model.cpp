@@ -5,6 +5,7 @@
 
 #include "core/net_energy.h"
 #include "core/number_cells.h"
+#include "models/nrc/nrc2001_intake.h"
 
 namespace zelk::nrc {
 
@@ -143,22 +144,7 @@ void NRDAIRYCATLE01::DRYMATTERINTAKECOMPUTATIONS() {
   } else if (CCOAT == "Clean/Dry" || CCOAT == "Some Mud") {
     NDMICOATF = 1.0;
   }
-  // Each band starts at its lower edge; 35 degrees belongs to the hot band above it.
-  if (NTEMP < -15) {
-    NDMITEMPF = 1.16;
-  } else if (NTEMP < -5) {
-    NDMITEMPF = 1.07;
-  } else if (NTEMP < 5) {
-    NDMITEMPF = 1.05;
-  } else if (NTEMP < 15) {
-    NDMITEMPF = 1.03;
-  } else if (NTEMP < 25) {
-    NDMITEMPF = 1.0;
-  } else if (NTEMP < 35) {
-    NDMITEMPF = 0.9;
-  } else {
-    NDMITEMPF = LNIGHTCOOL == 0 ? 0.65 : 0.9;
-  }
+  NDMITEMPF = dmi_temperature_factor(NTEMP, LNIGHTCOOL != 0);
   NDMIHEIFK = NAGE <= 12 ? 0.1128 : 0.0869;
   NNEMA = NEMA_CALC();
   NNEMADIV = NNEMA >= 1 ? NNEMA : 0.95;

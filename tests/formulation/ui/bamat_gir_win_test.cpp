@@ -10,6 +10,7 @@
 #include "formulation/matrix_editing.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_driver.h"
 #include "support/gui_modal_script.h"
@@ -20,6 +21,7 @@ namespace zelk {
 namespace {
 
 using test::cell_at;
+using test::choose;
 using test::edit_cell;
 using test::recorder;
 const std::string B = kBlankCell;
@@ -136,14 +138,7 @@ TEST_F(MatrixEditor, CellCommandsActOnFeedCellsOnlyAndPasteUnchanged) {
   EXPECT_TRUE(w.GIRDEG());
 }
 
-// The user picks row `row` of the next BCHOICE, or ticks `rows` of the next BMARKTOPBOT.
-void choose(int row) {
-  test::modal_script().then([row](QDialog& shown) {
-    auto& d = dynamic_cast<BCHOICE&>(shown);
-    test::click_cell(*d.grid(), 3, row);
-    d.ok_button()->click();
-  });
-}
+// The user ticks `rows` of the next BMARKTOPBOT.
 void tick(std::vector<int> rows) {
   test::modal_script().then([rows](QDialog& shown) {
     auto& d = dynamic_cast<BMARKTOPBOT&>(shown);

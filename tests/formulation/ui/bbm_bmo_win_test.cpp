@@ -16,6 +16,7 @@
 #include "formulation/ui/dmi_margin_dialog.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/solution_viewers.h"
 #include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_driver.h"
@@ -37,6 +38,8 @@ namespace nc = nutrient_col;
 namespace rc = ratio_col;
 using problem_text::trim;
 using test::cell_at;
+using test::choose;
+using test::MarginCase;
 using test::edit_cell;
 using test::recorder;
 const std::string B = kBlankCell;
@@ -184,15 +187,6 @@ TEST_F(NutrientRatioWindow, RatioLimitsAgainstTheOtherLimit) {
   EXPECT_EQ(cell_at(s, 1, "BMOULIMIT"), B);
 }
 
-// The user ticks row `row` of the next BCHOICE.
-void choose(int row) {
-  test::modal_script().then([row](QDialog& shown) {
-    auto& d = dynamic_cast<BCHOICE&>(shown);
-    test::click_cell(*d.grid(), 3, row);
-    d.ok_button()->click();
-  });
-}
-
 // "WEIGHT" is not offered in a compound feed (nutrients WEIGHT, CP, CALCIUM: CP is the first offered);
 // with CALCIUM/CP present, calcium over protein is refused in the pane's own words and CP/CALCIUM taken.
 TEST_F(NutrientRatioWindow, AddingARatioThroughThePanesMenu) {
@@ -327,57 +321,28 @@ struct HandoverCase {
   std::size_t ratios_after;
 };
 
-class NutrientRatioHandover : public NutrientRatioWindow, public ::testing::WithParamInterface<HandoverCase> {
- protected:
-  void SetUp() override {
-    NutrientRatioWindow::SetUp();
-    saved_models_ = requirement_models();
-  }
-  void TearDown() override {
-    requirement_models() = saved_models_;
-    NutrientRatioWindow::TearDown();
-  }
-  RequirementModels saved_models_;
-};
+class NutrientRatioHandover : public test::KeepsRequirementModels<NutrientRatioWindow>,
+                              public ::testing::WithParamInterface<HandoverCase> {};
 
 TEST_P(NutrientRatioHandover, RowsReplacedMergedOrLeft) {
   const HandoverCase& c = GetParam();
   ration();
   ActiveProblem& q = p();
   q.NREQSYSTEM = c.system;
-  q.AAKTBM.resize(c.nutrient_rows);
-  q.AAKTBMADI.resize(c.nutrient_rows);
-  q.AAKTBMBIRIM.resize(c.nutrient_rows);
-  q.AAKTMAT.resize(c.nutrient_rows);
+  test::keep_nutrient_rows(q, c.nutrient_rows);
   const bool nrc = c.system == 1;
   requirement_models().set(nrc ? RequirementModelKind::NR_BEEF_CATLE : RequirementModelKind::INRA,
                            [nrc](WindowHandle, int) {
-                             RequirementModelResult r;
-                             r.rows = {{problem_text::pad_right("DMI", 15), problem_text::pad_right("Kg/Day", 11),
-                                        n3(11.69), B, B},
-                                       {problem_text::pad_right("CP", 15), problem_text::pad_right("g/Day", 11), B,
-                                        n3(900), B},
-                                       {problem_text::pad_right("NEM", 15),
-                                        problem_text::pad_right("Mcal/Day", 11), B, n3(8.5), B}};
-                             r.description = {"Growing steer", "300 kg"};
-                             if (nrc) {
-                               r.model_tag = "NRC_BC_01";
-                               r.NE = 1.25;
-                             }
-                             return std::optional<RequirementModelResult>(r);
+                             return std::optional<RequirementModelResult>(test::growing_steer(
+                                 {test::requirement_row("DMI", "Kg/Day", n3(11.69), B),
+                                  test::requirement_row("CP", "g/Day", B, n3(900)),
+                                  test::requirement_row("NEM", "Mcal/Day", B, n3(8.5))},
+                                 nrc));
                            });
   BBM_BMO_WIN& w = open();
   edit_cell(ratios(w), 1, "BMOFIX", "17");
   ASSERT_TRUE(w.BMOGDEG());
-  if (nrc) {
-    test::modal_script().then(
-        [](QDialog& d) {
-          auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(d);
-          choice.findChild<QCheckBox*>("CB_NRC_B2001")->click();
-          choice.PBTAMAM->click();
-        },
-        "model choice");
-  }
+  if (nrc) test::modal_script().then(test::choose_model({"CB_NRC_B2001"}), "model choice");
   recorder().expect(c.box, c.answer);
   ASSERT_TRUE(w.nutrient_pane()->run_menu_item(nrc ? menu_id::kNrcEstimate : menu_id::kInraEstimate));
   if (nrc) {
@@ -406,66 +371,33 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName());
 
 // The DMI safety margin of this window's nutrient pane, over the typical ration's DMI row.
-struct MarginCase {
-  const char* name;
-  int system;
-  const char* fix;
-  const char* lower;
-  const char* upper;
-  const char* margin;
-  int times;
-  const char* box;  // nullptr: none
-  const char* new_lower;
-  const char* new_upper;
-};
-
-class NutrientRatioMargin : public NutrientRatioWindow, public ::testing::WithParamInterface<MarginCase> {
- protected:
-  void TearDown() override {
-    dmi_margin_dialog() = saved_;
-    NutrientRatioWindow::TearDown();
-  }
-  MarginDialog saved_ = dmi_margin_dialog();
-};
+class NutrientRatioMargin : public test::KeepsMarginDialog<NutrientRatioWindow>,
+                            public ::testing::WithParamInterface<MarginCase> {};
 
 TEST_P(NutrientRatioMargin, LimitsAroundTheIntake) {
   const MarginCase& c = GetParam();
   ration();
-  ActiveProblem& q = p();
-  q.NREQSYSTEM = c.system;
-  q.AAKTBM[1][nc::BMFIX] = c.fix;
-  q.AAKTBM[1][nc::BMLLIMIT] = c.lower;
-  q.AAKTBM[1][nc::BMULIMIT] = c.upper;
-  const std::string margin = c.margin;
-  dmi_margin_dialog() = [margin](QWidget*) { return MarginAnswer{1, margin}; };
+  p().NREQSYSTEM = c.system;
+  set_intake_row(c);
   BBM_BMO_WIN& w = open();
-  SUB_FORM2& pane = *w.nutrient_pane();
-  ASSERT_TRUE(pane.menu_item_enabled(menu_id::kDmiSafetyMargins));
-  if (c.box != nullptr) recorder().expect(c.box);
-  for (int i = 0; i < c.times; ++i) ASSERT_TRUE(pane.run_menu_item(menu_id::kDmiSafetyMargins));
-  ArrayServer& s = *pane.server();
-  EXPECT_EQ(cell_at(s, 2, "BMLLIMIT"), c.new_lower);
-  EXPECT_EQ(cell_at(s, 2, "BMULIMIT"), c.new_upper);
+  ASSERT_NO_FATAL_FAILURE(run_margin(*w.nutrient_pane(), c));
   EXPECT_EQ(w.BMGDEG(), c.box == nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NutrientRatioMargin,
     ::testing::Values(
-        MarginCase{"fixed_20_at_10", 1, "     20.000", kB, kB, "10", 1, nullptr, "     18.182", "     22.000"},
-        MarginCase{"again_from_the_mean", 1, "     20.000", kB, kB, "10", 2, nullptr, "     18.265",
-                   "     22.100"},
-        MarginCase{"fixed_18_5_at_5", 1, "     18.500", kB, kB, "5", 1, nullptr, "     17.619",
-                   "     19.425"},
-        MarginCase{"inra_lower_alone", 2, kB, "     16.200", kB, "15", 1, nullptr, "     14.087",
-                   "     18.630"},
-        MarginCase{"nrc_lower_alone", 1, kB, "     16.200", kB, "15", 1,
-                   "For this application, you must run a new nutrient estimation process.", "     16.200",
-                   kB},
-        MarginCase{"zero_gives_equal_limits", 1, "     20.000", kB, kB, "0", 1, nullptr, "     20.000",
+        MarginCase{"fixed_20_at_10", 1, "     20.000", kB, kB, "10", nullptr, "     18.182", "     22.000"},
+        MarginCase{"again_from_the_mean", 1, "     20.000", kB, kB, "10", nullptr, "     18.265", "     22.100",
+                   2},
+        MarginCase{"fixed_18_5_at_5", 1, "     18.500", kB, kB, "5", nullptr, "     17.619", "     19.425"},
+        MarginCase{"inra_lower_alone", 2, kB, "     16.200", kB, "15", nullptr, "     14.087", "     18.630"},
+        MarginCase{"nrc_lower_alone", 1, kB, "     16.200", kB, "15",
+                   "For this application, you must run a new nutrient estimation process.", "     16.200", kB},
+        MarginCase{"zero_gives_equal_limits", 1, "     20.000", kB, kB, "0", nullptr, "     20.000",
                    "     20.000"},
-        MarginCase{"negative_refused", 1, "     20.000", kB, kB, "-10", 1,
-                   "The safety margin cannot be negative..!", kB, kB}),
+        MarginCase{"negative_refused", 1, "     20.000", kB, kB, "-10", "The safety margin cannot be negative..!",
+                   kB, kB}),
     test::RowName());
 
 // A ration's "DM" row refuses editing with this pane's words; reserved names are refused before the

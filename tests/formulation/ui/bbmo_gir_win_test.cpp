@@ -14,6 +14,7 @@
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/window_fixture.h"
 #include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "platform/gui/grid/grid_driver.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
@@ -31,16 +32,8 @@ using test::recorder;
 const std::string B = kBlankCell;
 
 using test::cell_at;
+using test::choose;
 using test::edit_cell;
-
-// The user ticks row `row` of the next BCHOICE (0: presses OK with nothing ticked).
-void choose(int row) {
-  test::modal_script().then([row](QDialog& shown) {
-    auto& d = dynamic_cast<BCHOICE&>(shown);
-    if (row > 0) test::click_cell(*d.grid(), 3, row);
-    d.ok_button()->click();
-  });
-}
 
 class RatioWindow : public test::MenuWindowTest<BBMO_GIR_WIN> {
  protected:

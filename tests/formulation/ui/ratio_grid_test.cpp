@@ -14,6 +14,7 @@
 #include "formulation/ui/grid_subclasses.h"
 #include "formulation/ui/grid_typing.h"
 #include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/window_fixture.h"
 #include "platform/gui/grid/grid_driver.h"
 #include "platform/gui/grid/grid_model.h"
@@ -28,6 +29,7 @@ namespace {
 
 namespace rc = ratio_col;
 using test::cell_at;
+using test::choose;
 using test::recorder;
 const std::string B = kBlankCell;
 
@@ -48,15 +50,6 @@ class BareRatioGrid final : public RatioGrid {
   void GIRDEG(bool value) override { changed = value; }
   void BASDURUM() override { ++stale; }
 };
-
-// The user ticks row `row` of the next BCHOICE (0: presses OK with nothing ticked).
-void choose(int row) {
-  test::modal_script().then([row](QDialog& shown) {
-    auto& d = dynamic_cast<BCHOICE&>(shown);
-    if (row > 0) test::click_cell(*d.grid(), 3, row);
-    d.ok_button()->click();
-  });
-}
 
 CellRow ratio(const std::string& numerator, const std::string& denominator) {
   return new_ratio_row(numerator, denominator, rc::kWidth);

@@ -13,6 +13,7 @@
 #include "core/problem/problem_text.h"
 #include "formulation/ui/dmi_margin_dialog.h"
 #include "formulation/ui/formulation_frame.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/solution_viewers.h"
 #include "support/gui_modal_script.h"
 #include "support/recording_channel.h"
@@ -21,6 +22,7 @@ namespace zelk {
 namespace {
 
 namespace nc = nutrient_col;
+using test::choose_model;
 using test::modal_script;
 using test::recorder;
 const std::string B = kBlankCell;
@@ -76,17 +78,17 @@ RequirementModelResult dairy_rows(std::size_t count) {
   return r;
 }
 
-class SubForm2 : public ::testing::Test {
+class SubForm2 : public test::KeepsRequirementModels<::testing::Test> {
  protected:
   void SetUp() override {
-    saved_models_ = requirement_models();
+    KeepsRequirementModels::SetUp();
     LMATREADY = true;
     make_ration();
   }
   void TearDown() override {
     pane_.reset();
-    requirement_models() = saved_models_;
     LMATREADY = false;
+    KeepsRequirementModels::TearDown();
   }
   SUB_FORM2& open() {
     pane_ = std::make_unique<SUB_FORM2>(nullptr, frame_);
@@ -111,18 +113,8 @@ class SubForm2 : public ::testing::Test {
 
   RecordingFrame frame_;
   std::unique_ptr<SUB_FORM2> pane_;
-  RequirementModels saved_models_;
   int model_runs = 0;
 };
-
-// Picks a box of the model choice and presses OK.
-test::ModalHandler choose_model(std::vector<const char*> clicks) {
-  return [clicks](QDialog& d) {
-    auto& dialog = dynamic_cast<NRCSIMSECIM_DLG&>(d);
-    for (const char* name : clicks) dialog.findChild<QCheckBox*>(name)->click();
-    dialog.PBTAMAM->click();
-  };
-}
 
 TEST_F(SubForm2, MergeTakesTheLimitsOfTypedRowsAfterAskingAndRefreshesThePane) {
   SUB_FORM2& pane = open();

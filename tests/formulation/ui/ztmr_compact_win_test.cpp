@@ -28,6 +28,7 @@
 #include "formulation/ratio_rules.h"
 #include "formulation/ui/dmi_margin_dialog.h"
 #include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/solution_viewers.h"
 #include "models/requirement_models.h"
 #include "platform/gui/grid/grid_driver.h"
@@ -50,6 +51,8 @@ namespace {
 
 using problem_text::trim;
 using test::cell_at;
+using test::choose;
+using test::MarginCase;
 using test::edit_cell;
 using test::recorder;
 const std::string B = kBlankCell;
@@ -590,18 +593,8 @@ struct HandoverCase {
   const char* calcium_lower;  // the lower limit of the row renamed "Calcium" afterwards, when kept
 };
 
-class QuadrupleHandover : public QuadrupleWindow, public ::testing::WithParamInterface<HandoverCase> {
- protected:
-  void SetUp() override {
-    QuadrupleWindow::SetUp();
-    saved_models_ = requirement_models();
-  }
-  void TearDown() override {
-    requirement_models() = saved_models_;
-    QuadrupleWindow::TearDown();
-  }
-  RequirementModels saved_models_;
-};
+class QuadrupleHandover : public test::KeepsRequirementModels<QuadrupleWindow>,
+                          public ::testing::WithParamInterface<HandoverCase> {};
 
 TEST_P(QuadrupleHandover, RowsReplacedMergedOrLeft) {
   const HandoverCase& c = GetParam();
@@ -610,32 +603,17 @@ TEST_P(QuadrupleHandover, RowsReplacedMergedOrLeft) {
   q.AAKTBM[4][nutrient_col::BMNAME] = problem_text::pad_right("Calcium", 15);
   q.AAKTBMADI[4] = "Calcium";
   q.AAKTBM[4][nutrient_col::BMLLIMIT] = "     12.000";
-  q.AAKTBM.resize(c.nutrient_rows);
-  q.AAKTBMADI.resize(c.nutrient_rows);
-  q.AAKTBMBIRIM.resize(c.nutrient_rows);
-  q.AAKTMAT.resize(c.nutrient_rows);
+  test::keep_nutrient_rows(q, c.nutrient_rows);
   requirement_models().set(RequirementModelKind::NR_BEEF_CATLE, [](WindowHandle, int) {
-    const auto row = [](const char* name, const char* unit, const std::string& lower) {
-      return CellRow{problem_text::pad_right(name, 15), problem_text::pad_right(unit, 11), B, lower, B};
-    };
-    RequirementModelResult r;
-    r.rows = {row("DMI", "Kg/Day", "     11.690"), row("CP", "g/Day", "    900.000"),
-              row("CALCIUM", "g/Day", "     40.000")};
-    r.description = {"Growing steer", "300 kg"};
-    r.model_tag = "NRC_BC_01";
-    r.NE = 1.25;
-    return std::optional<RequirementModelResult>(r);
+    return std::optional<RequirementModelResult>(
+        test::growing_steer({test::requirement_row("DMI", "Kg/Day", B, "     11.690"),
+                             test::requirement_row("CP", "g/Day", B, "    900.000"),
+                             test::requirement_row("CALCIUM", "g/Day", B, "     40.000")}));
   });
   ZTMR_COMPACT_WIN& w = open();
   edit_cell(groups(w), 1, "YMGFIX", "7");
   edit_cell(ratios(w), 1, "BMOFIX", "17");
-  test::modal_script().then(
-      [](QDialog& d) {
-        auto& choice = dynamic_cast<NRCSIMSECIM_DLG&>(d);
-        choice.findChild<QCheckBox*>("CB_NRC_B2001")->click();
-        choice.PBTAMAM->click();
-      },
-      "model choice");
+  test::modal_script().then(test::choose_model({"CB_NRC_B2001"}), "model choice");
   recorder().expect(c.box, c.answer);
   ASSERT_TRUE(w.nutrient_pane()->run_menu_item(menu_id::kNrcEstimate));
   // Every pane shows the problem's rows.
@@ -670,44 +648,15 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName());
 
 // The DMI safety margin over the typical ration's DMI row.
-struct MarginCase {
-  const char* name;
-  int system;
-  const char* fix;
-  const char* lower;
-  const char* upper;
-  const char* margin;
-  const char* box;  // nullptr: none
-  const char* new_lower;
-  const char* new_upper;
-};
-
-class QuadrupleMargin : public QuadrupleWindow, public ::testing::WithParamInterface<MarginCase> {
- protected:
-  void TearDown() override {
-    dmi_margin_dialog() = saved_;
-    QuadrupleWindow::TearDown();
-  }
-  MarginDialog saved_ = dmi_margin_dialog();
-};
+class QuadrupleMargin : public test::KeepsMarginDialog<QuadrupleWindow>,
+                        public ::testing::WithParamInterface<MarginCase> {};
 
 TEST_P(QuadrupleMargin, LimitsAroundTheIntake) {
   const MarginCase& c = GetParam();
   ration(c.system);
-  ActiveProblem& q = active_problem();
-  q.AAKTBM[1][nutrient_col::BMFIX] = c.fix;
-  q.AAKTBM[1][nutrient_col::BMLLIMIT] = c.lower;
-  q.AAKTBM[1][nutrient_col::BMULIMIT] = c.upper;
-  const std::string margin = c.margin;
-  dmi_margin_dialog() = [margin](QWidget*) { return MarginAnswer{1, margin}; };
+  set_intake_row(c);
   ZTMR_COMPACT_WIN& w = open();
-  SUB_FORM2& pane = *w.nutrient_pane();
-  ASSERT_TRUE(pane.menu_item_enabled(menu_id::kDmiSafetyMargins));
-  if (c.box != nullptr) recorder().expect(c.box);
-  ASSERT_TRUE(pane.run_menu_item(menu_id::kDmiSafetyMargins));
-  ArrayServer& s = *pane.server();
-  EXPECT_EQ(cell_at(s, 2, "BMLLIMIT"), c.new_lower);
-  EXPECT_EQ(cell_at(s, 2, "BMULIMIT"), c.new_upper);
+  ASSERT_NO_FATAL_FAILURE(run_margin(*w.nutrient_pane(), c));
   EXPECT_EQ(w.BMGDEG(), c.box == nullptr);
 }
 
@@ -725,15 +674,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MarginCase{"minus_100_refused", 1, "     20.000", B.c_str(), B.c_str(), "-100",
                                  "The safety margin cannot be negative..!", B.c_str(), B.c_str()}),
     test::RowName());
-
-// The user ticks row `row` of the next BCHOICE.
-void choose(int row) {
-  test::modal_script().then([row](QDialog& shown) {
-    auto& d = dynamic_cast<BCHOICE&>(shown);
-    test::click_cell(*d.grid(), 3, row);
-    d.ok_button()->click();
-  });
-}
 
 // Ratios are told apart by both names, letter case aside: with A/B present a/b is refused and B/A
 // taken; A/BC is taken beside AB/C.
