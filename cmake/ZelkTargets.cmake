@@ -10,6 +10,26 @@ function(zelk_is_qt_path out path)
   endif()
 endfunction()
 
+# zelk_folder_library(<name> <folder>...): a static library of the object libraries of the named
+# folders of src/ (each exactly one folder, e.g. core/problem; its subfolders are folders of their own).
+# It carries the include root and what the folders link (libsodium; Qt for a folder of the Qt half;
+# libcurl for the transfer layer).
+function(zelk_folder_library name)
+  add_library(${name} STATIC)
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  foreach(folder IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    if(NOT TARGET zelk_dir_${id})
+      message(FATAL_ERROR "zelk_folder_library(${name}): src/${folder} holds no sources")
+    endif()
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:zelk_dir_${id}>)
+    get_target_property(uses zelk_dir_${id} INTERFACE_LINK_LIBRARIES)
+    if(uses)
+      target_link_libraries(${name} PUBLIC ${uses})
+    endif()
+  endforeach()
+endfunction()
+
 # One test executable per tests/ folder that holds *_test.cpp files. Every case is listed by name
 # through gtest_discover_tests and gets a timeout, so that a stray modal dialog fails the case
 # instead of hanging the run.
