@@ -87,6 +87,7 @@ void FormulationWindow::make_cost_panel() {
   PBDURUM_BUTTON->setObjectName(QStringLiteral("PBDURUM"));
   PBDURUM_BUTTON->setAutoDefault(false);
   place_in_dialog_units(*PBDURUM_BUTTON, panel_.status_rect);
+  if (panel_.status_brush.isValid()) PBDURUM_BUTTON->set_face_brush(panel_.status_brush);
   PBDURUM_BUTTON->setProperty(kBaseTop, PBDURUM_BUTTON->y());
   PBDURUM_BUTTON->setProperty(kBaseLeft, PBDURUM_BUTTON->x());
   BASDURUM();

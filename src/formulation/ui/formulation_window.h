@@ -49,6 +49,7 @@ struct CostPanelItem {
 
 inline const QColor kPaleCostBrush{255, 255, 225};
 inline const QColor kCyanCostBrush{0, 255, 255};
+inline const QColor kYellowStatusBrush{255, 255, 0};
 
 struct CostPanel {
   std::span<const CostPanelItem> items;
@@ -59,6 +60,7 @@ struct CostPanel {
   // The part of the width growth by which the controls that follow the bottom also move right (a
   // panel standing between two panes that share the width).
   double right_share = 0.0;
+  QColor status_brush{};        // the status button's face; none: the style's
 };
 
 // A child window of the shell over rows of the open problem: it hands its edits back when the shell

@@ -17,7 +17,8 @@ constexpr CostPanelItem kCostItems[] = {
     {"SLE_KABYEM", "Roughage consumption (% DMI)", {476, 3, 52, 11}, true, false, false, Qt::AlignCenter},
     {"FT_KESYEMO", "Concentrate (%):", {536, 3, 52, 12}, true, false, false, {}, CostPanelItem::Kind::Label},
     {"SLE_KESYEM", "Concentrate feed consumption (% DMI)", {592, 3, 52, 11}, true, false, false, Qt::AlignCenter}};
-const CostPanel kCostPanel{kCostItems, 106, {448, 262, 28, 26}, kCyanCostBrush, {0, 0, 940, 410}, 0.5};
+const CostPanel kCostPanel{kCostItems, 106, {448, 262, 28, 26}, kCyanCostBrush, {0, 0, 940, 410}, 0.5,
+                           kYellowStatusBrush};
 
 constexpr PaneSlot kPanes[] = {
     {pane_code::kFeeds, {4, 18, 516, 240},

@@ -37,6 +37,11 @@ const QIcon& ICONPUSHBUTTON::ICONDISABLED(const QIcon& icon) {
   return disabled_;
 }
 
+void ICONPUSHBUTTON::set_face_brush(const QColor& colour) {
+  face_brush_ = colour;
+  ask_repaint();
+}
+
 void ICONPUSHBUTTON::ENABLE() {
   if (disabled_flag_) {
     disabled_flag_ = false;
@@ -118,6 +123,8 @@ void ICONPUSHBUTTON::DRAWTHEBUTTON(QPainter& painter) {
     frame.rect = rect();
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &frame, &painter, this);
   }
+  // The face inside the two-pixel frame.
+  if (face_brush_.isValid()) painter.fillRect(frame.rect.adjusted(2, 2, -2, -2), face_brush_);
 
   // Icon: it does not move when the button is pressed.
   const QRect icon_box = icon_rect();

@@ -11,6 +11,7 @@
 // The press itself is Qt's down state, which repaints the button by itself.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
@@ -39,6 +40,11 @@ class ICONPUSHBUTTON : public QPushButton {
   // A Windows colour value (0x00BBGGRR); 0 means the system's button-text colour.
   void BUTTONTEXTCOLOR(std::uint32_t colorref) { text_colour_ = colorref; }
   std::uint32_t BUTTONTEXTCOLOR() const { return text_colour_; }
+  // A background brush of the window's own for the button's face, painted inside the frame whatever
+  // the style (a palette alone is ignored by some desktop styles); an invalid colour leaves the
+  // style's face.
+  void set_face_brush(const QColor& colour);
+  const QColor& face_brush() const { return face_brush_; }
 
   // Repaint only when the state really changes; the widget's own enabling runs in any case.
   void ENABLE();
@@ -77,6 +83,7 @@ class ICONPUSHBUTTON : public QPushButton {
   QIcon disabled_;
   std::uint32_t left_border_ = 4;
   std::uint32_t text_colour_ = 0;
+  QColor face_brush_;
   int id_ = 0;
   bool disabled_flag_ = false;
   bool not_yet_painted_ = true;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -493,6 +494,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteBackCase{"nutrients_and_groups_at_closing", {false, true, true, false}, Ending::Close},
                       WriteBackCase{"nothing_edited_at_closing", {false, false, false, false}, Ending::Close}),
     test::RowName());
+
+// The status button's yellow face is painted whatever its icon; the pixels beside the icon show it.
+TEST_F(QuadrupleWindow, StatusButtonIsDrawnOnAYellowFace) {
+  ZTMR_COMPACT_WIN& w = open();
+  for (const char* state : {"No solution made", "Solution is optimum"}) {
+    SCOPED_TRACE(state);
+    if (std::string(state) == "Solution is optimum") w.PBCOZUM_BUTTON->click();
+    EXPECT_EQ(w.PBDURUM_BUTTON->toolTip(), state);
+    const QImage face = w.PBDURUM_BUTTON->grab().toImage();
+    const QRect icon = w.PBDURUM_BUTTON->icon_rect();
+    EXPECT_EQ(face.pixelColor(icon.right() + 1, face.height() / 2), kYellowStatusBrush);
+    EXPECT_EQ(face.pixelColor(3, face.height() - 4), kYellowStatusBrush);
+  }
+}
 
 // Opening after a solve made elsewhere shows its status and costs; the first solve here shows its
 // cost alone, the second also the previous cost and the difference.
