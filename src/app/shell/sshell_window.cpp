@@ -570,6 +570,11 @@ bool SSHELLWINDOW::QUERYCLOSE() {
 
 void SSHELLWINDOW::closeEvent(QCloseEvent* event) {
   if (closing_) return event->accept();
+  // The MDI children are no windows of the window manager: its close (Alt+F4, which it keeps for itself,
+  // or the title bar's box) reaches the shell. While a child's menu binds Alt+F4 to its own Exit, that
+  // child closes, with its own questions, and the program runs on.
+  if (event->spontaneous() && translate_accelerator(QKeySequence(Qt::ALT | Qt::Key_F4), nullptr))
+    return event->ignore();
   if (!QUERYCLOSE()) return event->ignore();
   closing_ = true;
   event->accept();

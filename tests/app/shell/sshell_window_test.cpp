@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QtTest/qtestspontaneevent.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,8 +34,11 @@
 #include "core/problem/active_problem.h"
 #include "formulation/grid_globals.h"
 #include "formulation/ui/acik_ya_dlg.h"
+#include "formulation/ui/ornek_coz_wind.h"
 #include "platform/dbf/dbf_table.h"
 #include "settings/settings_globals.h"
+#include "shell_api/ui/command_seams.h"
+#include "shell_api/ui/window_openers.h"
 #include "settings/settings_record.h"
 #include "solver/solver_globals.h"
 #include "support/recording_channel.h"
@@ -321,6 +325,44 @@ TEST_F(ShellTest, ExitAnsweredYesClosesChildrenThenAsksToSave) {
   EXPECT_TRUE(child_closed_before_save_question);
   EXPECT_EQ(OAKTSERVER, nullptr);
   EXPECT_TRUE(parse_shell_position(read_setting("ZScrPos").value_or("")).has_value());
+}
+
+// The window manager keeps Alt+F4 for itself and sends the shell its close instead. With an evaluation
+// window in front (its menu binds Alt+F4 to its Exit) that window closes with its own question and the
+// program runs on; with the main menu in force the program asks to exit.
+TEST_F(ShellTest, WindowManagerCloseClosesTheEvaluationWindowInFront) {
+  const auto saved_factories = child_window_factories();
+  register_nrc2001_evaluation_window();
+  SSHELLWINDOW shell;
+  ScopedShellHost host(shell);
+  shell.show();
+  const WindowOpenerRow* row = window_opener("NRCSAMPLEFEED");
+  ASSERT_NE(row, nullptr);
+  open_child_window(shell, *row);
+  child_window_factories() = saved_factories;
+  QApplication::processEvents();
+  auto* window = qobject_cast<ORNEK_COZ_WIND*>(shell.GETDATAWINDOW("ORNEK_COZ_WIND"));
+  ASSERT_NE(window, nullptr);
+  window->VGCHANGE(true);
+  const auto window_manager_close = [&shell] {
+    QCloseEvent close;
+    // As the window system delivers it: sendEvent would clear the spontaneous mark.
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    static_cast<QObject&>(shell).event(&close);
+    QApplication::processEvents();
+    return close.isAccepted();
+  };
+
+  recorder().expect("Active problem data has changed!\n\nDo you want to save to file?", BoxAnswer::No);
+  EXPECT_FALSE(window_manager_close());
+  EXPECT_EQ(shell.GETDATAWINDOW("ORNEK_COZ_WIND"), nullptr);
+  EXPECT_TRUE(shell.isVisible());
+  ASSERT_EQ(recorder().boxes().size(), 1u) << "no exit question";
+
+  recorder().expect("Are you sure you want to exit ZELK_Did 2.7I?", BoxAnswer::No);
+  EXPECT_FALSE(window_manager_close());
+  EXPECT_EQ(recorder().boxes().size(), 2u);
+  EXPECT_TRUE(shell.isVisible());
 }
 
 TEST_F(ShellTest, ExitWithoutAProblemAsksOnlyTheExitQuestion) {
