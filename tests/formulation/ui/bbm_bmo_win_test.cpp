@@ -287,6 +287,44 @@ TEST_F(NutrientRatioWindow, RationSolveFillsBothPanes) {
   EXPECT_TRUE(nutrients(w).hasFocus());
 }
 
+// A ration with a saved solution and a ration currently fed (10 kg of hay, 5 kg of corn silage): the
+// first solve fills the solution, saved and fed costs with their differences, the second also the
+// previous cost and its difference, so all seven fields then show a value.
+TEST_F(NutrientRatioWindow, SavedAndFedRationFillAllSevenCostFieldsBySecondSolve) {
+  ration();
+  ActiveProblem& q = p();
+  q.NKAYMALIYET = 50.0;
+  q.AAKTYM[0][feed_col::g::YMMCOZUM] = n3(10);
+  q.AAKTYM[1][feed_col::g::YMMCOZUM] = n3(5);
+  LFEDRATION = true;
+  NMCOZUMMAL = 0.0;  // no fed cost worked out yet
+  BBM_BMO_WIN& w = open();
+  const std::pair<QLineEdit*, const char*> fields[] = {
+      {w.SLE_COZUM_MAL, "solution"},   {w.SLE_OCOZUM_MAL, "previous"},  {w.SLE_COZUM_FARKI, "minus previous"},
+      {w.SLE_KCOZUM_MAL, "saved"},     {w.SLE_KCOZUM_FARKI, "minus saved"}, {w.SLE_MCOZUM_MAL, "fed"},
+      {w.SLE_MCOZ_FARKI, "minus fed"}};
+  const auto filled = [&] {
+    std::vector<std::string> out;
+    for (const auto& [edit, name] : fields)
+      if (edit != nullptr && !edit->text().isEmpty()) out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(filled(), (std::vector<std::string>{"saved"})) << "opened: the saved cost alone";
+  w.PBCOZUM();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_EQ(filled(), (std::vector<std::string>{"solution", "saved", "minus saved", "fed", "minus fed"}));
+  const double first = q.NCOZMALIYET;
+  w.PBCOZUM();
+  EXPECT_EQ(filled().size(), 7u);
+  EXPECT_EQ(w.SLE_OCOZUM_MAL->text().toStdString(), result_cell(first, 3));
+  EXPECT_EQ(w.SLE_COZUM_FARKI->text().toStdString(), result_cell(q.NCOZMALIYET - first, 3));
+  EXPECT_EQ(w.SLE_KCOZUM_FARKI->text().toStdString(), result_cell(q.NCOZMALIYET - 50.0, 3));
+  EXPECT_GT(NMCOZUMMAL, 0.0);
+  EXPECT_EQ(w.SLE_MCOZUM_MAL->text().toStdString(), result_cell(NMCOZUMMAL, 3));
+  EXPECT_EQ(w.SLE_MCOZ_FARKI->text().toStdString(), result_cell(q.NCOZMALIYET - NMCOZUMMAL, 3));
+  LFEDRATION = false;
+}
+
 // Fed 10 kg of hay and 5 kg of corn silage, neither with phosphorus: the ratio over phosphorus in the
 // ration currently fed is 0.0000, and Diff-III is the solution to 3 decimals.
 TEST_F(NutrientRatioWindow, FedRatioOfAnUnsuppliedDenominatorIsZero) {
