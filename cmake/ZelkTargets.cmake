@@ -81,6 +81,16 @@ function(zelk_add_test_folders root)
     set(target "test_${name}")
     file(GLOB srcs CONFIGURE_DEPENDS "${dir}/*_test.cpp" "${dir}/*_fixture.cpp")
     add_executable(${target} ${srcs})
+    # Four test sources are compiled as one: each repeats the parse and the sanitizer code generation of
+    # googletest, Qt and the standard library, which was most of the build's time. A source whose own
+    # helpers share a name with a neighbour's is built alone (ZELK_TESTS_BUILT_ALONE in tests/).
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    foreach(src IN LISTS srcs)
+      file(RELATIVE_PATH src_rel "${root}" "${src}")
+      if(src_rel IN_LIST ZELK_TESTS_BUILT_ALONE)
+        set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
     zelk_is_qt_path(is_qt "/${rel}/")
     if(is_qt)
       target_link_libraries(${target} PRIVATE zelk_test_support_gui)
