@@ -14,6 +14,7 @@
 #include "support/gui_modal_script.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -33,7 +34,6 @@ using test::modal_script;
 
 QString shown(const EditDate& date) { return QString::fromStdString(date_text(date)); }
 EditDate day(int y, unsigned m, unsigned d) { return sys_days(year(y) / m / d); }
-EditDate today() { return floor<days>(system_clock::now()); }
 
 class NumericEdit : public ::testing::Test {
  protected:
@@ -148,10 +148,11 @@ TEST_F(DateEdit, ButtonOpensTheCalendarAndEscapeKeepsTheDate) {
 
 TEST_F(DateEdit, CalendarMenuItemAndADoubleClickOnADay) {
   edit.setText(QStringLiteral("no date"));
-  modal_script().then([](QDialog& shown_dialog) {
+  test::ZoneAwayFromUtc zone;
+  modal_script().then([&zone](QDialog& shown_dialog) {
     auto& dialog = dynamic_cast<DLGPECALENDAR&>(shown_dialog);
     PECALENDAR* calendar = dialog.OCALENDAR();
-    EXPECT_EQ(EditDate(calendar->CURRENTDATE()), today());
+    EXPECT_EQ(EditDate(calendar->CURRENTDATE()), zone.local_date());  // no date: the local today
     calendar->CURRENTDATE(sys_days(2024y / 6 / 12));
     // June 2024 under Sunday first: the 13th is a Thursday, column 5 of row 3.
     const CalendarRect cell = calendar->layout().cell(3, 5);
@@ -173,8 +174,9 @@ TEST_F(DateEdit, ReadOnlyOpensNoCalendarButTakesToday) {
   edit.context_menu()->actions()[1]->trigger();
   EXPECT_EQ(edit.text(), QString());
   EXPECT_EQ(clicks.count(), 1);
+  test::ZoneAwayFromUtc zone;
   edit.context_menu()->actions()[0]->trigger();
-  EXPECT_EQ(edit.text(), shown(today()));
+  EXPECT_EQ(edit.text(), shown(zone.local_date()));
 }
 
 TEST_F(DateEdit, RightDoubleClickOpensNothing) {
