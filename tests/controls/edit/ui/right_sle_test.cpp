@@ -12,6 +12,7 @@
 #include "controls/edit/ui/bitmap_button.h"
 #include "support/gui_keys.h"
 #include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
 #include "support/zone_away_from_utc.h"
@@ -309,12 +310,22 @@ TEST(SearchEdit, HandsItsTextToTheOwnersSearch) {
   EXPECT_EQ(owner.edits.front(), &edit);
 }
 
+// The owner lacks the method the edit names: the double click and the button call nothing else and tell
+// nothing; named again after the owner's method, in any case, the search runs.
 TEST(SearchEdit, OwnerWithoutTheMethodIsNoError) {
-  QDialog owner;
+  SearchOwner owner;
   SEARCHSLE edit(&owner, 1, QRect(0, 0, 120, 22));
   edit.SYMMETHOD = QStringLiteral("nothingByThisName");
+  test::type_keys(&edit, QStringLiteral("hay"));
+  const std::size_t boxes = test::recorder().boxes().size();
   test::double_click(&edit);
-  SUCCEED();
+  test::click(edit.OSIDEBUTTON());
+  EXPECT_TRUE(owner.texts.isEmpty());
+  EXPECT_EQ(test::recorder().boxes().size(), boxes);
+  EXPECT_EQ(edit.text(), QStringLiteral("hay"));
+  edit.SYMMETHOD = QStringLiteral("slesearch");
+  test::double_click(&edit);
+  EXPECT_EQ(owner.texts, QStringList{QStringLiteral("hay")});
 }
 
 class FileEdit : public ::testing::Test {
