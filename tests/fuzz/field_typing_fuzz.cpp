@@ -65,16 +65,21 @@ int key_of(std::uint8_t byte) {
   return byte < 200 ? kKeys[byte % (sizeof kKeys - 1)] : byte;
 }
 
+// The caret, or a selection when the top bit is set, somewhere in the text.
+void place(std::uint8_t byte, const std::string& text, int& start, int& finish) {
+  const int room = static_cast<int>(text.size()) + 1;
+  const int a = byte % room;
+  const int b = (byte / 16) % room;
+  start = std::min(a, b);
+  finish = byte & 0x80 ? std::max(a, b) : start;
+}
+
 void odi_number(const std::uint8_t* data, std::size_t size) {
   const int length = 1 + data[0] % 16;
   const OdiLimits limits = SETLEN(length, std::min(data[1] % 8, length - 1));
   OdiEdit edit;
   for (std::size_t i = 2; i + 1 < size; i += 2) {
-    const int room = static_cast<int>(edit.text.size()) + 1;
-    const int a = data[i + 1] % room;
-    const int b = (data[i + 1] / 16) % room;
-    edit.start = std::min(a, b);
-    edit.finish = data[i + 1] & 0x80 ? std::max(a, b) : edit.start;
+    place(data[i + 1], edit.text, edit.start, edit.finish);
     const bool delete_key = data[i] == 255;
     edit = odi_number_key(limits, edit, {delete_key ? 46 : key_of(data[i]), delete_key});
     ZELK_FUZZ_CHECK(shown_number(edit.text, limits));
@@ -111,11 +116,7 @@ void calculator(const std::uint8_t* data, std::size_t size) {
   const FieldSpec spec{'N', length, std::min(data[1] % 8, std::max(length - 2, 0))};
   NumericState state{TRANSFORM(spec, 0), 0, 0, true, false};
   for (std::size_t i = 2; i + 1 < size; i += 2) {
-    const int room = static_cast<int>(state.text.size()) + 1;
-    const int a = data[i + 1] % room;
-    const int b = (data[i + 1] / 16) % room;
-    state.start = std::min(a, b);
-    state.finish = data[i + 1] & 0x80 ? std::max(a, b) : state.start;
+    place(data[i + 1], state.text, state.start, state.finish);
     if (data[i + 1] == 0xFF) state.new_entry = true;  // a double click
     // Key-downs of Backspace, Delete and the moving keys, else a typed character.
     static const int kDowns[] = {kKeyBackspace, kKeyDelete, kKeyHome, kKeyEnd, kKeyLeft, kKeyRight, kKeyTab};
