@@ -470,6 +470,7 @@ void MDPDF::end_doc() {
 
 void MDPDF::OUTPUT(const std::string& file) {
   if (doc_open_) CLOSE();
+  else if (length_ == 0) ERROR("Document is not open");  // never opened: an empty file is no PDF
   if (!write_file_atomically(file, bytes())) ERROR("Unable to create output file: " + file);
 }
 

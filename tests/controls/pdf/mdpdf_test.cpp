@@ -119,6 +119,8 @@ TEST(Mdpdf, Errors) {
   expect_error([] { MDPDF pdf("P", "MM"); }, "Incorrect unit: MM");
   // Without OPEN the file would lack its header and not be a PDF: nothing is written.
   expect_error([] { MDPDF pdf; pdf.ADDPAGE(); }, "Document is not open");
+  expect_error([] { MDPDF pdf; pdf.OUTPUT(home("never.pdf")); }, "Document is not open");
+  EXPECT_FALSE(std::filesystem::exists(home("never.pdf")));
   expect_error([] { MDPDF pdf; pdf.OPEN(); pdf.ADDPAGE(); pdf.CLOSE(); pdf.ADDPAGE(); }, "Document is not open");
   expect_error([] { MDPDF pdf("sideways"); }, "Incorrect orientation: sideways");
   expect_error([] { MDPDF pdf; pdf.SETDISPLAYMODE("huge"); }, "Incorrect display mode: huge");
