@@ -120,7 +120,8 @@ void calculator(const std::uint8_t* data, std::size_t size) {
     if (data[i + 1] == 0xFF) state.new_entry = true;  // a double click
     // Key-downs of Backspace, Delete and the moving keys, else a typed character.
     static const int kDowns[] = {kKeyBackspace, kKeyDelete, kKeyHome, kKeyEnd, kKeyLeft, kKeyRight, kKeyTab};
-    const NumericKey key = data[i] >= 249 ? NumericKey{kDowns[data[i] - 249], false} : NumericKey{key_of(data[i]), true};
+    const NumericKey key =
+        data[i] >= 249 ? NumericKey{kDowns[data[i] - 249], false} : NumericKey{key_of(data[i]), true};
     const NumericResult r = PROCESSNUM(spec, state, key);
     ZELK_FUZZ_CHECK(static_cast<int>(r.text.size()) == length);
     ZELK_FUZZ_CHECK(r.text == std::string(static_cast<std::size_t>(length), '*') || SETFIELD(spec, r.text) == r.text);

@@ -29,7 +29,8 @@ TEST(LogFile, ProgramUnderADottedFolderLogsBesideItself) {
   fs::create_hard_link(PROGRAMPATH(true), bin / "zelk", ec);
   if (ec) fs::copy_file(PROGRAMPATH(true), bin / "zelk", ec);
   ASSERT_FALSE(ec) << ec.message();
-  const auto run = test::run_command({(bin / "zelk").string(), "--gtest_filter=LogFile.NamesFollowTheProgramOrTheGivenName"});
+  const auto run =
+      test::run_command({(bin / "zelk").string(), "--gtest_filter=LogFile.NamesFollowTheProgramOrTheGivenName"});
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
 }
