@@ -102,11 +102,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 ARRAYSERVER::ARRAYSERVER(std::vector<DbfField> structure, std::vector<ArrayRow>& rows)
     : struct_(std::move(structure)), data_(&rows), hide_deleted_(hide_deleted()) {
   for (int n = 1; n <= FCOUNT(); ++n) defaults_.push_back(DEFAULTVALUE(n));
-  for (ArrayRow& row : rows) {
-    for (std::size_t i = row.size(); i < defaults_.size(); ++i) row.push_back(defaults_[i]);
-    row.resize(defaults_.size());
-  }
-  deleted_.assign(rows.size(), false);
+  take_in_new_rows();
   if (rows.empty()) {
     eof_ = bof_ = true;
   } else {
@@ -115,6 +111,15 @@ ARRAYSERVER::ARRAYSERVER(std::vector<DbfField> structure, std::vector<ArrayRow>&
 }
 
 // --- rows, fields and editing ---------------------------------------------------------------------
+
+void ARRAYSERVER::take_in_new_rows() const {
+  for (std::size_t r = deleted_.size(); r < data_->size(); ++r) {
+    ArrayRow& row = (*data_)[r];
+    for (std::size_t i = row.size(); i < defaults_.size(); ++i) row.push_back(defaults_[i]);
+    row.resize(defaults_.size());
+  }
+  deleted_.resize(data_->size(), false);
+}
 
 const ArrayRow& ARRAYSERVER::buffer() const { return buffer_is_row_ && !eof_ ? (*data_)[recno_ - 1] : copy_; }
 ArrayRow& ARRAYSERVER::buffer() { return buffer_is_row_ && !eof_ ? stored_row() : copy_; }
@@ -611,6 +616,7 @@ void ARRAYSERVER::after_import() {
 }
 
 bool ARRAYSERVER::append_rows(std::vector<ArrayRow> rows) {
+  take_in_new_rows();  // the marks stay in step with the rows
   for (ArrayRow& row : rows) {
     data_->push_back(std::move(row));
     deleted_.push_back(false);
@@ -726,7 +732,7 @@ bool ARRAYSERVER::COPYDB(DbfTable& table) {
   std::vector<int> positions;
   for (const DbfField& f : struct_) positions.push_back(table.field_pos(f.name));
   bool ok = true;
-  for (const ArrayRow& row : *data_) {
+  for (const ArrayRow& row : all_rows()) {
     ok = table.append();
     for (std::size_t i = 0; ok && i < struct_.size(); ++i) {
       if (positions[i] != 0 && !is_empty(row[i])) ok = table.put(positions[i], row[i]);
@@ -751,7 +757,7 @@ bool ARRAYSERVER::COPYDB(const std::string& path) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (fields[i].type != 'M') continue;
       std::size_t widest = 1;
-      for (const ArrayRow& row : *data_) widest = std::max(widest, utf8_length(text_of(row[i])));
+      for (const ArrayRow& row : all_rows()) widest = std::max(widest, utf8_length(text_of(row[i])));
       fields[i] = {fields[i].name, 'C', static_cast<int>(std::min<std::size_t>(widest, 254)), 0};
     }
     if (const auto failed = DbfTable::create(path, fields)) {
@@ -772,7 +778,7 @@ bool ARRAYSERVER::COPYDELIMITED(const std::string& path, char delimiter) {
   NOTIFY(kArrayIntentToMove);
   SUSPENDNOTIFICATION();
   std::string text;
-  for (const ArrayRow& row : *data_) {
+  for (const ArrayRow& row : all_rows()) {
     for (int j = 1; j <= FCOUNT(); ++j) {
       if (j > 1 && delimiter != '\0') text += delimiter;
       text += USUAL2STRING(row[static_cast<std::size_t>(j - 1)], j);

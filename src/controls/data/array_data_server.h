@@ -74,7 +74,8 @@ using ArrayFilter = std::function<bool(ARRAYSERVER&, std::vector<ArrayRow>&)>;
 class ARRAYSERVER {
  public:
   // The rows are the caller's and stay theirs; rows shorter or longer than the structure are padded
-  // with the fields' defaults or cut.
+  // with the fields' defaults or cut. Rows the caller appends later are taken in the same way, without
+  // a deletion mark, when the server next counts its rows.
   ARRAYSERVER(std::vector<DbfField> structure, std::vector<ArrayRow>& rows);
   ARRAYSERVER(const ARRAYSERVER&) = delete;
   ARRAYSERVER& operator=(const ARRAYSERVER&) = delete;
@@ -82,7 +83,10 @@ class ARRAYSERVER {
   // --- rows, fields and editing -------------------------------------------------------------------
   const std::vector<ArrayRow>& DATA() const { return *data_; }
   const std::vector<DbfField>& DBSTRUCT() const { return struct_; }
-  std::uint32_t RECCOUNT() const { return static_cast<std::uint32_t>(data_->size()); }
+  std::uint32_t RECCOUNT() const {
+    take_in_new_rows();
+    return static_cast<std::uint32_t>(data_->size());
+  }
   std::uint32_t LASTREC() const { return RECCOUNT(); }
   std::uint32_t RECNO() const { return recno_; }
   std::uint32_t RECNO(std::uint32_t n) {
@@ -167,6 +171,12 @@ class ARRAYSERVER {
   const std::string& error_text() const { return error_; }
 
  private:
+  void take_in_new_rows() const;
+  // Every row, the caller's new ones taken in.
+  const std::vector<ArrayRow>& all_rows() const {
+    take_in_new_rows();
+    return *data_;
+  }
   bool hidden(std::uint32_t row);
   bool any_hidden() const { return hide_deleted_ || filter_active_; }
   void write_back();
@@ -187,7 +197,7 @@ class ARRAYSERVER {
 
   std::vector<DbfField> struct_;
   std::vector<ArrayRow>* data_;
-  std::vector<bool> deleted_;
+  mutable std::vector<bool> deleted_;  // one mark a row: grows with the rows the caller appends
   ArrayRow defaults_;
   ArrayRow copy_;              // the buffer while it is a copy
   bool buffer_is_row_ = false;  // the buffer is the stored row itself

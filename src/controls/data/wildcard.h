@@ -1,5 +1,6 @@
 // Wildcard matching of texts ("*" any run of characters, also none; "?" exactly one) and the wildcard
-// seek of a table in its controlling order. Texts are compared byte by byte: case counts.
+// seek of a table in its controlling order. Texts are UTF-8 and compared character by character, so
+// "?" stands for one letter, Turkish ones too; case counts.
 #pragma once
 
 #include <functional>

@@ -224,6 +224,9 @@ NumericResult PROCESSNUM(const FieldSpec& spec, const NumericState& state, Numer
   leave_selection(w, state.text);
   split(w);
   if (w.out.new_entry) {
+    // A field showing asterisks (a number too wide for it) has no point to stand right of: the new
+    // number starts left of it, as on a field that shows a number.
+    if (point_position(w.text) == 0) w.right = false;
     fresh_entry(w);
   } else {
     typing(w, length);

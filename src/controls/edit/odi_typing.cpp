@@ -36,7 +36,9 @@ std::string rebuild_number(const OdiLimits& limits, const std::string& text) {
   const auto digits = static_cast<std::size_t>(std::max(limits.integer_digits, 0));
   if (point == std::string::npos) return sign + grouped(without_commas(rest).substr(0, digits));
   const std::string integer = without_commas(rest.substr(0, point)).substr(0, digits);
-  const std::string decimals = rest.substr(point + 1, static_cast<std::size_t>(std::max(limits.decimals, 0)));
+  // A point typed inside a grouped number leaves its separators behind it: they are no decimals.
+  const std::string decimals =
+      without_commas(rest.substr(point + 1)).substr(0, static_cast<std::size_t>(std::max(limits.decimals, 0)));
   return sign + grouped(integer) + "." + decimals;
 }
 
@@ -99,8 +101,10 @@ OdiEdit odi_number_key(const OdiLimits& limits, const OdiEdit& edit, OdiKey key)
       ++plain;
     }
     if (k == '.') {
+      // Counted on the text with the point in it: separators behind a point typed inside the number
+      // are no longer before the caret.
       start = static_cast<int>(text.find('.')) + 1;
-      plain = SETPOS(edit.text, start, start, true);
+      plain = SETPOS(text, start, start, true);
     }
   }
   OdiEdit out;
@@ -127,6 +131,8 @@ OdiEdit odi_date_key(const OdiEdit& edit, OdiKey key, std::chrono::sys_days toda
     if (s != f) {
       for (int i = s; i < f && i < 10; ++i) text[static_cast<std::size_t>(i)] = kOdiDateMask[static_cast<std::size_t>(i)];
     }
+    // A caret right before a point types into the day or month behind it, never over the point.
+    while (kOdiDateMask[static_cast<std::size_t>(s)] != ' ') ++s;
     text[static_cast<std::size_t>(s)] = static_cast<char>(code);
     while (s + 1 < 10 && kOdiDateMask[static_cast<std::size_t>(s + 1)] != ' ') ++s;
     return {text, s + 1, s + 1};
@@ -161,6 +167,11 @@ OdiEdit odi_date_key(const OdiEdit& edit, OdiKey key, std::chrono::sys_days toda
     case '*': moved = today; break;
     case ' ': moved = std::nullopt; break;
     default: return out;
+  }
+  // The field holds four digits of year: a step past year 0 or 9999 would show what it cannot read back.
+  if (moved) {
+    const int year = static_cast<int>(std::chrono::year_month_day(*moved).year());
+    if (year < 0 || year > 9999) return out;
   }
   const std::string shown = date_mask_text(moved);
   const int end = static_cast<int>(shown.size());

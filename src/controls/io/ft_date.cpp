@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sys/local_date.h"
+
 namespace zelk {
 
 namespace {
 
 using namespace std::chrono;
 
-FtDay today() { return floor<days>(system_clock::now()); }
-FtDay or_today(const FT_DATE::Day& d) { return d ? *d : today(); }
+FtDay or_today(const FT_DATE::Day& d) { return d ? *d : local_today(); }
 
 int year_of(FtDay d) { return static_cast<int>(year_month_day(d).year()); }
 int month_of(FtDay d) { return static_cast<int>(static_cast<unsigned>(year_month_day(d).month())); }

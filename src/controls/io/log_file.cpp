@@ -161,15 +161,18 @@ std::string value_type_name(long long type) {
 LOGFILE::LOGFILE(const std::optional<std::string>& name, bool log_folder, bool append) : append_(append) {
   server_path_ = FOLDEROFPATH(PROGRAMPATH(true));
   std::string base;
-  if (name && !name->empty()) {
+  const bool base_is_program = !name || name->empty();
+  if (!base_is_program) {
     base = last_separator(*name) != std::string::npos ? *name : server_path_ + *name;
   } else {
     base = PROGRAMPATH(true);
   }
-  // The last dot of the whole name counts, also one in a folder's name.
-  const auto dot = base.rfind('.');
+  // A given name: its last dot counts, also one in a folder's name. The program's own path: only a dot
+  // of its file name, or a program under ~/.local/bin would log to ~/.log.
+  const auto slash = last_separator(base);
+  auto dot = base.rfind('.');
+  if (base_is_program && dot != std::string::npos && slash != std::string::npos && dot < slash) dot = std::string::npos;
   if (log_folder) {
-    const auto slash = last_separator(base);
     const std::size_t from = slash == std::string::npos ? 0 : slash;
     const std::size_t to = dot == std::string::npos || dot < from ? base.size() : dot;
     std::string stem = base.substr(from, to - from);

@@ -13,6 +13,7 @@
 #include "platform/channel/user_channel.h"
 #include "platform/dbf/cp1254.h"
 #include "platform/dbf/dbf_layout.h"
+#include "platform/text/utf8.h"
 
 namespace zelk {
 
@@ -62,6 +63,28 @@ std::uint32_t be32(const std::string& s, std::size_t at) {
 std::uint16_t be16(const std::string& s, std::size_t at) {
   if (at + 2 > s.size()) return 0;
   return static_cast<std::uint16_t>((std::uint8_t(s[at]) << 8) | std::uint8_t(s[at + 1]));
+}
+
+// A string of the document information. Readers take its bytes as PDFDocEncoding, which is ASCII in
+// its lower half but not Windows-1254 in its upper half, so text beyond ASCII goes as UTF-16BE with
+// the byte-order mark, written in hex (no byte of it then needs escaping).
+std::string info_string(const std::string& utf8) {
+  if (is_ascii(utf8)) return "(" + MDPDF::ESCAPE(utf8) + ")";
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "<FEFF";
+  auto unit = [&](unsigned u) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = decode_utf8(utf8, i).value_or(U'\uFFFD');
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out + ">";
 }
 
 }  // namespace
@@ -260,6 +283,8 @@ void MDPDF::OPEN() {
 }
 
 void MDPDF::ADDPAGE() {
+  // Without the header the file would not be a PDF; after CLOSE a page would follow the trailer.
+  if (!doc_open_) ERROR("Document is not open");
   const std::string family = font_family_, style = font_style_;
   const double size = font_size_pt_, lw = line_width_;
   const std::string dc = draw_color_, fc = fill_color_, tc = text_color_;
@@ -405,10 +430,10 @@ void MDPDF::end_doc() {
   newobj();
   out("<< /Producer (MDPDF 0.9)");
   const std::pair<const char*, const std::string*> info[] = {
-      {"/Title (", &title_}, {"/Subject (", &subject_}, {"/Author (", &author_}, {"/Keywords (", &keywords_},
-      {"/Creator (", &creator_}};
+      {"/Title ", &title_}, {"/Subject ", &subject_}, {"/Author ", &author_}, {"/Keywords ", &keywords_},
+      {"/Creator ", &creator_}};
   for (const auto& [label, text] : info) {
-    if (text->find_first_not_of(" \t\r\n") != std::string::npos) out(label + ESCAPE(utf8_to_cp1254(*text)) + ")");
+    if (text->find_first_not_of(" \t\r\n") != std::string::npos) out(label + info_string(*text));
   }
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -445,6 +470,7 @@ void MDPDF::end_doc() {
 
 void MDPDF::OUTPUT(const std::string& file) {
   if (doc_open_) CLOSE();
+  else if (length_ == 0) ERROR("Document is not open");  // never opened: an empty file is no PDF
   if (!write_file_atomically(file, bytes())) ERROR("Unable to create output file: " + file);
 }
 
@@ -660,9 +686,9 @@ MDPDF& MDPDF::SETAUTOPAGEBREAK(bool on, double margin) {
   return *this;
 }
 
-void MDPDF::LN(double height) {
+void MDPDF::LN(std::optional<double> height) {
   x_ = lmargin_;
-  y_ += height >= 0 ? height : lasth_;
+  y_ += height.value_or(lasth_);
 }
 
 void MDPDF::CELL(double w, double h, const std::string& text, int border, int ln, const std::string& align, int fill) {
@@ -704,6 +730,10 @@ void MDPDF::MULTICELL(double w, double h, const std::string& utf8, int border, c
   if (w == 0) w = page_w_ - lmargin_ - x0;
   const double wmax = (w - 2 * cmargin_) * 1000 / font_size_;
   std::string text = utf8_to_cp1254(utf8);
+  // A line feed of its own breaks the line as a carriage return does; after one it is dropped.
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) text[at] = '\r';
+  }
   text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
   std::size_t nb = text.size();
   if (nb > 0 && text[nb - 1] == '\r') --nb;

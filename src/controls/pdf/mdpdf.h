@@ -6,7 +6,8 @@
 // Text comes in UTF-8 and is written as Windows-1254: the fonts carry the WinAnsi encoding with the six
 // Turkish letters (Ğ ğ İ ı Ş ş) in its place of the code page, and the width tables hold their widths.
 // Widths are compiled in (made from the metrics of the standard fonts); with a font folder set, the
-// ".ftb" width files there are read instead.
+// ".ftb" width files there are read instead. The document information (title, author, ...) is not
+// drawn in a font: it goes as PDF text strings, UTF-16 when it holds more than ASCII.
 //
 // Every failure goes through ERROR: the user is told "MDPDF error: ..." and PdfError is thrown to the
 // caller.
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ class MDPDF {
 
   // --- document ------------------------------------------------------------------------------------
   void OPEN();
-  void ADDPAGE();
+  void ADDPAGE();  // after OPEN only: the file needs its header
   void CLOSE();
   // Closes the document when it is open and writes the file (atomically).
   void OUTPUT(const std::string& file);
@@ -94,7 +96,7 @@ class MDPDF {
   void SETXY(double x, double y);
   void SETMARGINS(double left, double top);
   MDPDF& SETAUTOPAGEBREAK(bool on, double margin = 0);
-  void LN(double height = -1);  // a negative height: the height of the last cell
+  void LN(std::optional<double> height = std::nullopt);  // no height: the height of the last cell
   void CELL(double w, double h = 0, const std::string& text = {}, int border = 0, int ln = 0,
             const std::string& align = {}, int fill = 0);
   void MULTICELL(double w, double h, const std::string& text, int border = 0, const std::string& align = {},

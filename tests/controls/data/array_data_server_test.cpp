@@ -97,6 +97,41 @@ TEST_F(ArrayData, CopiedBufferReachesTheRowsOnTheNextMoveAppendedRowAtOnce) {
   EXPECT_EQ(rows.back()[1], DbfValue(0.0));
 }
 
+// The rows stay the caller's: one appended after construction, short of fields, is taken in padded and
+// without a mark, and every operation that reaches it stays inside it.
+TEST_F(ArrayData, RowAppendedByTheCallerIsTakenIn) {
+  std::vector<ArrayRow> rows = numbered(2);
+  ARRAYSERVER s(kStruct, rows);
+  rows.push_back({std::string("NEW")});
+  EXPECT_EQ(s.RECCOUNT(), 3u);
+  ASSERT_TRUE(s.GOBOTTOM());
+  EXPECT_EQ(s.RECNO(), 3u);
+  EXPECT_EQ(name(s), "NEW");
+  EXPECT_EQ(s.FIELDGET("QTY"), DbfValue(0.0));
+  EXPECT_EQ(s.FIELDGET("OK"), DbfValue(false));
+  EXPECT_FALSE(s.DELETED());
+  EXPECT_TRUE(s.DELETE());
+  EXPECT_TRUE(s.DELETED());
+  EXPECT_TRUE(s.APPEND());  // the server's own row comes after it, its mark in step
+  EXPECT_EQ(s.RECNO(), 4u);
+  EXPECT_FALSE(s.DELETED());
+  EXPECT_TRUE(s.GOTO(3));
+  EXPECT_TRUE(s.DELETED());
+
+  rows.push_back({std::string("LAST"), 1.5});
+  const std::string sdf = (test::home_dir() / "taken.sdf").string();
+  ASSERT_TRUE(s.COPYSDF(sdf));
+  const std::string text = test::read_file(sdf);
+  EXPECT_EQ(text.size(), 5u * 22u);  // every line whole: 5 + 6 + 8 + 1 characters and CR LF
+  EXPECT_NE(text.find("LAST   1.50        F\r\n"), std::string::npos) << text;
+  ASSERT_TRUE(s.SORT("NAME"));
+  EXPECT_EQ(rows.size(), 5u);
+  EXPECT_TRUE(s.SETDELETED(true));
+  std::vector<std::string> seen;
+  for (s.GOTOP(); !s.EOF_(); s.SKIP()) seen.push_back(name(s));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "LAST", "R1", "R2"}));  // NEW stays deleted
+}
+
 TEST_F(ArrayData, AppendStopsAt65535Rows) {
   std::vector<ArrayRow> rows(65534, ArrayRow{});
   ARRAYSERVER s(kStruct, rows);

@@ -37,6 +37,15 @@ const MatchCase kMatches[] = {
     {"StarThenQuestion", "ABCDE", "*?E", true},
     {"StarRetriesLaterSplit", "MISSISSIPPI", "M*ISS*PI", true},
     {"StarCannotSaveWrongEnd", "MISSISSIPPI", "M*ISS*PA", false},
+    // "?" is one letter, a Turkish one of two bytes too.
+    {"QuestionTakesGBreve", "ĞÜL", "??L", true},
+    {"QuestionTakesSCedilla", "ŞEKER", "?EKER", true},
+    {"QuestionTakesODieresis", "ÖZ", "?Z", true},
+    {"QuestionIsNotTwoLetters", "ÖZ", "?", false},
+    {"StarThenQuestionOnLetters", "ÇİĞ", "*??", true},
+    {"TooManyQuestionsForLetters", "ÇİĞ", "*????", false},
+    {"StrayByteIsOneCharacter", "A\xC4Z", "A?Z", true},
+    {"CutLetterIsNotTheLetter", "\xC4", "Ğ", false},
 };
 
 class Wildmatch : public ::testing::TestWithParam<MatchCase> {};
@@ -120,6 +129,16 @@ TEST_F(Wildseek, PlainKeyIsAnOrdinarySeek) {
   EXPECT_TRUE(seek("SMI"));
   EXPECT_EQ(here(), "SMITH");
   EXPECT_FALSE(seek("X"));
+}
+
+TEST_F(Wildseek, QuestionTakesATurkishLetterOfAKey) {
+  ASSERT_TRUE(t_.append());
+  ASSERT_TRUE(t_.put("NAME", std::string("ŞEKER")));
+  ASSERT_TRUE(t_.create_index((test::home_dir() / "NAMES2.CDX").string(),
+                              {DbfOrderDef::on_field("NAME", "NAME", false)}));
+  EXPECT_TRUE(seek("?EKER*"));
+  EXPECT_EQ(here(), "ŞEKER");
+  EXPECT_TRUE(seek("Ş?KER?????"));  // ten characters, the blanks of the key too
 }
 
 TEST_F(Wildseek, ScanStopsAtTheFirstKeyOutsideThePrefix) {

@@ -80,6 +80,19 @@ TEST_P(NumericTyping, ShowsTextAndCaret) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumericTyping, ::testing::ValuesIn(kTyping), test::RowName());
 
+// A field showing asterisks starts a new number as one showing a number does: digits left of the point.
+TEST(NumericTyping, FieldShowingAsterisksStartsLeftOfThePoint) {
+  const FieldSpec six{'N', 10, 6};
+  const FieldSpec two{'N', 6, 2};
+  EXPECT_EQ(press(six, {"  0.000000", 0, 0, true, false}, "93.821").text, " 93.821000");
+  for (int caret : {0, 5, 10}) {
+    EXPECT_EQ(press(six, {"**********", caret, caret, true, false}, "93.821").text, " 93.821000") << caret;
+  }
+  EXPECT_EQ(press(two, {"******", 6, 6, true, false}, "-3").text, " -3.00");
+  EXPECT_EQ(press(two, {"******", 0, 6, false, false}, "-3").text, " -3.00");  // all selected
+  EXPECT_EQ(press(two, {"******", 6, 6, true, false}, ".5").text, "  0.50");
+}
+
 TEST(NumericTyping, FullFieldBeepsAndKeepsText) {
   bool beeped = false;
   const NumericState end = press(kTwoDecimals, {"1234567.89", 7, 7, false, false}, "1", &beeped);

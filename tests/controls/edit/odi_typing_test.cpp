@@ -49,6 +49,10 @@ const OdiNumberCase kNumbers[] = {
     {"LetterRemovesSelectionOnly", "1,234", 0, 1, "a", "234", 0},
     {"ControlCharacterLikeALetter", "1,234", 5, 5, "\x03", "1,234", 5},
     {"DeleteKeyRemovesRightOfCaret", "1,234", 0, 0, ">", "234", 0},
+    // A point typed inside a grouped number: the separators behind it do not become decimals.
+    {"PointAtFrontOfGroupedNumber", "1,234", 0, 0, ".", ".12", 1},
+    {"PointInsideGroupedNumber", "1,234", 1, 1, ".", "1.23", 2},
+    {"PointInsideTwoGroups", "1,234,567", 5, 5, ".", "1,234.56", 6},
 };
 
 class OdiNumber : public ::testing::TestWithParam<OdiNumberCase> {};
@@ -93,6 +97,15 @@ const OdiDateCase kDates[] = {
     {"MonthOnInvalidClears", "32.05.2024", 0, 'M', "  .  .    ", 10},
     {"StarIsToday", "12.05.2024", 0, '*', "13.12.2026", 10},
     {"SpaceIsEmpty", "12.05.2024", 0, ' ', "  .  .    ", 10},
+    // A caret right before a point types behind it; the point stays.
+    {"DigitBeforeFirstPointGoesToMonth", "24.05.2026", 2, '7', "24.75.2026", 4},
+    {"DigitBeforeSecondPointGoesToYear", "24.05.2026", 5, '1', "24.05.1026", 7},
+    // Steps that would take the year out of four digits change nothing.
+    {"YearBackBeforeYearZero", "01.01.0000", 0, 'y', "01.01.0000", 0},
+    {"YearOnPastYear9999", "15.06.9999", 0, 'Y', "15.06.9999", 0},
+    {"DayOnPastYear9999", "31.12.9999", 0, '+', "31.12.9999", 0},
+    {"MonthBackBeforeYearZero", "15.01.0000", 0, 'm', "15.01.0000", 0},
+    {"YearBackToYearZero", "15.06.0001", 0, 'y', "15.06.0000", 10},
 };
 
 class OdiDate : public ::testing::TestWithParam<OdiDateCase> {};

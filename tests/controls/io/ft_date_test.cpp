@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/zone_away_from_utc.h"
+
 namespace zelk {
 namespace {
 
@@ -75,6 +77,14 @@ TEST(FtDate, FiscalYearFromJuly) {
   EXPECT_EQ(f.YEAR(mar15), (FtPeriod{"2025", D(2024, 7, 1), D(2025, 6, 30)}));
   EXPECT_EQ(f.MONTH(mar15), (FtPeriod{"202509", D(2025, 3, 1), D(2025, 3, 31)}));
   EXPECT_EQ(f.QTR(mar15), (FtPeriod{"202503", D(2025, 1, 1), D(2025, 3, 31)}));
+}
+
+// An omitted date is today on the user's calendar, not the UTC date (a day apart in the zone chosen).
+TEST(FtDate, AnOmittedDateIsTheLocalToday) {
+  test::ZoneAwayFromUtc zone;
+  FT_DATE dates;
+  EXPECT_EQ(dates.MADD(), zone.local_date());
+  EXPECT_NE(dates.MADD(), test::ZoneAwayFromUtc::utc_date());
 }
 
 TEST(FtDate, ConfigurationRefusesWhatIsNoDate) {

@@ -20,6 +20,21 @@ std::string home(const std::string& name) { return (test::home_dir() / name).str
 
 void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
+// A program under a folder with a dot (~/.local/bin/zelk) names its log after its own file, not after
+// the folder's dot: this test program, linked there, runs the naming test above.
+TEST(LogFile, ProgramUnderADottedFolderLogsBesideItself) {
+  const fs::path bin = test::home_dir() / ".local" / "bin";
+  fs::create_directories(bin);
+  std::error_code ec;
+  fs::create_hard_link(PROGRAMPATH(true), bin / "zelk", ec);
+  if (ec) fs::copy_file(PROGRAMPATH(true), bin / "zelk", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  const auto run =
+      test::run_command({(bin / "zelk").string(), "--gtest_filter=LogFile.NamesFollowTheProgramOrTheGivenName"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+}
+
 TEST(LogFile, NamesFollowTheProgramOrTheGivenName) {
   const std::string program = PROGRAMPATH(true);
   const std::string folder = FOLDEROFPATH(program);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/dbf/cp1254.h"
 #include "support/golden_file.h"
 #include "support/recording_channel.h"
 #include "support/test_env.h"
@@ -116,6 +117,11 @@ TEST(Mdpdf, PagesLandscapeAndDisplayModes) {
 TEST(Mdpdf, Errors) {
   expect_error([] { MDPDF pdf; pdf.OPEN(); pdf.OUTPUT(home("none.pdf")); }, "Document contains no page");
   expect_error([] { MDPDF pdf("P", "MM"); }, "Incorrect unit: MM");
+  // Without OPEN the file would lack its header and not be a PDF: nothing is written.
+  expect_error([] { MDPDF pdf; pdf.ADDPAGE(); }, "Document is not open");
+  expect_error([] { MDPDF pdf; pdf.OUTPUT(home("never.pdf")); }, "Document is not open");
+  EXPECT_FALSE(std::filesystem::exists(home("never.pdf")));
+  expect_error([] { MDPDF pdf; pdf.OPEN(); pdf.ADDPAGE(); pdf.CLOSE(); pdf.ADDPAGE(); }, "Document is not open");
   expect_error([] { MDPDF pdf("sideways"); }, "Incorrect orientation: sideways");
   expect_error([] { MDPDF pdf; pdf.SETDISPLAYMODE("huge"); }, "Incorrect display mode: huge");
   expect_error([] { MDPDF pdf; pdf.SETFONT("helvetica", "U", 10); }, "Incorrect font family or style : helvetica U");
@@ -238,6 +244,68 @@ TEST(Mdpdf, MulticellBreaksJustifiesAndFrames) {
   EXPECT_TRUE(has_line(bytes, "28.35 -28.35 m 128.35 -28.35 l"));  // the top edge once
   pdf.MULTICELL(10, 10, "abcdef");  // a word longer than the cell is cut; one character at least a line
   EXPECT_NE(pdf.bytes().find("(a)"), std::string::npos);
+}
+
+TEST(Mdpdf, DocumentInformationReadsBackBeyondAscii) {
+  MDPDF pdf;
+  pdf.SETTITLE("Ünlü (test) \\ başlık");
+  pdf.SETAUTHOR("Şükrü Işık 𝄞");  // one character beyond the 16-bit range as well
+  pdf.SETSUBJECT("plain (ascii)");
+  pdf.OPEN();
+  pdf.ADDPAGE();
+  const std::string file = home("info.pdf");
+  pdf.OUTPUT(file);
+  const auto info = test::run_command({"/usr/bin/pdfinfo", "-enc", "UTF-8", file});
+  ASSERT_EQ(info.exit_code, 0) << info.output;
+  auto field = [&](const std::string& name) {
+    for (const std::string& l : lines(info.output)) {
+      if (l.starts_with(name + ":")) return l.substr(l.find_first_not_of(' ', name.size() + 1));
+    }
+    return std::string("(none)");
+  };
+  EXPECT_EQ(field("Title"), "Ünlü (test) \\ başlık");
+  EXPECT_EQ(field("Author"), "Şükrü Işık 𝄞");
+  EXPECT_EQ(field("Subject"), "plain (ascii)");
+  EXPECT_TRUE(has_line(pdf.bytes(), "/Subject (plain \\(ascii\\))"));  // ASCII stays a plain string
+}
+
+// Every character a text font can draw has a width; a zero would misplace aligned and wrapped text.
+TEST(Mdpdf, EveryPrintableCodeOfATextFontHasAWidth) {
+  MDPDF pdf("P", "pt");
+  for (const char* family : {"courier", "helvetica", "times"}) {
+    for (const char* style : {"", "B", "I", "BI"}) {
+      pdf.SETFONT(family, style, 10);
+      for (int code = 32; code < 256; ++code) {
+        const std::string utf8 = cp1254_to_utf8(std::string(1, static_cast<char>(code)));
+        // The codes without a glyph in the fonts' encoding.
+        if (code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) continue;
+        EXPECT_GT(pdf.GETSTRINGWIDTH(utf8), 0.0) << family << style << " code " << code;
+      }
+    }
+  }
+  pdf.SETFONT("helvetica", "", 10);
+  EXPECT_DOUBLE_EQ(pdf.GETSTRINGWIDTH("kg/m³") - pdf.GETSTRINGWIDTH("kg/m"), 3.33);
+  EXPECT_DOUBLE_EQ(pdf.GETSTRINGWIDTH("¹²"), 6.66);
+}
+
+TEST(Mdpdf, LineFeedsBreakMulticellsAndLnTakesAnyNumber) {
+  MDPDF pdf("P", "pt");
+  pdf.OPEN();
+  pdf.ADDPAGE();
+  pdf.SETFONT("courier", "", 10);
+  pdf.MULTICELL(200, 10, "Line one\nLine two\n");
+  const std::string bytes = pdf.bytes();
+  EXPECT_NE(bytes.find("(Line one)"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("(Line two)"), std::string::npos) << bytes;
+  EXPECT_DOUBLE_EQ(pdf.GETY(), 28.35 + 20);  // two lines; the closing line feed adds none
+  pdf.CELL(20, 7, "x");
+  pdf.LN(-5);  // a negative number moves up by it
+  EXPECT_DOUBLE_EQ(pdf.GETY(), 28.35 + 15);
+  EXPECT_DOUBLE_EQ(pdf.GETX(), 28.35);
+  pdf.LN();  // no number: the last cell's height
+  EXPECT_DOUBLE_EQ(pdf.GETY(), 28.35 + 22);
+  pdf.LN(0);
+  EXPECT_DOUBLE_EQ(pdf.GETY(), 28.35 + 22);
 }
 
 // A PNG with its pixels in a stored (uncompressed) deflate stream.

@@ -6,6 +6,7 @@
 
 #include "controls/edit/ui/right_sle.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/sys/local_date.h"
 
 namespace zelk {
 
@@ -22,7 +23,7 @@ DLGPECALENDAR::DLGPECALENDAR(QWidget* owner, RIGHTSLE& edit) : QDialog(owner, kD
 
 void DLGPECALENDAR::POSTINIT(RIGHTSLE& edit) {
   const EditDate date = edit.date_value();
-  calendar_->CURRENTDATE(date ? *date : std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  calendar_->CURRENTDATE(date ? *date : local_today());
   calendar_->FIRSTDAYOFTHEWEEK(edit.FIRSTDAYOFTHEWEEK);
   // Directly under the edit, kept on the screen that shows the edit.
   const int x = edit.LALIGNCALENDARLEFT ? 0 : edit.width();

@@ -10,14 +10,13 @@
 #include <QSpinBox>
 
 #include "controls/edit/ui/right_sle.h"
+#include "platform/sys/local_date.h"
 
 namespace zelk {
 
 using namespace std::chrono;
 
 namespace {
-
-CalendarDay today() { return floor<days>(system_clock::now()); }
 
 int year_of(CalendarDay day) { return static_cast<int>(year_month_day(day).year()); }
 int month_of(CalendarDay day) { return static_cast<int>(static_cast<unsigned>(year_month_day(day).month())); }
@@ -33,7 +32,7 @@ QString header_text(CalendarDay day) {
 
 PECALENDAR::PECALENDAR(QWidget* owner, QRect geometry) : QWidget(owner) {
   setFocusPolicy(Qt::StrongFocus);
-  grid_.current = today();
+  grid_.current = local_today();
   grid_.first_day_of_week = locale_first_day_of_week();
   if (!geometry.isEmpty()) setGeometry(geometry);
   layout_ = CalendarLayout::for_size(width(), height());

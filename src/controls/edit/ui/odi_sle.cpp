@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/sys/local_date.h"
+
 namespace zelk {
 
 ODI_SLE::ODI_SLE(QWidget* owner, int id, QRect geometry, const QString& type) : QLineEdit(owner), type_(type) {
@@ -35,8 +37,7 @@ void ODI_SLE::keyPressEvent(QKeyEvent* event) {
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
   const int finish = hasSelectedText() ? selectionEnd() : cursorPosition();
   const OdiEdit now{text().toStdString(), start, finish};
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  const OdiEdit next = number ? odi_number_key(limits_, now, key) : odi_date_key(now, key, today);
+  const OdiEdit next = number ? odi_number_key(limits_, now, key) : odi_date_key(now, key, local_today());
   const QString shown = QString::fromStdString(next.text);
   if (number) plain_ = QString(shown).remove(u',');
   if (shown != text()) setText(shown);

@@ -12,14 +12,13 @@
 #include "controls/edit/ui/bitmap_button.h"
 #include "platform/gui/modal_runner.h"
 #include "platform/gui/owner_call.h"
+#include "platform/sys/local_date.h"
 
 namespace zelk {
 
 namespace {
 
 constexpr int kSideButtonWidth = 30;
-
-std::chrono::sys_days today() { return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()); }
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void RIGHTSLE::COMMAND(int command) {
   if (command == kCommandCalendar) {
     if (!isReadOnly()) SHOWCALENDAR();
   } else if (command == kCommandToday) {
-    set_date_value(today());
+    set_date_value(local_today());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "support/gui_keys.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -34,6 +35,13 @@ class Calendar : public ::testing::Test {
   Owner owner;
   PECALENDAR* calendar = new PECALENDAR(&owner, QRect(2, 2, 250, 150));
 };
+
+TEST(CalendarToday, ANewCalendarMarksTheLocalToday) {
+  test::ZoneAwayFromUtc zone;
+  Owner owner;
+  PECALENDAR calendar(&owner, QRect(2, 2, 250, 150));
+  EXPECT_EQ(calendar.CURRENTDATE(), zone.local_date());
+}
 
 TEST_F(Calendar, HeaderArrowsStepTheMonth) {
   test::click(calendar, {5, 10});

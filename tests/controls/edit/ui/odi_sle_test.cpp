@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
+#include "controls/edit/field_spec.h"
 #include "support/gui_keys.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -39,6 +41,9 @@ TEST(OdiSle, DateModeTypesOverTheMask) {
   EXPECT_EQ(edit.text(), QStringLiteral("00.62.024 "));
   test::type_keys(&edit, QStringLiteral("q"));
   EXPECT_EQ(edit.text(), QStringLiteral("00.62.024 "));
+  test::ZoneAwayFromUtc zone;
+  test::type_keys(&edit, QStringLiteral("*"));
+  EXPECT_EQ(edit.text().toStdString(), date_text(zone.local_date(), '.'));
 }
 
 TEST(OdiSle, OtherTypeIsAPlainEdit) {

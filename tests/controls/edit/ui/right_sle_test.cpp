@@ -12,8 +12,10 @@
 #include "controls/edit/ui/bitmap_button.h"
 #include "support/gui_keys.h"
 #include "support/gui_modal_script.h"
+#include "support/recording_channel.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -33,7 +35,6 @@ using test::modal_script;
 
 QString shown(const EditDate& date) { return QString::fromStdString(date_text(date)); }
 EditDate day(int y, unsigned m, unsigned d) { return sys_days(year(y) / m / d); }
-EditDate today() { return floor<days>(system_clock::now()); }
 
 class NumericEdit : public ::testing::Test {
  protected:
@@ -148,10 +149,11 @@ TEST_F(DateEdit, ButtonOpensTheCalendarAndEscapeKeepsTheDate) {
 
 TEST_F(DateEdit, CalendarMenuItemAndADoubleClickOnADay) {
   edit.setText(QStringLiteral("no date"));
-  modal_script().then([](QDialog& shown_dialog) {
+  test::ZoneAwayFromUtc zone;
+  modal_script().then([&zone](QDialog& shown_dialog) {
     auto& dialog = dynamic_cast<DLGPECALENDAR&>(shown_dialog);
     PECALENDAR* calendar = dialog.OCALENDAR();
-    EXPECT_EQ(EditDate(calendar->CURRENTDATE()), today());
+    EXPECT_EQ(EditDate(calendar->CURRENTDATE()), zone.local_date());  // no date: the local today
     calendar->CURRENTDATE(sys_days(2024y / 6 / 12));
     // June 2024 under Sunday first: the 13th is a Thursday, column 5 of row 3.
     const CalendarRect cell = calendar->layout().cell(3, 5);
@@ -173,8 +175,9 @@ TEST_F(DateEdit, ReadOnlyOpensNoCalendarButTakesToday) {
   edit.context_menu()->actions()[1]->trigger();
   EXPECT_EQ(edit.text(), QString());
   EXPECT_EQ(clicks.count(), 1);
+  test::ZoneAwayFromUtc zone;
   edit.context_menu()->actions()[0]->trigger();
-  EXPECT_EQ(edit.text(), shown(today()));
+  EXPECT_EQ(edit.text(), shown(zone.local_date()));
 }
 
 TEST_F(DateEdit, RightDoubleClickOpensNothing) {
@@ -307,12 +310,22 @@ TEST(SearchEdit, HandsItsTextToTheOwnersSearch) {
   EXPECT_EQ(owner.edits.front(), &edit);
 }
 
+// The owner lacks the method the edit names: the double click and the button call nothing else and tell
+// nothing; named again after the owner's method, in any case, the search runs.
 TEST(SearchEdit, OwnerWithoutTheMethodIsNoError) {
-  QDialog owner;
+  SearchOwner owner;
   SEARCHSLE edit(&owner, 1, QRect(0, 0, 120, 22));
   edit.SYMMETHOD = QStringLiteral("nothingByThisName");
+  test::type_keys(&edit, QStringLiteral("hay"));
+  const std::size_t boxes = test::recorder().boxes().size();
   test::double_click(&edit);
-  SUCCEED();
+  test::click(edit.OSIDEBUTTON());
+  EXPECT_TRUE(owner.texts.isEmpty());
+  EXPECT_EQ(test::recorder().boxes().size(), boxes);
+  EXPECT_EQ(edit.text(), QStringLiteral("hay"));
+  edit.SYMMETHOD = QStringLiteral("slesearch");
+  test::double_click(&edit);
+  EXPECT_EQ(owner.texts, QStringList{QStringLiteral("hay")});
 }
 
 class FileEdit : public ::testing::Test {
