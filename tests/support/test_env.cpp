@@ -115,6 +115,9 @@ CommandResult run_command(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // A test program run from a sharded test is a run of its own: the parent's shard would filter
+    // its cases away.
+    for (const char* name : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE"}) unsetenv(name);
     execv(args[0], args.data());
     _exit(127);
   }
