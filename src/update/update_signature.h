@@ -1,6 +1,9 @@
-// Downloaded setup archives are offered only when they carry the signature of the build's update key:
-// "<file>.sig" beside the archive holds a base64 Ed25519 signature of the whole archive in libsodium's
-// multi-part form (crypto_sign_init / update / final_create), at most 1 KiB of text.
+// Downloaded setup archives are offered only when they carry the signature of the build's update key.
+// "<file>.sig" beside the archive is a text of at most 1 KiB, two lines: the archive's version
+// ("2.7.1": numbers and points) and the base64 Ed25519 signature, in libsodium's multi-part form
+// (crypto_sign_init / update / final_create), of signature_head(file, version) followed by the whole
+// archive. The archive's name and version are signed with it, so a server can neither pass one archive
+// off as the other nor offer an older signed archive as new.
 #pragma once
 
 #include <cstddef>
@@ -14,12 +17,26 @@ inline constexpr std::size_t kMaxSignatureText = 1024;
 
 enum class SignatureCheck { Valid, NoKey, BadKey, BadSignatureText, Mismatch, Unreadable };
 
-// Checks the file against the base64 signature and the base64 public key (32 bytes).
-SignatureCheck verify_file_signature(const std::filesystem::path& file, std::string_view signature_base64,
-                                     std::string_view public_key_base64);
+// What is signed ahead of the archive's bytes.
+std::string signature_head(std::string_view name, std::string_view version);
+
+// Checks the file, under the name it is published as, against the text of its "<file>.sig" and the
+// base64 public key (32 bytes). Only the canonical base64 text of a signature is read. `version`, when
+// given, receives the signed version of a Valid archive.
+SignatureCheck verify_file_signature(const std::filesystem::path& file, std::string_view name,
+                                     std::string_view signature_text, std::string_view public_key_base64,
+                                     std::string* version = nullptr);
+
+// A version is one or more whole numbers joined by points ("2.7", "2.7.10"), each of at most 9 digits.
+bool valid_version(std::string_view version);
+// Below 0 when `a` is the older version, 0 when both are the same ("2.7" and "2.7.0" are), above 0
+// when `a` is newer. Both must be valid.
+int compare_versions(std::string_view a, std::string_view b);
 
 // The build's update key (ZELK_UPDATE_PUBLIC_KEY, base64); empty in a build without one.
 std::string update_public_key();
+// The version of this build (the project's version); a signed archive older than it is not kept.
+std::string program_version();
 // The update address the source dialog proposes (ZELK_UPDATE_URL); "https://" when the build names none.
 std::string default_update_url();
 

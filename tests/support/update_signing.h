@@ -1,5 +1,6 @@
 // A signing key made per test run, and the signature files an update server would publish beside its
-// archives: base64 Ed25519 in libsodium's multi-part form.
+// archives: the version, then base64 Ed25519 in libsodium's multi-part form over the name, the version
+// and the archive.
 #pragma once
 
 #include <sodium.h>
@@ -7,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "update/update_signature.h"
 
 namespace zelk::test {
 
@@ -28,14 +31,17 @@ struct SigningKey {
 
   std::string public_base64() const { return base64(public_key, sizeof public_key); }
 
-  // The text of "<file>.sig" for the content.
-  std::string signature(std::string_view content) const {
+  // The text of "<name>.sig" for the content, signed as `version` (the running program's by default).
+  std::string signature(std::string_view name, std::string_view content,
+                        const std::string& version = program_version()) const {
+    const std::string head = signature_head(name, version);
     crypto_sign_state state;
     crypto_sign_init(&state);
+    crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(head.data()), head.size());
     crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(content.data()), content.size());
     unsigned char sig[crypto_sign_BYTES];
     crypto_sign_final_create(&state, sig, nullptr, secret_key);
-    return base64(sig, sizeof sig) + "\n";
+    return version + "\n" + base64(sig, sizeof sig) + "\n";
   }
 };
 

@@ -47,7 +47,7 @@ class FtpWindow : public ::testing::Test {
     server_ = std::make_unique<test::LocalServer>(kind, test::home_dir() / "srv");
     const fs::path remote = server_->root() / "public_html";
     test::put_file(remote / kWindowSetupFile, archive_);
-    test::put_file(remote / (std::string(kWindowSetupFile) + ".sig"), key_.signature(archive_));
+    test::put_file(remote / (std::string(kWindowSetupFile) + ".sig"), key_.signature(kWindowSetupFile, archive_));
     test::put_file(remote / "other.txt", "not shown");
     update_environment().transfer = server_->options(2);
     update_environment().public_key = key_.public_base64();
