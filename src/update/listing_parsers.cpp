@@ -218,7 +218,7 @@ std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerK
       next = page.find('\n', at);
       line = page.substr(from, next == std::string::npos ? std::string::npos : next - from);
     }
-    at = next == std::string::npos ? next : page.find(f, next);
+    at = next == std::string::npos ? next : page.find(f, next + 1);
     line = trim_text(line);
     std::optional<ListingRow> row;
     if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,22 @@ inline constexpr std::size_t kMaxSignatureText = 1024;
 
 enum class SignatureCheck { Valid, NoKey, BadKey, BadSignatureText, Mismatch, Unreadable };
 
+// The bytes as base64 text (the standard alphabet, with padding), as keys and signatures are written.
+std::string base64_text(const unsigned char* bytes, std::size_t size);
+
 // What is signed ahead of the archive's bytes.
 std::string signature_head(std::string_view name, std::string_view version);
 
+// The signing side, for the signing tool (tools/) and the tests; the program never signs. The text of
+// "<name>.sig" for the archive read from `archive`, signed as `version` with the 64-byte libsodium
+// secret key; empty when the archive cannot be read.
+std::string signature_text(std::string_view name, std::string_view version, std::istream& archive,
+                           const unsigned char* secret_key);
+
 // Checks the file, under the name it is published as, against the text of its "<file>.sig" and the
-// base64 public key (32 bytes). Only the canonical base64 text of a signature is read. `version`, when
-// given, receives the signed version of a Valid archive.
+// base64 public key (32 bytes). Only the canonical text is read: the two lines as the signing steps
+// write them (blanks and line ends only at its end) and the one base64 text of the signature's bytes.
+// `version`, when given, receives the signed version of a Valid archive.
 SignatureCheck verify_file_signature(const std::filesystem::path& file, std::string_view name,
                                      std::string_view signature_text, std::string_view public_key_base64,
                                      std::string* version = nullptr);

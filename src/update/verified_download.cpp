@@ -31,7 +31,9 @@ constexpr std::string_view kPartMark = ".part-";
 constexpr std::size_t kPartSuffix = 6;  // mkstemp's XXXXXX
 
 // The temporary file's name before mkstemp fills in its suffix.
-std::string part_name(const std::string& name) { return "." + name + std::string(kPartMark) + std::string(kPartSuffix, 'X'); }
+std::string part_name(const std::string& name) {
+  return "." + name + std::string(kPartMark) + std::string(kPartSuffix, 'X');
+}
 
 // Removes temporary files of the archive that a killed run left behind (up to kMaxSetupArchive each).
 void remove_stale_parts(const fs::path& folder, const std::string& name) {

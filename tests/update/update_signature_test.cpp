@@ -52,6 +52,15 @@ TEST(UpdateSignature, TheNameAndTheVersionAreSigned) {
             SignatureCheck::BadSignatureText);
   EXPECT_EQ(verify_file_signature(file, kArchive, "2.x" + sig.substr(sig.find('\n')), key.public_base64()),
             SignatureCheck::BadSignatureText);
+  // Only the end of the text may carry blanks and line ends.
+  const std::string version_line = sig.substr(0, sig.find('\n'));
+  const std::string base64_line = sig.substr(sig.find('\n') + 1, sig.size() - sig.find('\n') - 2);
+  EXPECT_EQ(verify_file_signature(file, kArchive, version_line + "\n" + base64_line + " \r\n\n", key.public_base64()),
+            SignatureCheck::Valid);
+  for (const std::string& loose : {" " + sig, version_line + " \n" + base64_line, version_line + "\r\n" + base64_line,
+                                   version_line + "\n " + base64_line, version_line + "\n\n" + base64_line})
+    EXPECT_EQ(verify_file_signature(file, kArchive, loose, key.public_base64()), SignatureCheck::BadSignatureText)
+        << loose;
 }
 
 // The base64 decoder passes over bytes it does not know; only the one canonical text of the signature
@@ -63,7 +72,8 @@ TEST(UpdateSignature, OnlyTheCanonicalSignatureTextPasses) {
   std::ofstream(file, std::ios::binary) << archive;
   // A signature text holding a "/" (the decoder once read any byte from 0x80 on as one).
   std::string sig;
-  for (int i = 0; sig.find('/') == std::string::npos; ++i) sig = key.signature(kArchive, archive, "2.7." + std::to_string(i));
+  for (int i = 0; sig.find('/') == std::string::npos; ++i)
+    sig = key.signature(kArchive, archive, "2.7." + std::to_string(i));
   ASSERT_EQ(verify_file_signature(file, kArchive, sig, key.public_base64()), SignatureCheck::Valid);
   int passed = 0;
   for (std::size_t at = sig.find('\n') + 1; at < sig.size() - 1; ++at) {

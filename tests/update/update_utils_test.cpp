@@ -69,7 +69,8 @@ TEST(UpdateUtils, MonthNamesAndSizesReadAsTheListingsMeanThem) {
   EXPECT_EQ(MAKEFILESIZE("-"), 0u);
   // A size that does not fit is unknown.
   EXPECT_EQ(MAKEFILESIZE("4194303k"), 4294966272u);
-  for (const char* huge : {"5000000M", "1e300", "4294967296", "inf", "nan", "1e300k"}) EXPECT_EQ(MAKEFILESIZE(huge), 0u) << huge;
+  for (const char* huge : {"5000000M", "1e300", "4294967296", "inf", "nan", "1e300k"})
+    EXPECT_EQ(MAKEFILESIZE(huge), 0u) << huge;
   EXPECT_EQ(FILEATTRIBFROMDWORD(kAttrSystem | kAttrReadOnly | kAttrHidden | kAttrFolder | kAttrArchive), "ADHRS");
   EXPECT_EQ(XINETERRORMSG(0), "");
   EXPECT_EQ(XINETERRORMSG(12345), "Internet Error 12345");

@@ -136,6 +136,8 @@ std::string ini_with_value(std::string_view text, std::string_view section, std:
   std::vector<Line> lines = split_lines(text);
   std::vector<bool> dropped(lines.size(), false);
   const std::string new_line = value ? std::string(key) + "=" + std::string(*value) : std::string();
+  // A line that would not read back under its name (a comment, a section header) is not written.
+  if (value && (header_name(new_line) || value_name(new_line) != key)) return std::string(text);
 
   std::optional<std::size_t> first_match;
   std::optional<std::size_t> last_in_section;
