@@ -65,10 +65,11 @@ std::string signature_head(std::string_view name, std::string_view version) {
   return "ZELK setup archive\n" + std::string(name) + "\n" + std::string(version) + "\n";
 }
 
-std::string signature_text(std::string_view name, std::string_view version, std::istream& archive,
-                           const unsigned char* secret_key) {
-  if (sodium_init() < 0) return {};
-  crypto_sign_state state;
+namespace {
+
+// The multi-part state over what is signed: the head, then every byte of the archive. FALSE when the
+// archive could not be read to its end.
+bool signed_state(crypto_sign_state& state, std::string_view name, std::string_view version, std::istream& archive) {
   crypto_sign_init(&state);
   const std::string head = signature_head(name, version);
   crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(head.data()), head.size());
@@ -78,7 +79,16 @@ std::string signature_text(std::string_view name, std::string_view version, std:
     const auto got = archive.gcount();
     if (got > 0) crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(block.data()), got);
   }
-  if (archive.bad()) return {};
+  return !archive.bad();
+}
+
+}  // namespace
+
+std::string signature_text(std::string_view name, std::string_view version, std::istream& archive,
+                           const unsigned char* secret_key) {
+  if (sodium_init() < 0) return {};
+  crypto_sign_state state;
+  if (!signed_state(state, name, version, archive)) return {};
   unsigned char signature[crypto_sign_BYTES];
   crypto_sign_final_create(&state, signature, nullptr, secret_key);
   return std::string(version) + "\n" + base64_text(signature, sizeof signature) + "\n";
@@ -105,16 +115,7 @@ SignatureCheck verify_file_signature(const std::filesystem::path& file, std::str
   std::ifstream in(file, std::ios::binary);
   if (!in) return SignatureCheck::Unreadable;
   crypto_sign_state state;
-  crypto_sign_init(&state);
-  const std::string head = signature_head(name, signed_version);
-  crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(head.data()), head.size());
-  std::vector<char> block(64 * 1024);
-  while (in) {
-    in.read(block.data(), static_cast<std::streamsize>(block.size()));
-    const auto got = in.gcount();
-    if (got > 0) crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(block.data()), got);
-  }
-  if (in.bad()) return SignatureCheck::Unreadable;
+  if (!signed_state(state, name, signed_version, in)) return SignatureCheck::Unreadable;
   if (crypto_sign_final_verify(&state, signature, key) != 0) return SignatureCheck::Mismatch;
   if (version) *version = signed_version;
   return SignatureCheck::Valid;

@@ -72,12 +72,6 @@ void dates_and_sizes(std::string_view text) {
   (void)GETVOTIME(text);
 }
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 void ini(std::string_view text) {
   // Three short lines name the section, the key and the value; the rest is the file.
   std::string_view parts[3];
@@ -87,12 +81,12 @@ void ini(std::string_view text) {
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
   }
   const auto [section, key, value] = parts;
-  ZELK_FUZZ_CHECK(ini_value(text, section, key) == ini_value(text, trimmed(section), trimmed(key)));
+  ZELK_FUZZ_CHECK(ini_value(text, section, key) == ini_value(text, trim_text(section), trim_text(key)));
   const std::string written = ini_with_value(text, section, key, value);
   if (written == text) return;  // refused, or already so
   const auto back = ini_value(written, section, key);
-  ZELK_FUZZ_CHECK(back && *back == trimmed(value));
-  ZELK_FUZZ_CHECK(ini_value(written, trimmed(section), trimmed(key)) == back);
+  ZELK_FUZZ_CHECK(back && *back == trim_text(value));
+  ZELK_FUZZ_CHECK(ini_value(written, trim_text(section), trim_text(key)) == back);
 }
 
 }  // namespace
