@@ -9,6 +9,7 @@
 //  3. Connecting gives up after `connect_timeout_s` (TLS handshake and FTP log-on included); a
 //     transfer fails when nothing arrives for `stall_timeout_s`.
 //  4. No proxy unless the session is given one: the environment's proxy variables are not followed.
+//     FTPS goes through an HTTP proxy only as a tunnel (CONNECT), so TLS still runs to the server.
 //  5. Remote names become URL path segments percent-encoded; a name with a control character or
 //     "/" is refused, so it can neither end a command nor reach another folder.
 #include <curl/curl.h>
