@@ -6,7 +6,6 @@
 namespace zelk {
 namespace {
 
-bool begins_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
 template <typename T>
 int three_way(const T& a, const T& b) {
@@ -43,8 +42,9 @@ std::vector<ListingRow> setup_rows(const std::vector<ListingRow>& listing, std::
 }
 
 std::uint64_t GETSIZE(const std::vector<ListingRow>& listing, std::string_view name) {
+  // The exact name: "<archive>.sig" may be listed before the archive.
   for (const ListingRow& row : listing)
-    if (begins_with(row.name, name)) return row.size;
+    if (row.name == name) return row.size;
   return 0;
 }
 

@@ -17,7 +17,7 @@ namespace zelk {
 std::vector<ListingRow> GETDIR(const std::vector<ListingRow>& listing);
 // The display rows whose name is exactly `setup_file`: each list shows only the setup file.
 std::vector<ListingRow> setup_rows(const std::vector<ListingRow>& listing, std::string_view setup_file);
-// The size of the first listing row whose name begins with `name`; 0 when none.
+// The size of the first listing row named `name` exactly; 0 when none.
 std::uint64_t GETSIZE(const std::vector<ListingRow>& listing, std::string_view name);
 // "..." and the last limit + 1 characters when the text is longer than the limit.
 std::string ADJUSTNAME(std::string_view text, std::size_t limit);

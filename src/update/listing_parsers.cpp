@@ -1,8 +1,10 @@
 #include "update/listing_parsers.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "core/turkish_text.h"
+#include "platform/text/remote_listing.h"
 
 namespace zelk {
 namespace {
@@ -31,9 +33,16 @@ bool usable_link(const std::string& link) { return !link.empty() && link != ".."
 
 // "MM/DD/YY" or "MM/DD/YYYY"; two-digit years from 50 on are of the last century.
 ListingDate us_date(std::string_view word) {
-  const std::string w(word);
-  int month = 0, day = 0, year = 0;
-  if (std::sscanf(w.c_str(), "%d/%d/%d", &month, &day, &year) != 3) return {};
+  int parts[3] = {};
+  const char* at = word.data();
+  const char* const end = word.data() + word.size();
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0 && (at == end || *at++ != '/')) return {};
+    const auto [next, error] = std::from_chars(at, end, parts[i]);
+    if (error != std::errc()) return {};
+    at = next;
+  }
+  auto [month, day, year] = parts;
   if (year < 100) year += year < 50 ? 2000 : 1900;
   if (month < 1 || month > 12 || day < 1 || day > 31) return {};
   return {year, month, day};
@@ -87,7 +96,7 @@ std::string GETFNAME(std::string_view link, bool folder) {
 
 std::optional<ListingRow> GETFILEAPACHE(std::string_view line, std::size_t anchor) {
   const std::string link = quoted_link(line, anchor);
-  if (!usable_link(link)) return std::nullopt;
+  if (!usable_link(link) || !net::plain_name(link)) return std::nullopt;
   ListingRow row;
   row.name = link;
   const auto end = find_nocase(line, "</A>", anchor);
@@ -120,6 +129,7 @@ std::optional<ListingRow> GETFILEIIS(std::string_view line) {
   ListingRow row;
   const SplitPath parts = MYSPLITPATH(link);
   row.name = parts.name + parts.extension;
+  if (!net::plain_name(row.name)) return std::nullopt;
   l.erase(anchor);
   const auto colon = l.find(':');
   if (colon == std::string::npos || colon < 2) return row;
@@ -160,6 +170,7 @@ std::optional<ListingRow> GETFILEFTP(std::string_view line, std::size_t anchor) 
       if (c != ',') digits += c;
     row.size = std::strtoull(trim_text(digits).c_str(), nullptr, 10);
   }
+  if (!net::plain_name(row.name)) return std::nullopt;
   return row;
 }
 
@@ -190,27 +201,33 @@ std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerK
       if (upper_ascii(row.name) == f) return {row};
     return rows;
   }
-  const auto at = page.find(f);
-  if (at == std::string::npos) return rows;
-  std::string line;
-  const auto br = page.rfind("<BR>", at);
-  if (br != std::string::npos) {
-    const auto next = page.find("<BR>", at);
-    line = page.substr(br + 4, next == std::string::npos ? std::string::npos : next - br - 4);
-  } else {
-    const auto lf = page.rfind('\n', at);
-    const std::size_t from = lf == std::string::npos ? 0 : std::min(lf + 2, at);
-    const auto next = page.find('\n', at);
-    line = page.substr(from, next == std::string::npos ? std::string::npos : next - from);
+  // Every place the name stands, until a row names it whole: it may also end an earlier name
+  // ("old-<file>") or begin a longer one ("<file>.sig").
+  // Each line is read once, however often the name stands in it.
+  const bool breaks = page.find("<BR>") != std::string::npos;
+  for (auto at = page.find(f); at != std::string::npos;) {
+    std::string line;
+    std::size_t next = std::string::npos;
+    const auto br = breaks ? page.rfind("<BR>", at) : std::string::npos;
+    if (br != std::string::npos) {
+      next = page.find("<BR>", at);
+      line = page.substr(br + 4, next == std::string::npos ? std::string::npos : next - br - 4);
+    } else {
+      const auto lf = page.rfind('\n', at);
+      const std::size_t from = lf == std::string::npos ? 0 : lf + 1;
+      next = page.find('\n', at);
+      line = page.substr(from, next == std::string::npos ? std::string::npos : next - from);
+    }
+    at = next == std::string::npos ? next : page.find(f, next + 1);
+    line = trim_text(line);
+    std::optional<ListingRow> row;
+    if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {
+      if (const auto a = line.find(kAnchor); a != std::string::npos) row = GETFILEAPACHE(line, a);
+    } else if (kind.kind == "IIS") {
+      row = GETFILEIIS(line);
+    }
+    if (row && upper_ascii(row->name) == f) return {*row};
   }
-  line = trim_text(line);
-  std::optional<ListingRow> row;
-  if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {
-    if (const auto a = line.find(kAnchor); a != std::string::npos) row = GETFILEAPACHE(line, a);
-  } else if (kind.kind == "IIS") {
-    row = GETFILEIIS(line);
-  }
-  if (row) rows.push_back(*row);
   return rows;
 }
 

@@ -18,7 +18,7 @@ std::string& held_url() {
 }  // namespace
 
 UpdateEnvironment& update_environment() {
-  static UpdateEnvironment environment{{}, update_public_key()};
+  static UpdateEnvironment environment{{}, update_public_key(), program_version()};
   return environment;
 }
 

@@ -1,6 +1,7 @@
 // What the program update takes from the build and what tests change: the transfer options (the
-// authorities trusted, the timeouts) and the key that signs setup archives. The program keeps the
-// defaults: the system's authorities, connect 15 s, stall 30 s, the build's key.
+// authorities trusted, the timeouts), the key that signs setup archives and the program's version. The
+// program keeps the defaults: the system's authorities, connect 15 s, stall 30 s, the build's key and
+// version.
 #pragma once
 
 #include <string>
@@ -12,9 +13,10 @@ namespace zelk {
 struct UpdateEnvironment {
   net::TransferOptions transfer;
   std::string public_key;  // base64 Ed25519; empty: nothing is downloaded
+  std::string version;     // the running program's; a signed archive of an older version is not kept
 };
 
-// The one environment of the running program; starts with the build's key.
+// The one environment of the running program; starts with the build's key and version.
 UpdateEnvironment& update_environment();
 
 // The fixed names of the update: the folder setup archives land in and the two archives.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -29,6 +30,11 @@ bool ends_with(std::string_view text, std::string_view tail) {
 double leading_number(std::string_view text) {
   const std::string t = trim_text(text);
   return std::strtod(t.c_str(), nullptr);
+}
+
+// The whole part of a number read from a listing; 0 when it is no number or too large for a date part.
+int date_part(double number) {
+  return number > -100000 && number < 100000 ? static_cast<int>(number) : 0;
 }
 
 constexpr std::array<const char*, 12> kMonths = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
@@ -246,19 +252,19 @@ ListingDate HTTPDATE2DATE(std::string_view text, std::string_view separator) {
   int day = 0, month = 0, year = 0;
   const double lead = leading_number(t.substr(0, first));
   if (lead > 0) {
-    day = static_cast<int>(lead);
+    day = date_part(lead);
     const std::string rest = t.substr(first + separator.size());
     const auto next = rest.find(separator);
     if (next != std::string::npos) {
       month = CMONTH2NUM(rest.substr(0, next));
-      year = static_cast<int>(leading_number(rest.substr(next + separator.size())));
+      year = date_part(leading_number(rest.substr(next + separator.size())));
     }
   } else {
     const MonthStrip strip = STRIPMONTHFROM(t);
     const auto at = strip.rest.find(separator);
     if (at != std::string::npos) {
-      day = static_cast<int>(leading_number(strip.rest.substr(0, at)));
-      year = static_cast<int>(leading_number(strip.rest.substr(at + separator.size())));
+      day = date_part(leading_number(strip.rest.substr(0, at)));
+      year = date_part(leading_number(strip.rest.substr(at + separator.size())));
       month = strip.month.empty() ? 0 : CMONTH2NUM(strip.month);
     }
   }
@@ -271,7 +277,8 @@ std::uint32_t MAKEFILESIZE(std::string_view size) {
   if (const auto k = s.find('K'); k != std::string::npos) n = leading_number(s.substr(0, k)) * 1024;
   else if (const auto m = s.find('M'); m != std::string::npos) n = leading_number(s.substr(0, m)) * 1024000;
   else n = leading_number(s);
-  return n <= 0 ? 0 : static_cast<std::uint32_t>(n);
+  // A size that is no number or does not fit is unknown (0).
+  return n > 0 && n <= static_cast<double>(UINT32_MAX) ? static_cast<std::uint32_t>(n) : 0;
 }
 
 ListingDate today() {

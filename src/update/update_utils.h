@@ -80,7 +80,7 @@ MonthStrip STRIPMONTHFROM(std::string_view text);
 std::string STRIPDAYFROM(std::string_view text);
 // "12-JAN-2009" with "-", "JANUARY 12, 2009" with " "; the empty date when a part is missing.
 ListingDate HTTPDATE2DATE(std::string_view text, std::string_view separator);
-// "10k" -> 10240, "2M" -> 2 x 1024000, "123" -> 123.
+// "10k" -> 10240, "2M" -> 2 x 1024000, "123" -> 123; 0 for a size that is no number or does not fit.
 std::uint32_t MAKEFILESIZE(std::string_view size);
 
 // Display list of a listing: the parent row "[..]", the folders in brackets, then the files.

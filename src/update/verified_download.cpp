@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <vector>
 
 #include "core/file_helpers.h"
+#include "platform/text/remote_listing.h"
 #include "update/update_signature.h"
 
 namespace zelk {
@@ -24,6 +27,28 @@ struct TemporaryFile {
   }
 };
 
+constexpr std::string_view kPartMark = ".part-";
+constexpr std::size_t kPartSuffix = 6;  // mkstemp's XXXXXX
+
+// The temporary file's name before mkstemp fills in its suffix.
+std::string part_name(const std::string& name) {
+  return "." + name + std::string(kPartMark) + std::string(kPartSuffix, 'X');
+}
+
+// Removes temporary files of the archive that a killed run left behind (up to kMaxSetupArchive each).
+void remove_stale_parts(const fs::path& folder, const std::string& name) {
+  const std::string head = "." + name + std::string(kPartMark);
+  std::error_code error;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string file = it->path().filename().string();
+    if (file.size() == head.size() + kPartSuffix && file.compare(0, head.size(), head) == 0 &&
+        it->is_regular_file(error))
+      stale.push_back(it->path());
+  }
+  for (const fs::path& file : stale) fs::remove(file, error);
+}
+
 std::string with_reason(std::string text, const net::TransferSession& session) {
   if (!session.error_text().empty()) text += "\n" + session.error_text();
   return text;
@@ -33,8 +58,12 @@ std::string with_reason(std::string text, const net::TransferSession& session) {
 
 FetchResult fetch_verified_archive(net::TransferSession& session, const std::string& name, const fs::path& folder,
                                    std::optional<std::uint64_t> expected_size, const std::string& public_key,
-                                   const net::TransferProgress& progress) {
+                                   const std::string& program_version, const net::TransferProgress& progress) {
   const std::string kept = " The previous copy is kept.";
+  // The name becomes a path in the folder: one plain segment, so the archive lands nowhere else.
+  if (!net::plain_name(name)) return {FetchOutcome::BadName, "The file name is not allowed: " + name + "." + kept};
+  if (part_name(name).size() > NAME_MAX)
+    return {FetchOutcome::BadName, "The file name is too long to be received: " + name + "." + kept};
   if (public_key.empty()) return {FetchOutcome::NoKey, kNoUpdateKeyText};
 
   // The signature into memory by way of an anonymous file.
@@ -57,8 +86,9 @@ FetchResult fetch_verified_archive(net::TransferSession& session, const std::str
 
   std::error_code error;
   fs::create_directories(folder, error);
+  remove_stale_parts(folder, name);
   TemporaryFile temp;
-  temp.path = (folder / ("." + name + ".part-XXXXXX")).string();
+  temp.path = (folder / part_name(name)).string();
   const int fd = ::mkstemp(temp.path.data());
   if (fd < 0) {
     temp.path.clear();
@@ -86,8 +116,12 @@ FetchResult fetch_verified_archive(net::TransferSession& session, const std::str
   ::fstat(::fileno(temp.file), &info);
   if (expected_size && static_cast<std::uint64_t>(info.st_size) != *expected_size)
     return {FetchOutcome::SizeMismatch, name + " did not arrive whole." + kept};
-  if (verify_file_signature(temp.path, signature, public_key) != SignatureCheck::Valid)
+  std::string version;
+  if (verify_file_signature(temp.path, name, signature, public_key, &version) != SignatureCheck::Valid)
     return {FetchOutcome::BadSignature, name + " does not carry a valid signature and was not kept." + kept};
+  if (valid_version(program_version) && compare_versions(version, program_version) < 0)
+    return {FetchOutcome::OlderVersion, name + " on the server is version " + version + ", older than this program (" +
+                                            program_version + "), and was not kept." + kept};
   if (::fchmod(::fileno(temp.file), 0644) != 0 || std::fclose(temp.file) != 0) {
     temp.file = nullptr;
     return {FetchOutcome::NotSaved, "Could not receive file " + name + " into " + folder.string() + "." + kept};

@@ -23,12 +23,15 @@ LocalServer::LocalServer(ServerKind kind, const fs::path& root, const ServerSetu
   log_ = work / "server.log";
   fs::create_directories(cert_dir_);
   fs::create_directories(root_);
-  const char* kinds[] = {"https", "ftps", "ftp"};
+  const char* kinds[] = {"https", "ftps", "ftp", "proxy"};
   std::vector<std::string> argv{kPython, std::string(ZELK_SOURCE_DIR) + "/tests/support/update_servers.py",
                                 "--kind", kinds[static_cast<int>(kind)], "--root", root_.string(),
                                 "--cert-dir", cert_dir_.string(), "--log", log_.string(),
                                 "--user", setup.user, "--password", setup.password};
   if (setup.no_mlsd) argv.push_back("--no-mlsd");
+  if (setup.listing != ServerSetup::Order::FileSystem)
+    argv.insert(argv.end(), {"--listing", setup.listing == ServerSetup::Order::Sorted ? "sorted" : "reversed"});
+  for (const std::string& line : setup.mlsd_lines) argv.insert(argv.end(), {"--mlsd-line", line});
   int in_fds[2];
   int out_fds[2];
   if (pipe(in_fds) != 0 || pipe(out_fds) != 0) throw std::runtime_error("pipe");

@@ -16,12 +16,16 @@
 
 namespace zelk::test {
 
-enum class ServerKind { Https, Ftps, PlainFtp };
+enum class ServerKind { Https, Ftps, PlainFtp, Proxy };
 
 struct ServerSetup {
   std::string user = "tester";
   std::string password = "secret";
   bool no_mlsd = false;  // an FTP server that does not know MLSD
+  // FTP: the order a folder is listed in (by name, either way), so no test rests on the order of the
+  // machine's file system.
+  enum class Order { FileSystem, Sorted, Reversed } listing = Order::FileSystem;
+  std::vector<std::string> mlsd_lines;  // FTP: sent first in every MLSD listing
 };
 
 class LocalServer {
@@ -35,13 +39,14 @@ class LocalServer {
   int port() const { return port_; }
   // A port that accepts connections and never answers.
   int silent_port() const { return silent_port_; }
-  // "https://127.0.0.1:<port>" for HTTPS, "127.0.0.1:<port>" for FTP.
+  // "https://127.0.0.1:<port>" for HTTPS, "127.0.0.1:<port>" for FTP and the proxy.
   std::string address() const;
   std::string silent_address() const;
   // The certificate the server shows (its own authority).
   std::string ca_file() const { return (cert_dir_ / "cert.pem").string(); }
   const std::filesystem::path& root() const { return root_; }
-  // One line per request (HTTPS: "GET /path"; FTP: the server's command log).
+  // One line per request (HTTPS: "GET /path"; FTP: the server's command log; the proxy: the request's
+  // first line).
   std::vector<std::string> log_lines() const;
   // Transfer options that trust this server, with short timeouts for tests.
   net::TransferOptions options(long timeout_s = 3) const;

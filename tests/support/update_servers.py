@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Local update servers for the tests: HTTPS (http.server over TLS) or FTP with TLS required
-(pyftpdlib's TLS_FTPHandler), or plain FTP to be refused. Listens on 127.0.0.1 only, on a port the
+(pyftpdlib's TLS_FTPHandler), or plain FTP to be refused; or an HTTP proxy that tunnels CONNECT
+requests to 127.0.0.1 and refuses every other request (each request's first line is logged). Listens on 127.0.0.1 only, on a port the
 system picks; also opens a "silent" port that accepts connections and never answers.
 
 Makes its own certificate with openssl in --cert-dir (cert.pem, key.pem) when none is there.
@@ -14,7 +15,11 @@ HTTPS paths: /<file> serves --root/<file>; a first folder picks a misbehaviour f
   redirect-http/  302 to the same file over http://
   redirect-https/ 302 to the same file over https://
   redirect-loop/  302 to itself, without end
+  nodate/         no Last-Modified header
 The first three serve "*.sig" files whole, so the archive beside them is what misbehaves.
+
+FTP: --listing sorted|reversed lists a folder in that name order (else the file system's order);
+each --mlsd-line is sent first in every MLSD listing, as a hostile server would.
 """
 import argparse
 import email.utils
@@ -28,7 +33,7 @@ import threading
 import time
 import urllib.parse
 
-MODES = ("truncated", "stall", "nolength", "redirect-http", "redirect-https", "redirect-loop")
+MODES = ("truncated", "stall", "nolength", "redirect-http", "redirect-https", "redirect-loop", "nodate")
 
 
 def make_certificate(folder):
@@ -118,7 +123,8 @@ def run_https(args, cert, key, log, quiet_port):
                 data = f.read()
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Last-Modified", email.utils.formatdate(os.path.getmtime(file), usegmt=True))
+            if mode != "nodate":
+                self.send_header("Last-Modified", email.utils.formatdate(os.path.getmtime(file), usegmt=True))
             if mode == "nolength":
                 self.send_header("Connection", "close")
                 self.end_headers()
@@ -172,7 +178,20 @@ def run_https(args, cert, key, log, quiet_port):
 def run_ftp(args, cert, key, log, quiet_port):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+    from pyftpdlib.filesystems import AbstractedFS
     from pyftpdlib.servers import FTPServer
+
+    class Listing(AbstractedFS):
+        def listdir(self, path):
+            names = super().listdir(path)
+            if args.listing:
+                names = sorted(names, reverse=args.listing == "reversed")
+            return names
+
+        def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+            for line in args.mlsd_line:
+                yield (line + "\r\n").encode("utf8")
+            yield from super().format_mlsx(basedir, listing, perms, facts, ignore_err)
 
     logging.basicConfig(filename=log.path, level=logging.INFO, format="%(message)s")
     authorizer = DummyAuthorizer()
@@ -194,6 +213,7 @@ def run_ftp(args, cert, key, log, quiet_port):
         class Handler(FTPHandler):
             pass
     Handler.authorizer = authorizer
+    Handler.abstracted_fs = Listing
     Handler.banner = "test server ready"
     Handler.auth_failed_timeout = 0.1  # the library waits 3 s before it refuses a password
     if args.no_mlsd:
@@ -203,21 +223,82 @@ def run_ftp(args, cert, key, log, quiet_port):
     server.serve_forever()
 
 
+def run_proxy(log, quiet_port):
+    import socketserver
+
+    def relay(source, target):
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                target.sendall(data)
+        except OSError:
+            pass
+        finally:
+            for end in (source, target):
+                try:
+                    end.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+    class Handler(socketserver.BaseRequestHandler):
+        def handle(self):
+            head = b""
+            while b"\r\n\r\n" not in head and len(head) < 65536:
+                data = self.request.recv(4096)
+                if not data:
+                    return
+                head += data
+            first = head.split(b"\r\n", 1)[0].decode("latin-1")
+            log.write(first)
+            words = first.split()
+            if len(words) < 2 or words[0] != "CONNECT" or not words[1].startswith("127.0.0.1:"):
+                self.request.sendall(b"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n")
+                return
+            try:
+                upstream = socket.create_connection(("127.0.0.1", int(words[1].split(":", 1)[1])))
+            except (OSError, ValueError):
+                self.request.sendall(b"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n")
+                return
+            self.request.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
+            rest = head.split(b"\r\n\r\n", 1)[1]
+            if rest:
+                upstream.sendall(rest)
+            back = threading.Thread(target=relay, args=(upstream, self.request), daemon=True)
+            back.start()
+            relay(self.request, upstream)
+            back.join()
+            upstream.close()
+
+    class Server(socketserver.ThreadingTCPServer):
+        daemon_threads = True
+        allow_reuse_address = True
+
+    server = Server(("127.0.0.1", 0), Handler)
+    print(f"READY {server.server_address[1]} {quiet_port}", flush=True)
+    server.serve_forever()
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--kind", choices=("https", "ftps", "ftp"), required=True)
+    parser.add_argument("--kind", choices=("https", "ftps", "ftp", "proxy"), required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--cert-dir", required=True)
     parser.add_argument("--log", required=True)
     parser.add_argument("--user", default="tester")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--no-mlsd", action="store_true")
+    parser.add_argument("--listing", choices=("sorted", "reversed"))
+    parser.add_argument("--mlsd-line", action="append", default=[])
     args = parser.parse_args()
     exit_with_parent()
     cert, key = make_certificate(args.cert_dir)
     log = Log(args.log)
     quiet = silent_port()
-    if args.kind == "https":
+    if args.kind == "proxy":
+        run_proxy(log, quiet)
+    elif args.kind == "https":
         run_https(args, cert, key, log, quiet)
     else:
         run_ftp(args, cert, key, log, quiet)

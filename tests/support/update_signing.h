@@ -1,12 +1,16 @@
 // A signing key made per test run, and the signature files an update server would publish beside its
-// archives: base64 Ed25519 in libsodium's multi-part form.
+// archives: the version, then base64 Ed25519 in libsodium's multi-part form over the name, the version
+// and the archive.
 #pragma once
 
 #include <sodium.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "update/update_signature.h"
 
 namespace zelk::test {
 
@@ -19,23 +23,13 @@ struct SigningKey {
     crypto_sign_keypair(public_key, secret_key);
   }
 
-  static std::string base64(const unsigned char* bytes, std::size_t size) {
-    std::string out(sodium_base64_ENCODED_LEN(size, sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), bytes, size, sodium_base64_VARIANT_ORIGINAL);
-    out.resize(out.find('\0'));
-    return out;
-  }
+  std::string public_base64() const { return base64_text(public_key, sizeof public_key); }
 
-  std::string public_base64() const { return base64(public_key, sizeof public_key); }
-
-  // The text of "<file>.sig" for the content.
-  std::string signature(std::string_view content) const {
-    crypto_sign_state state;
-    crypto_sign_init(&state);
-    crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(content.data()), content.size());
-    unsigned char sig[crypto_sign_BYTES];
-    crypto_sign_final_create(&state, sig, nullptr, secret_key);
-    return base64(sig, sizeof sig) + "\n";
+  // The text of "<name>.sig" for the content, signed as `version` (the running program's by default).
+  std::string signature(std::string_view name, std::string_view content,
+                        const std::string& version = program_version()) const {
+    std::istringstream archive{std::string(content)};
+    return signature_text(name, version, archive, secret_key);
   }
 };
 

@@ -34,8 +34,18 @@ TEST(FileLists, EachListKeepsOnlyTheSetupFileAndShowsItsParts) {
   EXPECT_EQ(list_cell(file("a.b.exe", 1, {}), ListColumn::NAME), "a");
   EXPECT_EQ(list_cell(file("a.b.exe", 1, {}), ListColumn::EXT), "b.exe");
   EXPECT_TRUE(setup_rows({file("other.gz", 1, {})}, "ZEK27-setup.tar.gz").empty());
-  EXPECT_EQ(GETSIZE(listing, "ZEK27-setup"), 5000u);
+  EXPECT_EQ(GETSIZE(listing, "ZEK27-setup.tar.gz"), 5000u);
   EXPECT_EQ(GETSIZE(listing, "none"), 0u);
+}
+
+// The size is the named file's, whichever of the archive and its signature the server lists first.
+TEST(FileLists, TheSizeIsOfTheExactName) {
+  const ListingRow sig = file("ZEK27-setup.tar.gz.sig", 93, {2021, 3, 4});
+  const ListingRow archive = file("ZEK27-setup.tar.gz", 5000, {2021, 3, 4});
+  EXPECT_EQ(GETSIZE({sig, archive}, "ZEK27-setup.tar.gz"), 5000u);
+  EXPECT_EQ(GETSIZE({archive, sig}, "ZEK27-setup.tar.gz"), 5000u);
+  EXPECT_EQ(GETSIZE({sig}, "ZEK27-setup.tar.gz"), 0u);
+  EXPECT_EQ(GETSIZE({archive}, "ZEK27-setup"), 0u);
 }
 
 TEST(FileLists, LongFoldersAreShownByTheirEnd) {

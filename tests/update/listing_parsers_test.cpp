@@ -72,5 +72,51 @@ TEST(ListingParsers, IisAndFtpLinesAndPages) {
   EXPECT_EQ(in_dir[0].date, (ListingDate{2009, 1, 12}));
 }
 
+// A page row is found by its whole name, also when its line starts with the link (a listing without
+// icons) and when an earlier name ends with it or a longer one begins with it.
+TEST(ListingParsers, APageRowIsFoundByItsWholeName) {
+  const std::string page = "<PRE>\n"
+                           "<A HREF=\"old-ZEK27-setup.tar.gz\">old-ZEK27-setup.tar.gz</A> 01-FEB-2008 09:00  3K\n"
+                           "<A HREF=\"ZEK27-setup.tar.gz.sig\">ZEK27-setup.tar.gz.sig</A> 02-FEB-2009 09:00  1K\n"
+                           "<A HREF=\"ZEK27-setup.tar.gz\">ZEK27-setup.tar.gz</A> 12-JAN-2009 10:30  1.2M\n"
+                           "</PRE>";
+  const auto found = FINDFILEINPAGE(page, {"APACHE", ""}, "ZEK27-setup.tar.gz", false);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "ZEK27-SETUP.TAR.GZ");
+  EXPECT_EQ(found[0].size_text, "1.2M");
+  EXPECT_EQ(found[0].date, (ListingDate{2009, 1, 12}));
+  const std::string only_old = "<A HREF=\"old-ZEK27-setup.tar.gz\">old-ZEK27-setup.tar.gz</A> 01-FEB-2008 09:00  3K\n";
+  EXPECT_TRUE(FINDFILEINPAGE(only_old, {"APACHE", ""}, "ZEK27-setup.tar.gz", false).empty());
+  const std::string first_line = "<A HREF=\"a.gz\">a.gz</A> 01-FEB-2010 09:00  3K";
+  ASSERT_EQ(FINDFILEINPAGE(first_line, {"APACHE", ""}, "a.gz", false).size(), 1u);
+  ASSERT_EQ(FINDFILEINPAGE("x\n" + first_line, {"APACHE", ""}, "a.gz", false).size(), 1u);
+}
+
+// A name from a server is one plain path segment, or its row is dropped.
+TEST(ListingParsers, RowsWhoseNamesAreNotPlainSegmentsAreDropped) {
+  for (const char* line : {R"(<A HREF="../../../etc/x">x</A> 12-JAN-2009 10:30  1K)",
+                           R"(<A HREF="sub/">sub/</A> 12-JAN-2009 10:30  -)", R"(<A HREF="a\..\b.exe">b</A>)",
+                           "<A HREF=\"a\x01.gz\">a</A>", R"(<A HREF=".">.</A>)"})
+    EXPECT_FALSE(GETFILEAPACHE(line, 0)) << line;
+  for (const char* link : {R"(a\..\..\b.exe)", "/pub/a\x02.gz", "/", "/pub/.."}) {
+    SCOPED_TRACE(link);
+    const std::string file_line = std::string("01/12/09 10:30PM 5 <A HREF=\"") + link + "\">";
+    EXPECT_FALSE(GETFILEFTP(file_line, file_line.find("<A")));
+    const std::string dir_line = std::string("01/12/09 10:30PM <DIR> <A HREF=\"") + link + "\">";
+    EXPECT_FALSE(GETFILEFTP(dir_line, dir_line.find("<A")));
+    // An IIS link is a path whose last part is the name.
+    if (std::string(link).find('\\') == std::string::npos) {
+      EXPECT_FALSE(GETFILEIIS(std::string("JANUARY 12, 2009 10:30 AM 5 <A HREF=\"") + link + "\">x</A>"));
+    }
+  }
+  const std::string folder = R"(01/12/09 10:30PM <DIR> <A HREF="/pub/sub/">)";
+  ASSERT_TRUE(GETFILEFTP(folder, folder.find("<A")));
+  // A huge number in a US date is no date.
+  const std::string huge = R"(99999999999999999999/12/09 10:30PM 5 <A HREF="/pub/x.gz">)";
+  const auto row = GETFILEFTP(huge, huge.find("<A"));
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->date.empty());
+}
+
 }  // namespace
 }  // namespace zelk

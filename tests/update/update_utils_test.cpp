@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, HttpDate,
                                            DateCase{"MonthDayYear", "JANUARY 12, 2009", " ", {2009, 1, 12}},
                                            DateCase{"NoSeparator", "12JAN2009", "-", {}},
                                            DateCase{"UnknownMonth", "12-XYZ-2009", "-", {}},
-                                           DateCase{"MonthMissingYear", "12-JAN", "-", {}}),
+                                           DateCase{"MonthMissingYear", "12-JAN", "-", {}},
+                                           DateCase{"HugeDay", "1e300-JAN-2009", "-", {}},
+                                           DateCase{"HugeYear", "12-JAN-1e300", "-", {}},
+                                           DateCase{"HugeDayAfterMonth", "JANUARY 1e300, 2009", " ", {}},
+                                           DateCase{"NotANumber", "12-JAN-nan", "-", {}},
+                                           DateCase{"Infinite", "inf-JAN-2009", "-", {}}),
                          test::RowName());
 
 TEST(UpdateUtils, MonthNamesAndSizesReadAsTheListingsMeanThem) {
@@ -62,6 +67,10 @@ TEST(UpdateUtils, MonthNamesAndSizesReadAsTheListingsMeanThem) {
   EXPECT_EQ(MAKEFILESIZE("10k"), 10240u);
   EXPECT_EQ(MAKEFILESIZE("1234"), 1234u);
   EXPECT_EQ(MAKEFILESIZE("-"), 0u);
+  // A size that does not fit is unknown.
+  EXPECT_EQ(MAKEFILESIZE("4194303k"), 4294966272u);
+  for (const char* huge : {"5000000M", "1e300", "4294967296", "inf", "nan", "1e300k"})
+    EXPECT_EQ(MAKEFILESIZE(huge), 0u) << huge;
   EXPECT_EQ(FILEATTRIBFROMDWORD(kAttrSystem | kAttrReadOnly | kAttrHidden | kAttrFolder | kAttrArchive), "ADHRS");
   EXPECT_EQ(XINETERRORMSG(0), "");
   EXPECT_EQ(XINETERRORMSG(12345), "Internet Error 12345");

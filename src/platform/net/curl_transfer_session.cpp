@@ -9,6 +9,7 @@
 //  3. Connecting gives up after `connect_timeout_s` (TLS handshake and FTP log-on included); a
 //     transfer fails when nothing arrives for `stall_timeout_s`.
 //  4. No proxy unless the session is given one: the environment's proxy variables are not followed.
+//     FTPS goes through an HTTP proxy only as a tunnel (CONNECT), so TLS still runs to the server.
 //  5. Remote names become URL path segments percent-encoded; a name with a control character or
 //     "/" is refused, so it can neither end a command nor reach another folder.
 #include <curl/curl.h>
@@ -19,8 +20,10 @@
 #include <ctime>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 
 #include "platform/net/transfer_session.h"
+#include "platform/text/remote_listing.h"
 
 namespace zelk::net {
 namespace {
@@ -28,13 +31,6 @@ namespace {
 void global_init() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool plain_segment(const std::string& name) {
-  if (name.empty() || name == ".") return false;
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-  return true;
 }
 
 std::vector<std::string> split_folder(const std::string& text) {
@@ -49,52 +45,6 @@ std::vector<std::string> split_folder(const std::string& text) {
     }
   }
   return parts;
-}
-
-// "20240131235959" or "20240131235959.123" (UTC) as seconds since 1970; -1 when unreadable.
-std::int64_t mlsd_time(const std::string& text) {
-  if (text.size() < 14) return -1;
-  std::tm tm{};
-  for (std::size_t i = 0; i < 14; ++i)
-    if (text[i] < '0' || text[i] > '9') return -1;
-  tm.tm_year = std::stoi(text.substr(0, 4)) - 1900;
-  tm.tm_mon = std::stoi(text.substr(4, 2)) - 1;
-  tm.tm_mday = std::stoi(text.substr(6, 2));
-  tm.tm_hour = std::stoi(text.substr(8, 2));
-  tm.tm_min = std::stoi(text.substr(10, 2));
-  tm.tm_sec = std::stoi(text.substr(12, 2));
-  return static_cast<std::int64_t>(timegm(&tm));
-}
-
-// One MLSD line: "fact=value;fact=value; name". Nothing for the current folder's own line.
-std::optional<RemoteEntry> mlsd_entry(std::string line) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  const auto blank = line.find(' ');
-  if (blank == std::string::npos) return std::nullopt;
-  RemoteEntry entry;
-  entry.name = line.substr(blank + 1);
-  std::istringstream facts(line.substr(0, blank));
-  std::string fact;
-  std::string type;
-  while (std::getline(facts, fact, ';')) {
-    const auto eq = fact.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = fact.substr(0, eq);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string value = fact.substr(eq + 1);
-    if (key == "type") {
-      type = value;
-      for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (key == "size" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
-      entry.size = std::stoull(value);
-    } else if (key == "modify") {
-      entry.modified = mlsd_time(value);
-    }
-  }
-  if (type == "cdir" || entry.name.empty()) return std::nullopt;
-  if (type == "pdir") entry.name = "..";
-  entry.folder = type == "dir" || type == "pdir";
-  return entry;
 }
 
 class CurlSession final : public TransferSession {
@@ -174,7 +124,7 @@ class CurlSession final : public TransferSession {
         } else {
           next.push_back(part);
         }
-      } else if (!plain_segment(part)) {
+      } else if (!plain_name(part)) {
         return fail(CURLE_URL_MALFORMAT, "The folder name is not allowed: " + folder);
       } else {
         next.push_back(part);
@@ -218,7 +168,7 @@ class CurlSession final : public TransferSession {
   }
 
   std::optional<RemoteEntry> stat(const std::string& name) override {
-    if (!plain_segment(name)) {
+    if (!plain_name(name)) {
       fail(CURLE_URL_MALFORMAT, "The file name is not allowed: " + name);
       return std::nullopt;
     }
@@ -247,7 +197,7 @@ class CurlSession final : public TransferSession {
 
   TransferResult download(const std::string& name, std::FILE* out, std::uint64_t limit,
                           const TransferProgress& progress) override {
-    if (!plain_segment(name)) {
+    if (!plain_name(name)) {
       fail(CURLE_URL_MALFORMAT, "The file name is not allowed: " + name);
       return TransferResult::Failed;
     }
@@ -420,6 +370,9 @@ class CurlSession final : public TransferSession {
       curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
       curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
       curl_easy_setopt(handle, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+      // Through an HTTP proxy libcurl would send FTP as a plain proxy request (the account in clear,
+      // no TLS to the server); a tunnel keeps both channels TLS from end to end.
+      if (!proxy_.empty()) curl_easy_setopt(handle, CURLOPT_HTTPPROXYTUNNEL, 1L);
     }
   }
 

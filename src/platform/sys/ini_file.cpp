@@ -96,7 +96,10 @@ bool forges_lines(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
+// Names are looked up trimmed, as they are written and read from the file.
 std::optional<std::string> ini_value(std::string_view text, std::string_view section, std::string_view name) {
+  section = trim(section);
+  name = trim(name);
   std::optional<std::string> found;
   for_each_value(split_lines(text), section, [&](std::size_t, std::string_view n, std::string_view v) {
     if (!found && same_name(n, name)) found = std::string(v);
@@ -113,6 +116,7 @@ std::optional<std::string> read_ini_value(const std::filesystem::path& file, std
 }
 
 std::vector<std::pair<std::string, std::string>> ini_entries(std::string_view text, std::string_view section) {
+  section = trim(section);
   std::vector<std::pair<std::string, std::string>> entries;
   for_each_value(split_lines(text), section, [&](std::size_t, std::string_view n, std::string_view v) {
     const bool seen = std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return same_name(e.first, n); });
@@ -127,10 +131,13 @@ std::string ini_with_value(std::string_view text, std::string_view section, std:
   if (key.empty() || forges_lines(name) || forges_lines(section) || (value && forges_lines(*value)) ||
       key.find('=') != std::string_view::npos)
     return std::string(text);
+  section = trim(section);
   const std::string eol = line_end_of(text);
   std::vector<Line> lines = split_lines(text);
   std::vector<bool> dropped(lines.size(), false);
   const std::string new_line = value ? std::string(key) + "=" + std::string(*value) : std::string();
+  // A line that would not read back under its name (a comment, a section header) is not written.
+  if (value && (header_name(new_line) || value_name(new_line) != key)) return std::string(text);
 
   std::optional<std::size_t> first_match;
   std::optional<std::size_t> last_in_section;
@@ -181,6 +188,7 @@ std::string ini_with_value(std::string_view text, std::string_view section, std:
 }
 
 std::string ini_without_section(std::string_view text, std::string_view section) {
+  section = trim(section);
   std::vector<Line> lines = split_lines(text);
   std::vector<bool> dropped(lines.size(), false);
   bool in_section = false;

@@ -30,7 +30,9 @@ std::vector<std::pair<std::string, std::string>> ini_entries(std::string_view te
 // The text with `name` in `[section]` set to `value` (its first line rewritten, further lines of the
 // same name dropped; a missing section is added at the end, a missing name after the section's last
 // value line), or with the name removed when `value` is empty (nullopt). A name or value that holds a
-// line end would forge lines: such a write is refused and the text comes back unchanged.
+// line end would forge lines, and a line that would not read back under its name (a name beginning
+// with ";", a line read as a section header) would be lost: such a write is refused and the text comes
+// back unchanged.
 std::string ini_with_value(std::string_view text, std::string_view section, std::string_view name,
                            const std::optional<std::string_view>& value);
 // The text without the section (its header and every line up to the next header).

@@ -74,7 +74,9 @@ std::optional<std::vector<ListingRow>> UpdateSession::listing(const std::string&
 
 FetchResult UpdateSession::fetch(const std::string& name, const std::filesystem::path& folder,
                                  std::optional<std::uint64_t> expected_size, const net::TransferProgress& progress) {
-  return fetch_verified_archive(*session_, name, folder, expected_size, update_environment().public_key, progress);
+  const UpdateEnvironment& environment = update_environment();
+  return fetch_verified_archive(*session_, name, folder, expected_size, environment.public_key, environment.version,
+                                progress);
 }
 
 std::uint32_t UpdateSession::error() const { return session_->error(); }

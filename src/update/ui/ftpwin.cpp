@@ -227,22 +227,44 @@ void FTPWIN::build() {
 
   FBMENU = new QMenu(QStringLiteral("&File"), this);
   FBMENU->setObjectName(QStringLiteral("FBMENU"));
-  FBMENU->addAction(QStringLiteral("&Get Updatedl..."), this, [this] { FTPGETFILE(); });
+  FBMENU->addAction(QStringLiteral("&Get Updatedl..."), this, guarded([this] { FTPGETFILE(); }));
   LBMENU = new QMenu(QStringLiteral("File"), this);
   LBMENU->setObjectName(QStringLiteral("LBMENU"));
-  LBMENU->addAction(QStringLiteral("&Delete Setup File..."), this, [this] { DELETEFILE(); });
+  LBMENU->addAction(QStringLiteral("&Delete Setup File..."), this, guarded([this] { DELETEFILE(); }));
   connect(FILEBOX, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { FBMENU->popup(FILEBOX->viewport()->mapToGlobal(at)); });
   connect(LOCALBOX, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { LBMENU->popup(LOCALBOX->viewport()->mapToGlobal(at)); });
-  connect(FILEBOX, &QTreeWidget::itemDoubleClicked, this, [this] { double_clicked(FILEBOX); });
-  connect(LOCALBOX, &QTreeWidget::itemDoubleClicked, this, [this] { double_clicked(LOCALBOX); });
+  connect(FILEBOX, &QTreeWidget::itemDoubleClicked, this, guarded([this] { double_clicked(FILEBOX); }));
+  connect(LOCALBOX, &QTreeWidget::itemDoubleClicked, this, guarded([this] { double_clicked(LOCALBOX); }));
 
-  connect(FTPCONNECT_BUTTON, &QPushButton::clicked, this, [this] { FTPCONNECT(); });
-  connect(FTPDISCONNECT_BUTTON, &QPushButton::clicked, this, [this] { FTPDISCONNECT(); });
-  connect(FTPGUNCELLE_BUTTON, &QPushButton::clicked, this, [this] { FTPGUNCELLE(); });
-  connect(SAVESETUP_BUTTON, &QPushButton::clicked, this, [this] { SAVESETUP(); });
-  connect(OKBUTTON_BUTTON, &QPushButton::clicked, this, [this] { OKBUTTON(); });
+  connect(FTPCONNECT_BUTTON, &QPushButton::clicked, this, guarded([this] { FTPCONNECT(); }));
+  connect(FTPDISCONNECT_BUTTON, &QPushButton::clicked, this, guarded([this] { FTPDISCONNECT(); }));
+  connect(FTPGUNCELLE_BUTTON, &QPushButton::clicked, this, guarded([this] { FTPGUNCELLE(); }));
+  connect(SAVESETUP_BUTTON, &QPushButton::clicked, this, guarded([this] { SAVESETUP(); }));
+  connect(OKBUTTON_BUTTON, &QPushButton::clicked, this, guarded([this] { OKBUTTON(); }));
+}
+
+std::function<void()> FTPWIN::guarded(std::function<void()> step) {
+  return [this, step = std::move(step)] {
+    // Nothing a session throws may leave a slot (Qt would end the program): it becomes the error box,
+    // and the window is usable again.
+    std::string failure;
+    try {
+      step();
+      return;
+    } catch (const std::exception& e) {
+      failure = e.what();
+    } catch (...) {
+      failure = "unknown failure";
+    }
+    if (busy_) set_busy(false);
+    FTPBAR->setValue(0);
+    FTPSTATUS("Disconnected");
+    if (session_) session_->close();
+    set_connected_state(false);
+    plain_box("The update stopped: " + failure, "Error...");
+  };
 }
 
 void FTPWIN::set_connected_state(bool connected) {
@@ -340,6 +362,8 @@ void FTPWIN::FTPGETFILE() {
 bool FTPWIN::GUNCELMI(std::string& message) {
   if (local_list_->rows().empty()) return false;
   const ListingDate remote_date = remote_list_->GETITEMDATE();
+  // A server that gives no date (no Last-Modified, no MDTM) may hold anything: never up to date.
+  if (remote_date.empty()) return false;
   // The installed program is the running executable.
   const ListingDate program_date = file_date("/proc/self/exe");
   if (!program_date.empty() && remote_list_->GETITEMVALUE() == kSetupFile && program_date >= remote_date) return true;

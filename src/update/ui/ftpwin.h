@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ class FTPWIN : public QDialog {
   void set_connected_state(bool connected);
   void set_busy(bool busy);
   void double_clicked(QTreeWidget* view);
+  // The step as a slot that turns an exception into the window's error box.
+  std::function<void()> guarded(std::function<void()> step);
   // The selected row's name: a folder row ("[...]") only when `folders`, a file row only without.
   static std::string current_file(const MYLISTVIEW& list, const std::vector<ListingRow>& listing, bool folders,
                                   std::uint64_t* size);

@@ -44,7 +44,8 @@ class UpdateAtStart : public test::OperationsTest {
     QVAPP::BRINGINFILESFROMWEB = BRINGINFILESFROMWEB;
     server_ = std::make_unique<test::LocalServer>(test::ServerKind::Https, test::home_dir() / "web");
     test::put_file(server_->root() / kStartSetupFile, archive_);
-    test::put_file(server_->root() / (std::string(kStartSetupFile) + ".sig"), key_.signature(archive_));
+    test::put_file(server_->root() / (std::string(kStartSetupFile) + ".sig"),
+                   key_.signature(kStartSetupFile, archive_));
     update_environment().transfer = server_->options(1);
     update_environment().public_key = key_.public_base64();
     set_start_folders(test::program_dir().string());
@@ -179,7 +180,11 @@ TEST_F(UpdateAtStart, ABadSignatureATruncatedArchiveOrNoKeyKeepTheOldCopy) {
   };
   const Case cases[] = {
       {"bad signature",
-       [&] { test::put_file(server_->root() / (std::string(kStartSetupFile) + ".sig"), key_.signature("other")); }, "",
+       [&] {
+         test::put_file(server_->root() / (std::string(kStartSetupFile) + ".sig"),
+                        key_.signature(kStartSetupFile, "other"));
+       },
+       "",
        "does not carry a valid signature"},
       {"truncated", [] {}, "/truncated", "Could not receive file"},
       {"no key", [] { update_environment().public_key.clear(); }, "", kNoUpdateKeyText},

@@ -69,6 +69,22 @@ TEST(IniFile, WritesReadBackThroughOneCrashSafeRewrite) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+// Blanks around a section or key are dropped both when it is written and when it is looked up.
+TEST(IniFile, NamesWithBlanksAroundThemAreTheTrimmedNames) {
+  const fs::path file = test::home_dir() / "trim.ini";
+  INIFILE ini(file.string());
+  EXPECT_TRUE(ini.SETSTRING("UPDATE", " Server ", std::string("v")));
+  EXPECT_EQ(ini.GETSTRING("UPDATE", " Server "), "v");
+  EXPECT_EQ(ini.GETSTRING("UPDATE", "Server"), "v");
+  EXPECT_TRUE(ini.SETSTRING(" UPDATE\t", "Server", std::string("w")));
+  EXPECT_EQ(ini.GETSTRING(" UPDATE ", "\tServer"), "w");
+  EXPECT_EQ(ini.GETSECTION(" UPDATE ").size(), 1u);
+  EXPECT_EQ(content(file), "[UPDATE]\r\nServer=w\r\n");
+  EXPECT_TRUE(ini.DELETEENTRY(" UPDATE ", " Server "));
+  EXPECT_TRUE(ini.DELETESECTION(" UPDATE "));
+  EXPECT_EQ(content(file), "");
+}
+
 TEST(IniFile, ABareNameLiesInTheFolderOfTheProgramsIniFilesAndWinIsNeverCreated) {
   INIFILE bare("ZELK.INI");
   EXPECT_EQ(bare.path(), fs::path(GETWINDOWSDIR()) / "ZELK.INI");

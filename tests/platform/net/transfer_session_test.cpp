@@ -282,5 +282,26 @@ TEST_F(FtpsSession, AWrongPasswordPlainFtpAndASilentServerAreRefused) {
   for (const std::string& line : plain.log_lines()) EXPECT_EQ(line.find("PASS"), std::string::npos) << line;
 }
 
+// Through an HTTP proxy the FTPS session tunnels: the proxy sees only CONNECT requests, never a clear
+// "ftp://" request with the account in it, and the files still arrive over TLS.
+TEST_F(FtpsSession, ThroughAProxyEveryChannelIsATunnel) {
+  start(ServerKind::Ftps, {.listing = test::ServerSetup::Order::Sorted});
+  LocalServer proxy(ServerKind::Proxy, test::home_dir() / "proxy");
+  auto s = session();
+  s->set_proxy(proxy.address());
+  ASSERT_TRUE(s->connect(Protocol::Ftps, server_->address(), "tester", "secret")) << s->error_text();
+  ASSERT_TRUE(s->set_current_folder("public_html"));
+  const auto rows = s->list("ZEK27-setup.tar.gz");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->size(), 2u);
+  EXPECT_TRUE(fetch(*s, "ZEK27-setup.tar.gz").content == content_);
+  const auto requests = proxy.log_lines();
+  ASSERT_FALSE(requests.empty());
+  for (const std::string& line : requests) {
+    EXPECT_EQ(line.rfind("CONNECT 127.0.0.1:", 0), 0u) << line;
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace zelk::net

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         IniWriteCase{"MissingSectionAppended", "[Other]\nX=1", "USER", "u", "[Other]\nX=1\n[FTP]\nUSER=u\n"},
         IniWriteCase{"EmptyValueRemovesTheKey", "[FTP]\nUSER=a\nSERVER=s\n", "USER", std::nullopt, "[FTP]\nSERVER=s\n"},
         IniWriteCase{"LineEndInValueRefused", "[FTP]\nUSER=a\n", "USER", "b\n[X]", "[FTP]\nUSER=a\n"},
+        // Lines that would not read back under their name: a comment, a section header.
+        IniWriteCase{"CommentKeyRefused", "[FTP]\nUSER=a\n", ";USER", "b", "[FTP]\nUSER=a\n"},
+        IniWriteCase{"HeaderLineRefused", "[FTP]\nUSER=a\n", "[X]", "]", "[FTP]\nUSER=a\n"},
+        IniWriteCase{"BlanksAroundTheKey", "[FTP]\nUSER=a\n", " USER\t", "b", "[FTP]\nUSER=b\n"},
         IniWriteCase{"OtherSectionsKeyUntouched", "[Other]\nUSER=a\n", "USER", "b", "[Other]\nUSER=a\n[FTP]\nUSER=b\n"}),
     test::RowName());
 

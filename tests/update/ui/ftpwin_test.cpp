@@ -43,11 +43,13 @@ std::vector<std::string> row_texts(const QTreeWidget* list) {
 
 class FtpWindow : public ::testing::Test {
  protected:
-  void serve(test::ServerKind kind) {
-    server_ = std::make_unique<test::LocalServer>(kind, test::home_dir() / "srv");
+  // The FTP server lists by name unless the test asks otherwise: no test rests on the order of the
+  // machine's file system.
+  void serve(test::ServerKind kind, test::ServerSetup setup = {.listing = test::ServerSetup::Order::Sorted}) {
+    server_ = std::make_unique<test::LocalServer>(kind, test::home_dir() / "srv", setup);
     const fs::path remote = server_->root() / "public_html";
     test::put_file(remote / kWindowSetupFile, archive_);
-    test::put_file(remote / (std::string(kWindowSetupFile) + ".sig"), key_.signature(archive_));
+    test::put_file(remote / (std::string(kWindowSetupFile) + ".sig"), key_.signature(kWindowSetupFile, archive_));
     test::put_file(remote / "other.txt", "not shown");
     update_environment().transfer = server_->options(2);
     update_environment().public_key = key_.public_base64();
@@ -263,6 +265,73 @@ TEST_F(FtpWindow, ALongFolderIsShortenedInItsFieldAndAMissingOneIsNotEntered) {
   // A folder that is gone leaves the list where it was.
   w.FILLLOCALBOX((test::home_dir() / "gone").string(), true);
   EXPECT_EQ(w.LOCALDIR(), deep);
+}
+
+// "<archive>.sig" listed before or after the archive: its size is the archive's own, so the archive
+// arrives whole either way.
+TEST_F(FtpWindow, TheArchiveArrivesWholeWhicheverFileTheServerListsFirst) {
+  for (const auto order : {test::ServerSetup::Order::Sorted, test::ServerSetup::Order::Reversed}) {
+    SCOPED_TRACE(order == test::ServerSetup::Order::Sorted ? "archive first" : "signature first");
+    fs::remove_all(local_);
+    serve(test::ServerKind::Ftps, {.listing = order});
+    FTPWIN w(nullptr);
+    connect(w, false);
+    ASSERT_TRUE(w.connected());
+    std::uint64_t size = 0;
+    EXPECT_EQ(w.CURRENTREMOTEFILE(false, &size), kWindowSetupFile);
+    EXPECT_EQ(size, archive_.size());
+    recorder().expect("After exiting the program, go to the <" + local_.string() + "> Directory,");
+    w.FTPGUNCELLE_BUTTON->click();
+    EXPECT_EQ(test::file_text(local_ / kWindowSetupFile), archive_);
+    EXPECT_EQ(w.FTPSTATUS_TEXT->text().toStdString(), "File received");
+  }
+}
+
+// A hostile listing: a size beyond 64 bits and names that would leave the folder. The window lists
+// what it can and goes on; the signed archive still arrives.
+TEST_F(FtpWindow, AHostileListingNeitherEndsTheProgramNorNamesAnotherFolder) {
+  serve(test::ServerKind::Ftps,
+        {.listing = test::ServerSetup::Order::Sorted,
+         .mlsd_lines = {"size=99999999999999999999999;type=file; ZEK27-setup.tar.gz", "type=file; ../x",
+                        "type=file; a\\..\\..\\b.exe", "type=dir; ../../etc"}});
+  FTPWIN w(nullptr);
+  recorder().expect("After exiting the program, go to the <" + local_.string() + "> Directory,");
+  connect(w, false);
+  ASSERT_TRUE(w.connected());
+  for (const std::string& row : row_texts(w.FILEBOX)) EXPECT_EQ(row.rfind("ZEK27-setup|tar.gz|", 0), 0u) << row;
+  w.FTPGUNCELLE_BUTTON->click();
+  EXPECT_EQ(test::file_text(local_ / kWindowSetupFile), archive_);
+  EXPECT_FALSE(fs::exists(local_.parent_path() / "x"));
+}
+
+// A server that gives no date for the archive may hold anything: it is fetched (and verified) even
+// when the local copy is dated later.
+TEST_F(FtpWindow, AnArchiveWithoutADateIsNeverUpToDate) {
+  serve(test::ServerKind::Https);
+  test::put_file(local_ / kWindowSetupFile, "old");
+  date_file(local_ / kWindowSetupFile, std::chrono::hours(96));
+  FTPWIN w(nullptr);
+  w.FTPSERVER_EDIT->setText(QString::fromStdString(server_->address() + "/nodate"));
+  w.USEHTTP->setChecked(true);
+  w.FTPCONNECT_BUTTON->click();
+  ASSERT_TRUE(w.connected());
+  EXPECT_TRUE(w.remote_list().GETITEMDATE().empty());
+  recorder().expect("After exiting the program, go to the <" + local_.string() + "> Directory,");
+  w.FTPGUNCELLE_BUTTON->click();
+  EXPECT_EQ(test::file_text(local_ / kWindowSetupFile), archive_);
+}
+
+// A proxy typed in the window carries FTPS only as a tunnel: the proxy never sees a clear request.
+TEST_F(FtpWindow, AProxyCarriesFtpsOnlyAsATunnel) {
+  serve(test::ServerKind::Ftps);
+  test::LocalServer proxy(test::ServerKind::Proxy, test::home_dir() / "proxy");
+  FTPWIN w(nullptr);
+  w.FTPPROXY_EDIT->setText(QString::fromStdString(proxy.address()));
+  connect(w, false);
+  ASSERT_TRUE(w.connected());
+  EXPECT_EQ(w.FILEBOX->topLevelItemCount(), 1);
+  ASSERT_FALSE(proxy.log_lines().empty());
+  for (const std::string& line : proxy.log_lines()) EXPECT_EQ(line.rfind("CONNECT ", 0), 0u) << line;
 }
 
 }  // namespace

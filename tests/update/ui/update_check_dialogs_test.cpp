@@ -28,7 +28,7 @@ TEST(COPYNEWDLL, ClosingDuringTheDownloadCancelsItAndKeepsTheOldCopy) {
   const test::SigningKey key;
   const std::string archive(20000, 'z');
   test::put_file(server.root() / kStartSetupFile, archive);
-  test::put_file(server.root() / (std::string(kStartSetupFile) + ".sig"), key.signature(archive));
+  test::put_file(server.root() / (std::string(kStartSetupFile) + ".sig"), key.signature(kStartSetupFile, archive));
   update_environment().transfer = server.options(20);
   update_environment().public_key = key.public_base64();
   const fs::path folder = linux_folder_for(kSetupFolder);
