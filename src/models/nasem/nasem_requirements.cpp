@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
-
-namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-double pw(double base, double exponent) { return base > 0 ? std::pow(base, exponent) : 0.0; }
-
-}  // namespace
 
 void NASEM_2020::pass_macro_minerals() {
   const double ebw = W.An_BW_empty, ebg = W.Body_Gain_empty, mw = in.An_BW_mature, bw = in.An_BW;
