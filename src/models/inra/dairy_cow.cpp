@@ -114,20 +114,10 @@ void INRA_DAIRY_COW::REQ_DAIRY_CATLE() {
       limit_row("UFL", "UFL/Day", Limit::Lower, cell(NUFLREQ, 5, 2)),
       limit_row("PDI", "g/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       empty_row("RPB", "g/Day"),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 5, 1)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 5, 1)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 5, 1)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 5, 1)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 5, 1)),
-      empty_row("DCAD", "mEq/Day"),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 5, 0)),
   };
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "K", "CL", "S", "MG"}, 5, 1), {{"DCAD", "mEq/Day"}},
+                           vitamin_rows(5)}));
   LDDEG = true;
   AANIDESC = DESC_LACT_COW();
 }
