@@ -43,6 +43,16 @@ struct Pregnancy {
 };
 // The conceptus of a cow `days` pregnant; all 0 before day 190.
 Pregnancy pregnancy(int days, double calf_birth_weight);
+// Both models keep the days and the conceptus under the same names.
+template <class Model>
+void take_pregnancy(Model& m) {
+  const Pregnancy p = pregnancy(m.NDAYSPREG, m.NCBW);
+  m.NDAYSPREG = p.days;
+  m.NCW = p.conceptus_weight;
+  m.NADGPREG = p.conceptus_gain;
+  m.NMEPREG = p.me;
+  m.NMPPREG = p.mp;
+}
 
 // NEL per kg of milk from its fat, crude protein and lactose (%; lactose 0 when not known).
 double milk_energy(double fat, double crude_protein, double lactose);

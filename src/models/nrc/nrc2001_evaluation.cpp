@@ -631,12 +631,7 @@ void NRC_DAIRYCATLE_2001::TARGETWEIGHTSCOMPUTATIONS() {
 
 void NRC_DAIRYCATLE_2001::PREGNANCYCOMPUTATIONS() {
   NKPREG = kPregnancyEfficiency;
-  const Pregnancy p = pregnancy(NDAYSPREG, NCBW);
-  NDAYSPREG = p.days;
-  NCW = p.conceptus_weight;
-  NADGPREG = p.conceptus_gain;
-  NMEPREG = p.me;
-  NMPPREG = p.mp;
+  take_pregnancy(*this);
   NNEPREG = NMEPREG * NKPREG;
 }
 

@@ -297,12 +297,7 @@ void NRDAIRYCATLE01::GROWTHCOMPUTATIONS() {
 // ---- Pregnancy and lactation ----
 
 void NRDAIRYCATLE01::PREGNANCYCOMPUTATIONS() {
-  const Pregnancy p = pregnancy(NDAYSPREG, NCBW);
-  NDAYSPREG = p.days;
-  NCW = p.conceptus_weight;
-  NADGPREG = p.conceptus_gain;
-  NMEPREG = p.me;
-  NMPPREG = p.mp;
+  take_pregnancy(*this);
   NNELPREG = kPregnancyEfficiency * NMEPREG;
 }
 
