@@ -87,6 +87,48 @@ double milk_protein_mp(double true_protein_kg) { return (true_protein_kg / 0.67)
 
 double fat_corrected_milk(double milk, double fat) { return 0.4 * milk + 15 * (fat / 100) * milk; }
 
+double tdn_discount(double tdn_percent, double intake_multiple) {
+  const double c = tdn_percent;
+  double d = (0.18 * c - 10.3) * (intake_multiple - 1);
+  if (d < 0) d = 0;
+  double discount = 1;
+  if (c < 60) {
+    discount = 1;
+  } else if (c > 60 && c - d < 60) {
+    discount = 60 / c;
+  } else {
+    discount = c > 0 ? (c - d) / c : 1;
+  }
+  return discount < 0 ? 1 : discount;
+}
+
+double me_from_de(double de) { return 0.82 * de; }
+
+double me_from_discounted_de(double discounted_de, double ee) {
+  double me = 1.01 * discounted_de - 0.45;
+  if (ee > 3) me += 0.0046 * (ee - 3);
+  return me;
+}
+
+double nel_from_me(double me, double ee) {
+  double nel = 0.703 * me - 0.19;
+  if (ee > 3) nel += ((0.097 * me + 0.19) / 97) * (ee - 3);
+  return nel;
+}
+
+double energy_above_maintenance(double dmi, double dm_maintenance, double energy) {
+  return dmi > 0 ? (dmi - dm_maintenance) * (energy / dmi) : 0;
+}
+
+double energy_for_gain(double dmi, double dm_maintenance, double dm_pregnancy, double neg) {
+  const double available = dmi > 0 ? (dmi - dm_maintenance - dm_pregnancy) * (neg / dmi) : 0;
+  return available < 0 ? 0 : available;
+}
+
+double dm_for_pregnancy(int days_pregnant, double me_pregnancy, double me_intake, double dmi) {
+  return days_pregnant > 0 && me_intake > 0 && dmi > 0 ? me_pregnancy / (me_intake / dmi) : 0;
+}
+
 double dmi_coat_factor(const std::string& coat, double other) {
   if (coat == "Wet/Matted") return 0.85;
   if (coat == "Coated with Snow/Mud") return 0.7;
@@ -138,6 +180,10 @@ double nem_base(bool heifer, double weight_less_conceptus, double coefficient, d
 
 double surface_area(double sbw) { return 0.09 * pw(sbw, 0.67); }
 
+double heat_production(double me_intake, double retained, double surface) {
+  return surface > 0 ? (me_intake - retained) / surface : 0;
+}
+
 double tissue_insulation(double age_days, int score9) {
   if (age_days <= 30) return 2.5;
   if (age_days < 183) return 6.5;
@@ -164,6 +210,10 @@ double lower_critical_temperature(double insulation, double heat_production) {
 
 double cold_stress_me(double surface, double lct, double temperature, double insulation) {
   return lct > temperature && insulation > 0 ? surface * (lct - temperature) / insulation : 0;
+}
+
+double nem_cold_stress(double nem_density, double me_intake, double dmi, double me_cold) {
+  return me_intake > 0 && dmi > 0 ? nem_density / (me_intake / dmi) * me_cold : 0;
 }
 
 double heat_stress_factor(const std::string& breathing, double temperature) {
@@ -211,11 +261,17 @@ void target_weights(TargetWeights& w, double age, double bw, double conceptus_we
   if (w.target < 0) w.target = 0;
 }
 
-double srw_scale(double mature_weight) { return kStandardReferenceWeight / (0.96 * mature_weight); }
+double srw_scale(double mature_weight) { return kStandardReferenceWeight / (kShrunkShare * mature_weight); }
+
+double equivalent_ebw(double eqsbw) { return 0.891 * eqsbw; }
+
+double empty_body_gain(double swg) { return kEmptyGainShare * swg; }
 
 double retained_energy(double eqebw, double ebg) { return 0.0635 * pw(eqebw, 0.75) * pw(ebg, 1.097); }
 
-double net_protein_gain(double swg, double retained) { return swg == 0 ? 0 : swg * (268 - 29.4 * (retained / swg)); }
+double net_protein_gain(double swg, double retained) {
+  return swg == 0 ? 0 : swg * (kGainProteinBase - kGainProteinPerEnergy * (retained / swg));
+}
 
 double npg_efficiency(double eqsbw) {
   return eqsbw <= kStandardReferenceWeight ? (83.4 - 0.114 * eqsbw) / 100 : 0.28908;

@@ -25,6 +25,30 @@ inline constexpr double kMicrobialMpShare = 0.64;
 inline constexpr double kRdpPerTdn = 0.15294;
 // The standard reference weight that gains are scaled to (kg shrunk).
 inline constexpr double kStandardReferenceWeight = 478;
+// Shrunk weight (and gain) per unit of live weight (and gain); empty-body gain per unit of shrunk gain.
+inline constexpr double kShrunkShare = 0.96;
+inline constexpr double kEmptyGainShare = 0.956;
+// TDN (kg) per kg of metabolic weight at maintenance, by which the intake is counted in multiples.
+inline constexpr double kMaintenanceTdn = 0.035;
+// Protein of a kg of shrunk gain (g): the base less a share of the energy retained per kg.
+inline constexpr double kGainProteinBase = 268, kGainProteinPerEnergy = 29.4;
+// The share of NEL above maintenance a cow retains, which her heat production leaves out.
+inline constexpr double kRetainedNelShare = 0.65;
+
+// ---- Diet energy ----
+
+// The discount of the TDN (% of DM) at an intake of `intake_multiple` times maintenance; 1 below 60 %.
+double tdn_discount(double tdn_percent, double intake_multiple);
+// ME of a kg of DM from its DE (the heifer's and the calf's conversion), and a cow's from the
+// discounted DE with the fat (EE %) above 3; NEL from ME and fat.
+double me_from_de(double de);
+double me_from_discounted_de(double discounted_de, double ee);
+double nel_from_me(double me, double ee);
+// Energy of the intake above the intake that meets maintenance (and pregnancy), at the diet's density.
+double energy_above_maintenance(double dmi, double dm_maintenance, double energy);
+double energy_for_gain(double dmi, double dm_maintenance, double dm_pregnancy, double neg);
+// The intake a pregnancy takes at the diet's ME density.
+double dm_for_pregnancy(int days_pregnant, double me_pregnancy, double me_intake, double dmi);
 
 // ---- Breed ----
 
@@ -87,12 +111,14 @@ double grazing_activity(double bw, bool heifer, double distance, double trips, b
 double nem_base(bool heifer, double weight_less_conceptus, double coefficient, double composition,
                 double acclimation, double activity);
 double surface_area(double sbw);
+double heat_production(double me_intake, double retained, double surface);
 double tissue_insulation(double age_days, int score9);
 // The insulation factor of a coat; `other` for a text outside the four.
 double coat_insulation(const std::string& coat, double other);
 double external_insulation(double wind, double hair_depth, double coat);
 double lower_critical_temperature(double insulation, double heat_production);
 double cold_stress_me(double surface, double lct, double temperature, double insulation);
+double nem_cold_stress(double nem_density, double me_intake, double dmi, double me_cold);
 double heat_stress_factor(const std::string& breathing, double temperature);
 // Endogenous crude protein of the intake and the MP it costs.
 double endogenous_cp(double dmi);
@@ -118,6 +144,8 @@ void target_weights(TargetWeights& w, double age, double bw, double conceptus_we
 // ---- Growth ----
 
 double srw_scale(double mature_weight);
+double equivalent_ebw(double eqsbw);
+double empty_body_gain(double swg);
 double retained_energy(double eqebw, double ebg);
 double net_protein_gain(double swg, double retained);
 double npg_efficiency(double eqsbw);
@@ -167,6 +195,10 @@ double calf_endogenous_urinary_n(double bw);
 // Calf efficiencies: NEm and NEg per ME from milk and from dry feed, and the gain term's coefficient.
 inline constexpr double kCalfMilkKm = 0.86, kCalfMilkKg = 0.69, kCalfDryKm = 0.75, kCalfDryKg = 0.57;
 inline constexpr double kCalfGainCoefficient = 0.84;
+// Exponents of weight and gain in the calf's gain energy.
+inline constexpr double kCalfGainWeightExponent = 0.355, kCalfGainExponent = 1.2;
+// Apparent digestibility of the crude protein of milk and of dry feed for a calf.
+inline constexpr double kCalfMilkCpDigestibility = 0.93, kCalfDryCpDigestibility = 0.75;
 
 // ---- Fibre, NFC and fat ----
 

@@ -243,7 +243,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
   }
   if (NDMNOCALF == 0.0 && is_calf()) return;
 
-  const double sbw = 0.96 * NBW;
+  const double sbw = kShrunkShare * NBW;
   NNFCKG = 0.0;
   for (auto& f : AFEEDS) {
     if (calf_feed(f)) continue;
@@ -293,7 +293,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
     if (!calf_feed(f)) tdn_intake += f.TDN / 100.0 * f.DMFED;
   }
   const double w = is_calf() ? NCALFBW : is_heifer() ? sbw : NBW;
-  NINTAKEMULT = dv(tdn_intake, 0.035 * pw(w, 0.75));
+  NINTAKEMULT = dv(tdn_intake, kMaintenanceTdn * pw(w, 0.75));
   double c = NDMNOCALF > 0.0 ? tdn_intake / NDMNOCALF * 100.0 : 0.0;
   NEEPCT = 0.0;
   for (const auto& f : AFEEDS) {
@@ -315,16 +315,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
     const double x = e > 0.0 ? c - (e - 3.0) * (fat / e) * 2.25 : 0.0;
     c = x / ((100.0 - (e - 3.0)) / 100.0);
   }
-  double d = (0.18 * c - 10.3) * (NINTAKEMULT - 1.0);
-  if (d < 0.0) d = 0.0;
-  if (c < 60.0) {
-    NDISCOUNT = 1.0;
-  } else if (c > 60.0 && c - d < 60.0) {
-    NDISCOUNT = 60.0 / c;
-  } else {
-    NDISCOUNT = c > 0.0 ? (c - d) / c : 1.0;
-  }
-  if (NDISCOUNT < 0.0) NDISCOUNT = 1.0;
+  NDISCOUNT = tdn_discount(c, NINTAKEMULT);
   for (auto& f : AFEEDS) {
     if (!calf_feed(f)) f.TDN_ACTX = f.TDN * NDISCOUNT;
   }
@@ -332,15 +323,12 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
 
   for (auto& f : AFEEDS) {
     f.DISCDE = NDISCOUNT * f.DE;
-    if (f.EE >= 3.0) {
-      f.MENG = is_heifer() ? 0.82 * f.DE : 1.01 * f.DISCDE - 0.45 + 0.0046 * (f.EE - 3.0);
-      f.NEL = 0.703 * f.MENG - 0.19 + (0.097 * f.MENG + 0.19) / 97.0 * (f.EE - 3.0);
-    } else {
-      f.MENG = is_calf() || is_heifer() ? 0.82 * f.DE : 1.01 * f.DISCDE - 0.45;
-      f.NEL = 0.703 * f.MENG - 0.19;
-    }
+    // A calf's feed of 3 % fat or more counts as a cow's.
+    const bool from_de = is_heifer() || (is_calf() && f.EE < 3.0);
+    f.MENG = from_de ? me_from_de(f.DE) : me_from_discounted_de(f.DISCDE, f.EE);
+    f.NEL = nel_from_me(f.MENG, f.EE);
     if (!contains(f.CATEGORY, "Fat")) {
-      f.MEFORNEG = 0.82 * f.DE;
+      f.MEFORNEG = me_from_de(f.DE);
       const double m = f.MEFORNEG;
       f.NEG = net_energy_gain(m);
       if (f.NEG < 0.0) f.NEG = 0.0;
@@ -548,16 +536,12 @@ void NRC_DAIRYCATLE_2001::MAINTENANCECOMPUTATIONS() {
     NDIETNEC = 0.0;
   }
   NDMNEMNS = NDIETNEC > 0.0 ? NNEMNOSTR / NDIETNEC : 0.0;
-  NNEGABOVEM = dm > 0.0 ? (dm - NDMNEMNS) * (NTOTNEG / dm) : 0.0;
-  if (heifer) {
-    NRETEN = NNEGABOVEM;
-  } else {
-    NRETEN = dm > 0.0 ? (dm - NDMNEMNS) * (NNELTOTAL / dm) * 0.65 : 0.0;
-  }
+  NNEGABOVEM = energy_above_maintenance(dm, NDMNEMNS, NTOTNEG);
+  NRETEN = heifer ? NNEGABOVEM : energy_above_maintenance(dm, NDMNEMNS, NNELTOTAL) * kRetainedNelShare;
   NMEINTAKE = NMETOTAL;
   NSURFAREA = surface_area(sbw);
-  NHEATPROD = NSURFAREA > 0.0 ? (NMEINTAKE - NRETEN) / NSURFAREA : 0.0;
-  NAGEDAYS = whole(NAGE * 30.4);
+  NHEATPROD = heat_production(NMEINTAKE, NRETEN, NSURFAREA);
+  NAGEDAYS = whole(NAGE * kDaysPerMonth);
   NTISSINS = tissue_insulation(NAGEDAYS, NCS9);
   // A coat text outside the four is taken as clean and dry.
   NCOATINS = coat_insulation(CCOAT, 1.0);
@@ -565,14 +549,13 @@ void NRC_DAIRYCATLE_2001::MAINTENANCECOMPUTATIONS() {
   NTOTINS = NTISSINS + NEXTINS;
   NLCT = lower_critical_temperature(NTOTINS, NHEATPROD);
   NMECOLD = cold_stress_me(NSURFAREA, NLCT, t, NTOTINS);
-  NNEMCOLD = NMEINTAKE > 0.0 && dm > 0.0 ? NDIETNEC / (NMEINTAKE / dm) * NMECOLD : 0.0;
+  NNEMCOLD = nem_cold_stress(NDIETNEC, NMEINTAKE, dm, NMECOLD);
   // Breathing other than the three texts counts as none.
   NHEATSTF = heat_stress_factor(CHEATSTRESS, t);
   NNEMREQ = (NNEMNOSTR + NNEMCOLD) * NHEATSTF;
   NDMIMAINT = NDIETNEC > 0.0 ? NNEMREQ / NDIETNEC : 0.0;
-  NDMIPREG = NDAYSPREG > 0 && NMEINTAKE > 0.0 && dm > 0.0 ? NMEPREG / (NMEINTAKE / dm) : 0.0;
-  NNEGFORGR = dm > 0.0 ? (dm - NDMIMAINT - NDMIPREG) * (NTOTNEG / dm) : 0.0;
-  if (NNEGFORGR < 0.0) NNEGFORGR = 0.0;
+  NDMIPREG = dm_for_pregnancy(NDAYSPREG, NMEPREG, NMEINTAKE, dm);
+  NNEGFORGR = energy_for_gain(dm, NDMIMAINT, NDMIPREG, NTOTNEG);
   NMPSCURF = mp_scurf(bw - cw);
   NMPURINE = mp_urine(bw - cw);
   NMPFECAL = mp_faecal(dm, NMPBACT);
@@ -584,11 +567,11 @@ void NRC_DAIRYCATLE_2001::MAINTENANCECOMPUTATIONS() {
 
 void NRC_DAIRYCATLE_2001::GROWTHCOMPUTATIONS() {
   const double mw = NMW > 0.0 ? NMW : MW_FROM_BREED(CBREED);
-  NSRWRATIO = dv(kStandardReferenceWeight, 0.96 * mw);
+  NSRWRATIO = dv(kStandardReferenceWeight, kShrunkShare * mw);
   NEQSBW = (NSBW - NCW) * NSRWRATIO;
-  NSWG = LADGMODEL ? 0.96 * NADGTARGET : 0.96 * (NADGENTER / 1000.0);
-  NEQEBW = 0.891 * NEQSBW;
-  NEBG = 0.956 * NSWG;
+  NSWG = LADGMODEL ? kShrunkShare * NADGTARGET : kShrunkShare * (NADGENTER / 1000.0);
+  NEQEBW = equivalent_ebw(NEQSBW);
+  NEBG = empty_body_gain(NSWG);
   NRE = retained_energy(NEQEBW, NEBG);
   if (NTOTNEG > 0.0) {
     NNEGROW = is_heifer() ? NRE : NRE * NTOTNEM / NTOTNEG;
@@ -604,18 +587,18 @@ void NRC_DAIRYCATLE_2001::GROWTHCOMPUTATIONS() {
   if (!is_heifer()) NDMIGROW -= NDMILACT;
   NMEGROW = NNEGPERME > 0.0 ? NNEGROW / NNEGPERME : 0.0;
   NSWGALLOW = gain_from_ne(NNEGFORGR, NEQSBW);
-  NADGALLOW = NSWGALLOW / 0.96;
+  NADGALLOW = NSWGALLOW / kShrunkShare;
   if (NAGE < NCALVAGE) {
     NADGALLOWP = NADGALLOW + NADGPREG / 1000.0;
   } else {
-    NADGALLOWP = NEBG / 0.956 + NADGPREG / 1000.0;
+    NADGALLOWP = NEBG / kEmptyGainShare + NADGPREG / 1000.0;
   }
 }
 
 // ---- Target weights and gains ----
 
 void NRC_DAIRYCATLE_2001::TARGETWEIGHTSCOMPUTATIONS() {
-  NSBW = 0.96 * NBW;
+  NSBW = kShrunkShare * NBW;
   TargetWeights w{NAGEBREED, NAGECALV1, NAGECALV2, NAGECALV3, NTWBREED,   NTWCALV1,  NTWCALV2,
                   NTWCALV3,  NADGBREED, NADGCALV1, NADGCALV12, NADGCALV23, NADGTARGET};
   target_weights(w, NAGE, NBW, NCW, NMW, NCALVAGE, NCALVINT, is_heifer(), NDAYSPREG);
@@ -686,7 +669,7 @@ void NRC_DAIRYCATLE_2001::MINERALCOMPUTATIONS() {
   }
   if (!is_calf()) {
     MineralAnimal animal;
-    animal.bw = bw, animal.mw = NMW, animal.milk = NMILKYLD, animal.dmi = dmi, animal.gain = NSWG / 0.96;
+    animal.bw = bw, animal.mw = NMW, animal.milk = NMILKYLD, animal.dmi = dmi, animal.gain = NSWG / kShrunkShare;
     animal.temperature = NTEMP, animal.days_pregnant = t;
     animal.milk_calcium = breed_milk_calcium(CBREED, true);
     // Milk counts from any days in milk but 0; the faecal calcium and iodine of lactation from a day above 0.
@@ -765,7 +748,7 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
     } else {
       NCLFSTARTDM += dm;
       f.CCP = f.CP;
-      f.CDCP = 0.75 * f.CCP;
+      f.CDCP = kCalfDryCpDigestibility * f.CCP;
       cp_total += dm * f.CCP / 100.0;
       starter_cp += dm * f.CCP / 100.0;
       dcp_total += dm * f.CDCP / 100.0;
@@ -812,21 +795,21 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
   // The table of calves up to two months: a calf's description carries no age.
   NCLFCOLDF = calf_cold_factor(t);
   NCLFNEMREQ *= 1.0 + NCLFCOLDF;
-  NSWG = 0.96 * NADGENTER / 1000.0;
-  NCLFNEGREQ = kCalfMilkKg * (kCalfGainCoefficient * pw(bw, 0.355)) * pw(NSWG, 1.2);
+  NSWG = kShrunkShare * NADGENTER / 1000.0;
+  NCLFNEGREQ = kCalfMilkKg * (kCalfGainCoefficient * pw(bw, kCalfGainWeightExponent)) * pw(NSWG, kCalfGainExponent);
   NMEMAINT = NCLFKM != 0.0 ? NCLFNEMREQ / NCLFKM : 0.0;
   NCLFDMMNT = NCLFNEMC != 0.0 ? NCLFNEMREQ / NCLFNEMC : 0.0;
   NCLFDMGRW = dmi - NCLFDMMNT;
   NCLFNEGAV = NCLFDMGRW * NCLFNEGC;
   NCLFMEGRW = NCLFKG != 0.0 ? NCLFNEGAV / NCLFKG : 0.0;
   if (NCLFNEGAV > 0.0) {
-    NCLFADGEN = pw(dv(1.19 * NCLFNEGAV, kCalfMilkKg * pw(bw, 0.355)), 0.8333);
+    NCLFADGEN = pw(dv(1.19 * NCLFNEGAV, kCalfMilkKg * pw(bw, kCalfGainWeightExponent)), 0.8333);
   } else {
     NCLFADGEN = -9999.0;
   }
   NCLFADGPOS = NCLFADGEN > 0.0 ? NCLFADGEN : 0.0;
   NCLFPGAIN = NCLFADGPOS * 0.188;
-  const double adp = (milk_cp * 0.93 + starter_cp * 0.75) * 1000.0;
+  const double adp = (milk_cp * kCalfMilkCpDigestibility + starter_cp * kCalfDryCpDigestibility) * 1000.0;
   const double digestibility = milk_cp + starter_cp > 0.0 ? adp / ((milk_cp + starter_cp) * 1000.0) : 1.0;
   NCLFEUN = calf_endogenous_urinary_n(bw);
   NCLFMFN = NCLFMILKDM * 1.9 + NCLFSTARTDM * 3.3;
@@ -887,7 +870,7 @@ void NRC_DAIRYCATLE_2001::DIETEVALONECOMPUTATIONS() {
         if (NAGE > NCALVAGE) {
           required = NEBG > 0.0 ? NMPGROW : 0.0;
         } else if (NSWGALLOW > 0.0 && NEFFMPNPG > 0.0 && NSWG > 0.0) {
-          required = (268.0 - 29.4 * NRE / NSWG) * NSWG / NEFFMPNPG;
+          required = (kGainProteinBase - kGainProteinPerEnergy * NRE / NSWG) * NSWG / NEFFMPNPG;
         }
         break;
     }
@@ -914,9 +897,9 @@ void NRC_DAIRYCATLE_2001::DIETEVALONECOMPUTATIONS() {
   NRUPREQ = NRUPDIG > 0.0 ? (part(5, 8) - (NMPBACT + NMPENDO)) / NRUPDIG : 0.0;
   NRUPBAL = NRUPPROV - NRUPREQ;
   NMPBAL = 1000.0 * NMPRUP + NMPBACT + NMPENDO - (NMPMAINT + NMPPREG + NMPLACT + NMPGROW);
-  NPGAINCONT = NSWGALLOW > 0.0 ? 268.0 - 29.4 * NNEGFORGR / NSWGALLOW : 0.0;
+  NPGAINCONT = NSWGALLOW > 0.0 ? kGainProteinBase - kGainProteinPerEnergy * NNEGFORGR / NSWGALLOW : 0.0;
   const double mp_for_growth = 1000.0 * NMPRUP + NMPBACT + NMPENDO - (NMPMAINT + NMPPREG + NMPLACT);
-  NADGMPALW = NPGAINCONT > 0.0 ? mp_for_growth * NEFFMPNPG / NPGAINCONT / 0.96 : 0.0;
+  NADGMPALW = NPGAINCONT > 0.0 ? mp_for_growth * NEFFMPNPG / NPGAINCONT / kShrunkShare : 0.0;
   NADGMPALWP = NADGMPALW + NADGPREG / 1000.0;
 }
 

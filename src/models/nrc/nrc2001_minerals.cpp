@@ -37,7 +37,7 @@ void NRDAIRYCATLE01::MINERALCOMPUTATIONS() {
 
   if (!calf) {
     MineralAnimal animal;
-    animal.bw = bw, animal.mw = NMW, animal.milk = NMILK, animal.dmi = d, animal.gain = NSWG / 0.96;
+    animal.bw = bw, animal.mw = NMW, animal.milk = NMILK, animal.dmi = d, animal.gain = NSWG / kShrunkShare;
     animal.temperature = NTEMP, animal.days_pregnant = t;
     // The page's breed list gives the breed's name whole.
     animal.milk_calcium = breed_milk_calcium(CBREED, false);

@@ -39,7 +39,7 @@ void NRDAIRYCATLE01::read_inputs(const Nrc2001Inputs& in) {
   NBCS = in.NBCS;
   NAFC = in.NAFC;
   NCI = in.NCI;
-  NSBW = 0.96 * NBW;
+  NSBW = kShrunkShare * NBW;
   NMW = in.NMW;
   LMWFROMBREED = in.LMWFROMBREED;
   NCBW = in.NCBW;
@@ -108,12 +108,12 @@ void NRDAIRYCATLE01::compute() {
 // ---- Diet energy and intake ----
 
 double NRDAIRYCATLE01::NEMA_CALC() const {
-  const double me = NTDNFRAC * 4.409 * 0.82;
+  const double me = me_from_de(NTDNFRAC * 4.409);
   return net_energy_maintenance(me);
 }
 
 double NRDAIRYCATLE01::NEGA_CALC() const {
-  const double me = NTDNFRAC * 4.409 * 0.82;
+  const double me = me_from_de(NTDNFRAC * 4.409);
   return net_energy_gain(me);
 }
 
@@ -150,32 +150,15 @@ void NRDAIRYCATLE01::MUHTELIF_TRANSFORMS() {
   NTDNUNDISC = NDMI * NTDNFRAC;
   const double w = heifer ? NSBW : NBW;
   // A live weight of 0 has no maintenance level: the intake counts as maintenance (no discount).
-  NINTAKEMULT = w > 0 ? NTDNUNDISC / (0.035 * std::pow(w, 0.75)) : 1.0;
-  double x = (0.18 * NDIETTDN - 10.3) * (NINTAKEMULT - 1);
-  if (x < 0) x = 0;
-  if (NDIETTDN < 60) {
-    NDISCOUNT = 1;
-  } else if (NDIETTDN > 60 && NDIETTDN - x < 60) {
-    NDISCOUNT = 60 / NDIETTDN;
-  } else {
-    NDISCOUNT = (NDIETTDN - x) / NDIETTDN;
-  }
-  if (NDISCOUNT < 0) NDISCOUNT = 1;
+  NINTAKEMULT = w > 0 ? NTDNUNDISC / (kMaintenanceTdn * std::pow(w, 0.75)) : 1.0;
+  NDISCOUNT = tdn_discount(NDIETTDN, NINTAKEMULT);
   NTDNINTAKE = NDISCOUNT * NTDNUNDISC;
   NMCP = kMicrobialPerTdn * NTDNINTAKE * 1000;
   const double de = NTDNFRAC * 4.409;
   const double de_discounted = de * NDISCOUNT;
-  double me = 0;
-  if (heifer) {
-    me = 0.82 * de;
-  } else {
-    me = 1.01 * de_discounted - 0.45;
-    if (NDIETEE > 3) me += 0.0046 * (NDIETEE - 3);
-  }
+  const double me = heifer ? me_from_de(de) : me_from_discounted_de(de_discounted, NDIETEE);
   NMEINTAKE = NDMI * me;
-  double nel = 0.703 * me - 0.19;
-  if (NDIETEE > 3) nel += ((0.097 * me + 0.19) / 97) * (NDIETEE - 3);
-  NNELINTAKE = NDMI * nel;
+  NNELINTAKE = NDMI * nel_from_me(me, NDIETEE);
   NNEMAINTAKE = NEMA_TOTCALC(me);
   if (NMEINTAKE > 0) {
     NKG = NNEGINTAKE / NMEINTAKE;
@@ -229,14 +212,10 @@ void NRDAIRYCATLE01::MAINTENANCECOMPUTATIONS() {
     NNEMA = 0;
   }
   NDMMAINT = NNEMA > 0 ? NNEMBASE / NNEMA : 0;
-  NNEGABOVE = NDMICALC > 0 ? (NDMICALC - NDMMAINT) * (NNEGINTAKE / NDMICALC) : 0;
-  if (heifer) {
-    NREHP = NNEGABOVE;
-  } else {
-    NREHP = NDMICALC > 0 ? (NDMICALC - NDMMAINT) * (NNELINTAKE / NDMICALC) * 0.65 : 0;
-  }
+  NNEGABOVE = energy_above_maintenance(NDMICALC, NDMMAINT, NNEGINTAKE);
+  NREHP = heifer ? NNEGABOVE : energy_above_maintenance(NDMICALC, NDMMAINT, NNELINTAKE) * kRetainedNelShare;
   NSA = surface_area(NSBW);
-  NHE = NSA > 0 ? (NMEINTAKE - NREHP) / NSA : 0;
+  NHE = heat_production(NMEINTAKE, NREHP, NSA);
   NAGEDAYS = NAGE * kDaysPerMonth;
   NTI = tissue_insulation(NAGEDAYS, NBCS9);
   // A coat outside the four keeps the factor it had.
@@ -245,13 +224,12 @@ void NRDAIRYCATLE01::MAINTENANCECOMPUTATIONS() {
   NINSUL = NTI + NEI;
   NLCT = lower_critical_temperature(NINSUL, NHE);
   NMECS = cold_stress_me(NSA, NLCT, NTEMP, NINSUL);
-  NNEMCS = NMEINTAKE > 0 && NDMICALC > 0 ? (NNEMA / (NMEINTAKE / NDMICALC)) * NMECS : 0;
+  NNEMCS = nem_cold_stress(NNEMA, NMEINTAKE, NDMICALC, NMECS);
   NHEATF = heat_stress_factor(CHEATSTRESS, NTEMP);
   NNELMAINT = (NNEMBASE + NNEMCS) * NHEATF;
   NDMMAINTTOT = NNEMA > 0 ? NNELMAINT / NNEMA : 0;
-  NDMPREG = NDAYSPREG > 0 && NMEINTAKE > 0 && NDMICALC > 0 ? NMEPREG / (NMEINTAKE / NDMICALC) : 0;
-  NNEGAVAIL = NDMICALC > 0 ? (NDMICALC - NDMMAINTTOT - NDMPREG) * (NNEGINTAKE / NDMICALC) : 0;
-  if (NNEGAVAIL < 0) NNEGAVAIL = 0;
+  NDMPREG = dm_for_pregnancy(NDAYSPREG, NMEPREG, NMEINTAKE, NDMICALC);
+  NNEGAVAIL = energy_for_gain(NDMICALC, NDMMAINTTOT, NDMPREG, NNEGINTAKE);
   const double lean = NBW - NCW;
   NMPMAINT = mp_scurf(lean) + mp_urine(lean) + mp_faecal(NDMICALC, NMPBACT) + NMPENDOREQ;
   NMEMAINT = NKM > 0 ? NNELMAINT / NKM : 0;
@@ -260,7 +238,7 @@ void NRDAIRYCATLE01::MAINTENANCECOMPUTATIONS() {
 // ---- Target weights and growth ----
 
 void NRDAIRYCATLE01::TARGETWEIGHTSCOMPUTATIONS() {
-  NSBW = 0.96 * NBW;
+  NSBW = kShrunkShare * NBW;
   TargetWeights w{NAGEBRED, NAGE1C, NAGE2C, NAGE3C, NTWBRED, NTW1C, NTW2C, NTW3C,
                   NADGBRED, NADG1C, NADG2C, NADG3C, NTARGETADG};
   target_weights(w, NAGE, NBW, NCW, NMW, NAFC, NCI, CANIMTYPE == kReplacementHeifer, NDAYSPREG);
@@ -274,13 +252,13 @@ void NRDAIRYCATLE01::GROWTHCOMPUTATIONS() {
   // Without any mature weight there is no scale: the growth requirements stay 0.
   NSRWSCALE = mature > 0 ? srw_scale(mature) : 0;
   NEQSBW = (NSBW - NCW) * NSRWSCALE;
-  NEQEBW = 0.891 * NEQSBW;
-  NSWG = LADGMODEL ? 0.96 * NTARGETADG : 0.96 * NADGWANT / 1000;
-  NEQEBG = 0.956 * NSWG;
+  NEQEBW = equivalent_ebw(NEQSBW);
+  NSWG = LADGMODEL ? kShrunkShare * NTARGETADG : kShrunkShare * NADGWANT / 1000;
+  NEQEBG = empty_body_gain(NSWG);
   NRE = retained_energy(NEQEBW, NEQEBG);
   NSWGNE = NEQSBW > 0 ? gain_from_ne(NNEGAVAIL, NEQSBW) : 0;
-  NADGNE = NSWGNE / 0.96;
-  NADGNEPREG = NAGE < NAFC ? NADGNE + NADGPREG / 1000 : NEQEBG / 0.956 + NADGPREG / 1000;
+  NADGNE = NSWGNE / kShrunkShare;
+  NADGNEPREG = NAGE < NAFC ? NADGNE + NADGPREG / 1000 : NEQEBG / kEmptyGainShare + NADGPREG / 1000;
   NTADG = NTARGETADG;
   NTADGPREG = NTARGETADG + NADGPREG / 1000;
   if (NNEGINTAKE > 0) {
@@ -397,20 +375,21 @@ void NRDAIRYCATLE01::CALFCOMPUTATIONS() {
   NCALFCOLDF = calf_cold_factor(NCALFTEMP);
   const double w = NCALFLW;
   NCALFNEMREQ = calf_nem_maintenance(w) * (1 + NCALFCOLDF);
-  NSWG = 0.96 * NADGWANT / 1000;
-  NCALFNEGREQ = kCalfMilkKg * kCalfGainCoefficient * pw(w, 0.355) * pw(NSWG, 1.2);
-  const double milk_me = 0.1 * pw(w, 0.75) + kCalfGainCoefficient * pw(w, 0.355) * pw(NSWG, 1.2);
+  NSWG = kShrunkShare * NADGWANT / 1000;
+  NCALFNEGREQ = kCalfMilkKg * kCalfGainCoefficient * pw(w, kCalfGainWeightExponent) * pw(NSWG, kCalfGainExponent);
+  const double milk_me =
+      0.1 * pw(w, 0.75) + kCalfGainCoefficient * pw(w, kCalfGainWeightExponent) * pw(NSWG, kCalfGainExponent);
   double protein_divisor = 0;
   if (CCALFFEED == "Breeding-Milk/Substitute feed") {
     NCALFMEREQ = milk_me;
     NCALFDEREQ = NCALFMEREQ / 0.96;
     NDMI = NCALFMEREQ / 4.75;
-    protein_divisor = 0.93;
+    protein_divisor = kCalfMilkCpDigestibility;
   } else if (CCALFFEED == "Fattening-Milk/Substitute feed") {
     NCALFMEREQ = milk_me;
     NCALFDEREQ = NCALFMEREQ / 0.93;
     NDMI = NCALFMEREQ / 4.75;
-    protein_divisor = 0.93;
+    protein_divisor = kCalfMilkCpDigestibility;
   } else if (CCALFFEED == "Milk/Substitute + Starter (%60-40)") {
     NCALFMEREQ = NCALFNEMREQ / 0.825 + NCALFNEGREQ / 0.652;
     NCALFDEREQ = NCALFMEREQ / 0.96;
@@ -431,7 +410,7 @@ void NRDAIRYCATLE01::CALFCOMPUTATIONS() {
       divisor = 2.9;
     }
     NDMI = NCALFMEREQ / divisor;
-    protein_divisor = 0.75;
+    protein_divisor = kCalfDryCpDigestibility;
   }
   if (protein_divisor > 0) {
     const double adp =
