@@ -280,8 +280,8 @@ class NutrientAdder {
         const std::string key = library_keys_[chosen];
         p_.AAKTYMADI[i] = key;
         if (i < p_.AAKTYM.size()) {
-          p_.AAKTYM[i][feed_col::YMNAME] =
-              pad_right(v_.code_in_row_name ? inra_feed_row_name(key, trim(library_.text("YM_ADI"))) : key, v_.row_name_width);
+          const std::string shown = v_.code_in_row_name ? inra_feed_row_name(key, trim(library_.text("YM_ADI"))) : key;
+          p_.AAKTYM[i][feed_col::YMNAME] = pad_right(shown, v_.row_name_width);
         }
         p_.LYMCHG = true;
         p_.AAKTMAT[r][i] = library_cell(library_, v_, name, unit);

@@ -229,7 +229,9 @@ double endogenous_mp_requirement(double endogenous_metabolizable) { return endog
 
 double mp_scurf(double lean_weight) { return 0.3 * pw(lean_weight, 0.6); }
 double mp_urine(double lean_weight) { return 4.1 * pw(lean_weight, 0.5); }
-double mp_faecal(double dmi, double bacterial_mp) { return dmi * 1000 * 0.03 - 0.5 * (bacterial_mp / 0.8 - bacterial_mp); }
+double mp_faecal(double dmi, double bacterial_mp) {
+  return dmi * 1000 * 0.03 - 0.5 * (bacterial_mp / 0.8 - bacterial_mp);
+}
 
 void target_weights(TargetWeights& w, double age, double bw, double conceptus_weight, double mature_weight,
                     double first_calving, double calving_interval, bool heifer, int days_pregnant) {

@@ -199,6 +199,9 @@ inline constexpr double kCalfGainCoefficient = 0.84;
 inline constexpr double kCalfGainWeightExponent = 0.355, kCalfGainExponent = 1.2;
 // Apparent digestibility of the crude protein of milk and of dry feed for a calf.
 inline constexpr double kCalfMilkCpDigestibility = 0.93, kCalfDryCpDigestibility = 0.75;
+// A calf's metabolic faecal N (g per kg of milk DM) and the biological value of milk protein; crude
+// protein per unit of N.
+inline constexpr double kCalfMilkFaecalN = 1.9, kCalfMilkBiologicalValue = 0.8, kProteinPerNitrogen = 6.25;
 
 // ---- Fibre, NFC and fat ----
 

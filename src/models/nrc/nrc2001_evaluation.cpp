@@ -812,10 +812,10 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
   const double adp = (milk_cp * kCalfMilkCpDigestibility + starter_cp * kCalfDryCpDigestibility) * 1000.0;
   const double digestibility = milk_cp + starter_cp > 0.0 ? adp / ((milk_cp + starter_cp) * 1000.0) : 1.0;
   NCLFEUN = calf_endogenous_urinary_n(bw);
-  NCLFMFN = NCLFMILKDM * 1.9 + NCLFSTARTDM * 3.3;
-  NCLFBV = cp_total > 0.0 ? 0.8 * (milk_cp / cp_total) + 0.7 * (starter_cp / cp_total) : 1.0;
+  NCLFMFN = NCLFMILKDM * kCalfMilkFaecalN + NCLFSTARTDM * 3.3;
+  NCLFBV = cp_total > 0.0 ? kCalfMilkBiologicalValue * (milk_cp / cp_total) + 0.7 * (starter_cp / cp_total) : 1.0;
   if (NCLFBV <= 0.0) NCLFBV = 1.0;
-  NCLFADPMNT = 6.25 * ((NCLFEUN + NCLFMFN) / NCLFBV - NCLFMFN);
+  NCLFADPMNT = kProteinPerNitrogen * ((NCLFEUN + NCLFMFN) / NCLFBV - NCLFMFN);
   NCLFCPMNT = digestibility > 0.0 ? NCLFADPMNT / digestibility : 0.0;
   NCLFADPGRW = NCLFPGAIN * 1000.0 / NCLFBV;
   NCLFCPGRW = digestibility > 0.0 ? NCLFADPGRW / digestibility : 0.0;

@@ -46,7 +46,8 @@ void NRDAIRYCATLE01::MINERALCOMPUTATIONS() {
     animal.grows = bw > 0 && NSWG > 0;
     const auto factorial = factorial_minerals(animal);
     for (int r = 1; r <= 18; ++r) {
-      for (int c = 3; c <= 10; ++c) row(r).col(c) = factorial[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
+      const MineralColumns& columns = factorial[static_cast<std::size_t>(r - 1)];
+      for (int c = 3; c <= 10; ++c) row(r).col(c) = columns[static_cast<std::size_t>(c)];
     }
   }
 

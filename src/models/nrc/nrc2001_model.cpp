@@ -414,7 +414,9 @@ void NRDAIRYCATLE01::CALFCOMPUTATIONS() {
   }
   if (protein_divisor > 0) {
     const double adp =
-        6.25 * ((1 / 0.8) * (calf_endogenous_urinary_n(w) + NADGWANT * 30 / 1000 + 1.9 * NDMI) - 1.9 * NDMI);
+        kProteinPerNitrogen * ((1 / kCalfMilkBiologicalValue) *
+                                   (calf_endogenous_urinary_n(w) + NADGWANT * 30 / 1000 + kCalfMilkFaecalN * NDMI) -
+                               kCalfMilkFaecalN * NDMI);
     NCALFCPREQ = adp / protein_divisor;
   }
   NDMICALC = NDMI;
