@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -146,8 +147,7 @@ void INRA_GROWFINISH::CALC_MIN_WIT() {
   const double maturity = std::pow(a, 0.22) * std::pow(w, -0.22);
   NCAABS = 0.015 * w + 9.83 * maturity * g;
   NPABS = 0.025 * w + (1.2 + 4.66 * maturity) * g;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
   NSREQ = 2 * NDMI;
   NKREQ = 1.6 * g + 0.07 * w;
   NMGABS = 0.4 * g + 0.011 * w;
@@ -156,8 +156,7 @@ void INRA_GROWFINISH::CALC_MIN_WIT() {
   NVITAREQ = 47 * w;
   NVITDREQ = 5.7 * w;
   NVITEREQ = 0.31 * w;
-  NMGABSCOEF = 0.254 - 0.003 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
+  dietary_magnesium(*this, kCattleMagnesium);
 }
 
 void INRA_GROWFINISH::REQ_GROW_FINISH() {
