@@ -129,6 +129,16 @@ double dm_for_pregnancy(int days_pregnant, double me_pregnancy, double me_intake
   return days_pregnant > 0 && me_intake > 0 && dmi > 0 ? me_pregnancy / (me_intake / dmi) : 0;
 }
 
+double dmi_temperature_factor(double temperature, bool night_cooling) {
+  if (temperature < -15) return 1.16;
+  if (temperature < -5) return 1.07;
+  if (temperature < 5) return 1.05;
+  if (temperature < 15) return 1.03;
+  if (temperature < 25) return 1.0;
+  if (temperature < 35) return 0.9;
+  return night_cooling ? 0.9 : 0.65;
+}
+
 double dmi_coat_factor(const std::string& coat, double other) {
   if (coat == "Wet/Matted") return 0.85;
   if (coat == "Coated with Snow/Mud") return 0.7;

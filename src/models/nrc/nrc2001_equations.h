@@ -87,6 +87,10 @@ double fat_corrected_milk(double milk, double fat);
 
 // ---- Dry-matter intake ----
 
+// The factor on a heifer's dry-matter intake at the ambient `temperature` (degrees C). Each band starts
+// at its lower edge, so 35 degrees belongs to the hot band, where cooling at night keeps the intake at
+// 0.9 instead of 0.65.
+double dmi_temperature_factor(double temperature, bool night_cooling);
 // The intake factor of a coat; `other` for a text outside the four.
 double dmi_coat_factor(const std::string& coat, double other);
 // A heifer's constant by age in months, and the divisor her diet's NEm density gives.

@@ -7,7 +7,6 @@
 #include "core/number_cells.h"
 #include "models/model_math.h"
 #include "models/nrc/nrc2001_equations.h"
-#include "models/nrc/nrc2001_intake.h"
 
 namespace zelk::nrc {
 
