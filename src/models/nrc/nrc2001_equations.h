@@ -2,8 +2,8 @@
 // (NRDAIRYCATLE01) and the ration evaluation (NRC_DAIRYCATLE_2001). Plain functions over named inputs,
 // without Qt; each model keeps its own members and calls these. Where the two models read an animal
 // differently (a breed text matched whole or by its start, whole or fractional weeks of lactation), the
-// difference is an argument. The order of operations of each expression is the published one, kept so
-// that both models give the same numbers to the last bit as before.
+// difference is an argument. Each expression keeps its order of operations: a reordered sum or product
+// could change the last bit of a result that the worked figures fix.
 #pragma once
 
 #include <array>
