@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/number_cells.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
 #include "solver/solver_globals.h"
 
@@ -264,10 +265,7 @@ GridLayout ratio_layout(const RatioGridVariant& v, const ActiveProblem& p) {
 std::optional<std::size_t> feed_position(const CellRow& row, const ActiveProblem& problem) {
   if (row.empty()) return std::nullopt;
   std::string name = trim(row[feed_col::YMNAME]);
-  if (problem.is_inra_ration()) {
-    const auto dash = name.find('-');
-    if (dash != std::string::npos) name = name.substr(0, dash);
-  }
+  if (problem.is_inra_ration()) name = inra_feed_code(name);
   for (std::size_t k = 0; k < problem.AAKTYMADI.size(); ++k) {
     if (problem.AAKTYMADI[k] == name) return k;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_cells.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_text.h"
@@ -38,8 +39,7 @@ double value(const CellRow& row, std::size_t j) { return problem_text::val(field
 // The roughage key of a feed: its name, or under INRA the feed code before the first "-".
 std::string roughage_key(const std::string& trimmed_name, int requirement_system) {
   if (requirement_system == 1) return trimmed_name;
-  const auto dash = trimmed_name.find('-');
-  return dash == std::string::npos ? trimmed_name : trimmed_name.substr(0, dash);
+  return inra_feed_code(trimmed_name);
 }
 
 // A feed is a roughage when a list entry begins with its key (a feed "HAY" matches "HAY SILAGE").

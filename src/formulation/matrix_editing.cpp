@@ -1,6 +1,7 @@
 #include "formulation/matrix_editing.h"
 
 #include "core/number_cells.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
 #include "solver/result_cells.h"
@@ -29,9 +30,7 @@ std::string matrix_row_label(std::string_view name, std::string_view unit, bool 
 
 std::string matrix_feed_name(const ActiveProblem& problem, std::size_t feed) {
   if (problem.is_inra_ration() && feed < problem.AAKTYM.size() && !problem.AAKTYM[feed].empty()) {
-    const std::string field = trim(problem.AAKTYM[feed][feed_col::YMNAME]);
-    const std::size_t dash = field.find('-');
-    return dash == std::string::npos ? field : field.substr(dash + 1);
+    return inra_feed_name_part(trim(problem.AAKTYM[feed][feed_col::YMNAME]));
   }
   return feed < problem.AAKTYMADI.size() ? problem.AAKTYMADI[feed] : std::string();
 }

@@ -4,6 +4,7 @@
 
 #include "shell_api/match_question.h"
 #include "core/problem/active_problem.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/unit_conversion.h"
 
@@ -135,7 +136,7 @@ class FeedAdder {
       if (position_of(p_.AAKTYMADI, key) >= 0) continue;
       const std::string name = trim(library_.text("YM_ADI"));
       CellRow row(v_.feed_width, kBlankCell);
-      row[feed_col::YMNAME] = pad_right(v_.code_in_row_name ? key + "-" + name : name, v_.row_name_width);
+      row[feed_col::YMNAME] = pad_right(v_.code_in_row_name ? inra_feed_row_name(key, name) : name, v_.row_name_width);
       row[feed_col::YMPRICE] = library_.text("FIATI");
       p_.AAKTYMADI.push_back(key);
       p_.AAKTYM.push_back(std::move(row));
@@ -279,8 +280,8 @@ class NutrientAdder {
         const std::string key = library_keys_[chosen];
         p_.AAKTYMADI[i] = key;
         if (i < p_.AAKTYM.size()) {
-          p_.AAKTYM[i][feed_col::YMNAME] =
-              pad_right(v_.code_in_row_name ? key + "-" + trim(library_.text("YM_ADI")) : key, v_.row_name_width);
+          const std::string shown = v_.code_in_row_name ? inra_feed_row_name(key, trim(library_.text("YM_ADI"))) : key;
+          p_.AAKTYM[i][feed_col::YMNAME] = pad_right(shown, v_.row_name_width);
         }
         p_.LYMCHG = true;
         p_.AAKTMAT[r][i] = library_cell(library_, v_, name, unit);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/number_cells.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
 
 namespace zelk {
@@ -21,8 +22,8 @@ std::string text_of(const DbfValue& value) {
 bool is_feed_of(const CRYPTDBSERVER& library, const std::string& name, bool inra) {
   const std::string library_name = trim(text_of(library.FIELDGET("YM_ADI")));
   if (!inra) return library_name == name;
-  const std::string code = name.substr(0, name.find('-'));
-  return trim(text_of(library.FIELDGET("INR_FKOD"))) == code && code + "-" + library_name == name;
+  const std::string code = inra_feed_code(name);
+  return trim(text_of(library.FIELDGET("INR_FKOD"))) == code && inra_feed_row_name(code, library_name) == name;
 }
 
 // A price cell as the library's price field holds it: the grid's 11-character cell is kept when it fits;

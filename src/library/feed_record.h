@@ -20,7 +20,7 @@
 
 namespace zelk {
 
-// The hand-back of one confirmed record form: its kind's texts and rows under their own names.
+// YYKAYIT: the hand-back of one confirmed record form, its kind's texts and rows under their own names.
 struct FeedHandBack {
   // Regular libraries.
   std::string YYADI, YYFIATI, YYGRUBU;

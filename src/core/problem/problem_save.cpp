@@ -5,6 +5,7 @@
 #include "shell_api/shell_state.h"
 #include "core/messages.h"
 #include "core/problem/active_problem.h"
+#include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
 
 namespace zelk {
@@ -15,8 +16,7 @@ namespace {
 std::string inra_feed_name(const std::string& code, const std::string& shown) {
   const std::string prefix = code + "-";
   if (shown.compare(0, prefix.size(), prefix) == 0) return shown.substr(prefix.size());
-  const auto dash = shown.find('-');
-  return dash == std::string::npos ? shown : shown.substr(dash + 1);
+  return inra_feed_name_part(shown);
 }
 
 using namespace problem_text;

@@ -299,6 +299,7 @@ void NAS_SAMPLE_DWINDOW::make_controls() {
     w->raise();
   }
   for (QLabel* l : FT_ADESC) l->raise();
+  // SUB_FORM_NASEM: the ration grid pane, the evaluation windows' shared ration grid on control 105's place.
   make_grid({4, 77, 324, 177});
 
   for (QPushButton* b : {PBYYUZ_, PBKMTYUZ_, PBSECKALDIR_, PB_GREPORT_}) b->setFont(bold);

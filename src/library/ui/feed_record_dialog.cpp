@@ -394,6 +394,7 @@ void FeedRecordDialog::LISTBOXSELECT(QComboBox* box) {
 
 // --- saving and closing -------------------------------------------------------------------------------
 
+// Builds YYKAYIT, the form's hand-back, from the controls' slots.
 FeedHandBack FeedRecordDialog::collect(bool save_as) const {
   FeedHandBack back;
   for (const HeadControl& c : variant_.head) {

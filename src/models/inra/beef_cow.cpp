@@ -5,6 +5,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -152,19 +153,12 @@ void BEEF_COW::MIN_WIT_REQ() {
     NCAABS = -3.35 + 2.9 * NUFLREQ;
     NPABS = -1.71 + 2.22 * NUFLREQ;
   }
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
   NVITAREQ = late ? 60 * lw : milking ? 84.0 * lw : 0.0;
-  NVITDREQ = late || milking ? 5.7 * lw : 0.0;
-  NVITEREQ = late ? 1.6 * lw : milking ? 0.8 * lw : 0.0;
-  NMGABS = 0.011 * lw + (late ? 0.3 : 0.0) + (milking ? 0.15 * NMILK : 0.0);
+  cow_minerals_vitamins(*this, NMILK, milking, late, late);
   NNAREQ = (NPREGDAY > 0 ? 0.015 * lw : 0.0) + (milking ? 0.023 * lw : 0.0) + (NGAIN > 0 ? 1.4 * NGAIN : 0.0) +
            (late ? 1.3 : 0.0) + (milking ? 0.45 * NMILK : 0.0);
-  NKREQ = (milking ? 0.115 * lw : 0.07 * lw) + (late ? 1.0 : 0.0) + (milking ? 1.5 * NMILK : 0.0);
-  NCLREQ = (milking ? 0.035 * lw : 0.023 * lw) + (milking ? 0.15 * NMILK : 0.0) + (late ? 1.0 : 0.0);
-  NSREQ = 2.0 * NDMI;
-  NMGABSCOEF = 0.254 - 0.003 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
+  dietary_magnesium(*this, kCattleMagnesium);
 }
 
 void BEEF_COW::REQ_BCOW() {
@@ -177,19 +171,9 @@ void BEEF_COW::REQ_BCOW() {
       limit_row("PDI", "g/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       empty_row("RPB", "g/Day"),
       empty_row("DCAD", "mEq/Day"),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 5, 1)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 5, 1)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 5, 1)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 5, 1)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 5, 1)),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 5, 0)),
   };
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "K", "CL", "S", "MG"}, 5, 1), vitamin_rows(5)}));
   LDDEG = true;
   AANIDESC = DESC_BEEF_COW();
 }

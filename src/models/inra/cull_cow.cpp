@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -78,8 +79,7 @@ void CULL_COW::PROT_CALC() {
 void CULL_COW::MIN_CALC() {
   NCAABS = 0.663 * NDMI + 0.008 * NLIVEWEIGHT;
   NPABS = 0.83 * NDMI + 0.002 * NLIVEWEIGHT;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 1);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 1);
+  dietary_calcium_phosphorus(*this, 1);
 }
 
 void CULL_COW::REQ_CCOW() {

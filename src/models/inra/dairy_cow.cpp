@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -88,21 +89,15 @@ void INRA_DAIRY_COW::MIN_VIT_REQ() {
   NCAABS = 0.663 * NDMI + 0.008 * lw + 1.21 * my + 23.5 / (1 + std::pow(NEBASE, 18.8 - 5.03 * std::log(wp))) + gca;
   const double gp = NAGE > 24 && NAGE < 40 ? -0.112 * NAGE + 4.76 : 0.0;
   NPABS = 0.83 * NDMI + 0.002 * lw + 0.87 * my + 7.38 / (1 + std::pow(NEBASE, 19.1 - 5.46 * std::log(wp))) + gp;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
   const bool late = wp >= 28;
   NVITAREQ = late || my > 0 ? 110 * lw : 0.0;
-  NVITDREQ = late || my > 0 ? 5.7 * lw : 0.0;
-  NVITEREQ = late ? 1.6 * lw : my > 0 ? 0.8 * lw : 0.0;
-  NMGABS = 0.011 * lw + (wp > 28 ? 0.3 : 0.0) + (my > 0 ? 0.15 * my : 0.0);
+  // The minerals count the end of pregnancy from the week after the vitamins do.
+  cow_minerals_vitamins(*this, my, my > 0, wp > 28, late);
   // A milking cow that is not pregnant takes the milk branch of sodium; the week was checked before it
   // was raised to 1, or that branch could never be reached.
   NNAREQ = !pregnant && my > 0 ? 0.023 * lw + 0.45 * my : 0.015 * lw + (wp > 28 ? 1.3 : 0.0);
-  NKREQ = (my > 0 ? 0.115 * lw : 0.07 * lw) + (wp > 28 ? 1.0 : 0.0) + (my > 0 ? 1.5 * my : 0.0);
-  NCLREQ = (my > 0 ? 0.035 * lw : 0.023 * lw) + (my > 0 ? 0.15 * my : 0.0) + (wp > 28 ? 1.0 : 0.0);
-  NSREQ = 2.0 * NDMI;
-  NMGABSCOEF = 0.254 - 0.003 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
+  dietary_magnesium(*this, kCattleMagnesium);
 }
 
 void INRA_DAIRY_COW::REQ_DAIRY_CATLE() {
@@ -114,20 +109,10 @@ void INRA_DAIRY_COW::REQ_DAIRY_CATLE() {
       limit_row("UFL", "UFL/Day", Limit::Lower, cell(NUFLREQ, 5, 2)),
       limit_row("PDI", "g/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       empty_row("RPB", "g/Day"),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 5, 1)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 5, 1)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 5, 1)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 5, 1)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 5, 1)),
-      empty_row("DCAD", "mEq/Day"),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 5, 0)),
   };
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "K", "CL", "S", "MG"}, 5, 1), {{"DCAD", "mEq/Day"}},
+                           vitamin_rows(5)}));
   LDDEG = true;
   AANIDESC = DESC_LACT_COW();
 }

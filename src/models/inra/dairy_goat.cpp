@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/inra/small_ruminant_report.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
@@ -13,6 +14,10 @@ namespace zelk::inra {
 namespace {
 
 constexpr double kDaysPerMonth = 30.416;
+
+// What the end of pregnancy and milk add for a goat, and her gain terms.
+constexpr SmallRuminantRow kGoatRow{.mg_late = 0.05, .mg_milk = 0.15, .k_late = 0.3, .k_milk = 1.8, .cl_gain = 1.0,
+                                    .cl_milk = 0.3, .vit_a_late = 105, .vit_e_late = 5};
 
 }  // namespace
 
@@ -107,18 +112,11 @@ void DAIRY_GOAT::MIN_VIT_REQ() {
     NCAABS += 1.0;
     NPABS += 0.4;
   }
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
-  NMGABS = 0.014 * lw + 0.4 * lwg + (late ? 0.05 : 0.0) + (milk ? 0.15 * my : 0.0);
-  NKREQ = lw * (milk ? 0.115 : 0.07) + 1.8 * lwg + (late ? 0.3 : 0.0) + (milk ? 1.8 * my : 0.0);
+  dietary_calcium_phosphorus(*this);
+  small_ruminant_minerals(*this, kGoatRow, lwg, late, milk);
   NNAREQ = 0.015 * lw + (milk ? 0.023 : 0.0) * lw + 1.2 * lwg + (late ? 0.3 : 0.0) + (milk ? 0.45 * my : 0.0);
-  NCLREQ = 0.023 * lw + 0.035 * lw + (lwg > 0 ? 1.0 * lwg : 0.0) + (late ? 0.4 : 0.0) + (milk ? 0.3 : 0.0);
-  NSREQ = 2.0 * NDMI + 2.7 * NDMI;
-  NMGABSCOEF = 0.456 - 0.004 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
-  NVITAREQ = 333.0 * lw + (late ? 105.0 * lw : 0.0) + (milk ? 178.0 * lw : 0.0);
-  NVITDREQ = 1000.0 * NDMI;
-  NVITEREQ = 10.0 * lw + (late ? 5.0 * lw : 0.0) + (milk ? 6.0 * lw : 0.0);
+  dietary_magnesium(*this, kSmallRuminantMagnesium);
+  small_ruminant_vitamins(*this, kGoatRow, late, milk);
 }
 
 void DAIRY_GOAT::IC_CALC() {
@@ -163,20 +161,10 @@ void DAIRY_GOAT::NREQ_KECI() {
       limit_row("UFL", "UFL/Day", Limit::Lower, cell(NUFLREQ, 6, 2)),
       limit_row("PDI", "PDI/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       empty_row("RPB", "g/Day"),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 5, 1)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 5, 1)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 5, 1)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 5, 1)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 5, 1)),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 6, 0)),
-      empty_row("DCAD", "meQ/Day"),
   };
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "K", "CL", "S", "MG"}, 5, 1), vitamin_rows(6),
+                           {{"DCAD", "meQ/Day"}}}));
   LDDEG = true;
   AANIDESC = DESC_KECI();
 }

@@ -4,11 +4,20 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/inra/small_ruminant_report.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
 namespace zelk::inra {
+
+namespace {
+
+// What the end of pregnancy and milk add for a ewe, and her gain terms.
+constexpr SmallRuminantRow kEweRow{.mg_late = 0.03, .mg_milk = 0.18, .k_late = 0.2, .k_milk = 1.4, .cl_gain = 0.7,
+                                   .cl_milk = 0.15, .vit_a_late = 152, .vit_e_late = 6};
+
+}  // namespace
 
 DAIRY_SEWE_SYSTEM::DAIRY_SEWE_SYSTEM(const EweInputs& in) {
   NLIVEWEIGHT = in.live_weight;
@@ -81,23 +90,14 @@ void DAIRY_SEWE_SYSTEM::MIN_REQ() {
            (late ? (0.0093 * w * w - 0.127 * w + 0.571) * litter + 0.263 : 0.0) + 1.9 * my;
   NPABS = 0.905 * NDMI + 0.002 * lw + 0.3 + ((3.19 * maturity + 1.2) / 1000) * g +
           (late ? (-0.03 * w + 0.24) * litter - 0.04 * w + 0.33 : 0.0) + 1.5 * my;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
-  NMGABS = 0.014 * lw + 0.4 * gk + (late ? 0.03 : 0.0) + (milk ? 0.18 * my : 0.0);
-  NKREQ = (milk ? 0.115 : 0.07) * lw + 1.8 * gk + (late ? 0.2 : 0.0) + (milk ? 1.4 * my : 0.0);
+  dietary_calcium_phosphorus(*this);
+  small_ruminant_minerals(*this, kEweRow, gk, late, milk);
   NNAREQ = 0.015 * lw + (milk ? 0.023 * lw : 0.0) + 0.9 * gk + (late ? 0.3 : 0.0) + (milk ? 0.45 * my : 0.0);
-  NCLREQ = 0.023 * lw + 0.035 * lw + (gk > 0 ? 0.7 * gk : 0.0) + (late ? 0.4 : 0.0) + (milk ? 0.15 : 0.0);
-  NSREQ = 2.0 * NDMI + 2.7 * NDMI;
-  NMGABSCOEF = 0.456 - 0.004 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
+  dietary_magnesium(*this, kSmallRuminantMagnesium);
 }
 
 void DAIRY_SEWE_SYSTEM::WIT_REQ() {
-  const double lw = NLIVEWEIGHT;
-  const bool late = late_pregnancy(), milk = lactating();
-  NVITAREQ = 333 * lw + (late ? 152 * lw : 0.0) + (milk ? 178 * lw : 0.0);
-  NVITDREQ = 1000 * NDMI;
-  NVITEREQ = 10 * lw + (late ? 6 * lw : 0.0) + (milk ? 6 * lw : 0.0);
+  small_ruminant_vitamins(*this, kEweRow, late_pregnancy(), lactating());
 }
 
 void DAIRY_SEWE_SYSTEM::IC_CALC() {
@@ -128,21 +128,10 @@ void DAIRY_SEWE_SYSTEM::NREQ_SEWE() {
       limit_row("UFL", "UFL/Day", Limit::Lower, cell(NUFLREQ, 6, 2)),
       limit_row("PDI", "PDI/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       empty_row("RPB", "g/Day"),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 6, 0)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 6, 0)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 6, 0)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 6, 0)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 6, 0)),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 6, 0)),
-      empty_row("EB", "meQ/Day"),
-      empty_row("DCAD", "meQ/Day"),
   };
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "CL", "K", "S", "MG"}, 6, 0), vitamin_rows(6),
+                           {{"EB", "meQ/Day"}, {"DCAD", "meQ/Day"}}}));
   LDDEG = true;
   AANIDESC = DESC_SUCKLING_EWE();
 }

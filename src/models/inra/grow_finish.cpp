@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -146,8 +147,7 @@ void INRA_GROWFINISH::CALC_MIN_WIT() {
   const double maturity = std::pow(a, 0.22) * std::pow(w, -0.22);
   NCAABS = 0.015 * w + 9.83 * maturity * g;
   NPABS = 0.025 * w + (1.2 + 4.66 * maturity) * g;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
   NSREQ = 2 * NDMI;
   NKREQ = 1.6 * g + 0.07 * w;
   NMGABS = 0.4 * g + 0.011 * w;
@@ -156,8 +156,7 @@ void INRA_GROWFINISH::CALC_MIN_WIT() {
   NVITAREQ = 47 * w;
   NVITDREQ = 5.7 * w;
   NVITEREQ = 0.31 * w;
-  NMGABSCOEF = 0.254 - 0.003 * (NKREQ / NDMI);
-  NMGREQ = MROUND(NMGABS / NMGABSCOEF, 2);
+  dietary_magnesium(*this, kCattleMagnesium);
 }
 
 void INRA_GROWFINISH::REQ_GROW_FINISH() {
@@ -170,21 +169,11 @@ void INRA_GROWFINISH::REQ_GROW_FINISH() {
               : limit_row("UFL", "UFL/Day", Limit::Lower, cell(NUFLREQ, 6, 2)),
       limit_row("PDI", "PDI/Day", Limit::Lower, cell(NPDIREQ, 5, 2)),
       limit_row("RPB", "g/Day", Limit::Lower, cell(NRPB, 5, 1)),
-      limit_row("CA", "g/Day", Limit::Lower, cell(NCAREQ, 5, 1)),
-      limit_row("CAABS", "g/Day", Limit::Lower, cell(NCAABS, 5, 1)),
-      limit_row("P", "g/Day", Limit::Lower, cell(NPREQ, 5, 1)),
-      limit_row("PABS", "g/Day", Limit::Lower, cell(NPABS, 5, 1)),
-      limit_row("NA", "g/Day", Limit::Lower, cell(NNAREQ, 6, 0)),
-      limit_row("CL", "g/Day", Limit::Lower, cell(NCLREQ, 6, 0)),
-      limit_row("K", "g/Day", Limit::Lower, cell(NKREQ, 6, 0)),
-      limit_row("MG", "g/Day", Limit::Lower, cell(NMGREQ, 6, 0)),
-      limit_row("S", "g/Day", Limit::Lower, cell(NSREQ, 6, 0, 0)),
-      limit_row("VITA", "IU/Day", Limit::Lower, cell(NVITAREQ, 6, 0)),
-      limit_row("VITD", "IU/Day", Limit::Lower, cell(NVITDREQ, 6, 0)),
-      limit_row("VITE", "IU/Day", Limit::Lower, cell(NVITEREQ, 6, 0)),
-      empty_row("EB", "meQ/Day"),
-      empty_row("DCAD", "meQ/Day"),
   };
+  // Sulphur's cell keeps no decimals.
+  add_mineral_rows(ABMREQM, mineral_needs(*this),
+                   joined({absorbed_rows(), macro_rows({"NA", "CL", "K", "MG"}, 6, 0), {{"S", "g/Day", 6, 0, 0}},
+                           vitamin_rows(6), {{"EB", "meQ/Day"}, {"DCAD", "meQ/Day"}}}));
   LDDEG = true;
   AANIDESC = DESC_GROW_FINISH();
 }

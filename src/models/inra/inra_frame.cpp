@@ -87,4 +87,41 @@ CellRow empty_row(std::string_view key, std::string_view unit) {
   return requirement_row(pad(key, 15), pad(unit, 11), std::nullopt, std::nullopt, std::nullopt);
 }
 
+void add_mineral_rows(RowList& rows, const MineralNeeds& needs, const MineralBlock& block) {
+  static constexpr std::pair<std::string_view, double MineralNeeds::*> kNeeds[] = {
+      {"CA", &MineralNeeds::CA}, {"CAABS", &MineralNeeds::CAABS}, {"P", &MineralNeeds::P},
+      {"PABS", &MineralNeeds::PABS}, {"NA", &MineralNeeds::NA}, {"K", &MineralNeeds::K},
+      {"CL", &MineralNeeds::CL}, {"S", &MineralNeeds::S}, {"MG", &MineralNeeds::MG},
+      {"VITA", &MineralNeeds::VITA}, {"VITD", &MineralNeeds::VITD}, {"VITE", &MineralNeeds::VITE}};
+  for (const MineralRowFormat& row : block) {
+    double value = 0;
+    for (const auto& [key, member] : kNeeds) {
+      if (key == row.key) value = needs.*member;
+    }
+    rows.push_back(row.width == 0 ? empty_row(row.key, row.unit)
+                                  : limit_row(row.key, row.unit, Limit::Lower,
+                                              cell(value, row.width, row.decimals, row.cell_decimals)));
+  }
+}
+
+MineralBlock absorbed_rows() {
+  return {{"CA", "g/Day", 5, 1}, {"CAABS", "g/Day", 5, 1}, {"P", "g/Day", 5, 1}, {"PABS", "g/Day", 5, 1}};
+}
+
+MineralBlock macro_rows(std::initializer_list<const char*> keys, int width, int decimals) {
+  MineralBlock block;
+  for (const char* key : keys) block.push_back({key, "g/Day", width, decimals});
+  return block;
+}
+
+MineralBlock vitamin_rows(int vitamin_e_width) {
+  return {{"VITA", "IU/Day", 6, 0}, {"VITD", "IU/Day", 6, 0}, {"VITE", "IU/Day", vitamin_e_width, 0}};
+}
+
+MineralBlock joined(std::initializer_list<MineralBlock> parts) {
+  MineralBlock block;
+  for (const MineralBlock& part : parts) block.insert(block.end(), part.begin(), part.end());
+  return block;
+}
+
 }  // namespace zelk::inra

@@ -67,4 +67,32 @@ CellRow limit_row(std::string_view key, std::string_view unit, Limit where, cons
 // A requirement row with three empty cells.
 CellRow empty_row(std::string_view key, std::string_view unit);
 
+// The mineral and vitamin requirements of an animal, by row key.
+struct MineralNeeds {
+  double CA = 0, CAABS = 0, P = 0, PABS = 0, NA = 0, K = 0, CL = 0, S = 0, MG = 0, VITA = 0, VITD = 0, VITE = 0;
+};
+template <class Animal>
+MineralNeeds mineral_needs(const Animal& a) {
+  return {a.NCAREQ, a.NCAABS, a.NPREQ,  a.NPABS,    a.NNAREQ,   a.NKREQ,
+          a.NCLREQ, a.NSREQ,  a.NMGREQ, a.NVITAREQ, a.NVITDREQ, a.NVITEREQ};
+}
+// One row of an animal's mineral and vitamin block: the key of a need ("CA" ... "VITE") with its unit and
+// cell, a lower limit; a width of 0 makes an empty row of that key and unit (DCAD, EB).
+struct MineralRowFormat {
+  const char* key;
+  const char* unit;
+  int width = 0;
+  int decimals = 0;
+  int cell_decimals = 3;
+};
+using MineralBlock = std::vector<MineralRowFormat>;
+// Appends an animal's block, its rows in their order, to `rows`.
+void add_mineral_rows(RowList& rows, const MineralNeeds& needs, const MineralBlock& block);
+// The pieces the animals' blocks are made of: total and absorbed Ca and P (5.1); macro minerals of the
+// given keys in g/day; vitamins A and D (6.0) and E at its width; the pieces joined in order.
+MineralBlock absorbed_rows();
+MineralBlock macro_rows(std::initializer_list<const char*> keys, int width, int decimals);
+MineralBlock vitamin_rows(int vitamin_e_width);
+MineralBlock joined(std::initializer_list<MineralBlock> parts);
+
 }  // namespace zelk::inra

@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -38,8 +39,7 @@ INRA_LAMB_REQ::INRA_LAMB_REQ(const LambInputs& in) {
   NLIVEWEIGHT = in.live_weight;
   NGAIN = in.gain;
   found = GET_REQ_ARRAY();
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
 }
 
 bool INRA_LAMB_REQ::GET_REQ_ARRAY() {

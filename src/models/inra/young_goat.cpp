@@ -4,6 +4,7 @@
 
 #include "core/number_cells.h"
 #include "models/inra/inra_frame.h"
+#include "models/inra/inra_minerals.h"
 #include "models/report_text.h"
 #include "models/requirement_rows.h"
 
@@ -46,8 +47,7 @@ void GOAT_GROW::MIN_CALC() {
   const double lw = NLIVEWEIGHT, maturity = std::pow(NADULTWEIGHT, 0.28) * std::pow(lw, -0.28);
   NCAABS = 0.67 * NDMI + 0.01 * lw + 6.75 * maturity * NLWGAIN;
   NPABS = 0.3 + 0.905 * NDMI + 0.002 * lw + (1.2 + 3.19 * maturity) * NLWGAIN;
-  NCAREQ = MROUND(NCAABS / NCAABSCOEF, 2);
-  NPREQ = MROUND(NPABS / NPABSCOEF, 2);
+  dietary_calcium_phosphorus(*this);
 }
 
 void GOAT_GROW::ICAP() { NINTAKECAP = 0.08 * std::pow(NLIVEWEIGHT, 0.75); }

@@ -4,15 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
-
-namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
-}  // namespace
 
 void NASEM_2020::PST_CALCULATIONS() {
   W = NasemWork{};

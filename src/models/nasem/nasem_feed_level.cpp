@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
 
 namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 // The fatty-acid intake columns with the profile column each reads (% of FA).
 constexpr const char* kFattyAcids[10][3] = {

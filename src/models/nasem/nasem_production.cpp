@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
 
 namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-double pw(double base, double exponent) { return base > 0 ? std::pow(base, exponent) : 0.0; }
 
 // The milk-protein regression's three coefficient sets.
 struct MilkProteinSet {

@@ -5,13 +5,12 @@
 #include <array>
 
 #include "core/turkish_text.h"
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
 
 namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 using namespace cell;
 

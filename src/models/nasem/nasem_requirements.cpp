@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
-
-namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-double pw(double base, double exponent) { return base > 0 ? std::pow(base, exponent) : 0.0; }
-
-}  // namespace
 
 void NASEM_2020::pass_macro_minerals() {
   const double ebw = W.An_BW_empty, ebg = W.Body_Gain_empty, mw = in.An_BW_mature, bw = in.An_BW;
@@ -221,29 +215,29 @@ void NASEM_2020::pass_excretion() {
   Man_VolSld = 0.364 * (Dt_DMIn + InfRum_DMIn + InfSI_DMIn) + 0.026 * An_NDF - 0.078 * An_CP;
   Man_VolSld_Milk = dv(Man_VolSld, Mlk_Prod);
   Man_NOut_g = An_NIn_g - An_Nprod_g;
-  Man_CaOut_g = Dt_CaIn - An_CaRetain;
-  Man_POut_g = Dt_PIn - An_PRetain;
-  Man_MgOut_g = Dt_MgIn - An_MgRetain;
-  Man_KOut_g = Dt_KIn - An_KRetain;
-  Man_NaOut_g = Dt_NaIn - An_NaRetain;
-  Man_ClOut_g = Dt_ClIn - An_ClRetain;
-  W.Man_MacroOut_g = Man_CaOut_g + Man_POut_g + Man_MgOut_g + Man_KOut_g + Man_NaOut_g + Man_ClOut_g;
-  Man_CuOut_mg = Dt_CuIn - An_CuRetain;
-  Man_FeOut_mg = Dt_FeIn - An_FeRetain;
-  Man_MnOut_mg = Dt_MnIn - An_MnRetain;
-  Man_ZnOut_mg = Dt_ZnIn - An_ZnRetain;
-  W.Man_MicroOut_mg = Man_CuOut_mg + Man_FeOut_mg + Man_MnOut_mg + Man_ZnOut_mg;
+  // Per mineral: intake, retained, absorbed, manure output and the retained share of the absorbed; the
+  // six macro minerals (g) first, then the four micro minerals (mg).
+  using M = double NASEM_2020::*;
+  struct Flow {
+    M intake, retained, absorbed, manure, retained_share;
+  };
+#define ZELK_NASEM_FLOW(x, unit)                                                                     \
+  {&NASEM_2020::Dt_##x##In, &NASEM_2020::An_##x##Retain, &NASEM_2020::Abs_##x##In,                   \
+   &NASEM_2020::Man_##x##Out_##unit, &NASEM_2020::An_##x##Retain_Abs}
+  static constexpr Flow kFlows[10] = {ZELK_NASEM_FLOW(Ca, g),  ZELK_NASEM_FLOW(P, g),   ZELK_NASEM_FLOW(Mg, g),
+                                      ZELK_NASEM_FLOW(K, g),   ZELK_NASEM_FLOW(Na, g),  ZELK_NASEM_FLOW(Cl, g),
+                                      ZELK_NASEM_FLOW(Cu, mg), ZELK_NASEM_FLOW(Fe, mg), ZELK_NASEM_FLOW(Mn, mg),
+                                      ZELK_NASEM_FLOW(Zn, mg)};
+#undef ZELK_NASEM_FLOW
+  constexpr std::size_t kMacro = 6;
+  for (const Flow& f : kFlows) this->*f.manure = this->*f.intake - this->*f.retained;
+  // Summed in table order from the first, so each total is the sum as written out term by term.
+  W.Man_MacroOut_g = this->*kFlows[0].manure;
+  for (std::size_t i = 1; i < kMacro; ++i) W.Man_MacroOut_g += this->*kFlows[i].manure;
+  W.Man_MicroOut_mg = this->*kFlows[kMacro].manure;
+  for (std::size_t i = kMacro + 1; i < 10; ++i) W.Man_MicroOut_mg += this->*kFlows[i].manure;
   W.Man_MinOut_g = W.Man_MacroOut_g + W.Man_MicroOut_mg / 1000;
-  An_CaRetain_Abs = dv(An_CaRetain, Abs_CaIn);
-  An_PRetain_Abs = dv(An_PRetain, Abs_PIn);
-  An_MgRetain_Abs = dv(An_MgRetain, Abs_MgIn);
-  An_KRetain_Abs = dv(An_KRetain, Abs_KIn);
-  An_NaRetain_Abs = dv(An_NaRetain, Abs_NaIn);
-  An_ClRetain_Abs = dv(An_ClRetain, Abs_ClIn);
-  An_CuRetain_Abs = dv(An_CuRetain, Abs_CuIn);
-  An_FeRetain_Abs = dv(An_FeRetain, Abs_FeIn);
-  An_MnRetain_Abs = dv(An_MnRetain, Abs_MnIn);
-  An_ZnRetain_Abs = dv(An_ZnRetain, Abs_ZnIn);
+  for (const Flow& f : kFlows) this->*f.retained_share = dv(this->*f.retained, this->*f.absorbed);
   Man_WaOut = Man_Out - W.Fe_OMOut - Ur_Nout_g / 0.45 / 1000 - W.Man_MinOut_g / 1000;
   An_WaIn_Milk = dv(An_WaIn, Mlk_Prod);
   Man_WaOut_Milk = dv(Man_WaOut, Mlk_Prod);

@@ -2,13 +2,12 @@
 // duodenal, digestible and absorbed amino acids, mineral absorption and the endogenous protein losses.
 #include <cmath>
 
+#include "models/model_math.h"
 #include "models/nasem/nasem_model.h"
 
 namespace zelk::nasem {
 
 namespace {
-
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 // Per amino acid, Arg ... Val: g per 100 g of microbial true protein, of endogenous CP, and the
 // divisor whose inverse is the share a 24-h hydrolysis recovers.

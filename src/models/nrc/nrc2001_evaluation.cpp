@@ -7,17 +7,13 @@
 #include "core/net_energy.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
-#include "models/nrc/nrc2001_intake.h"
+#include "models/model_math.h"
+#include "models/nrc/nrc2001_equations.h"
 #include "models/record_values.h"
 
 namespace zelk::nrc {
 
 namespace {
-
-// Descriptions from ration files can hold a weight of 0 or an impossible conceptus: a power of a base
-// that is not positive is 0 and a division by 0 is 0, so no member becomes NaN or infinite.
-double pw(double base, double exponent) { return base > 0.0 ? std::pow(base, exponent) : 0.0; }
-double dv(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 
 bool contains(const std::string& text, const char* literal) { return text.find(literal) != std::string::npos; }
 bool begins(const std::string& text, const char* literal) { return text.rfind(literal, 0) == 0; }
@@ -79,13 +75,6 @@ const SupplyColumns kSupply[18] = {
     {&Nrc01Feed::SE, &Nrc01Feed::SEBIO, false}, {&Nrc01Feed::ZN, &Nrc01Feed::ZNBIO, false},
     {nullptr, nullptr, false},                  {&Nrc01Feed::VITA, nullptr, false},
     {&Nrc01Feed::VITD, nullptr, false},         {&Nrc01Feed::VITE, nullptr, false}};
-
-// A young calf's allowances per kg DMI: milk only, with dry feed.
-constexpr double kCalfAllowance[18][2] = {
-    {10, 7}, {7.5, 4.5}, {0.7, 1}, {2, 2},   {6.5, 6.5}, {1, 1.5},     {2.9, 2},  {0.1, 0.1}, {10, 10},
-    {0.25, 0.25}, {100, 50}, {40, 40}, {0.3, 0.3}, {40, 40}, {0, 0}, {0.11, 0.11}, {0.6, 0.6}, {50, 50}};
-
-constexpr double kWeightFactor[9] = {0.726, 0.794, 0.863, 0.931, 1.000, 1.069, 1.137, 1.206, 1.274};
 
 }  // namespace
 
@@ -176,17 +165,10 @@ void NRC_DAIRYCATLE_2001::set_part(int row, int column, Nrc01Cell value) {
 
 // ---- Animal description ----
 
-double NRC_DAIRYCATLE_2001::MW_FROM_BREED(const std::string& breed) {
-  static const std::pair<const char*, double> kBreeds[] = {{"Ayrshire", 545}, {"Brown Swiss", 682},
-                                                           {"Guernsey", 500}, {"Holstein", 682},
-                                                           {"Jersey", 454},   {"Milking Shorthorn", 568}};
-  for (const auto& [name, weight] : kBreeds) {
-    if (begins(breed, name)) return weight;
-  }
-  return 0.0;
-}
+// A ration file keeps the breed blank-filled: the text begins with the breed's name.
+double NRC_DAIRYCATLE_2001::MW_FROM_BREED(const std::string& breed) { return breed_mature_weight(breed, true); }
 
-double NRC_DAIRYCATLE_2001::CBW_FROM_MW() const { return 0.06275 * NMW; }
+double NRC_DAIRYCATLE_2001::CBW_FROM_MW() const { return calf_birth_weight(NMW); }
 
 void NRC_DAIRYCATLE_2001::GETANIDESCS(const std::vector<DbfValue>& description) {
   // A description read from a file may be shorter or longer than its layout: only the layout's
@@ -245,7 +227,7 @@ void NRC_DAIRYCATLE_2001::GETANIDESCS(const std::vector<DbfValue>& description) 
     NMILKFATP = number(29);
     // Position 31 says whether position 30 is true protein; a crude protein is turned into true
     // protein, so milk energy counts crude protein and the lactation MP true protein.
-    NMILKTPP = logical(31) ? number(30) : number(30) * 0.93;
+    NMILKTPP = logical(31) ? number(30) : number(30) * kTrueProteinShare;
     NLACTOSEP = number(32);
   }
 }
@@ -260,7 +242,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
   }
   if (NDMNOCALF == 0.0 && is_calf()) return;
 
-  const double sbw = 0.96 * NBW;
+  const double sbw = kShrunkShare * NBW;
   NNFCKG = 0.0;
   for (auto& f : AFEEDS) {
     if (calf_feed(f)) continue;
@@ -310,7 +292,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
     if (!calf_feed(f)) tdn_intake += f.TDN / 100.0 * f.DMFED;
   }
   const double w = is_calf() ? NCALFBW : is_heifer() ? sbw : NBW;
-  NINTAKEMULT = dv(tdn_intake, 0.035 * pw(w, 0.75));
+  NINTAKEMULT = dv(tdn_intake, kMaintenanceTdn * pw(w, 0.75));
   double c = NDMNOCALF > 0.0 ? tdn_intake / NDMNOCALF * 100.0 : 0.0;
   NEEPCT = 0.0;
   for (const auto& f : AFEEDS) {
@@ -332,16 +314,7 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
     const double x = e > 0.0 ? c - (e - 3.0) * (fat / e) * 2.25 : 0.0;
     c = x / ((100.0 - (e - 3.0)) / 100.0);
   }
-  double d = (0.18 * c - 10.3) * (NINTAKEMULT - 1.0);
-  if (d < 0.0) d = 0.0;
-  if (c < 60.0) {
-    NDISCOUNT = 1.0;
-  } else if (c > 60.0 && c - d < 60.0) {
-    NDISCOUNT = 60.0 / c;
-  } else {
-    NDISCOUNT = c > 0.0 ? (c - d) / c : 1.0;
-  }
-  if (NDISCOUNT < 0.0) NDISCOUNT = 1.0;
+  NDISCOUNT = tdn_discount(c, NINTAKEMULT);
   for (auto& f : AFEEDS) {
     if (!calf_feed(f)) f.TDN_ACTX = f.TDN * NDISCOUNT;
   }
@@ -349,15 +322,12 @@ void NRC_DAIRYCATLE_2001::COMPUTEENERGYVALUES() {
 
   for (auto& f : AFEEDS) {
     f.DISCDE = NDISCOUNT * f.DE;
-    if (f.EE >= 3.0) {
-      f.MENG = is_heifer() ? 0.82 * f.DE : 1.01 * f.DISCDE - 0.45 + 0.0046 * (f.EE - 3.0);
-      f.NEL = 0.703 * f.MENG - 0.19 + (0.097 * f.MENG + 0.19) / 97.0 * (f.EE - 3.0);
-    } else {
-      f.MENG = is_calf() || is_heifer() ? 0.82 * f.DE : 1.01 * f.DISCDE - 0.45;
-      f.NEL = 0.703 * f.MENG - 0.19;
-    }
+    // A calf's feed of 3 % fat or more counts as a cow's.
+    const bool from_de = is_heifer() || (is_calf() && f.EE < 3.0);
+    f.MENG = from_de ? me_from_de(f.DE) : me_from_discounted_de(f.DISCDE, f.EE);
+    f.NEL = nel_from_me(f.MENG, f.EE);
     if (!contains(f.CATEGORY, "Fat")) {
-      f.MEFORNEG = 0.82 * f.DE;
+      f.MEFORNEG = me_from_de(f.DE);
       const double m = f.MEFORNEG;
       f.NEG = net_energy_gain(m);
       if (f.NEG < 0.0) f.NEG = 0.0;
@@ -443,8 +413,8 @@ void NRC_DAIRYCATLE_2001::ENERGYANDPROTEINSUPPLYCOMPUTATIONS() {
     NTOTADF += AFEEDADFS[i];
   }
   NRUPDIG = NTOTRUP > 0.0 ? NTOTDRUP / NTOTRUP : 0.0;
-  NMCP = 0.13 * NTOTDTDN;
-  if (NMCP > 0.85 * (NTOTRDP * 1000.0)) NMCP = 0.85 * (NTOTRDP * 1000.0);
+  NMCP = kMicrobialPerTdn * NTOTDTDN;
+  if (NMCP > kMicrobialRdpCap * (NTOTRDP * 1000.0)) NMCP = kMicrobialRdpCap * (NTOTRDP * 1000.0);
   if (NMCP < 0.0) NMCP = 0.0;
   NTDN1X = dv(NTOTTDN / 1000.0, NDMITOT);
   if (NMETOTAL > 0.0) {
@@ -453,9 +423,9 @@ void NRC_DAIRYCATLE_2001::ENERGYANDPROTEINSUPPLYCOMPUTATIONS() {
   } else {
     NNEGPERME = NNEMPERME = 0.0;
   }
-  NECP = 11.8 * NDMITOT;
-  NMPENDO = 0.4 * NECP;
-  NMPENDOREQ = NMPENDO / 0.67;
+  NECP = endogenous_cp(NDMITOT);
+  NMPENDO = endogenous_mp(NECP);
+  NMPENDOREQ = endogenous_mp_requirement(NMPENDO);
 }
 
 // ---- Amino acids ----
@@ -500,7 +470,7 @@ void NRC_DAIRYCATLE_2001::AMINOACIDCOMPUTATIONS() {
   const double denominator = NTOTRUP * 1000.0 + NECP + NMCP;
   const double r = denominator > 0.0 ? NTOTRUP * 1000.0 / denominator * 100.0 : 0.0;
   NEAAFLOW = 30.9 + 0.863 * NEAARUP + 0.433 * NMCP;
-  NMPBACT = 0.64 * NMCP;
+  NMPBACT = kMicrobialMpShare * NMCP;
   NMPRUP = NTOTDRUP;
   const double mp = NMPBACT + NMPRUP * 1000.0 + NMPENDO;
   for (int a = 0; a < 9; ++a) {
@@ -519,30 +489,20 @@ void NRC_DAIRYCATLE_2001::AMINOACIDCOMPUTATIONS() {
 // ---- Dry-matter intake ----
 
 void NRC_DAIRYCATLE_2001::DRYMATTERINTAKECOMPUTATIONS() {
-  NDMIMUDF = 1.0;
-  if (CCOAT == "Wet/Matted") {
-    NDMIMUDF = 0.85;
-  } else if (CCOAT == "Coated with Snow/Mud") {
-    NDMIMUDF = 0.7;
-  }
+  // A coat text outside the four is taken as clean and dry.
+  NDMIMUDF = dmi_coat_factor(CCOAT, 1.0);
   NDMITEMPF = dmi_temperature_factor(NTEMP, LNIGHTCOOL);
-  NDMIHCONST = NAGE > 12 ? 0.0869 : 0.1128;
+  NDMIHCONST = heifer_dmi_constant(NAGE);
   if (NDMITOT > 0.0) {
     NDIETNEC = is_heifer() ? NTOTNEM / NDMITOT : NNELTOTAL / NDMITOT;
   } else {
     NDIETNEC = 0.0;
   }
-  NDMIHDIV = NDIETNEC < 1.0 ? 0.95 : NDIETNEC;
-  const double nem = NDIETNEC;
-  if (NDAYSPREG < 259) {
-    NDMIHEIF = pw(NBW, 0.75) * ((0.2435 * nem - 0.0466 * nem * nem - NDMIHCONST) / NDMIHDIV) * NDMITEMPF * NDMIMUDF;
-  } else {
-    NDMIHEIF = (1.71 - 0.69 * std::exp(0.35 * (NDAYSPREG - 280))) / 100.0 * NBW;
-  }
-  if (NDAYSPREG > 210 && NDAYSPREG < 259) NDMIHEIF *= 1.0 + (210 - NDAYSPREG) * 0.0025;
-  const double wol = NDIM / 7.0;
-  NDMILACT = (0.0968 * pw(NBW, 0.75) + 0.372 * NFCM - 0.293) * (1.0 - std::exp(-0.192 * (wol + 3.67)));
-  NDMIDRY = (1.97 - 0.75 * std::exp(0.16 * (NDAYSPREG - 280))) / 100.0 * NBW;
+  NDMIHDIV = heifer_dmi_divisor(NDIETNEC);
+  NDMIHEIF = heifer_dmi(NBW, NDAYSPREG, NDIETNEC, NDMIHCONST, NDMIHDIV, NDMITEMPF, NDMIMUDF);
+  // The evaluation counts the weeks of lactation with their fraction.
+  NDMILACT = lactating_dmi(NBW, NFCM, NDIM / 7.0);
+  NDMIDRY = dry_dmi(NBW, NDAYSPREG);
   if (is_lactating()) {
     NDMIPRED = NDMILACT;
   } else if (is_dry()) {
@@ -557,79 +517,47 @@ void NRC_DAIRYCATLE_2001::DRYMATTERINTAKECOMPUTATIONS() {
 void NRC_DAIRYCATLE_2001::MAINTENANCECOMPUTATIONS() {
   const bool heifer = is_heifer();
   const double bw = NBW, sbw = NSBW, cw = NCW, dm = NDMITOT, t = NTEMP;
-  NNEMBASAL = is_lactating() || is_dry() ? 0.08 : 0.086;
+  NNEMBASAL = nem_maintenance_coefficient(is_lactating() || is_dry());
   NCS9 = whole((NCS - 1.0) * 2.0 + 1.0);
   if (heifer) {
-    NCOMP = 0.8 + (NCS9 - 1) * 0.05;
-    NNEMPREVT = 0.0007 * (20.0 - NPREVTEMP);
+    NCOMP = heifer_composition(NCS9);
+    NNEMPREVT = cold_acclimation(NPREVTEMP);
   } else {
     NCOMP = 1.0;
     NNEMPREVT = 0.0;
   }
   NGRAZEACT = 0.0;
-  if (LGRAZING) {
-    NGRAZEACT = heifer ? 0.0009 * bw + 0.0016 * bw : (NWALKDIST / 1000.0) * NTRIPS * (0.00045 * bw) + 0.0012 * bw;
-    if (CTERRAIN == "Hilly") NGRAZEACT += 0.006 * bw;
-  }
-  NNEMNOSTR = heifer ? pw(sbw - cw, 0.75) * (NNEMBASAL * NCOMP + NNEMPREVT) + NGRAZEACT
-                     : pw(bw - cw, 0.75) * (NNEMBASAL * NCOMP) + NGRAZEACT;
+  if (LGRAZING) NGRAZEACT = grazing_activity(bw, heifer, NWALKDIST, NTRIPS, CTERRAIN == "Hilly");
+  NNEMNOSTR = nem_base(heifer, heifer ? sbw - cw : bw - cw, NNEMBASAL, NCOMP, NNEMPREVT, NGRAZEACT);
   if (dm > 0.0) {
     NDIETNEC = heifer ? NTOTNEM / dm : NNELTOTAL / dm;
   } else {
     NDIETNEC = 0.0;
   }
   NDMNEMNS = NDIETNEC > 0.0 ? NNEMNOSTR / NDIETNEC : 0.0;
-  NNEGABOVEM = dm > 0.0 ? (dm - NDMNEMNS) * (NTOTNEG / dm) : 0.0;
-  if (heifer) {
-    NRETEN = NNEGABOVEM;
-  } else {
-    NRETEN = dm > 0.0 ? (dm - NDMNEMNS) * (NNELTOTAL / dm) * 0.65 : 0.0;
-  }
+  NNEGABOVEM = energy_above_maintenance(dm, NDMNEMNS, NTOTNEG);
+  NRETEN = heifer ? NNEGABOVEM : energy_above_maintenance(dm, NDMNEMNS, NNELTOTAL) * kRetainedNelShare;
   NMEINTAKE = NMETOTAL;
-  NSURFAREA = 0.09 * pw(sbw, 0.67);
-  NHEATPROD = NSURFAREA > 0.0 ? (NMEINTAKE - NRETEN) / NSURFAREA : 0.0;
-  NAGEDAYS = whole(NAGE * 30.4);
-  if (NAGEDAYS <= 30) {
-    NTISSINS = 2.5;
-  } else if (NAGEDAYS <= 182) {
-    NTISSINS = 6.5;
-  } else if (NAGEDAYS <= 362) {
-    NTISSINS = 5.1875 + 0.3125 * NCS9;
-  } else {
-    NTISSINS = 5.25 + 0.75 * NCS9;
-  }
+  NSURFAREA = surface_area(sbw);
+  NHEATPROD = heat_production(NMEINTAKE, NRETEN, NSURFAREA);
+  NAGEDAYS = whole(NAGE * kDaysPerMonth);
+  NTISSINS = tissue_insulation(NAGEDAYS, NCS9);
   // A coat text outside the four is taken as clean and dry.
-  NCOATINS = 1.0;
-  if (CCOAT == "Some Mud") {
-    NCOATINS = 0.8;
-  } else if (CCOAT == "Wet/Matted") {
-    NCOATINS = 0.5;
-  } else if (CCOAT == "Coated with Snow/Mud") {
-    NCOATINS = 0.2;
-  }
-  NEXTINS = (7.36 - 0.296 * NWINDSPEED + 2.55 * NHAIRDEPTH) * NCOATINS * 0.8;
-  if (NEXTINS < 0.0) NEXTINS = 0.0;
+  NCOATINS = coat_insulation(CCOAT, 1.0);
+  NEXTINS = external_insulation(NWINDSPEED, NHAIRDEPTH, NCOATINS);
   NTOTINS = NTISSINS + NEXTINS;
-  NLCT = 39.0 - NTOTINS * NHEATPROD * 0.85;
-  NMECOLD = NLCT > t ? dv(NSURFAREA * (NLCT - t), NTOTINS) : 0.0;
-  NNEMCOLD = NMEINTAKE > 0.0 && dm > 0.0 ? NDIETNEC / (NMEINTAKE / dm) * NMECOLD : 0.0;
+  NLCT = lower_critical_temperature(NTOTINS, NHEATPROD);
+  NMECOLD = cold_stress_me(NSURFAREA, NLCT, t, NTOTINS);
+  NNEMCOLD = nem_cold_stress(NDIETNEC, NMEINTAKE, dm, NMECOLD);
   // Breathing other than the three texts counts as none.
-  NHEATSTF = 1.0;
-  if (t >= 30.0) {
-    if (CHEATSTRESS == "Rapid/Shallow") {
-      NHEATSTF = 1.07;
-    } else if (CHEATSTRESS == "Open Mouth") {
-      NHEATSTF = 1.18;
-    }
-  }
+  NHEATSTF = heat_stress_factor(CHEATSTRESS, t);
   NNEMREQ = (NNEMNOSTR + NNEMCOLD) * NHEATSTF;
   NDMIMAINT = NDIETNEC > 0.0 ? NNEMREQ / NDIETNEC : 0.0;
-  NDMIPREG = NDAYSPREG > 0 && NMEINTAKE > 0.0 && dm > 0.0 ? NMEPREG / (NMEINTAKE / dm) : 0.0;
-  NNEGFORGR = dm > 0.0 ? (dm - NDMIMAINT - NDMIPREG) * (NTOTNEG / dm) : 0.0;
-  if (NNEGFORGR < 0.0) NNEGFORGR = 0.0;
-  NMPSCURF = 0.3 * pw(bw - cw, 0.6);
-  NMPURINE = 4.1 * pw(bw - cw, 0.5);
-  NMPFECAL = dm * 1000.0 * 0.03 - 0.5 * (NMPBACT / 0.8 - NMPBACT);
+  NDMIPREG = dm_for_pregnancy(NDAYSPREG, NMEPREG, NMEINTAKE, dm);
+  NNEGFORGR = energy_for_gain(dm, NDMIMAINT, NDMIPREG, NTOTNEG);
+  NMPSCURF = mp_scurf(bw - cw);
+  NMPURINE = mp_urine(bw - cw);
+  NMPFECAL = mp_faecal(dm, NMPBACT);
   NMPMAINT = NMPSCURF + NMPURINE + NMPFECAL + NMPENDOREQ;
   NMEMAINT = NNEMPERME > 0.0 ? NNEMREQ / NNEMPERME : 0.0;
 }
@@ -638,84 +566,54 @@ void NRC_DAIRYCATLE_2001::MAINTENANCECOMPUTATIONS() {
 
 void NRC_DAIRYCATLE_2001::GROWTHCOMPUTATIONS() {
   const double mw = NMW > 0.0 ? NMW : MW_FROM_BREED(CBREED);
-  NSRWRATIO = dv(478.0, 0.96 * mw);
+  NSRWRATIO = dv(kStandardReferenceWeight, kShrunkShare * mw);
   NEQSBW = (NSBW - NCW) * NSRWRATIO;
-  NSWG = LADGMODEL ? 0.96 * NADGTARGET : 0.96 * (NADGENTER / 1000.0);
-  NEQEBW = 0.891 * NEQSBW;
-  NEBG = 0.956 * NSWG;
-  NRE = 0.0635 * pw(NEQEBW, 0.75) * pw(NEBG, 1.097);
+  NSWG = LADGMODEL ? kShrunkShare * NADGTARGET : kShrunkShare * (NADGENTER / 1000.0);
+  NEQEBW = equivalent_ebw(NEQSBW);
+  NEBG = empty_body_gain(NSWG);
+  NRE = retained_energy(NEQEBW, NEBG);
   if (NTOTNEG > 0.0) {
     NNEGROW = is_heifer() ? NRE : NRE * NTOTNEM / NTOTNEG;
   } else {
     NNEGROW = 0.0;
   }
-  NNPG = NSWG == 0.0 ? 0.0 : NSWG * (268.0 - 29.4 * (NRE / NSWG));
-  NEFFMPNPG = NEQSBW <= 478.0 ? (83.4 - 0.114 * NEQSBW) / 100.0 : 0.28908;
+  NNPG = net_protein_gain(NSWG, NRE);
+  NEFFMPNPG = npg_efficiency(NEQSBW);
   NMPGROW = dv(NNPG, NEFFMPNPG);
   NBWCHANGE = 0.0;
   NNELBWCHG = 0.0;
   NDMIGROW = NDMITOT - NDMIMAINT - NDMIPREG;
   if (!is_heifer()) NDMIGROW -= NDMILACT;
   NMEGROW = NNEGPERME > 0.0 ? NNEGROW / NNEGPERME : 0.0;
-  NSWGALLOW = 13.91 * pw(NNEGFORGR, 0.9116) * pw(NEQSBW, -0.6837);
-  NADGALLOW = NSWGALLOW / 0.96;
+  NSWGALLOW = gain_from_ne(NNEGFORGR, NEQSBW);
+  NADGALLOW = NSWGALLOW / kShrunkShare;
   if (NAGE < NCALVAGE) {
     NADGALLOWP = NADGALLOW + NADGPREG / 1000.0;
   } else {
-    NADGALLOWP = NEBG / 0.956 + NADGPREG / 1000.0;
+    NADGALLOWP = NEBG / kEmptyGainShare + NADGPREG / 1000.0;
   }
 }
 
 // ---- Target weights and gains ----
 
 void NRC_DAIRYCATLE_2001::TARGETWEIGHTSCOMPUTATIONS() {
-  constexpr double kMonth = 30.4;
-  NSBW = 0.96 * NBW;
-  NAGECALV1 = NCALVAGE;
-  NAGECALV2 = NAGECALV1 + NCALVINT;
-  NAGECALV3 = NAGECALV2 + NCALVINT;
-  NAGEBREED = NAGECALV1 - 280.0 / kMonth;
-  NTWBREED = NMW * 0.55;
-  NTWCALV1 = NMW * 0.82;
-  NTWCALV2 = NMW * 0.92;
-  NTWCALV3 = NMW;
-  if (NAGEBREED - NAGE > 0.0) NADGBREED = (NTWBREED - NBW) / ((NAGEBREED - NAGE) * kMonth);
-  if (NAGECALV1 - NAGE > 0.0) NADGCALV1 = (NTWCALV1 - (NBW - NCW)) / ((NAGECALV1 - NAGE) * kMonth);
-  if (NCALVINT > 0) {
-    NADGCALV12 = (NTWCALV2 - NTWCALV1) / (NCALVINT * kMonth);
-    NADGCALV23 = (NTWCALV3 - NTWCALV2) / (NCALVINT * kMonth);
-  }
-  NADGUPBREED = is_heifer() && NAGE < NAGEBREED ? (NTWBREED - NBW) / ((NAGEBREED - NAGE) * kMonth) : 0.0;
+  NSBW = kShrunkShare * NBW;
+  TargetWeights w{NAGEBREED, NAGECALV1, NAGECALV2, NAGECALV3, NTWBREED,   NTWCALV1,  NTWCALV2,
+                  NTWCALV3,  NADGBREED, NADGCALV1, NADGCALV12, NADGCALV23, NADGTARGET};
+  target_weights(w, NAGE, NBW, NCW, NMW, NCALVAGE, NCALVINT, is_heifer(), NDAYSPREG);
+  NAGEBREED = w.age_bred, NAGECALV1 = w.age1, NAGECALV2 = w.age2, NAGECALV3 = w.age3;
+  NTWBREED = w.weight_bred, NTWCALV1 = w.weight1, NTWCALV2 = w.weight2, NTWCALV3 = w.weight3;
+  NADGBREED = w.gain_bred, NADGCALV1 = w.gain1, NADGCALV12 = w.gain12, NADGCALV23 = w.gain23;
+  NADGTARGET = w.target;
+  NADGUPBREED = is_heifer() && NAGE < NAGEBREED ? (NTWBREED - NBW) / ((NAGEBREED - NAGE) * kDaysPerMonth) : 0.0;
   if (NADGUPBREED < 0.0) NADGUPBREED = 0.0;
-  if (is_heifer()) {
-    NADGTARGET = NDAYSPREG > 0 ? NADGCALV1 : NADGBREED;
-  } else if (NAGE >= NAGECALV3) {
-    NADGTARGET = 0.0;
-  } else if (NAGE >= NAGECALV2) {
-    NADGTARGET = NADGCALV23;
-  } else if (NAGE >= NAGECALV1) {
-    NADGTARGET = NADGCALV12;
-  } else if (NAGE >= NAGEBREED) {
-    NADGTARGET = NADGCALV1;
-  }
-  if (NADGTARGET < 0.0) NADGTARGET = 0.0;
 }
 
 // ---- Pregnancy and lactation ----
 
 void NRC_DAIRYCATLE_2001::PREGNANCYCOMPUTATIONS() {
-  NKPREG = 0.64;
-  const double f = NCBW / 45.0;
-  if (NDAYSPREG < 190) {
-    NCW = NADGPREG = NMEPREG = NMPPREG = 0.0;
-  } else {
-    if (NDAYSPREG > 279) NDAYSPREG = 279;
-    const double d = NDAYSPREG;
-    NCW = (18.0 + (d - 190.0) * 0.665) * f;
-    NADGPREG = 665.0 * f;
-    NMEPREG = (2.0 * 0.00159 * d - 0.0352) * f / 0.14;
-    NMPPREG = (0.69 * d - 69.2) * f / 0.33;
-  }
+  NKPREG = kPregnancyEfficiency;
+  take_pregnancy(*this);
   NNEPREG = NMEPREG * NKPREG;
 }
 
@@ -725,15 +623,14 @@ void NRC_DAIRYCATLE_2001::LACTATIONCOMPUTATIONS() {
     NMILKEN = NNELMILK = NNELACT = NMILKTP = NMILKFAT = NMPLACT = NFCM = 0.0;
     return;
   }
-  const double crude = NMILKTPP / 0.93;
-  NMILKEN = NLACTOSEP == 0.0 ? 0.0929 * NMILKFATP + 0.0547 * crude + 0.192
-                             : 0.0929 * NMILKFATP + 0.0547 * crude + 0.0395 * NLACTOSEP;
+  const double crude = NMILKTPP / kTrueProteinShare;
+  NMILKEN = milk_energy(NMILKFATP, crude, NLACTOSEP);
   NNELMILK = NMILKEN * m;
   NNELACT = NNELMILK;
   NMILKTP = m * NMILKTPP / 100.0;
   NMILKFAT = m * NMILKFATP / 100.0;
-  NMPLACT = NMILKTP / 0.67 * 1000.0;
-  NFCM = 0.4 * m + 15.0 * (NMILKFATP / 100.0) * m;
+  NMPLACT = milk_protein_mp(NMILKTP);
+  NFCM = fat_corrected_milk(m, NMILKFATP);
 }
 
 // ---- Body reserves ----
@@ -742,21 +639,14 @@ void NRC_DAIRYCATLE_2001::RESERVESCOMPUTATIONS() {
   const double e = part(3, 6);
   const int k = std::clamp(NCS9, 1, 9);
   auto be = [&](int i) { return ACSBODYEN[static_cast<std::size_t>(i - 1)]; };
-  for (int i = 0; i < 9; ++i) ACSWTFACT[static_cast<std::size_t>(i)] = kWeightFactor[i];
-  NEBWCS5 = NSBW * 0.851 / ACSWTFACT[static_cast<std::size_t>(k - 1)];
-  for (int i = 1; i <= 9; ++i) {
-    const auto x = static_cast<std::size_t>(i - 1);
-    ACSEBW[x] = ACSWTFACT[x] * NEBWCS5;
-    ACSFATPCT[x] = 0.037683 * i;
-    ACSFATKG[x] = ACSFATPCT[x] * ACSEBW[x];
-    ACSPROTPCT[x] = 0.200886 - 0.0066762 * i;
-    ACSPROTKG[x] = ACSPROTPCT[x] * ACSEBW[x];
-    ACSBODYEN[x] = 9.4 * ACSFATKG[x] + 5.55 * ACSPROTKG[x];
-  }
+  const ReserveScale scale = reserve_scale(NSBW, k);
+  NEBWCS5 = scale.ebw5;
+  ACSWTFACT = scale.relative, ACSEBW = scale.ebw, ACSFATPCT = scale.fat_fraction, ACSFATKG = scale.fat_kg;
+  ACSPROTPCT = scale.protein_fraction, ACSPROTKG = scale.protein_kg, ACSBODYEN = scale.energy;
   NENCSLOSS = k >= 3 ? be(k) - be(k - 2) : 1000000.0;
   NENCSGAIN = k <= 7 ? be(k + 2) - be(k) : 1000000.0;
-  NNELCSLOSS = k >= 3 ? 0.82 * NENCSLOSS : 0.82 * (be(k) - be(1));
-  NNELCSGAIN = k <= 7 ? (0.644 / 0.75) * NENCSGAIN : (0.644 / 0.75) * (be(9) - be(k));
+  NNELCSLOSS = k >= 3 ? nel_from_loss(NENCSLOSS) : nel_from_loss(be(k) - be(1));
+  NNELCSGAIN = k <= 7 ? nel_for_gain(NENCSGAIN) : nel_for_gain(be(9) - be(k));
   NNELCSCHG = e > 0.0 ? NNELCSGAIN : NNELCSLOSS;
   if (is_heifer()) {
     NDAYSCS = 0.0;
@@ -770,65 +660,37 @@ void NRC_DAIRYCATLE_2001::RESERVESCOMPUTATIONS() {
 
 void NRC_DAIRYCATLE_2001::MINERALCOMPUTATIONS() {
   AMINWIT.assign(18, Nrc01MineralRow{});
-  const double bw = NBW, mw = NMW, dmi = NDMITOT, my = NMILKYLD, temp = NTEMP;
-  const int dim = NDIM, t = NDAYSPREG;
-  const double wg = NSWG / 0.96;
-  const bool lactating = is_lactating();
+  const double bw = NBW, dmi = NDMITOT;
+  const int t = NDAYSPREG;
   for (int r = 1; r <= 18; ++r) {
     mineral(r).name = kMineralNames[r - 1][0];
     mineral(r).unit = kMineralNames[r - 1][1];
   }
   if (!is_calf()) {
-    auto set = [&](int row, double faecal, double urinary, double sweat, double other, double pregnancy,
-                   double lactation, double growth) {
-      auto& c = mineral(row).col;
-      c[3] = faecal, c[4] = urinary, c[5] = sweat, c[6] = other, c[8] = pregnancy, c[9] = lactation,
-      c[10] = growth;
-    };
-    auto conceptus = [](double a, double b, double c, double day) {
-      return a * std::exp((b - c * day) * day) - a * std::exp((b - c * (day - 1)) * (day - 1));
-    };
-    const bool grows = bw > 0.0 && NSWG > 0.0;
-    double ca_milk = 0.0;
-    if (dim != 0) {
-      if (begins(CBREED, "Holstein") || begins(CBREED, "Milking Shorthorn")) {
-        ca_milk = 1.22 * my;
-      } else if (begins(CBREED, "Jersey")) {
-        ca_milk = 1.45 * my;
-      } else {
-        ca_milk = 1.37 * my;
-      }
+    MineralAnimal animal;
+    animal.bw = bw, animal.mw = NMW, animal.milk = NMILKYLD, animal.dmi = dmi, animal.gain = NSWG / kShrunkShare;
+    animal.temperature = NTEMP, animal.days_pregnant = t;
+    animal.milk_calcium = breed_milk_calcium(CBREED, true);
+    // Milk counts from any days in milk but 0; the faecal calcium and iodine of lactation from a day above 0.
+    animal.lactating = NDIM > 0;
+    animal.counts_milk = NDIM != 0;
+    animal.lactating_cow = is_lactating();
+    animal.grows = bw > 0.0 && NSWG > 0.0;
+    const auto factorial = factorial_minerals(animal);
+    for (int r = 1; r <= 18; ++r) {
+      for (std::size_t c = 3; c <= 10; ++c) mineral(r).col[c] = factorial[static_cast<std::size_t>(r - 1)][c];
     }
-    set(1, dim > 0 ? 3.1 * bw / 100.0 : 1.54 * bw / 100.0, 0.08 * bw / 100.0, 0, 0,
-        t > 190 ? conceptus(0.02456, 0.05581, 0.00007, t) : 0.0, ca_milk,
-        grows ? 9.83 * pw(mw, 0.22) * pw(bw, -0.22) * wg : 0.0);
-    // Faecal phosphorus: 1.0 g/kg DMI in lactation, 0.8 for a dry cow or a heifer.
-    set(2, lactating ? 1.0 * dmi : 0.8 * dmi, 0.002 * bw, 0, 0,
-        t >= 190 ? conceptus(0.02743, 0.05527, 0.000075, t) : 0.0, dim == 0 ? 0.0 : 0.9 * my,
-        grows ? (1.2 + 4.635 * pw(mw, 0.22) * pw(bw, -0.22)) * wg : 0.0);
-    set(3, 0.003 * bw, 0, 0, 0, t > 190 ? 0.33 : 0.0, dim == 0 ? 0.0 : 0.15 * my, 0.45 * wg);
-    set(4, 2.25 * bw / 100.0, 0, 0, 0, t > 190 ? 1.0 : 0.0, 1.15 * my, 1.0 * wg);
-    const double k_sweat = temp < 25 ? 0.0 : temp < 30 ? 0.04 * bw / 100.0 : 0.4 * bw / 100.0;
-    set(5, lactating ? 6.1 * dmi : 2.6 * dmi, 0.038 * bw, k_sweat, 0, t > 190 ? 1.027 : 0.0, 1.5 * my, 1.6 * wg);
-    const double na_sweat = temp < 25 ? 0.0 : temp < 30 ? 0.1 * bw / 100.0 : 0.5 * bw / 100.0;
-    set(6, lactating ? 0.038 * bw : 0.015 * bw, 0, na_sweat, 0, t > 190 ? 1.39 : 0.0, 0.63 * my, 1.4 * wg);
-    const double cu_preg = t == 0 ? 0.0 : t < 100 ? 0.5 : t < 225 ? 1.5 : 2.0;
-    set(9, 0.0071 * bw, 0, 0, 0, cu_preg, dim == 0 ? 0.0 : 0.15 * my, 1.15 * wg);
-    set(10, 0, 0, 0, dim > 0 ? 0.0 : 0.6 * bw / 100.0, 0, dim > 0 ? 1.5 * bw / 100.0 : 0.0, 0);
-    set(11, 0, 0, 0, 0, t > 190 ? 18.0 : 0.0, 1.0 * my, 34.0 * wg);
-    set(12, 0.002 * bw, 0, 0, 0, t > 190 ? 0.3 : 0.0, dim == 0 ? 0.0 : 0.03 * my, 0.7 * wg);
-    set(14, 0.033 * bw, 0.012 * bw, 0, 0, t > 190 ? 12.0 : 0.0, 4.0 * my, 24.0 * wg);
   }
 
+  const bool with_starter = NCLFSTARTDM != 0.0;
   for (int r = 1; r <= 18; ++r) {
     auto& row = mineral(r);
     auto& c = row.col;
     c[7] = c[3] + c[4] + c[5] + c[6];
     if (is_calf()) {
-      const int column = NCLFSTARTDM == 0.0 ? 0 : 1;
-      const double factor = kCalfAllowance[r - 1][column];
+      const double factor = calf_mineral_rate(r, with_starter);
       if (r == 2) {
-        c[11] = column == 0 ? 7.5 * dmi / 0.9 : 4.5 * dmi / 0.78;
+        c[11] = factor * dmi / calf_phosphorus_absorption(with_starter);
       } else if (r == 16) {
         c[11] = factor * NCALFBW;
       } else {
@@ -836,15 +698,7 @@ void NRC_DAIRYCATLE_2001::MINERALCOMPUTATIONS() {
       }
     } else {
       if (NAGE >= NCALVAGE + NCALVINT && NLACTNO > 1) c[10] = 0.0;
-      if (r <= 15) c[11] = c[7] + c[8] + c[9] + c[10];
-      if (r == 16) c[11] = is_heifer() ? (t > 259 ? 0.11 * bw : 0.08 * bw) : 0.11 * bw;
-      if (r == 17) c[11] = 0.03 * bw;
-      if (r == 18) {
-        c[11] = LGRAZING ? (is_dry() ? 0.5 * bw : 0.26 * bw) : (is_dry() ? 1.6 * bw : 0.8 * bw);
-      }
-      if (r == 8) c[11] = 0.11 * dmi;
-      if (r == 7) c[11] = 2.0 * dmi;
-      if (r == 13) c[11] = 0.3 * dmi;
+      c[11] = mineral_daily_total(r, c[7] + c[8] + c[9] + c[10], bw, dmi, t, is_heifer(), is_dry(), LGRAZING);
     }
     // Supply, absorbable supply, concentration and balance.
     c[12] = c[13] = 0.0;
@@ -893,7 +747,7 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
     } else {
       NCLFSTARTDM += dm;
       f.CCP = f.CP;
-      f.CDCP = 0.75 * f.CCP;
+      f.CDCP = kCalfDryCpDigestibility * f.CCP;
       cp_total += dm * f.CCP / 100.0;
       starter_cp += dm * f.CCP / 100.0;
       dcp_total += dm * f.CDCP / 100.0;
@@ -901,23 +755,23 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
   }
   NCLFCPPCT = dmi > 0.0 ? cp_total / dmi * 100.0 : 0.0;
   NCLFDCPPCT = dmi > 0.0 ? dcp_total / dmi * 100.0 : 0.0;
-  NCLFNEMREQ = 0.086 * pw(bw, 0.75);
+  NCLFNEMREQ = calf_nem_maintenance(bw);
   NCLFKM = NCLFKG = NTOTNEG = NTOTNEM = 0.0;
   double me_weight = 0.0;
   for (auto& f : AFEEDS) {
     if (calf_model_feed(f)) {
       if (f.CMEG != 0.0) {
         const double me = f.DMFED * f.CMEG;
-        NCLFKM += 0.86 * me;
-        NCLFKG += 0.69 * me;
+        NCLFKM += kCalfMilkKm * me;
+        NCLFKG += kCalfMilkKg * me;
         me_weight += me;
       }
     } else if (f.MENG != 0.0) {
       const double me = f.DMFED * f.MENG;
-      NCLFKM += 0.75 * me;
-      NCLFKG += 0.57 * me;
-      f.NEM = 0.75 * me;
-      f.NEG = 0.57 * me;
+      NCLFKM += kCalfDryKm * me;
+      NCLFKG += kCalfDryKg * me;
+      f.NEM = kCalfDryKm * me;
+      f.NEG = kCalfDryKg * me;
       me_weight += me;
       NTOTNEG += f.NEG;
       NTOTNEM += f.NEM;
@@ -938,38 +792,29 @@ void NRC_DAIRYCATLE_2001::CALFCOMPUTATIONS() {
     NCLFMEC = me_total / dmi;
   }
   // The table of calves up to two months: a calf's description carries no age.
-  static const std::pair<double, double> kCold[] = {{15, 0},     {10, 0.13},  {5, 0.27},   {0, 0.4},
-                                                    {-5, 0.54},  {-10, 0.68}, {-15, 0.86}, {-20, 0.94},
-                                                    {-25, 1.08}, {-30, 1.21}};
-  NCLFCOLDF = 1.34;
-  for (const auto& [above, factor] : kCold) {
-    if (t > above) {
-      NCLFCOLDF = factor;
-      break;
-    }
-  }
+  NCLFCOLDF = calf_cold_factor(t);
   NCLFNEMREQ *= 1.0 + NCLFCOLDF;
-  NSWG = 0.96 * NADGENTER / 1000.0;
-  NCLFNEGREQ = 0.69 * (0.84 * pw(bw, 0.355)) * pw(NSWG, 1.2);
+  NSWG = kShrunkShare * NADGENTER / 1000.0;
+  NCLFNEGREQ = kCalfMilkKg * (kCalfGainCoefficient * pw(bw, kCalfGainWeightExponent)) * pw(NSWG, kCalfGainExponent);
   NMEMAINT = NCLFKM != 0.0 ? NCLFNEMREQ / NCLFKM : 0.0;
   NCLFDMMNT = NCLFNEMC != 0.0 ? NCLFNEMREQ / NCLFNEMC : 0.0;
   NCLFDMGRW = dmi - NCLFDMMNT;
   NCLFNEGAV = NCLFDMGRW * NCLFNEGC;
   NCLFMEGRW = NCLFKG != 0.0 ? NCLFNEGAV / NCLFKG : 0.0;
   if (NCLFNEGAV > 0.0) {
-    NCLFADGEN = pw(dv(1.19 * NCLFNEGAV, 0.69 * pw(bw, 0.355)), 0.8333);
+    NCLFADGEN = pw(dv(1.19 * NCLFNEGAV, kCalfMilkKg * pw(bw, kCalfGainWeightExponent)), 0.8333);
   } else {
     NCLFADGEN = -9999.0;
   }
   NCLFADGPOS = NCLFADGEN > 0.0 ? NCLFADGEN : 0.0;
   NCLFPGAIN = NCLFADGPOS * 0.188;
-  const double adp = (milk_cp * 0.93 + starter_cp * 0.75) * 1000.0;
+  const double adp = (milk_cp * kCalfMilkCpDigestibility + starter_cp * kCalfDryCpDigestibility) * 1000.0;
   const double digestibility = milk_cp + starter_cp > 0.0 ? adp / ((milk_cp + starter_cp) * 1000.0) : 1.0;
-  NCLFEUN = 0.2 * pw(bw, 0.75);
-  NCLFMFN = NCLFMILKDM * 1.9 + NCLFSTARTDM * 3.3;
-  NCLFBV = cp_total > 0.0 ? 0.8 * (milk_cp / cp_total) + 0.7 * (starter_cp / cp_total) : 1.0;
+  NCLFEUN = calf_endogenous_urinary_n(bw);
+  NCLFMFN = NCLFMILKDM * kCalfMilkFaecalN + NCLFSTARTDM * 3.3;
+  NCLFBV = cp_total > 0.0 ? kCalfMilkBiologicalValue * (milk_cp / cp_total) + 0.7 * (starter_cp / cp_total) : 1.0;
   if (NCLFBV <= 0.0) NCLFBV = 1.0;
-  NCLFADPMNT = 6.25 * ((NCLFEUN + NCLFMFN) / NCLFBV - NCLFMFN);
+  NCLFADPMNT = kProteinPerNitrogen * ((NCLFEUN + NCLFMFN) / NCLFBV - NCLFMFN);
   NCLFCPMNT = digestibility > 0.0 ? NCLFADPMNT / digestibility : 0.0;
   NCLFADPGRW = NCLFPGAIN * 1000.0 / NCLFBV;
   NCLFCPGRW = digestibility > 0.0 ? NCLFADPGRW / digestibility : 0.0;
@@ -1010,7 +855,7 @@ void NRC_DAIRYCATLE_2001::DIETEVALONECOMPUTATIONS() {
   set_part(2, 8, part(2, 3) + part(2, 4) + part(2, 5) + part(2, 6) + part(2, 7));
   set_part(3, 8, part(1, 8) - part(2, 8));
 
-  NMPBACT = 0.64 * NMCP;
+  NMPBACT = kMicrobialMpShare * NMCP;
   NMPRUP = NTOTDRUP;
   set_part(4, 8, NMPBACT + 1000.0 * NMPRUP);
   for (int c = 3; c <= 6; ++c) {
@@ -1024,7 +869,7 @@ void NRC_DAIRYCATLE_2001::DIETEVALONECOMPUTATIONS() {
         if (NAGE > NCALVAGE) {
           required = NEBG > 0.0 ? NMPGROW : 0.0;
         } else if (NSWGALLOW > 0.0 && NEFFMPNPG > 0.0 && NSWG > 0.0) {
-          required = (268.0 - 29.4 * NRE / NSWG) * NSWG / NEFFMPNPG;
+          required = (kGainProteinBase - kGainProteinPerEnergy * NRE / NSWG) * NSWG / NEFFMPNPG;
         }
         break;
     }
@@ -1051,9 +896,9 @@ void NRC_DAIRYCATLE_2001::DIETEVALONECOMPUTATIONS() {
   NRUPREQ = NRUPDIG > 0.0 ? (part(5, 8) - (NMPBACT + NMPENDO)) / NRUPDIG : 0.0;
   NRUPBAL = NRUPPROV - NRUPREQ;
   NMPBAL = 1000.0 * NMPRUP + NMPBACT + NMPENDO - (NMPMAINT + NMPPREG + NMPLACT + NMPGROW);
-  NPGAINCONT = NSWGALLOW > 0.0 ? 268.0 - 29.4 * NNEGFORGR / NSWGALLOW : 0.0;
+  NPGAINCONT = NSWGALLOW > 0.0 ? kGainProteinBase - kGainProteinPerEnergy * NNEGFORGR / NSWGALLOW : 0.0;
   const double mp_for_growth = 1000.0 * NMPRUP + NMPBACT + NMPENDO - (NMPMAINT + NMPPREG + NMPLACT);
-  NADGMPALW = NPGAINCONT > 0.0 ? mp_for_growth * NEFFMPNPG / NPGAINCONT / 0.96 : 0.0;
+  NADGMPALW = NPGAINCONT > 0.0 ? mp_for_growth * NEFFMPNPG / NPGAINCONT / kShrunkShare : 0.0;
   NADGMPALWP = NADGMPALW + NADGPREG / 1000.0;
 }
 
@@ -1134,39 +979,21 @@ void NRC_DAIRYCATLE_2001::DIETEVALTWOCOMPUTATIONS() {
 
 void NRC_DAIRYCATLE_2001::NDF_ADF_NFC_REQUIREMENTS() {
   const double d = NDMIPRED;
-  double nfc_min = 30.0, adf_min = 17.0, ndf_min = 0.0;
+  double nfc_min = 30.0;
   double nfc_max = dv(NNFCKG, NDMICURR) * 100.0;
   // The forage NDF share is cut to a whole percentage (18.6 falls in the row of 18).
   const int f = whole(dv(NFORNDF, NDMICURR) * 100.0);
   if (NMILKYLD > 0.0) {
-    double fat_max = 0.0;
-    if (NMILKYLD <= 25.0) {
-      nfc_min = 35, nfc_max = 38, fat_max = 4;
-    } else if (NMILKYLD <= 35.0) {
-      nfc_min = 38, nfc_max = 40, fat_max = 5;
-    } else if (NMILKYLD <= 45.0) {
-      nfc_min = 40, nfc_max = 42, fat_max = 6;
-    } else {
-      nfc_min = 40, nfc_max = 42, fat_max = 7;
-    }
-    Req_EEmin = 0.02 * d * 1000.0;
-    Req_EEmax = fat_max / 100.0 * d * 1000.0;
+    const MilkBand band = milk_band(NMILKYLD);
+    nfc_min = band.nfc_min, nfc_max = band.nfc_max;
+    Req_EEmin = kFatMinShare * d * 1000.0;
+    Req_EEmax = band.fat_max / 100.0 * d * 1000.0;
   }
-  double table_nfc = 0.0;
-  if (f >= 19) {
-    ndf_min = 25, adf_min = 17, table_nfc = 44;
-  } else if (f == 18) {
-    ndf_min = 27, adf_min = 18, table_nfc = 42;
-  } else if (f == 17) {
-    ndf_min = 29, adf_min = 19, table_nfc = 40;
-  } else if (f == 16) {
-    ndf_min = 31, adf_min = 20, table_nfc = 38;
-  } else {
-    ndf_min = 33, adf_min = 21, table_nfc = 36;
-  }
-  nfc_max = std::max(nfc_max, table_nfc);
-  Req_NDFmin = MROUND(d * ndf_min / 100.0, 2);
-  Req_ADFmin = MROUND(d * adf_min / 100.0, 2);
+  // Forage NDF above the table's top row reads the top row, below its bottom row the bottom row.
+  const FibreRow& row = kFibreRows[static_cast<std::size_t>(19 - std::clamp(f, 15, 19))];
+  nfc_max = std::max(nfc_max, row.nfc_max);
+  Req_NDFmin = MROUND(d * row.ndf / 100.0, 2);
+  Req_ADFmin = MROUND(d * row.adf / 100.0, 2);
   Req_NFCmax = MROUND(d * nfc_max / 100.0, 2);
   Req_NFCmin = MROUND(d * nfc_min / 100.0, 2);
 }

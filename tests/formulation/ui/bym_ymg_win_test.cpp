@@ -46,11 +46,7 @@ const std::string B = kBlankCell;
 constexpr int kDeleteFeedItem = 28793;  // "&Delete Feed Ingredient"
 constexpr int kAddGroupItem = 30799;    // "&Add New Group"
 
-std::vector<std::string> captions(BBrowser& grid) {
-  std::vector<std::string> out;
-  for (int c = 1; c <= grid.column_count(); ++c) out.push_back(grid.column_at(c)->caption.toStdString());
-  return out;
-}
+using test::captions;
 
 int recno_of(const RowList& rows, const std::string& feed) {
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -38,11 +38,7 @@ std::string cell_at(ArrayServer& server, int recno, const std::string& field) {
   return server.field_at(recno, server.FIELDPOS(field)).toString().toStdString();
 }
 
-std::vector<std::string> captions(BBrowser& grid) {
-  std::vector<std::string> out;
-  for (int c = 1; c <= grid.column_count(); ++c) out.push_back(grid.column_at(c)->caption.toStdString());
-  return out;
-}
+using test::captions;
 
 using test::edit_cell;
 

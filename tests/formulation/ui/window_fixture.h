@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <string>
+#include <vector>
 
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/shell_state.h"
@@ -14,6 +15,7 @@
 #include "formulation/cell_rules.h"
 #include "formulation/grid_globals.h"
 #include "platform/gui/grid/array_server.h"
+#include "platform/gui/grid/bbrowser.h"
 #include "solver/ky_test_problem.h"
 #include "solver/solver_globals.h"
 #include "support/gui_recording_shell_host.h"
@@ -26,6 +28,13 @@ inline void reset_window_state() {
   zelk::reset_solve_state();
   UCELLCLIP = CellClipValue{};
   AAKTBMDESC.clear();
+}
+
+// The column captions of a grid, left to right.
+inline std::vector<std::string> captions(BBrowser& grid) {
+  std::vector<std::string> out;
+  for (int c = 1; c <= grid.column_count(); ++c) out.push_back(grid.column_at(c)->caption.toStdString());
+  return out;
 }
 
 inline std::string cell_at(ArrayServer& server, int recno, const std::string& field) {

@@ -58,11 +58,7 @@ using test::edit_cell;
 using test::recorder;
 const std::string B = kBlankCell;
 
-std::vector<std::string> captions(BBrowser& grid) {
-  std::vector<std::string> out;
-  for (int c = 1; c <= grid.column_count(); ++c) out.push_back(grid.column_at(c)->caption.toStdString());
-  return out;
-}
+using test::captions;
 
 class QuadrupleWindow : public test::MenuWindowTest<ZTMR_COMPACT_WIN> {
  protected:

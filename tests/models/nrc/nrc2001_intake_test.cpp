@@ -1,7 +1,7 @@
 // The ambient-temperature factor on a heifer's dry-matter intake, which the NRC 2001 requirement model
 // and the NRC 2001 ration evaluation both take: each band from its lower edge, night cooling only in
 // the hot band.
-#include "models/nrc/nrc2001_intake.h"
+#include "models/nrc/nrc2001_equations.h"
 
 #include <gtest/gtest.h>
 
