@@ -362,14 +362,37 @@ FetchedRecords fetch_feed_records(PickerLibrary& library, std::vector<RationRow>
   return out;
 }
 
-DryMatter dry_matter_of(const std::vector<std::vector<DbfValue>>& records, std::size_t rows) {
+namespace {
+
+std::size_t field_position(const std::vector<std::string>& fields, std::string_view name) {
+  return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
+}
+
+}  // namespace
+
+DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vector<std::vector<DbfValue>>& records,
+                        std::size_t rows) {
   DryMatter dm(rows, 0.0);
+  const std::size_t at = field_position(fields, "DM");
   for (std::size_t k = 0; k < rows && k < records.size(); ++k) {
-    if (records[k].size() > 5) {
-      if (const auto* d = std::get_if<double>(&records[k][5])) dm[k] = *d;
+    if (at < records[k].size()) {
+      if (const auto* d = std::get_if<double>(&records[k][at])) dm[k] = *d;
     }
   }
   return dm;
+}
+
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields) {
+  static const char* const kNeeded[] = {"FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
+#define ZELK_NRC01_NAME(name) #name,
+                                        ZELK_NRC01_FEED_NUMBERS(ZELK_NRC01_NAME)
+#undef ZELK_NRC01_NAME
+  };
+  std::vector<std::string> missing;
+  for (const char* name : kNeeded) {
+    if (field_position(fields, name) == fields.size()) missing.emplace_back(name);
+  }
+  return missing;
 }
 
 // ---- Evaluation run ----
@@ -378,10 +401,7 @@ RunArguments run_arguments(const std::vector<std::string>& fields, const std::ve
                            const std::vector<RationRow>& rows, bool dm_base, std::string_view amount_footer) {
   RunArguments args;
   args.feeds.fields = fields;
-  std::size_t dm_pos = fields.size();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i] == "DM") dm_pos = i;
-  }
+  const std::size_t dm_pos = field_position(fields, "DM");
   std::vector<double> dry_matter;
   for (std::size_t k = 0; k < records.size() && k < rows.size(); ++k) {
     std::vector<DbfValue> record = records[k];

@@ -129,8 +129,15 @@ struct FetchedRecords {
 FetchedRecords fetch_feed_records(PickerLibrary& library, std::vector<RationRow>& rows);
 inline constexpr const char* kNotInLibrary = "Not in the NRC 2001 feed library: ";
 
-// The dry-matter percentage of each row's record (element 6); a row without its record counts 0.
-DryMatter dry_matter_of(const std::vector<std::vector<DbfValue>>& records, std::size_t rows);
+// The dry-matter percentage of each row's record (its field "DM" among `fields`, the library's field
+// names in the records' order); a row without its record, or a library without "DM", counts 0.
+DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vector<std::vector<DbfValue>>& records,
+                        std::size_t rows);
+
+// The fields the evaluation model reads that `fields` (the library's) lacks, in the model's order.
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields);
+inline constexpr const char* kLibraryLacksFields =
+    "The NRC 2001 feed library lacks fields the evaluation needs...\nRebuild the library with them: ";
 
 // ---- Evaluation run ----
 

@@ -564,6 +564,10 @@ bool NAS_SAMPLE_DWINDOW::USEDMIESTIMATION() {
 }
 
 void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
+  // The rows of an earlier run belong to an earlier animal or ration: a run that stops early must not
+  // leave them to be transferred.
+  AORNREQM.clear();
+  PBTNUTNEEDS_->setEnabled(false);
   if (!run_ready()) return;
   AREPSECTIONS_.clear();
   for (std::size_t k = 0; k < sections.size(); ++k) {
@@ -613,8 +617,7 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
   } else if (evaluation_report_viewer_slot) {
     evaluation_report_viewer_slot(RB_OREDITOR->isChecked() ? 1 : RB_WNOTEPAD->isChecked() ? 2 : 3);
   }
-  // Every run builds its rows afresh; Transfer is offered only when they were built for an open ration.
-  AORNREQM.clear();
+  // Transfer is offered only when the rows were built for an open ration.
   const bool ration_open = nrc_ration_open();
   if (ration_open) {
     if (auto built = nasem_eval::requirement_rows(type, tables_.ADS_MAC_NUTRIENTS, tables_.AMIN_WIT_REQ_DENSITY2,

@@ -311,7 +311,9 @@ void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
   show_base_texts(FT_YMGIRIS);
 }
 
-nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const { return nrc01::dry_matter_of(AORNMAT, AORNRATION.size()); }
+nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const {
+  return nrc01::dry_matter_of(record_fields_, AORNMAT, AORNRATION.size());
+}
 
 // The footers of a column after one of its cells changed; every change of an amount or price refreshes
 // the cost too.
@@ -438,6 +440,10 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::HESAPYURUT() {
+  // An earlier run's rows belong to an earlier animal or ration: a run that stops early must not leave
+  // them to be transferred.
+  AORNREQM.clear();
+  PBIAKTAR_->setEnabled(false);
   if (!run_ready()) return;
   const auto rows = ration();
   if (AORNMAT.size() < rows.size()) {
@@ -445,9 +451,16 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
                "The feed library records of the ration could not be read...");
     return;
   }
-  std::vector<std::string> fields;
-  for (const auto& f : NRCMAT_STRUCTCREATE()) fields.push_back(f.name);
-  const nrc01::RunArguments args = nrc01::run_arguments(fields, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
+  // A field the library lacks would read as 0 in every feed: the evaluation would be wrong without a word.
+  const std::vector<std::string> missing = nrc01::missing_model_fields(record_fields_);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    notice_box(handle(this), "Warning...", nrc01::kLibraryLacksFields + names);
+    return;
+  }
+  const nrc01::RunArguments args =
+      nrc01::run_arguments(record_fields_, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
   const bool calf = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf;
   std::vector<bool> ticked;
   for (QCheckBox* box : sections) ticked.push_back(box->isChecked());
@@ -460,8 +473,6 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
   if (nrc_ration_open() && !model.ABMREQM.empty()) {
     AORNREQM = model.ABMREQM;
     PBIAKTAR_->setEnabled(true);
-  } else {
-    PBIAKTAR_->setEnabled(false);
   }
   if (LKMTHES && !calf && model.DMITAHMIN > 0) {
     set_footer(kRationAmount, nrc01::rescaled_total(model.DMITAHMIN, LDMBASE, args.shares, dry_matter()));

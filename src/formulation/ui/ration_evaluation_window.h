@@ -304,6 +304,9 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   const EvaluationVariant& variant_;
   RowList AORNRATION;
   std::vector<SampleRecord> AORNMAT;
+  // The library's field names, in the order of AORNMAT's records, as they were when the records were
+  // read: the definitions editor can rebuild the library with another column set.
+  std::vector<std::string> record_fields_;
   std::vector<std::string> AORNDESC;
   RowList AORNREQM;
   std::unique_ptr<DbfTable> OORNSERVER;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -45,15 +46,17 @@ namespace {
 namespace fs = std::filesystem;
 using test::recorder;
 
-// The model issue's test library written as the program's NRC 2001 feed library.
-void write_nrc2001_library() {
+// The model issue's test library written as the program's NRC 2001 feed library, in the standard layout
+// or another (as the definitions editor rebuilds it).
+void write_nrc2001_library(const FieldList& layout = NRCMAT_STRUCTCREATE()) {
   fs::create_directories(CISLPATH);
-  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE()));
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", layout));
   ASSERT_TRUE(NRCFLIBOPEN());
   const auto names = test::nrc01_field_names();
   for (const auto& [code, record] : test::nrc01_library()) {
     ASSERT_TRUE(ORMSERVER->APPEND());
     for (std::size_t f = 0; f < names.size() && f < record.size(); ++f) {
+      if (ORMSERVER->field_pos(names[f]) <= 0) continue;
       if (const auto* s = std::get_if<std::string>(&record[f])) {
         ORMSERVER->FIELDPUT(names[f], *s);
       } else if (const auto* d = std::get_if<double>(&record[f])) {
@@ -215,6 +218,52 @@ TEST_P(EvaluationRun, ReportAndEstimateOnTheTestLibrary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, EvaluationRun, ::testing::Values("lactating", "dry", "heifer", "calf"));
+
+// The report without its clock lines (each run is dated when it runs).
+std::string undated(const QString& report) {
+  std::string out;
+  for (const QString& line : report.split(QLatin1Char('\n'))) {
+    if (!line.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")))) out += line.toStdString() + "\n";
+  }
+  return out;
+}
+
+// The definitions editor can rebuild the library with its columns in another order, or without one:
+// the evaluation reads every value by its field name and names a field it needs that is missing.
+TEST_F(EvaluationWindow, TheLibrarysOwnLayoutIsReadByName) {
+  auto report_of = [this](bool air_dry) {
+    ORNEK_COZ_WIND& w = open_run("lactating");
+    if (air_dry) w.choose_base(false);
+    w.PBSECKALDIR_->click();
+    w.PBRAPOR_->click();
+    const std::string report = undated(w.REREPORT->toPlainText());
+    const std::string cost = w.footer(kRationPrice).toStdString();
+    delete &w;
+    return std::pair{report, cost};
+  };
+  const auto standard = report_of(false);
+  const auto standard_air_dry = report_of(true);
+  ASSERT_NE(standard.first.find("SUMMARY REPORT:"), std::string::npos);
+  // The numeric columns in reverse order: "DM" last, the text columns first as the picker needs them.
+  FieldList reversed = NRCMAT_STRUCTCREATE();
+  std::reverse(reversed.begin() + 5, reversed.end());
+  ASSERT_NE(reversed[5].name, std::string("DM"));
+  write_nrc2001_library(reversed);
+  EXPECT_EQ(report_of(false), standard);
+  EXPECT_EQ(report_of(true), standard_air_dry);
+
+  FieldList without = NRCMAT_STRUCTCREATE();
+  std::erase_if(without, [](const DbfField& f) { return f.name == "TDN" || f.name == "KP"; });
+  write_nrc2001_library(without);
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  w.PBSECKALDIR_->click();
+  recorder().clear();
+  recorder().expect(nrc01::kLibraryLacksFields);
+  w.PBRAPOR_->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, std::string(nrc01::kLibraryLacksFields) + "TDN, KP");
+  EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty());
+}
 
 TEST_F(EvaluationWindow, SelectAllForAHeiferLeavesOutReserves) {
   ORNEK_COZ_WIND& w = open_run("heifer");
