@@ -257,11 +257,16 @@ RationFile read_ration_table(DbfTable& table) {
   RationFile file;
   file.has_price = table.field_pos("FEEDPRIC") > 0;
   for (table.go_top(); !table.eof(); table.skip()) {
-    const int code = static_cast<int>(table.get_number("FEEDCODE").value_or(0.0));
+    const double code = table.get_number("FEEDCODE").value_or(0.0);
     const std::string name = table.get_string("FEEDNAME");
-    if (code == 0 || problem_text::is_blank(name)) continue;
+    if (code == 0.0 || problem_text::is_blank(name)) continue;
+    const std::optional<int> usable = feed_code_of(code);
+    if (!usable) {
+      file.refused.push_back(trimmed(name));
+      continue;
+    }
     RationRow row;
-    row.code = code, row.name = name;
+    row.code = *usable, row.name = name;
     row.amount = problem_text::pad_right(table.get_string("FEEDQTY"), 11);
     row.percent = problem_text::pad_right(table.get_string("FEEDPERC"), 11);
     row.price = file.has_price ? problem_text::pad_right(table.get_string("FEEDPRIC"), 11) : kBlankCell;
@@ -281,7 +286,16 @@ RationFile read_ration_table(DbfTable& table) {
   return file;
 }
 
+std::optional<std::string> ration_save_misfit(const DbfTable& table, const RationFile& file) {
+  std::vector<std::string> descriptions;
+  if (!file.description.empty()) {
+    descriptions = {description_text(file.dm_base, file.description), inputs_text(file.inputs)};
+  }
+  return save_misfit(table, file.rows, descriptions);
+}
+
 bool write_ration_table(DbfTable& table, const RationFile& file) {
+  if (ration_save_misfit(table, file)) return false;
   const bool price = table.field_pos("FEEDPRIC") > 0;
   bool ok = true;
   auto put = [&](const char* name, const DbfValue& v) {

@@ -674,6 +674,7 @@ bool NAS_SAMPLE_DWINDOW::read_ration_file(DbfTable& table) {
     ERRMESS(handle(this), GETFILENAME(table.path()) + " is not a ration file: it has no " + missing + " field.");
     return false;
   }
+  if (!file->refused.empty()) notice_box(handle(this), "Warning...", refused_rows_text(file->refused));
   set_rows(file->rows);
   const nasem_eval::DescriptionTokens description = nasem_eval::description_from_tokens(file->first);
   AORNDESC = description.lines;
@@ -690,15 +691,18 @@ bool NAS_SAMPLE_DWINDOW::read_ration_file(DbfTable& table) {
 
 bool NAS_SAMPLE_DWINDOW::write_ration_file(DbfTable& table) {
   std::optional<std::string> first, second;
+  std::vector<std::string> descriptions;
   if (!AORNDESC.empty()) {
     first = nasem_eval::description_text(LDMBASE, AORNDESC);
     second = nasem_eval::record_text(AANIDATA_);
-    if (first->size() > kAnimDescWidth || second->size() > kAnimDescWidth) {
-      notice_box(handle(this), "Warning...", nasem_eval::kDescriptionTooLong);
-      return false;
-    }
+    descriptions = {*first, *second};
   }
-  return write_sample_ration(table, ration(), first, second);
+  const std::vector<SampleRationRow> rows = ration();
+  if (const auto misfit = save_misfit(table, rows, descriptions)) {
+    notice_box(handle(this), "Warning...", *misfit);
+    return false;
+  }
+  return write_sample_ration(table, rows, first, second);
 }
 
 SampleRecords NAS_SAMPLE_DWINDOW::fetch_records(PickerLibrary& library, std::vector<SampleRationRow>& rows) {

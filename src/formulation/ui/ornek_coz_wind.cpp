@@ -489,6 +489,7 @@ std::vector<DbfField> ORNEK_COZ_WIND::file_fields() const { return nrc01::ration
 
 bool ORNEK_COZ_WIND::read_ration_file(DbfTable& table) {
   const nrc01::RationFile file = nrc01::read_ration_table(table);
+  if (!file.refused.empty()) notice_box(handle(this), "Warning...", refused_rows_text(file.refused));
   set_rows(file.rows);
   AORNDESC = file.description;
   LDMBASE = file.dm_base;
@@ -514,7 +515,14 @@ nrc01::RationFile ORNEK_COZ_WIND::ration_file() const {
   return file;
 }
 
-bool ORNEK_COZ_WIND::write_ration_file(DbfTable& table) { return nrc01::write_ration_table(table, ration_file()); }
+bool ORNEK_COZ_WIND::write_ration_file(DbfTable& table) {
+  const nrc01::RationFile file = ration_file();
+  if (const auto misfit = nrc01::ration_save_misfit(table, file)) {
+    notice_box(handle(this), "Warning...", *misfit);
+    return false;
+  }
+  return nrc01::write_ration_table(table, file);
+}
 
 bool ORNEK_COZ_WIND::FILENEW() { return create_named_file(); }
 
