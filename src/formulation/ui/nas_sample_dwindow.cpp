@@ -206,6 +206,9 @@ const EvaluationVariant kNasemWindow{
     "Should the nutrient needs be replaced by those existing?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values as '(DM/DMI) x 100'", "Calculate % values as '(AD/ADI) x 100'"},
+    "The NASEM-2021 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
+    "Matrix > NASEM-2021, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
+    "window.",
 };
 
 }  // namespace

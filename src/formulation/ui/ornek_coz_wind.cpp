@@ -205,6 +205,9 @@ const EvaluationVariant kNrc2001Window{
     "Should the calculated nutrient needs be replaced by existing ones?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values ??as '(DM/DMI) x 100'!", "Calculate % values ??as '(AD/ADI) x 100'!"},
+    "The NRC-2001 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
+    "Matrix > NRC-2001, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
+    "window.",
 };
 
 }  // namespace

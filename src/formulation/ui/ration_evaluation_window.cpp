@@ -557,6 +557,14 @@ void RationEvaluationWindow::FDELETE() { clip_delete(*clip_); }
 
 void RationEvaluationWindow::ADD_FEED() {
   BROWSER->end_edit(true);
+  {
+    PickerLibrary library;
+    if (!library.open(variant_.library)) return;
+    if (library.record_count() == 0) {
+      notice_box(handle(this), "Warning...", variant_.empty_library_text);
+      return;
+    }
+  }
   const std::size_t before = AORNMAT.size();
   const PickerOutcome outcome = open_feed_picker(this, variant_.picker_mode, &AORNMAT);
   if (outcome.RESULT != 1 || AORNMAT.size() <= AORNRATION.size() || AORNMAT.size() == before) return;

@@ -20,6 +20,7 @@
 
 #include "core/data/db_server_r.h"
 #include "core/folders.h"
+#include "core/library/feed_library_layouts.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_save.h"
 #include "formulation/requirement_handover.h"
@@ -733,6 +734,17 @@ TEST_F(NasemWindow, WithoutARationOpenTheRunBuildsNoRows) {
   EXPECT_FALSE(w.SNASREPORT().empty());
   EXPECT_TRUE(w.ABMREQM().empty());
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+}
+
+// The library ships without feeds: Add Feed says so, and where feeds are entered, instead of an empty list.
+TEST_F(NasemWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
+  fs::remove(CISLPATH + "/NASEMKUMAD.DBF");
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/NASEMKUMAD.DBF", NASMAT_STRUCTCREATE()));
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  recorder().expect("The NASEM-2021 feed library has no feed ingredients yet...");
+  w.ADD_FEED();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_TRUE(w.ration().empty());
 }
 
 TEST_F(NasemWindow, TheEditorViewerLeavesTheWindowOpen) {

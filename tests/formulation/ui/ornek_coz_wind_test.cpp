@@ -265,6 +265,17 @@ TEST_F(EvaluationWindow, TheLibrarysOwnLayoutIsReadByName) {
   EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty());
 }
 
+// The library ships without feeds: Add Feed says so, and where feeds are entered, instead of an empty list.
+TEST_F(EvaluationWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
+  fs::remove(CISLPATH + "/ZNRC01KUMAD.DBF");
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE()));
+  ORNEK_COZ_WIND& w = open_window();
+  recorder().expect("The NRC-2001 feed library has no feed ingredients yet...");
+  w.ADD_FEED();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_TRUE(w.ration().empty());
+}
+
 TEST_F(EvaluationWindow, SelectAllForAHeiferLeavesOutReserves) {
   ORNEK_COZ_WIND& w = open_run("heifer");
   EXPECT_FALSE(w.sections[9]->isEnabled());
