@@ -57,8 +57,9 @@ TEST(NasemAminoAcids, FeedIntakeToAbsorbed) {
   EXPECT_NEAR(m.Du_AAMic_g[kTrp], 13.7, 1e-9);
   EXPECT_NEAR(m.Du_AAEnd_g[kArg], 9.22, 1e-9);
   EXPECT_NEAR(m.Du_AAEnd_g[kMet], 2.52, 1e-9);
-  m.Du_AA_g[kMet] = 105;
-  EXPECT_NEAR(m.Du_AA_g[kMet] / 1.05, 100, 1e-9);
+  // The 24-h hydrolysis basis, by hand: Met (0 + 26.3 + 2.52) / 1.05, Lys (30 + 94.4 + 12.46) / 1.066.
+  EXPECT_NEAR(m.Du_AA24h_g[kMet], 28.82 / 1.05, 1e-9);
+  EXPECT_NEAR(m.Du_AA24h_g[kLys], 136.86 / 1.066, 1e-9);
 
   m.pass_digestible_amino_acids();
   EXPECT_NEAR(m.OFDINSERVER.get(0, "Fd_IdLysRUPIn"), 24, 1e-9);

@@ -324,7 +324,8 @@ const Figure kFigures[] = {
     {"FatFeedNegOfMe", [] { Nrc01Feed f; f.CATEGORY = "Fat", f.ENEQCLASS = "Fatty Acid", f.EE = 85, f.FATDIGEST = 0.86; auto m = energy_of(f); return m.AFEEDS[0].NEG / m.AFEEDS[0].MENG; }, 0.55, 1e-12},
     // Intake.
     {"IntakeLactating", [] { return intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 70).NDMIPRED; }, 20.96, 0.01},
-    {"LactationFactor", [] { return 1 - std::exp(-0.192 * (10 + 3.67)); }, 0.9275, 1e-4},
+    // Week 10 against a lactation so late that the factor is 1: 1 - e^(-0.192 x 13.67).
+    {"LactationFactor", [] { return intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 70).NDMILACT / intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 7000).NDMILACT; }, 0.9275, 1e-4},
     {"IntakeDryCow", [] { return intake("Dry Cow", 650, 60, 270, 1.4).NDMIPRED; }, 11.82, 0.01},
     {"IntakeHeifer", [] { return intake("Replacement Heifer", 350, 14, 0, 1.5).NDMIPRED; }, 9.36, 0.01},
     {"IntakeHeifer230Days", [] { return intake("Replacement Heifer", 450, 14, 230, 1.5).NDMIPRED; }, 10.74, 0.01},
