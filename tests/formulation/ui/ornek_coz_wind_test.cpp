@@ -265,6 +265,38 @@ TEST_F(EvaluationWindow, TheLibrarysOwnLayoutIsReadByName) {
   EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty());
 }
 
+// Opening a ration: a feed in two rows takes its library record for each row; a feed the library lacks
+// is dropped and named.
+TEST_F(EvaluationWindow, OpeningFetchesARecordPerRowAndNamesTheFeedsTheLibraryLacks) {
+  const auto library = test::nrc01_library();
+  const auto& [code, record] = *library.begin();
+  nrc01::RationFile file;
+  for (const auto& [c, name] : {std::pair{code, std::get<std::string>(record[1])}, std::pair{code, std::string("Again")},
+                                std::pair{9999, std::string("Nowhere")}}) {
+    nrc01::RationRow r;
+    r.code = c, r.name = name, r.amount = nrc01::text11(5, 3);
+    file.rows.push_back(r);
+  }
+  const std::string path = CDATAPATH + "/TWICE.MAK";
+  fs::create_directories(CDATAPATH);
+  ASSERT_FALSE(DbfTable::create(path, nrc01::ration_file_fields()));
+  {
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    ASSERT_TRUE(nrc01::write_ration_table(table, file));
+  }
+  ORNEK_COZ_WIND& w = open_window();
+  recorder().expect(std::string(nrc01::kNotInLibrary) + "Nowhere");
+  ASSERT_TRUE(w.DOOPENFILE(path));
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  ASSERT_EQ(w.ration().size(), 2u);
+  ASSERT_EQ(w.records().size(), 2u);
+  EXPECT_EQ(w.records()[0], w.records()[1]);
+  EXPECT_EQ(std::get<double>(w.records()[1][0]), code);
+  // The second row takes the library's name (its first 20 characters differ).
+  EXPECT_EQ(problem_text::trim(w.ration()[1].name), problem_text::trim(std::get<std::string>(record[1])));
+}
+
 // The library ships without feeds: Add Feed says so, and where feeds are entered, instead of an empty list.
 TEST_F(EvaluationWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
   fs::remove(CISLPATH + "/ZNRC01KUMAD.DBF");

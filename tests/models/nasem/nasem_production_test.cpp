@@ -334,6 +334,52 @@ TEST(NasemProtein, MpRequirementAndAllowableMilk) {
   EXPECT_NEAR(calf.W.K_MPg, 0.56278, 5e-6);
 }
 
+// Nitrogen in products (gestation and body CP over 6.25, milk CP over 6.34) and in urine (the CP
+// intake less faeces, scurf, endogenous loss and products, over 6.25).
+TEST(NasemProtein, NitrogenInProductsAndUrine) {
+  NASEM_2020 m = bare();
+  m.Gest_CPgain_g = 125;
+  m.W.Body_CPGain_g = 250;
+  m.W.Mlk_CP_g = 634;
+  m.An_NIn_g = 480;
+  m.pass_protein_use();
+  EXPECT_NEAR(m.An_Nprod_g, 375 / 6.25 + 100, 1e-9);
+  EXPECT_NEAR(m.An_Nprod_NIn, 160.0 / 480, 1e-12);
+  m.An_CPIn = 3;
+  m.W.Fe_CP = 1;
+  m.Scrf_CP_g = 25;
+  m.Fe_CPend_g = 300;
+  m.W.Gest_CPuse_g = 141;
+  m.pass_energy_supply();
+  // (3000 - 1000 - 25 - 300 - 634 - 250 - 141) / 6.25
+  EXPECT_NEAR(m.Ur_Nout_g, 104, 1e-9);
+  EXPECT_NEAR(m.Ur_DEout, 0.0143 * 104, 1e-12);
+}
+
+// The densities the diet must hold: an absorbed requirement over its absorption coefficient, then over
+// the intake (macro-minerals in % of DM, trace minerals in mg/kg, vitamins in IU/kg); 0 without a
+// coefficient.
+TEST(NasemMinerals, RequiredDensities) {
+  NASEM_2020 m = bare();
+  m.in.An_BW = 600;
+  m.in.Trg_MilkProd = 30;
+  m.An_DMIn = 20;
+  m.An_CaReq = 60, m.Abs_CaIn = 40, m.Dt_CaIn = 100;  // 60 / 0.4 / 20 / 10
+  m.An_SReq = 40;                                    // 40 / 20 / 10
+  m.An_CoReq = 5;                                    // no coefficient taken
+  m.An_CuReq = 10, m.Abs_CuIn = 5, m.Dt_CuIn = 100;  // 10 / 0.05 / 20
+  m.An_ZnReq = 500;                                  // no zinc in the diet: no coefficient
+  m.An_VitAReq = 60000;
+  m.pass_vitamins_and_densities();
+  EXPECT_NEAR(m.Dt_CaReqDens, 0.75, 1e-12);
+  EXPECT_NEAR(m.Dt_SReqDens, 0.2, 1e-12);
+  EXPECT_NEAR(m.Dt_CoReqDens, 0.25, 1e-12);
+  EXPECT_NEAR(m.Dt_CuReqDens, 10, 1e-12);
+  EXPECT_DOUBLE_EQ(m.Dt_ZnReqDens, 0);
+  EXPECT_NEAR(m.Dt_VitAReqDens, 3000, 1e-9);
+  EXPECT_NEAR(m.Dt_VitDReqDens, 40 * 600 / 20.0, 1e-9);  // a milking cow's 40 IU per kg of weight
+}
+
 TEST(NasemEnergy, SupplyMaintenanceAndRequirements) {
   NASEM_2020 calf = bare("Calf");
   calf.Dt_DMIn_ClfLiq = 1;
