@@ -736,15 +736,9 @@ TEST_F(NasemWindow, WithoutARationOpenTheRunBuildsNoRows) {
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
 }
 
-// The library ships without feeds: Add Feed says so, and where feeds are entered, instead of an empty list.
 TEST_F(NasemWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
-  fs::remove(CISLPATH + "/NASEMKUMAD.DBF");
-  ASSERT_FALSE(DbfTable::create(CISLPATH + "/NASEMKUMAD.DBF", NASMAT_STRUCTCREATE()));
-  NAS_SAMPLE_DWINDOW& w = open_window();
-  recorder().expect("The NASEM-2021 feed library has no feed ingredients yet...");
-  w.ADD_FEED();
-  EXPECT_TRUE(recorder().unused_expectations().empty());
-  EXPECT_TRUE(w.ration().empty());
+  test::expect_add_feed_explains_an_empty_library(open_window(), "NASEMKUMAD.DBF", NASMAT_STRUCTCREATE(),
+                                                  "The NASEM-2021 feed library has no feed ingredients yet...");
 }
 
 TEST_F(NasemWindow, TheEditorViewerLeavesTheWindowOpen) {

@@ -297,15 +297,9 @@ TEST_F(EvaluationWindow, OpeningFetchesARecordPerRowAndNamesTheFeedsTheLibraryLa
   EXPECT_EQ(problem_text::trim(w.ration()[1].name), problem_text::trim(std::get<std::string>(record[1])));
 }
 
-// The library ships without feeds: Add Feed says so, and where feeds are entered, instead of an empty list.
 TEST_F(EvaluationWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
-  fs::remove(CISLPATH + "/ZNRC01KUMAD.DBF");
-  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE()));
-  ORNEK_COZ_WIND& w = open_window();
-  recorder().expect("The NRC-2001 feed library has no feed ingredients yet...");
-  w.ADD_FEED();
-  EXPECT_TRUE(recorder().unused_expectations().empty());
-  EXPECT_TRUE(w.ration().empty());
+  test::expect_add_feed_explains_an_empty_library(open_window(), "ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE(),
+                                                  "The NRC-2001 feed library has no feed ingredients yet...");
 }
 
 TEST_F(EvaluationWindow, SelectAllForAHeiferLeavesOutReserves) {
