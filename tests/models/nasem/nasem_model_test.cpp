@@ -138,6 +138,20 @@ TEST(NasemRun, DescriptionConversions) {
   EXPECT_DOUBLE_EQ(still.An_Parity_rl, 1);
   d[0] = std::string("Dry Cow");
   EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_Parity_rl, 2);
+  // A herd average that holds no number takes the published preset of 280 kg; a number stands, 0 too.
+  const std::pair<DbfValue, double> kHerdAverages[] = {
+      {std::string(""), 280}, {std::string("  "), 280}, {std::string("kg"), 280}, {DbfValue{}, 280},
+      {std::string("0"), 0},  {std::string("336"), 336}, {336.0, 336},           {std::string(".5"), 0.5}};
+  for (const auto& [item, expected] : kHerdAverages) {
+    d[30] = item;
+    EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, expected) << expected;
+  }
+  // Typed as crude protein: true is 0.95 of it; the preset is true protein already.
+  d[28] = std::string(".T.");
+  d[30] = std::string("300");
+  EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, 300 * 0.95);
+  d[30] = std::string("");
+  EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, 280);
 }
 
 TEST(NasemFeedLevel, EnergyAndCalfLiquidFeed) {

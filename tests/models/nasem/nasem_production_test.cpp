@@ -158,12 +158,14 @@ TEST(NasemMilk, ProteinRegressionCoefficients) {
   EXPECT_NEAR(m.MlkNP_kAA[kLys], 1.14252, 5e-6);
   EXPECT_NEAR(m.MlkNP_kEAASq, -0.0017593, 5e-8);
 
-  // A herd average of 40 kg leaves no real root: the set's coefficients stand and all stays finite.
-  m.in.An_305RHA_MlkTP = 40;
-  m.pass_milk_protein();
-  EXPECT_NEAR(m.MlkNP_kAA[kHis], 1.675, 1e-9);
-  EXPECT_NEAR(m.MlkNP_kEAASq, -0.00215, 1e-12);
-  EXPECT_TRUE(std::isfinite(m.Mlk_NP_g));
+  // Below 0.19 x 280 = 53.2 kg no parabola through the point at a tenth of the peak has so low a
+  // maximum: the lowest one stands, 1.9 times the set's linear and 19 times its squared coefficient.
+  for (double rha : {53.2, 40.0, 0.0}) {
+    m.in.An_305RHA_MlkTP = rha;
+    m.pass_milk_protein();
+    EXPECT_NEAR(m.MlkNP_kAA[kHis], 1.9 * 1.675, 1e-6) << rha;
+    EXPECT_NEAR(m.MlkNP_kEAASq, 19 * -0.00215, 1e-9) << rha;
+  }
 
   NASEM_2020 entered = bare("Dry Cow");
   entered.in.mPrt_eqn = 0;
@@ -187,6 +189,30 @@ TEST(NasemMilk, ProteinRegressionCoefficients) {
   EXPECT_NEAR(k.W.Mlk_CP_g, 1052.63, 0.005);
   EXPECT_NEAR(k.Mlk_AA_g[kLys], 88.2, 1e-9);
   EXPECT_NEAR(k.Mlk_AA_g[kMet], 30.3, 1e-9);
+}
+
+// The herd-average milk protein of a cow absorbing a lactating cow's amino acids, swept over 0-600 kg:
+// milk protein never falls below 0 and rises with the herd average without a jump (an average of 0
+// gave 2,658 g/day against 641 at 280, and 53 gave 641 where 60 gave -209).
+TEST(NasemMilk, ProteinFollowsTheHerdAverageSmoothly) {
+  NASEM_2020 m = bare();
+  m.W.Abs_AAGut_g = {100, 60, 110, 190, 160, 55, 110, 100, 30, 120};
+  m.An_MPIn_g = 2500;
+  m.pass_absorbed_amino_acids();
+  m.in.An_BW = 612;
+  m.An_DigNDF = 17.06;
+  m.An_DENonProtIn = 60;
+  double before = -1;
+  for (int rha = 0; rha <= 600; ++rha) {
+    m.in.An_305RHA_MlkTP = rha;
+    m.pass_milk_protein();
+    EXPECT_GE(m.Mlk_NP_g, 0) << rha;
+    if (before >= 0) {
+      EXPECT_GE(m.Mlk_NP_g, before - 1e-9) << rha;
+      EXPECT_LE(m.Mlk_NP_g - before, 60) << rha;  // the steepest kilogram, near 62 kg, adds about 50 g
+    }
+    before = m.Mlk_NP_g;
+  }
 }
 
 TEST(NasemMilk, FatAndYield) {
