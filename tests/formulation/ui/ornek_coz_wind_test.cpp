@@ -505,5 +505,45 @@ TEST_F(EvaluationWindow, SaveAsOntoTheOpenFileIsRefused) {
   EXPECT_EQ(w.ration_path(), path);
 }
 
+// A file of a wider layout (an older one) can hold a name longer than the standard layout's 35
+// characters. Save As into the standard layout would cut it, so the row would no longer meet its
+// library feed: refused, naming the row, and nothing is left at the target.
+TEST_F(EvaluationWindow, SaveAsRefusesARowTheStandardLayoutWouldCut) {
+  const std::string path = write_run_file("dry");
+  std::string long_name;
+  {
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    nrc01::RationFile file = nrc01::read_ration_table(table);
+    table.close();
+    // The library's name in the first 20 characters, so opening keeps the row's own name.
+    long_name = problem_text::pad_right(problem_text::trim(file.rows[0].name), 20) + "as the older file named it";
+    std::vector<DbfField> wide = nrc01::ration_file_fields();
+    wide[1].width = 50;
+    fs::remove(path);
+    ASSERT_FALSE(DbfTable::create(path, wide));
+    ASSERT_TRUE(table.open(path));
+    file.rows[0].name = long_name;
+    ASSERT_TRUE(nrc01::write_ration_table(table, file));
+  }
+  ORNEK_COZ_WIND& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(path));
+  ASSERT_EQ(problem_text::trim(w.ration()[0].name), long_name);
+  w.choose_base(false);  // changed: Save As writes the window's ration
+  const std::string target = (fs::path(path).parent_path() / "COPY.MAK").string();
+  test::modal_script().then(
+      [&](QDialog& d) {
+        dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(target));
+        d.accept();
+      },
+      "save as");
+  recorder().expect("The row \"" + long_name + "\" does not fit the ration file's fields...");
+  recorder().expect("file could not be saved!");
+  host_.SEND("FILESAVEAS");
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(w.ration_path(), path);
+}
+
 }  // namespace
 }  // namespace zelk
