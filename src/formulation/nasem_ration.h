@@ -49,8 +49,6 @@ struct DescriptionTokens {
 };
 DescriptionTokens description_from_tokens(const std::vector<std::string>& tokens);
 
-inline constexpr const char* kDescriptionTooLong =
-    "The animal description is too long for the ration file (320 characters)...\r\n\r\nThe file was not saved.";
 
 // ---- The ration pane ----
 

@@ -257,11 +257,16 @@ RationFile read_ration_table(DbfTable& table) {
   RationFile file;
   file.has_price = table.field_pos("FEEDPRIC") > 0;
   for (table.go_top(); !table.eof(); table.skip()) {
-    const int code = static_cast<int>(table.get_number("FEEDCODE").value_or(0.0));
+    const double code = table.get_number("FEEDCODE").value_or(0.0);
     const std::string name = table.get_string("FEEDNAME");
-    if (code == 0 || problem_text::is_blank(name)) continue;
+    if (code == 0.0 || problem_text::is_blank(name)) continue;
+    const std::optional<int> usable = feed_code_of(code);
+    if (!usable) {
+      file.refused.push_back(trimmed(name));
+      continue;
+    }
     RationRow row;
-    row.code = code, row.name = name;
+    row.code = *usable, row.name = name;
     row.amount = problem_text::pad_right(table.get_string("FEEDQTY"), 11);
     row.percent = problem_text::pad_right(table.get_string("FEEDPERC"), 11);
     row.price = file.has_price ? problem_text::pad_right(table.get_string("FEEDPRIC"), 11) : kBlankCell;
@@ -281,7 +286,16 @@ RationFile read_ration_table(DbfTable& table) {
   return file;
 }
 
+std::optional<std::string> ration_save_misfit(const DbfTable& table, const RationFile& file) {
+  std::vector<std::string> descriptions;
+  if (!file.description.empty()) {
+    descriptions = {description_text(file.dm_base, file.description), inputs_text(file.inputs)};
+  }
+  return save_misfit(table, file.rows, descriptions);
+}
+
 bool write_ration_table(DbfTable& table, const RationFile& file) {
+  if (ration_save_misfit(table, file)) return false;
   const bool price = table.field_pos("FEEDPRIC") > 0;
   bool ok = true;
   auto put = [&](const char* name, const DbfValue& v) {
@@ -362,14 +376,37 @@ FetchedRecords fetch_feed_records(PickerLibrary& library, std::vector<RationRow>
   return out;
 }
 
-DryMatter dry_matter_of(const std::vector<std::vector<DbfValue>>& records, std::size_t rows) {
+namespace {
+
+std::size_t field_position(const std::vector<std::string>& fields, std::string_view name) {
+  return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
+}
+
+}  // namespace
+
+DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vector<std::vector<DbfValue>>& records,
+                        std::size_t rows) {
   DryMatter dm(rows, 0.0);
+  const std::size_t at = field_position(fields, "DM");
   for (std::size_t k = 0; k < rows && k < records.size(); ++k) {
-    if (records[k].size() > 5) {
-      if (const auto* d = std::get_if<double>(&records[k][5])) dm[k] = *d;
+    if (at < records[k].size()) {
+      if (const auto* d = std::get_if<double>(&records[k][at])) dm[k] = *d;
     }
   }
   return dm;
+}
+
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields) {
+  static const char* const kNeeded[] = {"FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
+#define ZELK_NRC01_NAME(name) #name,
+                                        ZELK_NRC01_FEED_NUMBERS(ZELK_NRC01_NAME)
+#undef ZELK_NRC01_NAME
+  };
+  std::vector<std::string> missing;
+  for (const char* name : kNeeded) {
+    if (field_position(fields, name) == fields.size()) missing.emplace_back(name);
+  }
+  return missing;
 }
 
 // ---- Evaluation run ----
@@ -378,10 +415,7 @@ RunArguments run_arguments(const std::vector<std::string>& fields, const std::ve
                            const std::vector<RationRow>& rows, bool dm_base, std::string_view amount_footer) {
   RunArguments args;
   args.feeds.fields = fields;
-  std::size_t dm_pos = fields.size();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i] == "DM") dm_pos = i;
-  }
+  const std::size_t dm_pos = field_position(fields, "DM");
   std::vector<double> dry_matter;
   for (std::size_t k = 0; k < records.size() && k < rows.size(); ++k) {
     std::vector<DbfValue> record = records[k];

@@ -91,6 +91,7 @@ struct RationFile {
   std::vector<std::string> description;
   std::vector<DbfValue> inputs;        // record 2: "nil" read as empty, ".T."/".F." as texts
   bool has_price = true;
+  std::vector<std::string> refused;    // rows left out: their code is no feed code (names, trimmed)
 };
 
 // The elements of a stored text split at ",": a trailing part only when not blank.
@@ -107,8 +108,11 @@ std::vector<DbfValue> inputs_from_text(std::string_view text);
 
 // Reads an open ration table from its first record.
 RationFile read_ration_table(DbfTable& table);
-// Writes the ration and the description into an open ration table; FALSE when a record could not be
-// written (the table's status says why).
+// What the table cannot hold of `file` (save_misfit over its rows and its two ANIMDESC texts).
+std::optional<std::string> ration_save_misfit(const DbfTable& table, const RationFile& file);
+// Writes the ration and the description into an open ration table; FALSE, with nothing written, when
+// ration_save_misfit finds something; FALSE when a record could not be written (the table's status says
+// why).
 bool write_ration_table(DbfTable& table, const RationFile& file);
 
 // The file name New makes of a typed name: blanks trimmed, a ".MAK" ending of a longer name dropped, the
@@ -129,8 +133,15 @@ struct FetchedRecords {
 FetchedRecords fetch_feed_records(PickerLibrary& library, std::vector<RationRow>& rows);
 inline constexpr const char* kNotInLibrary = "Not in the NRC 2001 feed library: ";
 
-// The dry-matter percentage of each row's record (element 6); a row without its record counts 0.
-DryMatter dry_matter_of(const std::vector<std::vector<DbfValue>>& records, std::size_t rows);
+// The dry-matter percentage of each row's record (its field "DM" among `fields`, the library's field
+// names in the records' order); a row without its record, or a library without "DM", counts 0.
+DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vector<std::vector<DbfValue>>& records,
+                        std::size_t rows);
+
+// The fields the evaluation model reads that `fields` (the library's) lacks, in the model's order.
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields);
+inline constexpr const char* kLibraryLacksFields =
+    "The NRC 2001 feed library lacks fields the evaluation needs...\nRebuild the library with them: ";
 
 // ---- Evaluation run ----
 

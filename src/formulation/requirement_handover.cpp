@@ -1,5 +1,8 @@
 #include "formulation/requirement_handover.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/data/data_openers.h"
 #include "core/folders.h"
 #include "core/messages.h"
@@ -38,6 +41,27 @@ std::optional<std::size_t> nutrient_position(const std::vector<std::string>& nam
   const std::string key = TRENUPPER(name);
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (TRENUPPER(trim(names[k])) == key) return k;
+  }
+  return std::nullopt;
+}
+
+// A limit cell a model gave: blank, or a whole finite number. A model that divided by zero writes
+// "NaN" (or an infinity); such a cell must stop the hand-over, or the limits it would replace are
+// lost without a word.
+bool finite_or_blank(const std::string& text) {
+  const std::string t = trim(text);
+  if (t.empty()) return true;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size() && std::isfinite(v);
+}
+
+// The name of the first model row with a limit that is not a finite number.
+std::optional<std::string> unusable_row(const RowList& rows) {
+  for (const CellRow& row : rows) {
+    for (int c = kLimitFirst; c <= kLimitLast; ++c) {
+      if (!finite_or_blank(cell(row, c))) return trim(cell(row, nutrient_col::BMNAME));
+    }
   }
   return std::nullopt;
 }
@@ -85,6 +109,10 @@ const HandoverMember* nrc_member(int istype, const HandoverSet& set) {
 
 HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMember& member, WindowHandle owner,
                           ActiveProblem& p) {
+  if (const auto bad = unusable_row(result.rows)) {
+    notice_box(owner, "Warning...", kNotANumberText + *bad);
+    return HandoverOutcome::Refused;
+  }
   const bool merging = p.AAKTBM.size() > 2 && p.AAKTBMADI.size() > 2;
   bool had_feeds = false;
   if (merging) {

@@ -23,6 +23,12 @@
 namespace zelk {
 
 
+// Said, with the row's name, when a model row holds no finite number (the model met inputs its
+// equations do not take); the problem is left as it was.
+inline constexpr const char* kNotANumberText =
+    "The requirement estimate gave no usable value; nothing was transferred.\nCheck the animal's description. "
+    "Row: ";
+
 inline constexpr const char* kAddFeedsAgainText = "Add the feed ingredients again...";
 
 // One hand-over member: the method that runs it and its question.
@@ -116,6 +122,7 @@ const HandoverMember* nrc_member(int istype, const HandoverSet& set = kNutrientW
 
 enum class HandoverOutcome {
   Unavailable,  // no model of this family in this version (a notice said so)
+  Refused,      // a model row was not a finite number: nothing was handed over (a notice said so)
   Cancelled,    // the model's dialogs were cancelled
   Declined,     // "No" to the question
   Merged,

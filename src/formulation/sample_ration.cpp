@@ -1,11 +1,14 @@
 #include "formulation/sample_ration.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
 #include "core/file_helpers.h"
+#include "platform/dbf/dbf_layout.h"
 
 namespace zelk {
 
@@ -40,6 +43,62 @@ bool blank_row(DbfTable& table) {
 
 }  // namespace
 
+std::optional<int> feed_code_of(double stored) {
+  if (!std::isfinite(stored) || stored != std::trunc(stored) || stored == 0.0) return std::nullopt;
+  if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(stored);
+}
+
+std::string refused_rows_text(const std::vector<std::string>& names) {
+  std::string out = kCodeRefusedText;
+  for (std::size_t k = 0; k < names.size(); ++k) out += (k == 0 ? "" : ", ") + names[k];
+  return out;
+}
+
+std::string description_too_long_text(std::size_t width) {
+  return "The animal description is too long for the ration file (" + std::to_string(width) +
+         " characters)...\r\n\r\nThe file was not saved.";
+}
+
+namespace {
+
+const DbfField* field_named(const DbfTable& table, std::string_view name) {
+  const int pos = table.field_pos(name);
+  return pos > 0 ? &table.fields()[static_cast<std::size_t>(pos - 1)] : nullptr;
+}
+
+// Whether the field keeps `text` whole: trailing blanks may be cut, nothing else. A field the table
+// lacks keeps nothing and loses nothing.
+bool text_fits(const DbfField* field, std::string_view text) {
+  if (field == nullptr) return true;
+  const std::size_t end = text.find_last_not_of(' ');
+  return utf8_length(text.substr(0, end == std::string_view::npos ? 0 : end + 1)) <= static_cast<std::size_t>(field->width);
+}
+
+bool code_fits(const DbfField* field, int code) {
+  if (field == nullptr) return true;
+  return format_number(code, field->width, field->decimals).find('*') == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> save_misfit(const DbfTable& table, const std::vector<SampleRationRow>& rows,
+                                       const std::vector<std::string>& descriptions) {
+  const DbfField* description = field_named(table, kDescription);
+  for (const std::string& text : descriptions) {
+    if (!text_fits(description, text)) return description_too_long_text(static_cast<std::size_t>(description->width));
+  }
+  const DbfField* code = field_named(table, kCode);
+  const DbfField* name = field_named(table, kName);
+  const DbfField* cells[] = {field_named(table, kAmount), field_named(table, kShare), field_named(table, kPrice)};
+  for (const SampleRationRow& row : rows) {
+    const bool fits = code_fits(code, row.code) && text_fits(name, row.name) && text_fits(cells[0], row.amount) &&
+                      text_fits(cells[1], row.percent) && text_fits(cells[2], row.price);
+    if (!fits) return "The row \"" + problem_text::trim(row.name) + "\"" + kRowTooWideText;
+  }
+  return std::nullopt;
+}
+
 std::vector<DbfField> sample_ration_fields() {
   return {{kCode, 'N', 4, 0},   {kName, 'C', 35, 0},  {kAmount, 'C', 11, 0},
           {kShare, 'C', 11, 0}, {kPrice, 'C', 11, 0}, {kDescription, 'C', static_cast<int>(kAnimDescWidth), 0}};
@@ -72,8 +131,12 @@ std::optional<SampleRationTable> read_sample_ration(DbfTable& table, std::string
     const double code = table.get_number(kCode).value_or(0.0);
     const std::string name = table.get_string(kName);
     if (code != 0.0 && !problem_text::is_blank(name)) {
-      out.rows.push_back({static_cast<int>(code), name, table.get_string(kAmount), table.get_string(kShare),
-                          table.get_string(kPrice)});
+      if (const auto usable = feed_code_of(code)) {
+        out.rows.push_back({*usable, name, table.get_string(kAmount), table.get_string(kShare),
+                            table.get_string(kPrice)});
+      } else {
+        out.refused.push_back(problem_text::trim(name));
+      }
     }
     if (table.recno() == 1) out.first = split_tokens(table.get_string(kDescription));
     if (table.recno() == 2) out.second = split_tokens(table.get_string(kDescription));
@@ -83,6 +146,11 @@ std::optional<SampleRationTable> read_sample_ration(DbfTable& table, std::string
 
 bool write_sample_ration(DbfTable& table, const std::vector<SampleRationRow>& rows,
                          const std::optional<std::string>& first, const std::optional<std::string>& second) {
+  std::vector<std::string> descriptions;
+  for (const auto& text : {first, second}) {
+    if (text) descriptions.push_back(*text);
+  }
+  if (save_misfit(table, rows, descriptions)) return false;
   if (!reach_record(table, 2)) return false;
   if (first && !(table.go_to(1) && table.put(kDescription, *first))) return false;
   if (second && !(table.go_to(2) && table.put(kDescription, *second))) return false;

@@ -46,21 +46,42 @@ std::string token_list(const std::vector<std::string>& tokens);
 // The tokens of a stored list: trimmed, split at ","; the part after the last comma only when not blank.
 std::vector<std::string> split_tokens(std::string_view text);
 
+// A feed code as stored: a whole number of the int range other than 0; nothing for anything else (a
+// file with decimals in FEEDCODE, or a wider field, can hold 0.5 or 5e12).
+std::optional<int> feed_code_of(double stored);
+
 // What a ration file holds: the rows of its records whose code is not 0 and whose name is not blank,
-// and the tokens of ANIMDESC of records 1 and 2.
+// and the tokens of ANIMDESC of records 1 and 2. A row whose code is no feed code is left out and its
+// name (trimmed) listed in `refused`.
 struct SampleRationTable {
   std::vector<SampleRationRow> rows;
   std::vector<std::string> first;
   std::vector<std::string> second;
+  std::vector<std::string> refused;
 };
+
+// Said, with the names, after a load that left rows out for their codes.
+inline constexpr const char* kCodeRefusedText =
+    "These rows have a feed code that is not a whole number of at most 4 digits and were left out: ";
+std::string refused_rows_text(const std::vector<std::string>& names);
+
+// Why `table` would not keep a save whole, in the program's words: the first row whose code, name or
+// cells do not fit their fields (named), or a description text (`descriptions`, the ANIMDESC texts)
+// wider than ANIMDESC; nothing when all fits. A cut text or a code stored as "****" is lost on the
+// next load while the save would report success.
+std::optional<std::string> save_misfit(const DbfTable& table, const std::vector<SampleRationRow>& rows,
+                                       const std::vector<std::string>& descriptions);
+std::string description_too_long_text(std::size_t width);
+inline constexpr const char* kRowTooWideText = " does not fit the ration file's fields...\r\n\r\nThe file was not saved.";
 
 // Reads an open ration table. Nothing (and the missing field's name in `missing`) for a table that
 // lacks one of the six fields.
 std::optional<SampleRationTable> read_sample_ration(DbfTable& table, std::string* missing = nullptr);
 
 // Writes `rows` into an open ration table from record 1 (rule 1); `first` and `second`, when given,
-// replace ANIMDESC of records 1 and 2 (each at most kAnimDescWidth characters: the caller refuses a
-// longer one). FALSE when a record could not be written (the table's status says why).
+// replace ANIMDESC of records 1 and 2. FALSE, and nothing written, when save_misfit finds something the
+// table cannot hold (the caller says what); FALSE when a record could not be written (the table's status
+// says why).
 bool write_sample_ration(DbfTable& table, const std::vector<SampleRationRow>& rows,
                          const std::optional<std::string>& first, const std::optional<std::string>& second);
 

@@ -41,6 +41,11 @@ std::string fixed_width_number(double value, int width, int decimals) {
 }
 
 std::string requirement_cell(double value, int width, int decimals, int cell_decimals) {
+  // SDAYA would blank a NaN, and a blank is "no limit": the hand-over must see it to refuse it.
+  if (!std::isfinite(value)) {
+    const std::string mark = std::isnan(value) ? "NaN" : value > 0 ? "Inf" : "-Inf";
+    return std::string(11 - mark.size(), ' ') + mark;
+  }
   return SDAYA(fixed_width_number(value, width, decimals), cell_decimals);
 }
 

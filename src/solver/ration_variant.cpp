@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/turkish_text.h"
+
 namespace zelk {
 namespace {
 
@@ -13,8 +15,10 @@ constexpr RationScaledKey kInraKeys[] = {{"VITA", 1000.0}, {"VITD", 1000.0}, {"C
 }  // namespace
 
 double RationVariant::unit_factor(const std::string& name) const {
+  // TRENUPPER, as the INRA hand-over matches its keys: the Turkish rule would make "VitA" "VİTA".
+  const std::string key = keys_any_case ? TRENUPPER(name) : name;
   for (std::size_t k = 0; k < scaled_key_count; ++k) {
-    if (name == scaled_keys[k].name) return scaled_keys[k].factor;
+    if (key == scaled_keys[k].name) return scaled_keys[k].factor;
   }
   return 1.0;
 }
@@ -79,6 +83,7 @@ const RationVariant kInraRation{
     .name = "INRA",
     .scaled_keys = kInraKeys,
     .scaled_key_count = std::size(kInraKeys),
+    .keys_any_case = true,
     .water_level = false,
     .labels_from_rows = true,
     .tolerances = &kInraRationTolerances,

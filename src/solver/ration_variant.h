@@ -12,7 +12,8 @@
 namespace zelk {
 
 // A nutrient key whose matrix cells and limits are divided by `factor` for the solve (and multiplied
-// back in the ratio rows, the results and the reports). Names are matched whole and exactly.
+// back in the ratio rows, the results and the reports). Names are matched whole; letter case counts
+// unless the variant's keys_any_case says otherwise.
 struct RationScaledKey {
   const char* name;
   double factor;
@@ -57,6 +58,9 @@ struct RationVariant {
   const char* name;
   const RationScaledKey* scaled_keys;
   std::size_t scaled_key_count;
+  // The keys match names in any letter case, as the variant's requirement hand-over matches them (the
+  // INRA definitions spell "VitA", "Ca").
+  bool keys_any_case = false;
   bool water_level;       // "WATER" shows 100 - the ration's DM % (otherwise a nutrient as any other)
   bool labels_from_rows;  // report lines name a feed by its problem row's first column (code-name)
   const SimplexTolerances* tolerances;

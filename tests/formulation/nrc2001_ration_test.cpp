@@ -91,6 +91,10 @@ TEST(RationBasis, ConversionsBothWays) {
   EXPECT_EQ(amounts(rows), (std::vector<std::string>{"8.800", "0.000"}));
   EXPECT_EQ(convert_to_af(rows, dm), cell("10.000"));
   EXPECT_EQ(amounts(rows), (std::vector<std::string>{"10.000", "0.000"}));
+  // A feed without dry matter has no as-fed amount: 0, left out of the total (not a division by 0).
+  std::vector<RationRow> on_dm = {row(1, "8.8"), row(2, "4")};
+  EXPECT_EQ(convert_to_af(on_dm, dm), cell("10.000"));
+  EXPECT_EQ(amounts(on_dm), (std::vector<std::string>{"10.000", "0.000"}));
   std::vector<RationRow> blank = {row(1, "")};
   EXPECT_EQ(convert_to_dm(blank, {90}), cell("0.000"));
   EXPECT_EQ(amounts(blank), std::vector<std::string>{"0.000"});

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell_api/shell_state.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_save.h"
 #include "core/problem/problem_text.h"
+#include "models/requirement_rows.h"
 #include "platform/dbf/dbf_table.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -181,6 +184,35 @@ print([r['YMADI'].strip() for r in t if r['YMADI'].strip()], [r['BMADI'].strip()
                                        {path});
   ASSERT_EQ(result.exit_code, 0) << result.output;
   EXPECT_EQ(result.output, "[] ['DMI', 'CP', 'NDF']\n");
+}
+
+// A model that divided by zero gives a row that is not a number; handed over, it would blank the
+// problem's limits. The hand-over refuses it, merging or replacing, and the problem stays as it was.
+TEST_F(Handover, ARowThatIsNotANumberIsRefusedAndChangesNothing) {
+  const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const bool replacing : {false, true}) {
+    for (double value : bad) {
+      ActiveProblem& p = active_problem();
+      SetUp();
+      p.AAKTBM[2][nc::BMLLIMIT] = n3(800);
+      if (replacing) {
+        p.AAKTBM.resize(2), p.AAKTBMADI.resize(2), p.AAKTBMBIRIM.resize(2), p.AAKTMAT.resize(2);
+      }
+      const ActiveProblem before = p;
+      RequirementModelResult r = beef_result();
+      r.rows.push_back(req("UFL", "UFL/Day", B, requirement_cell(value, 11, 3), B));
+      recorder().clear();
+      recorder().expect(kNotANumberText);
+      EXPECT_EQ(hand_over(r, kINRA_NREQEST_SA, {}), HandoverOutcome::Refused);
+      ASSERT_EQ(recorder().boxes().size(), 1u);
+      EXPECT_EQ(recorder().boxes()[0].text, std::string(kNotANumberText) + "UFL");
+      EXPECT_EQ(p.AAKTBM, before.AAKTBM);
+      EXPECT_EQ(p.AAKTYMADI, before.AAKTYMADI);
+      EXPECT_TRUE(p.AAKTADESC.empty());
+      EXPECT_TRUE(p.CREQMODEL.empty());
+      EXPECT_FALSE(p.any_changed());
+    }
+  }
 }
 
 TEST_F(Handover, CancelledOrMissingModelChangesNothing) {

@@ -206,6 +206,9 @@ const EvaluationVariant kNasemWindow{
     "Should the nutrient needs be replaced by those existing?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values as '(DM/DMI) x 100'", "Calculate % values as '(AD/ADI) x 100'"},
+    "The NASEM-2021 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
+    "Matrix > NASEM-2021, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
+    "window.",
 };
 
 }  // namespace
@@ -564,6 +567,10 @@ bool NAS_SAMPLE_DWINDOW::USEDMIESTIMATION() {
 }
 
 void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
+  // The rows of an earlier run belong to an earlier animal or ration: a run that stops early must not
+  // leave them to be transferred.
+  AORNREQM.clear();
+  PBTNUTNEEDS_->setEnabled(false);
   if (!run_ready()) return;
   AREPSECTIONS_.clear();
   for (std::size_t k = 0; k < sections.size(); ++k) {
@@ -613,8 +620,7 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
   } else if (evaluation_report_viewer_slot) {
     evaluation_report_viewer_slot(RB_OREDITOR->isChecked() ? 1 : RB_WNOTEPAD->isChecked() ? 2 : 3);
   }
-  // Every run builds its rows afresh; Transfer is offered only when they were built for an open ration.
-  AORNREQM.clear();
+  // Transfer is offered only when the rows were built for an open ration.
   const bool ration_open = nrc_ration_open();
   if (ration_open) {
     if (auto built = nasem_eval::requirement_rows(type, tables_.ADS_MAC_NUTRIENTS, tables_.AMIN_WIT_REQ_DENSITY2,
@@ -671,6 +677,7 @@ bool NAS_SAMPLE_DWINDOW::read_ration_file(DbfTable& table) {
     ERRMESS(handle(this), GETFILENAME(table.path()) + " is not a ration file: it has no " + missing + " field.");
     return false;
   }
+  if (!file->refused.empty()) notice_box(handle(this), "Warning...", refused_rows_text(file->refused));
   set_rows(file->rows);
   const nasem_eval::DescriptionTokens description = nasem_eval::description_from_tokens(file->first);
   AORNDESC = description.lines;
@@ -687,15 +694,18 @@ bool NAS_SAMPLE_DWINDOW::read_ration_file(DbfTable& table) {
 
 bool NAS_SAMPLE_DWINDOW::write_ration_file(DbfTable& table) {
   std::optional<std::string> first, second;
+  std::vector<std::string> descriptions;
   if (!AORNDESC.empty()) {
     first = nasem_eval::description_text(LDMBASE, AORNDESC);
     second = nasem_eval::record_text(AANIDATA_);
-    if (first->size() > kAnimDescWidth || second->size() > kAnimDescWidth) {
-      notice_box(handle(this), "Warning...", nasem_eval::kDescriptionTooLong);
-      return false;
-    }
+    descriptions = {*first, *second};
   }
-  return write_sample_ration(table, ration(), first, second);
+  const std::vector<SampleRationRow> rows = ration();
+  if (const auto misfit = save_misfit(table, rows, descriptions)) {
+    notice_box(handle(this), "Warning...", *misfit);
+    return false;
+  }
+  return write_sample_ration(table, rows, first, second);
 }
 
 SampleRecords NAS_SAMPLE_DWINDOW::fetch_records(PickerLibrary& library, std::vector<SampleRationRow>& rows) {

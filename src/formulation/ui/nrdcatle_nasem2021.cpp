@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "models/nrc/nrc2001_inputs.h"
@@ -21,6 +22,7 @@
 #include "platform/dbf/dbf_layout.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
+#include "platform/gui/qt_user_channel.h"
 #include "settings/ui/ok_cancel_buttons.h"
 #include "settings/ui/resource_images.h"
 
@@ -96,16 +98,18 @@ int type_column(const std::string& type) {
 
 // ---- The OK checks by animal type ----
 
-enum class Need { EnabledEmpty, NotComputed, GrazingNonZero };
+// EnabledPositive: as EnabledEmpty, and a 0 typed is refused with a message (the model divides by
+// the body weight).
+enum class Need { EnabledEmpty, EnabledPositive, NotComputed, GrazingNonZero };
 struct Check {
   const char* field;
   Need need;
 };
-const std::vector<Check> kCalfChecks = {{"SLE_BWEIGHT", Need::EnabledEmpty}, {"SLE_MWEIGHT", Need::EnabledEmpty},
+const std::vector<Check> kCalfChecks = {{"SLE_BWEIGHT", Need::EnabledPositive}, {"SLE_MWEIGHT", Need::EnabledEmpty},
                                         {"SLE_AGE", Need::EnabledEmpty},     {"SLE_TEMP", Need::EnabledEmpty},
                                         {"SLE_GRATE", Need::EnabledEmpty}};
 const std::vector<Check> kLactatingChecks = {
-    {"SLE_AGE", Need::EnabledEmpty},          {"SLE_BWEIGHT", Need::EnabledEmpty},
+    {"SLE_AGE", Need::EnabledEmpty},          {"SLE_BWEIGHT", Need::EnabledPositive},
     {"SLE_MWEIGHT", Need::NotComputed},       {"SLE_CSCORE", Need::EnabledEmpty},
     {"SLE_PFPARITY", Need::EnabledEmpty},     {"SLE_DIMILK", Need::EnabledEmpty},
     {"SLE_FCALAGE", Need::EnabledEmpty},      {"SLE_TEMP", Need::EnabledEmpty},
@@ -116,13 +120,13 @@ const std::vector<Check> kLactatingChecks = {
     {"SLE_TMILKED_PERDAY", Need::EnabledEmpty}, {"SLE_MILKFAT", Need::EnabledEmpty},
     {"SLE_MLACTOSE", Need::EnabledEmpty},     {"SLE_CRUDEOREAL_PROT", Need::EnabledEmpty},
     {"SLE_CRUDEOREAL_PROT2", Need::EnabledEmpty}};
-const std::vector<Check> kDryChecks = {{"SLE_AGE", Need::EnabledEmpty},       {"SLE_BWEIGHT", Need::EnabledEmpty},
+const std::vector<Check> kDryChecks = {{"SLE_AGE", Need::EnabledEmpty},       {"SLE_BWEIGHT", Need::EnabledPositive},
                                        {"SLE_MWEIGHT", Need::NotComputed},    {"SLE_CSCORE", Need::EnabledEmpty},
                                        {"SLE_DPREGNANT", Need::EnabledEmpty}, {"SLE_FCALAGE", Need::EnabledEmpty},
                                        {"SLE_CBWEIGHT", Need::NotComputed},   {"SLE_GRATE", Need::EnabledEmpty},
                                        {"SLE_BRES_RRATE", Need::EnabledEmpty}};
 const std::vector<Check> kHeiferChecks = {
-    {"SLE_MWEIGHT", Need::NotComputed},   {"SLE_AGE", Need::EnabledEmpty},       {"SLE_BWEIGHT", Need::EnabledEmpty},
+    {"SLE_MWEIGHT", Need::NotComputed},   {"SLE_AGE", Need::EnabledEmpty},       {"SLE_BWEIGHT", Need::EnabledPositive},
     {"SLE_CSCORE", Need::EnabledEmpty},   {"SLE_FCALAGE", Need::EnabledEmpty},   {"SLE_DPREGNANT", Need::EnabledEmpty},
     {"SLE_CBWEIGHT", Need::NotComputed},  {"SLE_CBWEIGHT", Need::EnabledEmpty},  {"SLE_GRATE", Need::EnabledEmpty}};
 
@@ -469,6 +473,10 @@ void NRDCATLE_NASEM2021::PB_TAMAM() {
     switch (check.need) {
       case Need::EnabledEmpty:
         stop = blank(edit) && edit->isEnabled();
+        break;
+      case Need::EnabledPositive:
+        stop = edit->isEnabled() && (blank(edit) || cell_value(str(edit->text())) <= 0);
+        if (stop && !blank(edit)) ERRMESS(window_handle(this), kBodyWeightZeroText);
         break;
       case Need::NotComputed: {
         const QCheckBox* computes = edit == ODCSLE_MWEIGHT ? ODCCB_MW_FBREED : ODCCB_CBW_MWPARITE;

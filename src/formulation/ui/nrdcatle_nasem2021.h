@@ -1,7 +1,8 @@
 // NRDCATLE_NASEM2021: the animal dialog of the NASEM 2021 ration evaluation. Two pages, "Animal
 // Description/Management" and "Production", hold the animal's inputs as the texts and states of their
 // controls; the animal type writes its values and enabled states on both pages; OK stops, without a
-// message, in the first field the type needs that is missing. Every opening starts from the same values.
+// message, in the first field the type needs that is missing (a body weight of 0 is refused with
+// kBodyWeightZeroText). Every opening starts from the same values.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace zelk {
+
+inline constexpr const char* kBodyWeightZeroText = "Body Weight (kg): the body weight must be greater than 0!";
 
 class NRDCATLE_NASEM2021 final : public QDialog {
   Q_OBJECT

@@ -205,6 +205,9 @@ const EvaluationVariant kNrc2001Window{
     "Should the calculated nutrient needs be replaced by existing ones?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values ??as '(DM/DMI) x 100'!", "Calculate % values ??as '(AD/ADI) x 100'!"},
+    "The NRC-2001 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
+    "Matrix > NRC-2001, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
+    "window.",
 };
 
 }  // namespace
@@ -311,7 +314,9 @@ void ORNEK_COZ_WIND::BUTTONSTATUSMESS() {
   show_base_texts(FT_YMGIRIS);
 }
 
-nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const { return nrc01::dry_matter_of(AORNMAT, AORNRATION.size()); }
+nrc01::DryMatter ORNEK_COZ_WIND::dry_matter() const {
+  return nrc01::dry_matter_of(record_fields_, AORNMAT, AORNRATION.size());
+}
 
 // The footers of a column after one of its cells changed; every change of an amount or price refreshes
 // the cost too.
@@ -438,6 +443,10 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::HESAPYURUT() {
+  // An earlier run's rows belong to an earlier animal or ration: a run that stops early must not leave
+  // them to be transferred.
+  AORNREQM.clear();
+  PBIAKTAR_->setEnabled(false);
   if (!run_ready()) return;
   const auto rows = ration();
   if (AORNMAT.size() < rows.size()) {
@@ -445,9 +454,16 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
                "The feed library records of the ration could not be read...");
     return;
   }
-  std::vector<std::string> fields;
-  for (const auto& f : NRCMAT_STRUCTCREATE()) fields.push_back(f.name);
-  const nrc01::RunArguments args = nrc01::run_arguments(fields, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
+  // A field the library lacks would read as 0 in every feed: the evaluation would be wrong without a word.
+  const std::vector<std::string> missing = nrc01::missing_model_fields(record_fields_);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+    notice_box(handle(this), "Warning...", nrc01::kLibraryLacksFields + names);
+    return;
+  }
+  const nrc01::RunArguments args =
+      nrc01::run_arguments(record_fields_, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
   const bool calf = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf;
   std::vector<bool> ticked;
   for (QCheckBox* box : sections) ticked.push_back(box->isChecked());
@@ -460,8 +476,6 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
   if (nrc_ration_open() && !model.ABMREQM.empty()) {
     AORNREQM = model.ABMREQM;
     PBIAKTAR_->setEnabled(true);
-  } else {
-    PBIAKTAR_->setEnabled(false);
   }
   if (LKMTHES && !calf && model.DMITAHMIN > 0) {
     set_footer(kRationAmount, nrc01::rescaled_total(model.DMITAHMIN, LDMBASE, args.shares, dry_matter()));
@@ -478,6 +492,7 @@ std::vector<DbfField> ORNEK_COZ_WIND::file_fields() const { return nrc01::ration
 
 bool ORNEK_COZ_WIND::read_ration_file(DbfTable& table) {
   const nrc01::RationFile file = nrc01::read_ration_table(table);
+  if (!file.refused.empty()) notice_box(handle(this), "Warning...", refused_rows_text(file.refused));
   set_rows(file.rows);
   AORNDESC = file.description;
   LDMBASE = file.dm_base;
@@ -503,7 +518,14 @@ nrc01::RationFile ORNEK_COZ_WIND::ration_file() const {
   return file;
 }
 
-bool ORNEK_COZ_WIND::write_ration_file(DbfTable& table) { return nrc01::write_ration_table(table, ration_file()); }
+bool ORNEK_COZ_WIND::write_ration_file(DbfTable& table) {
+  const nrc01::RationFile file = ration_file();
+  if (const auto misfit = nrc01::ration_save_misfit(table, file)) {
+    notice_box(handle(this), "Warning...", *misfit);
+    return false;
+  }
+  return nrc01::write_ration_table(table, file);
+}
 
 bool ORNEK_COZ_WIND::FILENEW() { return create_named_file(); }
 

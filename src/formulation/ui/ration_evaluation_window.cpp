@@ -557,9 +557,20 @@ void RationEvaluationWindow::FDELETE() { clip_delete(*clip_); }
 
 void RationEvaluationWindow::ADD_FEED() {
   BROWSER->end_edit(true);
+  {
+    PickerLibrary library;
+    if (!library.open(variant_.library)) return;
+    if (library.record_count() == 0) {
+      notice_box(handle(this), "Warning...", variant_.empty_library_text);
+      return;
+    }
+  }
   const std::size_t before = AORNMAT.size();
   const PickerOutcome outcome = open_feed_picker(this, variant_.picker_mode, &AORNMAT);
   if (outcome.RESULT != 1 || AORNMAT.size() <= AORNRATION.size() || AORNMAT.size() == before) return;
+  // The picker read the new records in the library's present layout.
+  PickerLibrary library;
+  if (library.open(variant_.library)) record_fields_ = library.field_names();
   GIRDEG = true;
   SETMENU();
   grid_postinit();
@@ -647,6 +658,7 @@ bool RationEvaluationWindow::READFMATERIAL() {
   if (!library.open(variant_.library)) return false;
   auto rows = ration();
   SampleRecords fetched = fetch_records(library, rows);
+  record_fields_ = library.field_names();
   library.close();
   set_rows(rows);
   AORNMAT = std::move(fetched.records);

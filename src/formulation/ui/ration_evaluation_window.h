@@ -132,6 +132,9 @@ struct EvaluationVariant {
   const char* exit_command;       // the menu's Exit
   const char* transfer_question;  // asked before the computed requirements replace the open ration's
   std::array<const char*, 2> percent_tips;  // the % 100 button's tip on the dry-matter and as-fed basis
+  // Said by Add Feed when the library holds no feed (the libraries ship empty): why the list would be
+  // empty and where feeds are entered.
+  const char* empty_library_text;
 };
 
 // A report-section box of the window.
@@ -304,6 +307,9 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   const EvaluationVariant& variant_;
   RowList AORNRATION;
   std::vector<SampleRecord> AORNMAT;
+  // The library's field names, in the order of AORNMAT's records, as they were when the records were
+  // read: the definitions editor can rebuild the library with another column set.
+  std::vector<std::string> record_fields_;
   std::vector<std::string> AORNDESC;
   RowList AORNREQM;
   std::unique_ptr<DbfTable> OORNSERVER;

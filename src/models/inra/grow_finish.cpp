@@ -41,6 +41,38 @@ double mature_weight(int type) {
   return t.w1 * std::exp(t.curve_exponent);
 }
 
+namespace {
+
+// The reference animal's daily gain at live weight w (GCOMP_CALC's NREFADG).
+double reference_gain(const ReferenceType& t, double mature, double w) {
+  return t.curve_rate * w * std::log(mature / w);
+}
+
+// The weight between `ok` and `bad` where the reference gain crosses `needed` (it is monotonic there).
+double crossing(const ReferenceType& t, double mature, double needed, double ok, double bad) {
+  for (int k = 0; k < 200 && std::fabs(bad - ok) > 1e-9; ++k) {
+    const double mid = (ok + bad) / 2;
+    (reference_gain(t, mature, mid) >= needed ? ok : bad) = mid;
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::optional<WeightRange> accepted_weights(int type, double gain) {
+  const ReferenceType& t = reference_type(type);
+  const double mature = mature_weight(type);
+  if (gain <= 0) return WeightRange{0, mature};
+  const double lipid_share = ((t.lipid1 + t.lipid2) / 2) / 100;
+  const double needed = gain * std::pow(lipid_share, 1 / 0.78);
+  // The reference gain peaks at A/e.
+  const double peak = mature / std::exp(1.0);
+  if (reference_gain(t, mature, peak) < needed) return std::nullopt;
+  const double low = crossing(t, mature, needed, peak, 0);
+  const double high = crossing(t, mature, needed, peak, mature);
+  return WeightRange{std::ceil(low * 10) / 10, std::floor(high * 10) / 10};
+}
+
 INRA_GROWFINISH::INRA_GROWFINISH(const GrowFinishInputs& in) {
   NREFTYPE = in.type;
   NAGE = in.age;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ inline constexpr int kReferenceTypes = 14;
 const ReferenceType& reference_type(int type);
 // W1 x e^exponent, the weight at which the reference animal stops growing.
 double mature_weight(int type);
+
+// The live weights at which the equations hold for a type and a daily gain: the reference gain
+// r W ln(A/W) falls to 0 at the mature weight A (and towards 0 kg), and once it is below
+// gain x lipid share^(1/0.78) the lipid gain outgrows the empty-body gain, so the protein gain and the
+// PDI requirement turn negative and the energy grows without bound. Every weight strictly between
+// `smallest` and `largest` is taken; both are rounded inwards to 0.1 kg. Nothing when no weight holds
+// for this gain.
+struct WeightRange {
+  double smallest = 0, largest = 0;
+};
+std::optional<WeightRange> accepted_weights(int type, double gain);
 
 // What INRA_TS_FORM and GF_ANIDESC_DLG hand over. The weight lies above 0 and below the type's mature
 // weight and the gain is 0 or more: the dialog refuses anything else.

@@ -1,6 +1,7 @@
 #include "models/nasem/nasem_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numeric>
 
@@ -66,6 +67,18 @@ constexpr const char* kInfusionColumns[] = {
 constexpr const char* kInfusionSites[] = {"Rumen",    "Abomasum",     "Duodenum", "Jugular",
                                           "Arterial", "Iliac Artery", "Blood"};
 
+// The herd-average milk true protein: a typed number (crude protein taken as true x 0.95); an element
+// holding no number (empty, or text that is no number) takes the published model's preset of 280 kg
+// of true protein, where reading it as 0 would scale every amino-acid coefficient of the milk-protein
+// regression to 0.
+double herd_average_protein(const DbfValue& item, bool crude) {
+  const std::string text = trimmed(text_of(item));
+  const bool number = std::holds_alternative<double>(item) ||
+                      (!text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.' ||
+                                         ((text[0] == '-' || text[0] == '+') && text.size() > 1)));
+  return number ? number_of(item) * (crude ? 0.95 : 1.0) : 280.0;
+}
+
 }  // namespace
 
 NasemInputs nasem_inputs_from_description(const std::vector<DbfValue>& d) {
@@ -93,7 +106,7 @@ NasemInputs nasem_inputs_from_description(const std::vector<DbfValue>& d) {
   // The equations want true protein; the dialog may hold crude protein (true = crude x 0.95).
   in.Trg_MilkTPp = number_of(record_item(d, 27)) * (logical_of(record_item(d, 25)) ? 0.95 : 1.0);
   in.Trg_MilkLacp = number_of(record_item(d, 28));
-  in.An_305RHA_MlkTP = number_of(record_item(d, 31)) * (logical_of(record_item(d, 29)) ? 0.95 : 1.0);
+  in.An_305RHA_MlkTP = herd_average_protein(record_item(d, 31), logical_of(record_item(d, 29)));
 
   const std::string& type = in.An_StatePhys;
   if (type == "Calf" || type == "Heifer") {

@@ -45,17 +45,20 @@ void NASEM_2020::pass_milk_protein() {
     W.Abs_AAMx_g[a] = dv(-c, 2 * q);
     const double tenth = 0.1 * W.Abs_AAMx_g[a];
     W.MlkNP_AAAt10[a] = tenth * c + tenth * tenth * q;
-    W.MlkNPmx_AARHA[a] = W.MlkNPmx_AA[a] * W.MlkNP_RHAScale;
+    // The rescaled parabola keeps its value at a tenth of the peak, so its maximum cannot fall below
+    // that value (a herd average under about 53 kg asks for it): the lowest maximum stands there.
+    // Milk protein then falls continuously with the herd average, where the set's own coefficients
+    // made it jump back up, and a herd average of 0 turned the squared term positive.
+    W.MlkNPmx_AARHA[a] = std::max(W.MlkNPmx_AA[a] * W.MlkNP_RHAScale, W.MlkNP_AAAt10[a]);
     const double M = W.MlkNPmx_AARHA[a], R = W.MlkNP_AAAt10[a];
-    const double root = M * M - R * M;
-    // A herd average below about 53 kg leaves no real parabola: the set's own coefficient stands.
-    MlkNP_kAA[a] = W.Abs_AAMx_g[a] == 0 ? 0.0 : root < 0 ? c : -(2 * std::sqrt(root) - 2 * M) / tenth;
+    const double root = std::max(M * M - R * M, 0.0);
+    MlkNP_kAA[a] = W.Abs_AAMx_g[a] == 0 ? 0.0 : -(2 * std::sqrt(root) - 2 * M) / tenth;
   }
   {
     const double M = W.MlkNPmx_AARHA[5], R = W.MlkNP_AAAt10[5];
-    const double root = M * M - R * M;
+    const double root = std::max(M * M - R * M, 0.0);
     const double tenth = 0.1 * W.Abs_AAMx_g[5];
-    MlkNP_kEAASq = root < 0 || tenth == 0 ? q : (2 * std::sqrt(root) - 2 * M + R) / (tenth * tenth);
+    MlkNP_kEAASq = tenth == 0 ? q : (2 * std::sqrt(root) - 2 * M + R) / (tenth * tenth);
   }
   const double digndf = An_DigNDF - 17.06, bw = in.An_BW - 612;
   W.Mlk_NPmx = MlkNP_Int + W.MlkNPmx_AARHA[0] + W.MlkNPmx_AARHA[1] + W.MlkNPmx_AARHA[2] + W.MlkNPmx_AARHA[3] +
@@ -65,6 +68,8 @@ void NASEM_2020::pass_milk_protein() {
   Mlk_NP_g = MlkNP_Int + bw * MlkNP_kBW + digndf * MlkNP_kDigNDF + An_DENonProtIn * MlkNP_kDENonProt;
   for (std::size_t a = 0; a < 10; ++a) Mlk_NP_g += Abs_AA_g[a] * MlkNP_kAA[a];
   Mlk_NP_g += Abs_EAASq_MlkNP * MlkNP_kEAASq + W.Abs_NEAA_g * W.MlkNP_kNEAA + Abs_OthAA_g * MlkNP_kOthAA;
+  // At a low herd average the regression bends below 0; a cow secretes no negative protein.
+  Mlk_NP_g = std::max(Mlk_NP_g, 0.0);
   MlkNP_MlkNPmx = dv(Mlk_NP_g, W.Mlk_NPmx);
   if (in.An_StatePhys != "Lactating Cow") Mlk_NP_g = 0;
   Trg_Mlk_NP_g = in.Trg_MilkProd * 1000 * in.Trg_MilkTPp / 100;

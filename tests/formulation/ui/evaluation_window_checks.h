@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPushButton>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
 
+#include "core/folders.h"
 #include "formulation/ui/ration_evaluation_window.h"
+#include "platform/dbf/dbf_table.h"
+#include "support/recording_channel.h"
 
 namespace zelk::test {
 
@@ -23,6 +28,18 @@ inline void expect_whole_window_in_frame(const RationEvaluationWindow& w, const 
   for (const QPushButton* b : bottom_row) {
     EXPECT_TRUE(w.rect().contains(b->geometry())) << b->objectName().toStdString();
   }
+}
+
+// The libraries ship without feeds: over an emptied library (`file` in the operation's folder, made
+// with `layout`) Add Feed says so and where feeds are entered, and adds nothing.
+inline void expect_add_feed_explains_an_empty_library(RationEvaluationWindow& w, const std::string& file,
+                                                      const std::vector<DbfField>& layout, const char* text) {
+  std::filesystem::remove(CISLPATH + "/" + file);
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/" + file, layout));
+  recorder().expect(text);
+  w.ADD_FEED();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_TRUE(w.ration().empty());
 }
 
 }  // namespace zelk::test

@@ -20,6 +20,7 @@
 
 #include "core/data/db_server_r.h"
 #include "core/folders.h"
+#include "core/library/feed_library_layouts.h"
 #include "core/problem/problem_file.h"
 #include "core/problem/problem_save.h"
 #include "formulation/requirement_handover.h"
@@ -179,6 +180,34 @@ TEST_F(NasemDialog, OkStopsAtTheFirstMissingFieldOfTheType) {
   d.PB_TAMAM();
   EXPECT_EQ(d.RESULT, 1);
   EXPECT_TRUE(recorder().boxes().empty());
+}
+
+// The model divides by the body weight: 0 is refused, for every type, with a message.
+TEST_F(NasemDialog, ABodyWeightOfZeroIsRefused) {
+  for (int type = 0; type < 4; ++type) {
+    NRDCATLE_NASEM2021 d(nullptr);
+    d.show();
+    d.ODCCB_ANITYPE->setCurrentIndex(type);
+    emit d.ODCCB_ANITYPE->activated(type);
+    const std::pair<QLineEdit*, const char*> fills[] = {
+        {d.ODCSLE_AGE, "2"}, {d.ODCSLE_GRATE, "0.5"}, {d.ODCSLE_CBWEIGHT, "42"}};
+    for (const auto& [edit, value] : fills) {
+      if (edit->text().isEmpty()) type_and_leave(edit, value);
+    }
+    type_and_leave(d.ODCSLE_BWEIGHT, "0");
+    d.ODCTCONTROL1->setCurrentIndex(1);
+    recorder().clear();
+    recorder().expect(kBodyWeightZeroText);
+    d.PB_TAMAM();
+    EXPECT_EQ(d.RESULT, 0) << type;
+    ASSERT_EQ(recorder().boxes().size(), 1u) << type;
+    EXPECT_EQ(recorder().boxes()[0].text, kBodyWeightZeroText);
+    EXPECT_EQ(d.ODCTCONTROL1->currentIndex(), 0);
+    EXPECT_EQ(d.focusWidget(), d.ODCSLE_BWEIGHT);
+    type_and_leave(d.ODCSLE_BWEIGHT, "0.5");
+    d.PB_TAMAM();
+    EXPECT_EQ(d.RESULT, 1) << type;
+  }
 }
 
 TEST_F(NasemDialog, AGrazingCowNeedsADistance) {
@@ -561,7 +590,8 @@ struct RunCase {
   std::size_t rows;
 };
 
-class NasemRun : public NasemWindow, public ::testing::WithParamInterface<RunCase> {
+// The window over an open NRC ration of three nutrient rows, so a run builds rows to transfer.
+class NasemRationOpen : public NasemWindow {
  protected:
   void SetUp() override {
     NasemWindow::SetUp();
@@ -579,6 +609,8 @@ class NasemRun : public NasemWindow, public ::testing::WithParamInterface<RunCas
     active_problem().reset();
   }
 };
+
+class NasemRun : public NasemRationOpen, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(NasemRun, ReportRowsAndTransfer) {
   const RunCase& c = GetParam();
@@ -624,6 +656,36 @@ INSTANTIATE_TEST_SUITE_P(Animals, NasemRun,
                          ::testing::Values(RunCase{"LactatingCow", 0, 20}, RunCase{"DryCow", 1, 20},
                                            RunCase{"Heifer", 2, 19}, RunCase{"Calf", 3, 14}),
                          test::RowName());
+
+// A run that stops early leaves nothing of the run before it to transfer: the rows were another
+// ration's (here one with amounts) and would land in the open problem as this one's.
+TEST_F(NasemRationOpen, ARunThatStopsEarlyTakesTheEarlierRowsAway) {
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(write_animal_file("RUN.NSM", animal_of_type(0), {feed(0, "12.000"), feed(1, "8.000")})));
+  w.PBSECKALDIR_->click();
+  w.PB_GREPORT_->click();
+  ASSERT_FALSE(w.ABMREQM().empty());
+  ASSERT_TRUE(w.PBTNUTNEEDS_->isEnabled());
+  for (int row = 1; row <= 2; ++row) test::edit_cell(*w.BROWSER, row, "RYM_MIKT", "0");
+  w.SLE_TINTAKE->clear();
+  recorder().clear();
+  recorder().expect("Feed ingredient amounts were not entered...");
+  w.PB_GREPORT_->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, "Feed ingredient amounts were not entered...");
+  EXPECT_TRUE(w.ABMREQM().empty());
+  EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+  // Nor does a run refused before it starts (no section ticked) keep them.
+  for (int row = 1; row <= 2; ++row) test::edit_cell(*w.BROWSER, row, "RYM_MIKT", "5");
+  w.PB_GREPORT_->click();
+  ASSERT_TRUE(w.PBTNUTNEEDS_->isEnabled());
+  w.PBSECKALDIR_->click();
+  recorder().expect("No report preference was made!");
+  w.PB_GREPORT_->click();
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_TRUE(w.ABMREQM().empty());
+  EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+}
 
 // A ration of two nutrient rows takes the rows in place of its own and loses its feeds; saved, the
 // file holds the handed limits.
@@ -672,6 +734,11 @@ TEST_F(NasemWindow, WithoutARationOpenTheRunBuildsNoRows) {
   EXPECT_FALSE(w.SNASREPORT().empty());
   EXPECT_TRUE(w.ABMREQM().empty());
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+}
+
+TEST_F(NasemWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
+  test::expect_add_feed_explains_an_empty_library(open_window(), "NASEMKUMAD.DBF", NASMAT_STRUCTCREATE(),
+                                                  "The NASEM-2021 feed library has no feed ingredients yet...");
 }
 
 TEST_F(NasemWindow, TheEditorViewerLeavesTheWindowOpen) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -45,15 +46,17 @@ namespace {
 namespace fs = std::filesystem;
 using test::recorder;
 
-// The model issue's test library written as the program's NRC 2001 feed library.
-void write_nrc2001_library() {
+// The model issue's test library written as the program's NRC 2001 feed library, in the standard layout
+// or another (as the definitions editor rebuilds it).
+void write_nrc2001_library(const FieldList& layout = NRCMAT_STRUCTCREATE()) {
   fs::create_directories(CISLPATH);
-  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE()));
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/ZNRC01KUMAD.DBF", layout));
   ASSERT_TRUE(NRCFLIBOPEN());
   const auto names = test::nrc01_field_names();
   for (const auto& [code, record] : test::nrc01_library()) {
     ASSERT_TRUE(ORMSERVER->APPEND());
     for (std::size_t f = 0; f < names.size() && f < record.size(); ++f) {
+      if (ORMSERVER->field_pos(names[f]) <= 0) continue;
       if (const auto* s = std::get_if<std::string>(&record[f])) {
         ORMSERVER->FIELDPUT(names[f], *s);
       } else if (const auto* d = std::get_if<double>(&record[f])) {
@@ -215,6 +218,89 @@ TEST_P(EvaluationRun, ReportAndEstimateOnTheTestLibrary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, EvaluationRun, ::testing::Values("lactating", "dry", "heifer", "calf"));
+
+// The report without its clock lines (each run is dated when it runs).
+std::string undated(const QString& report) {
+  std::string out;
+  for (const QString& line : report.split(QLatin1Char('\n'))) {
+    if (!line.contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d")))) out += line.toStdString() + "\n";
+  }
+  return out;
+}
+
+// The definitions editor can rebuild the library with its columns in another order, or without one:
+// the evaluation reads every value by its field name and names a field it needs that is missing.
+TEST_F(EvaluationWindow, TheLibrarysOwnLayoutIsReadByName) {
+  auto report_of = [this](bool air_dry) {
+    ORNEK_COZ_WIND& w = open_run("lactating");
+    if (air_dry) w.choose_base(false);
+    w.PBSECKALDIR_->click();
+    w.PBRAPOR_->click();
+    const std::string report = undated(w.REREPORT->toPlainText());
+    const std::string cost = w.footer(kRationPrice).toStdString();
+    delete &w;
+    return std::pair{report, cost};
+  };
+  const auto standard = report_of(false);
+  const auto standard_air_dry = report_of(true);
+  ASSERT_NE(standard.first.find("SUMMARY REPORT:"), std::string::npos);
+  // The numeric columns in reverse order: "DM" last, the text columns first as the picker needs them.
+  FieldList reversed = NRCMAT_STRUCTCREATE();
+  std::reverse(reversed.begin() + 5, reversed.end());
+  ASSERT_NE(reversed[5].name, std::string("DM"));
+  write_nrc2001_library(reversed);
+  EXPECT_EQ(report_of(false), standard);
+  EXPECT_EQ(report_of(true), standard_air_dry);
+
+  FieldList without = NRCMAT_STRUCTCREATE();
+  std::erase_if(without, [](const DbfField& f) { return f.name == "TDN" || f.name == "KP"; });
+  write_nrc2001_library(without);
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  w.PBSECKALDIR_->click();
+  recorder().clear();
+  recorder().expect(nrc01::kLibraryLacksFields);
+  w.PBRAPOR_->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, std::string(nrc01::kLibraryLacksFields) + "TDN, KP");
+  EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty());
+}
+
+// Opening a ration: a feed in two rows takes its library record for each row; a feed the library lacks
+// is dropped and named.
+TEST_F(EvaluationWindow, OpeningFetchesARecordPerRowAndNamesTheFeedsTheLibraryLacks) {
+  const auto library = test::nrc01_library();
+  const auto& [code, record] = *library.begin();
+  nrc01::RationFile file;
+  for (const auto& [c, name] : {std::pair{code, std::get<std::string>(record[1])}, std::pair{code, std::string("Again")},
+                                std::pair{9999, std::string("Nowhere")}}) {
+    nrc01::RationRow r;
+    r.code = c, r.name = name, r.amount = nrc01::text11(5, 3);
+    file.rows.push_back(r);
+  }
+  const std::string path = CDATAPATH + "/TWICE.MAK";
+  fs::create_directories(CDATAPATH);
+  ASSERT_FALSE(DbfTable::create(path, nrc01::ration_file_fields()));
+  {
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    ASSERT_TRUE(nrc01::write_ration_table(table, file));
+  }
+  ORNEK_COZ_WIND& w = open_window();
+  recorder().expect(std::string(nrc01::kNotInLibrary) + "Nowhere");
+  ASSERT_TRUE(w.DOOPENFILE(path));
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  ASSERT_EQ(w.ration().size(), 2u);
+  ASSERT_EQ(w.records().size(), 2u);
+  EXPECT_EQ(w.records()[0], w.records()[1]);
+  EXPECT_EQ(std::get<double>(w.records()[1][0]), code);
+  // The second row takes the library's name (its first 20 characters differ).
+  EXPECT_EQ(problem_text::trim(w.ration()[1].name), problem_text::trim(std::get<std::string>(record[1])));
+}
+
+TEST_F(EvaluationWindow, AddFeedOnAnEmptyLibrarySaysWhy) {
+  test::expect_add_feed_explains_an_empty_library(open_window(), "ZNRC01KUMAD.DBF", NRCMAT_STRUCTCREATE(),
+                                                  "The NRC-2001 feed library has no feed ingredients yet...");
+}
 
 TEST_F(EvaluationWindow, SelectAllForAHeiferLeavesOutReserves) {
   ORNEK_COZ_WIND& w = open_run("heifer");
@@ -416,6 +502,46 @@ TEST_F(EvaluationWindow, SaveAsOntoTheOpenFileIsRefused) {
   EXPECT_EQ(host_.status_messages.back(), QStringLiteral("Attempt to save open file onto itself..."));
   EXPECT_EQ(test::read_file(path), before);
   EXPECT_TRUE(w.VGCHANGE());
+  EXPECT_EQ(w.ration_path(), path);
+}
+
+// A file of a wider layout (an older one) can hold a name longer than the standard layout's 35
+// characters. Save As into the standard layout would cut it, so the row would no longer meet its
+// library feed: refused, naming the row, and nothing is left at the target.
+TEST_F(EvaluationWindow, SaveAsRefusesARowTheStandardLayoutWouldCut) {
+  const std::string path = write_run_file("dry");
+  std::string long_name;
+  {
+    DbfTable table;
+    ASSERT_TRUE(table.open(path));
+    nrc01::RationFile file = nrc01::read_ration_table(table);
+    table.close();
+    // The library's name in the first 20 characters, so opening keeps the row's own name.
+    long_name = problem_text::pad_right(problem_text::trim(file.rows[0].name), 20) + "as the older file named it";
+    std::vector<DbfField> wide = nrc01::ration_file_fields();
+    wide[1].width = 50;
+    fs::remove(path);
+    ASSERT_FALSE(DbfTable::create(path, wide));
+    ASSERT_TRUE(table.open(path));
+    file.rows[0].name = long_name;
+    ASSERT_TRUE(nrc01::write_ration_table(table, file));
+  }
+  ORNEK_COZ_WIND& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(path));
+  ASSERT_EQ(problem_text::trim(w.ration()[0].name), long_name);
+  w.choose_base(false);  // changed: Save As writes the window's ration
+  const std::string target = (fs::path(path).parent_path() / "COPY.MAK").string();
+  test::modal_script().then(
+      [&](QDialog& d) {
+        dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(target));
+        d.accept();
+      },
+      "save as");
+  recorder().expect("The row \"" + long_name + "\" does not fit the ration file's fields...");
+  recorder().expect("file could not be saved!");
+  host_.SEND("FILESAVEAS");
+  EXPECT_TRUE(recorder().unused_expectations().empty());
+  EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(w.ration_path(), path);
 }
 

@@ -380,9 +380,53 @@ TEST(InraGrowFinish, EnergySystemFollowsTheGainAndTheRowsFollowTheSystem) {
   EXPECT_EQ(zelk::test::report_line_with(report, "(UFV)"), "");
 }
 
+// The Part's mature weights (W1 x e^exponent, worked by hand), and the growth curve of the model itself
+// giving no gain there.
 TEST(InraGrowFinish, MatureWeightIsTheTypesLimit) {
-  EXPECT_NEAR(mature_weight(1), 300 * std::exp(1.1028), 1e-9);
-  EXPECT_NEAR(mature_weight(6), 540 * std::exp(0.629), 1e-9);
+  EXPECT_NEAR(mature_weight(1), 903.777, 5e-4);
+  EXPECT_NEAR(mature_weight(6), 1012.896, 5e-4);
+  EXPECT_NEAR(mature_weight(14), 577.626, 5e-4);
+  for (int type = 1; type <= kReferenceTypes; ++type) {
+    EXPECT_NEAR(INRA_GROWFINISH(growing(type, mature_weight(type), 1)).NREFADG, 0, 1e-9) << type;
+    EXPECT_GT(INRA_GROWFINISH(growing(type, mature_weight(type) * 0.95, 1)).NREFADG, 0) << type;
+  }
+}
+
+// Near the mature weight the reference gain falls to 0 and a gain above it drives the lipid gain past
+// the empty-body gain: protein and PDI turn negative, energy grows without bound (type 1 at 900 kg and
+// 1.5 kg/d gave PDI -1837.8 g/d; type 14 at 570 kg and 0.8 kg/d PDI -178 g/d). Every weight the range
+// takes gives finite rows and protein of at least 0, and the range is tight: just past it the protein
+// gain is negative.
+TEST(InraGrowFinish, AcceptedWeightsGiveFiniteRowsAndProteinOfAtLeastZero) {
+  EXPECT_LT(INRA_GROWFINISH(growing(1, 900, 1.5)).NPDIREQ, 0);
+  EXPECT_LT(INRA_GROWFINISH(growing(14, 570, 0.8)).NPDIREQ, 0);
+  ASSERT_TRUE(accepted_weights(1, 1.5));
+  EXPECT_LT(accepted_weights(1, 1.5)->largest, 900);
+  EXPECT_LT(accepted_weights(14, 0.8)->largest, 570);
+  EXPECT_FALSE(accepted_weights(1, 40));  // no weight gains that much
+  for (int type = 1; type <= kReferenceTypes; ++type) {
+    for (double gain : {0.0, 0.3, 0.8, 1.0, 1.5, 2.0, 2.5}) {
+      const auto range = accepted_weights(type, gain);
+      ASSERT_TRUE(range) << type << " " << gain;
+      EXPECT_LE(range->largest, mature_weight(type));
+      const double lo = range->smallest + 0.05, hi = range->largest - 0.05;
+      for (int step = 0; step <= 60; ++step) {
+        const double w = lo + (hi - lo) * step / 60;
+        INRA_GROWFINISH m(growing(type, w, gain));
+        m.REQ_GROW_FINISH();
+        SCOPED_TRACE(::testing::Message() << "type " << type << " gain " << gain << " weight " << w);
+        EXPECT_TRUE(std::isfinite(m.LUFVSYS ? m.NUFVREQ : m.NUFLREQ));
+        EXPECT_GE(m.NPROTG, 0);
+        EXPECT_GE(m.NPDIREQ, 0);
+        for (const CellRow& row : m.ABMREQM) {
+          for (int c = 2; c <= 4; ++c) EXPECT_EQ(row[c].find_first_of("NI"), std::string::npos) << row[0];
+        }
+      }
+      if (gain > 0 && range->largest + 0.2 < mature_weight(type)) {
+        EXPECT_LT(INRA_GROWFINISH(growing(type, range->largest + 0.2, gain)).NPROTG, 0) << type << " " << gain;
+      }
+    }
+  }
 }
 
 // ---- Frame and reports ------------------------------------------------------------------------------

@@ -138,6 +138,20 @@ TEST(NasemRun, DescriptionConversions) {
   EXPECT_DOUBLE_EQ(still.An_Parity_rl, 1);
   d[0] = std::string("Dry Cow");
   EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_Parity_rl, 2);
+  // A herd average that holds no number takes the published preset of 280 kg; a number stands, 0 too.
+  const std::pair<DbfValue, double> kHerdAverages[] = {
+      {std::string(""), 280}, {std::string("  "), 280}, {std::string("kg"), 280}, {DbfValue{}, 280},
+      {std::string("0"), 0},  {std::string("336"), 336}, {336.0, 336},           {std::string(".5"), 0.5}};
+  for (const auto& [item, expected] : kHerdAverages) {
+    d[30] = item;
+    EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, expected) << expected;
+  }
+  // Typed as crude protein: true is 0.95 of it; the preset is true protein already.
+  d[28] = std::string(".T.");
+  d[30] = std::string("300");
+  EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, 300 * 0.95);
+  d[30] = std::string("");
+  EXPECT_DOUBLE_EQ(nasem_inputs_from_description(d).An_305RHA_MlkTP, 280);
 }
 
 TEST(NasemFeedLevel, EnergyAndCalfLiquidFeed) {
@@ -189,7 +203,7 @@ TEST(NasemFeedLevel, DerivedCompositionAndProtein) {
 TEST(NasemFeedLevel, CategoryDigestibleEnergy) {
   struct Row {
     const char* category;
-    double fa, cp, ash, rup, rdp, dc_rup, npn, expected;
+    double fa, cp, ash, rup, rdp, dc_rup, npn, expected, dc_fa = 0;
   };
   const Row kRows[] = {
       {"Calf Liquid Feed", 20, 22, 8, 0, 0, 0, 0, 4.8773},  // the whole sum x 0.95
@@ -198,11 +212,51 @@ TEST(NasemFeedLevel, CategoryDigestibleEnergy) {
       {"Vitamin/Mineral", 0, 0, 0, 0, 0, 0, 0, 0},
       {"Vitamin/Mineral", 0, 281, 0, 0, 0, 0, 45, 281 * 0.089 - 0.318},
       {"Grass/Legume Forage", 3, 15, 8, 5, 10, 70, 0, 2.5},  // the library's value
+      // 85 x 0.80 x 0.094 + (100 - 5 - 85 / 1.06 x 0.96) x 0.043 - 0.318
+      {"Fat Supplement", 85, 0, 5, 0, 0, 0, 0, 6.848811, 80},
+      // 90 x 0.80 x 0.094 - 0.318: nothing but the fatty acids
+      {"Fatty Acid Supplement", 90, 10, 5, 0, 0, 0, 0, 6.45, 80},
   };
   for (const Row& r : kRows) {
-    EXPECT_NEAR(NASEM_2020::category_de_base(r.category, 2.5, r.fa, r.cp, r.ash, r.rup, r.rdp, r.dc_rup, 0, r.npn),
+    EXPECT_NEAR(NASEM_2020::category_de_base(r.category, 2.5, r.fa, r.cp, r.ash, r.rup, r.rdp, r.dc_rup, r.dc_fa, r.npn),
                 r.expected, 5e-5)
         << r.category;
+  }
+}
+
+// A feed without its own FA digestibility takes 73 % as a fat or fatty-acid supplement and 68 %
+// otherwise; a calf's concentrate other than milk takes 81 % whatever its library says.
+TEST(NasemFeedLevel, FattyAcidDigestibilityDefaults) {
+  struct Row {
+    const char* category;
+    const char* type;
+    const char* animal;
+    double library, expected;
+  };
+  const Row kRows[] = {
+      {"Energy Source", "Concentrate", "Lactating Cow", 0, 68},
+      {"Fat Supplement", "Concentrate", "Lactating Cow", 0, 73},
+      {"Fatty Acid Supplement", "Concentrate", "Lactating Cow", 0, 73},
+      {"Fat Supplement", "Concentrate", "Lactating Cow", 90, 90},
+      {"Grass/Legume Forage", "Forage", "Lactating Cow", 55, 55},
+      {"Energy Source", "Concentrate", "Calf", 60, 81},
+      {"Grass/Legume Forage", "Forage", "Calf", 0, 68},
+      {"Calf Liquid Feed", "Concentrate", "Calf", 0, 68},
+  };
+  NASEM_2020 m = bare();
+  m.OFDSERVER.add_text_column("Fd_Categry");
+  m.OFDSERVER.add_text_column("Fd_Type");
+  m.OFDSERVER.add_text_column("An_StatePhys");
+  m.OFDSERVER.resize(std::size(kRows));
+  for (std::size_t k = 0; k < std::size(kRows); ++k) {
+    m.OFDSERVER.put_text(k, "Fd_Categry", kRows[k].category);
+    m.OFDSERVER.put_text(k, "Fd_Type", kRows[k].type);
+    m.OFDSERVER.put_text(k, "An_StatePhys", kRows[k].animal);
+    m.OFDSERVER.put(k, "Fd_dcFA", kRows[k].library);
+  }
+  m.pass_feed_fa_digestibility();
+  for (std::size_t k = 0; k < std::size(kRows); ++k) {
+    EXPECT_DOUBLE_EQ(m.OFDSERVER.get(k, "TT_dcFdFA"), kRows[k].expected) << k << " " << kRows[k].category;
   }
 }
 
@@ -344,6 +398,21 @@ TEST(NasemPass, FattyAcidsEnergyAndGas) {
   npn.pass_digestible_energy();
   EXPECT_NEAR(npn.W.Dt_DENPNCPIn, 0.089, 1e-12);
   EXPECT_NEAR(npn.W.Dt_DECPIn - npn.W.Dt_DETPIn, 0.565, 1e-12);
+
+  // The lactating cow's equations (0.294 DMI - 0.347 FA % + 0.0409 digested NDF), and monensin's 5 %
+  // less: 5.88 - 1.041 + 1.227 = 6.066 Mcal/day.
+  for (const int monensin : {0, 1}) {
+    NASEM_2020 g = bare();
+    g.in.Monensin_eqn = monensin;
+    g.Dt_DMIn = g.An_DMIn = 20;
+    g.Dt_FAIn = 0.6;
+    g.Dt_FA = 3;
+    g.W.Dt_DigNDF = g.An_DigNDF = 30;
+    g.pass_gaseous_energy();
+    const double factor = monensin == 1 ? 0.95 : 1.0;
+    EXPECT_NEAR(g.Dt_GasEOut, 6.066 * factor, 1e-12) << monensin;
+    EXPECT_NEAR(g.An_GasEOut, 6.066 * factor, 1e-12) << monensin;
+  }
 
   // The two gas sets differ by the sign of the heifer's NDF term and the dry cow's constants.
   for (const char* type : {"Heifer", "Dry Cow"}) {

@@ -57,8 +57,9 @@ TEST(NasemAminoAcids, FeedIntakeToAbsorbed) {
   EXPECT_NEAR(m.Du_AAMic_g[kTrp], 13.7, 1e-9);
   EXPECT_NEAR(m.Du_AAEnd_g[kArg], 9.22, 1e-9);
   EXPECT_NEAR(m.Du_AAEnd_g[kMet], 2.52, 1e-9);
-  m.Du_AA_g[kMet] = 105;
-  EXPECT_NEAR(m.Du_AA_g[kMet] / 1.05, 100, 1e-9);
+  // The 24-h hydrolysis basis, by hand: Met (0 + 26.3 + 2.52) / 1.05, Lys (30 + 94.4 + 12.46) / 1.066.
+  EXPECT_NEAR(m.Du_AA24h_g[kMet], 28.82 / 1.05, 1e-9);
+  EXPECT_NEAR(m.Du_AA24h_g[kLys], 136.86 / 1.066, 1e-9);
 
   m.pass_digestible_amino_acids();
   EXPECT_NEAR(m.OFDINSERVER.get(0, "Fd_IdLysRUPIn"), 24, 1e-9);
@@ -157,12 +158,14 @@ TEST(NasemMilk, ProteinRegressionCoefficients) {
   EXPECT_NEAR(m.MlkNP_kAA[kLys], 1.14252, 5e-6);
   EXPECT_NEAR(m.MlkNP_kEAASq, -0.0017593, 5e-8);
 
-  // A herd average of 40 kg leaves no real root: the set's coefficients stand and all stays finite.
-  m.in.An_305RHA_MlkTP = 40;
-  m.pass_milk_protein();
-  EXPECT_NEAR(m.MlkNP_kAA[kHis], 1.675, 1e-9);
-  EXPECT_NEAR(m.MlkNP_kEAASq, -0.00215, 1e-12);
-  EXPECT_TRUE(std::isfinite(m.Mlk_NP_g));
+  // Below 0.19 x 280 = 53.2 kg no parabola through the point at a tenth of the peak has so low a
+  // maximum: the lowest one stands, 1.9 times the set's linear and 19 times its squared coefficient.
+  for (double rha : {53.2, 40.0, 0.0}) {
+    m.in.An_305RHA_MlkTP = rha;
+    m.pass_milk_protein();
+    EXPECT_NEAR(m.MlkNP_kAA[kHis], 1.9 * 1.675, 1e-6) << rha;
+    EXPECT_NEAR(m.MlkNP_kEAASq, 19 * -0.00215, 1e-9) << rha;
+  }
 
   NASEM_2020 entered = bare("Dry Cow");
   entered.in.mPrt_eqn = 0;
@@ -186,6 +189,30 @@ TEST(NasemMilk, ProteinRegressionCoefficients) {
   EXPECT_NEAR(k.W.Mlk_CP_g, 1052.63, 0.005);
   EXPECT_NEAR(k.Mlk_AA_g[kLys], 88.2, 1e-9);
   EXPECT_NEAR(k.Mlk_AA_g[kMet], 30.3, 1e-9);
+}
+
+// The herd-average milk protein of a cow absorbing a lactating cow's amino acids, swept over 0-600 kg:
+// milk protein never falls below 0 and rises with the herd average without a jump (an average of 0
+// gave 2,658 g/day against 641 at 280, and 53 gave 641 where 60 gave -209).
+TEST(NasemMilk, ProteinFollowsTheHerdAverageSmoothly) {
+  NASEM_2020 m = bare();
+  m.W.Abs_AAGut_g = {100, 60, 110, 190, 160, 55, 110, 100, 30, 120};
+  m.An_MPIn_g = 2500;
+  m.pass_absorbed_amino_acids();
+  m.in.An_BW = 612;
+  m.An_DigNDF = 17.06;
+  m.An_DENonProtIn = 60;
+  double before = -1;
+  for (int rha = 0; rha <= 600; ++rha) {
+    m.in.An_305RHA_MlkTP = rha;
+    m.pass_milk_protein();
+    EXPECT_GE(m.Mlk_NP_g, 0) << rha;
+    if (before >= 0) {
+      EXPECT_GE(m.Mlk_NP_g, before - 1e-9) << rha;
+      EXPECT_LE(m.Mlk_NP_g - before, 60) << rha;  // the steepest kilogram, near 62 kg, adds about 50 g
+    }
+    before = m.Mlk_NP_g;
+  }
 }
 
 TEST(NasemMilk, FatAndYield) {
@@ -331,6 +358,52 @@ TEST(NasemProtein, MpRequirementAndAllowableMilk) {
   calf.pass_protein_use();
   calf.pass_mp_requirement();
   EXPECT_NEAR(calf.W.K_MPg, 0.56278, 5e-6);
+}
+
+// Nitrogen in products (gestation and body CP over 6.25, milk CP over 6.34) and in urine (the CP
+// intake less faeces, scurf, endogenous loss and products, over 6.25).
+TEST(NasemProtein, NitrogenInProductsAndUrine) {
+  NASEM_2020 m = bare();
+  m.Gest_CPgain_g = 125;
+  m.W.Body_CPGain_g = 250;
+  m.W.Mlk_CP_g = 634;
+  m.An_NIn_g = 480;
+  m.pass_protein_use();
+  EXPECT_NEAR(m.An_Nprod_g, 375 / 6.25 + 100, 1e-9);
+  EXPECT_NEAR(m.An_Nprod_NIn, 160.0 / 480, 1e-12);
+  m.An_CPIn = 3;
+  m.W.Fe_CP = 1;
+  m.Scrf_CP_g = 25;
+  m.Fe_CPend_g = 300;
+  m.W.Gest_CPuse_g = 141;
+  m.pass_energy_supply();
+  // (3000 - 1000 - 25 - 300 - 634 - 250 - 141) / 6.25
+  EXPECT_NEAR(m.Ur_Nout_g, 104, 1e-9);
+  EXPECT_NEAR(m.Ur_DEout, 0.0143 * 104, 1e-12);
+}
+
+// The densities the diet must hold: an absorbed requirement over its absorption coefficient, then over
+// the intake (macro-minerals in % of DM, trace minerals in mg/kg, vitamins in IU/kg); 0 without a
+// coefficient.
+TEST(NasemMinerals, RequiredDensities) {
+  NASEM_2020 m = bare();
+  m.in.An_BW = 600;
+  m.in.Trg_MilkProd = 30;
+  m.An_DMIn = 20;
+  m.An_CaReq = 60, m.Abs_CaIn = 40, m.Dt_CaIn = 100;  // 60 / 0.4 / 20 / 10
+  m.An_SReq = 40;                                    // 40 / 20 / 10
+  m.An_CoReq = 5;                                    // no coefficient taken
+  m.An_CuReq = 10, m.Abs_CuIn = 5, m.Dt_CuIn = 100;  // 10 / 0.05 / 20
+  m.An_ZnReq = 500;                                  // no zinc in the diet: no coefficient
+  m.An_VitAReq = 60000;
+  m.pass_vitamins_and_densities();
+  EXPECT_NEAR(m.Dt_CaReqDens, 0.75, 1e-12);
+  EXPECT_NEAR(m.Dt_SReqDens, 0.2, 1e-12);
+  EXPECT_NEAR(m.Dt_CoReqDens, 0.25, 1e-12);
+  EXPECT_NEAR(m.Dt_CuReqDens, 10, 1e-12);
+  EXPECT_DOUBLE_EQ(m.Dt_ZnReqDens, 0);
+  EXPECT_NEAR(m.Dt_VitAReqDens, 3000, 1e-9);
+  EXPECT_NEAR(m.Dt_VitDReqDens, 40 * 600 / 20.0, 1e-9);  // a milking cow's 40 IU per kg of weight
 }
 
 TEST(NasemEnergy, SupplyMaintenanceAndRequirements) {

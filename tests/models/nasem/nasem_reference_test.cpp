@@ -1,8 +1,10 @@
 // The model against the published NASEM reference cases: every result whose name a case holds agrees
-// within relative 1e-3. Our names follow the standard's; a few published outputs are spelt otherwise.
+// within relative 1e-3, or by the difference the case is known to have. Our names follow the
+// standard's; a few published outputs are spelt otherwise.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -10,6 +12,7 @@
 #include <algorithm>
 
 #include "models/nasem/nasem_reference_fixture.h"
+#include "support/test_env.h"
 
 namespace zelk::nasem::test {
 namespace {
@@ -95,26 +98,22 @@ const std::set<std::string> kNotCompared = {
 // A library feed with empty composition cells (a vitamin premix without CP, FA, starch or NDF; a
 // mineral without a degradation rate) is missing data to the published model, which drops it from its
 // gross-energy, residual-OM and protein-fraction sums; in our library an empty cell is 0 and the feed
-// counts. In the cases that feed such a feed these sums and what follows from them differ.
-const std::set<std::string> kEmptyCellChain = {
-    "Dt_GEIn",      "An_GEIn",      "Dt_DigrOMtIn", "Dt_DigrOMaIn", "An_DigrOMaIn", "An_DigrOMtIn", "Fe_rOM",
-    "Dt_DErOMIn",   "An_DErOMIn",   "An_DigOMaIn",  "An_DigOMtIn",  "Dt_DEIn",      "An_DEIn",      "An_DE",
-    "Dt_GasEOut",   "An_GasEOut",   "An_GasE_DMIn", "An_GasE_GEIn", "An_GasE_DEIn", "Dt_CPAIn",     "Fe_RUP",
-    "En_DigOMt",    "An_DENonProtIn",
-    // Balances are small differences of larger numbers that follow DE.
-    "An_MEBal",     "An_MPBal_g_Trg", "An_MPBal_g"};
-
-// ... and what follows from DE in those cases differs by a few per cent: compared within 4 %.
-const std::set<std::string> kEmptyCellFollowers = {
-    "An_MEIn", "An_ME", "An_ME_GE", "An_ME_DE", "An_MPIn_MEIn", "An_MEIn_approx", "W.Mlk_NPmx", "Mlk_NPmx",
-    "Mlk_NP_g", "Mlk_Prod", "Mlk_NP", "Mlk_CP_g", "An_Nprod_g", "An_Nprod_NIn", "Fe_MPendUse_g", "Scrf_MPUse_g",
-    "An_MPBal_g", "Ur_Nout_g", "Ur_DEout", "Mlk_Prod_NEalow", "Frm_MPUse_g_Trg", "Body_MPUse_g_Trg",
-    "An_MPBal_g_Trg", "An_NELIn", "An_NEL", "An_NEL_GE", "An_NEL_DE", "An_MEBal", "An_NELBal", "Mlk_NEOut",
-    "Mlk_MEReq", "An_MEReq", "An_MPUse_MEReq", "An_NPUse_g", "An_CPUse_g", "An_MPEff", "Mlk_MPUse_g",
-    "An_MPUse_g", "Ur_DEout_DMI", "Ur_DEout_GE", "Ur_DEout_DE", "An_NEm_MEIn", "Body_NE_MEIn",
-    "CH4_Out_g", "CH4_Out_L", "CH4_g_Milk", "CH4_L_Milk", "Man_NOut_g", "Man_WaOut", "Man_WaOut_Milk",
-    "An_WaIn_Milk", "Man_VolSld_Milk", "An_NEm_DEIn", "Frm_NE_DEIn", "Gest_NE_DEIn", "Rsrv_NE_DEIn",
-    "Mlk_NE_DEIn", "An_MPUse_g_Trg", "An_PBal", "An_PReq", "Mlk_PReq", "An_PRetain", "Man_POut_g"};
+// counts. In the cases that feed such a feed those sums and what follows from them differ by what the
+// fixture lists per case (ours less published); every other result of those cases agrees as in any
+// case, so a change elsewhere still fails them.
+std::map<std::string, double> empty_cell_differences(const std::string& case_file) {
+  std::map<std::string, double> out;
+  std::ifstream in(zelk::test::fixture("models/nasem_empty_cell_differences.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string file, name;
+    double difference = 0;
+    fields >> file >> name >> difference;
+    if (file == case_file) out[name] = difference;
+  }
+  return out;
+}
 
 // The milk-fed calf's energy chain starts from the library's base DE, which the published model
 // recomputes; those values agree within 0.5 %.
@@ -134,7 +133,12 @@ TEST_P(NasemReference, AgreesWithThePublishedOutputs) {
   ASSERT_EQ(c.model->end, NasemRunEnd::Ran);
   const Json& outputs = c.json["output"]["output_data"];
   const bool calf = c.model->in.An_StatePhys == "Calf";
-  const bool empty_cells = c.empty_cells;
+  const std::map<std::string, double> differences =
+      c.empty_cells ? empty_cell_differences(GetParam()) : std::map<std::string, double>{};
+  auto difference = [&](const std::string& name) {
+    const auto it = differences.find(name);
+    return it == differences.end() ? 0.0 : it->second;
+  };
   std::ostringstream misses;
   int compared = 0;
   auto check = [&](const std::string& name, double got, double want, double tolerance) {
@@ -146,15 +150,14 @@ TEST_P(NasemReference, AgreesWithThePublishedOutputs) {
   };
   static const auto kNames = published_names();
   for (const std::string& name : NASEM_2020::value_names()) {
-    if (kNotCompared.count(name) || (empty_cells && kEmptyCellChain.count(name))) continue;
+    if (kNotCompared.count(name)) continue;
     // Without milk our milk NE is that of the default lactose; the published model reports 0.
     if (name == "Trg_MilkNE" && c.model->in.Trg_MilkProd == 0) continue;
     const auto renamed = kNames.find(name);
     const Json* expected = published(outputs, renamed == kNames.end() ? name : renamed->second);
     if (!expected || expected->kind != Json::Number || std::isnan(expected->number)) continue;
-    double tolerance = calf && kCalfEnergy.count(name) ? 5e-3 : 1e-3;
-    if (empty_cells && kEmptyCellFollowers.count(name)) tolerance = 4e-2;
-    check(name, *c.model->value(name), expected->number, tolerance);
+    const double tolerance = calf && kCalfEnergy.count(name) ? 5e-3 : 1e-3;
+    check(name, *c.model->value(name), expected->number + difference(name), tolerance);
   }
   const Json& aa = c.json["output"]["aa_values"];
   const Json& arrays = c.json["output"]["arrays"];
@@ -166,7 +169,7 @@ TEST_P(NasemReference, AgreesWithThePublishedOutputs) {
       if (list->items[a].kind != Json::Number) continue;
       std::string name = pattern;
       name.replace(name.find('@'), 1, kNasemAminoAcids[a]);
-      check(name, *c.model->value(name), list->items[a].number, empty_cells ? 4e-2 : calf ? 5e-3 : 1e-3);
+      check(name, *c.model->value(name), list->items[a].number + difference(name), calf ? 5e-3 : 1e-3);
     }
   }
   EXPECT_GT(compared, 100);

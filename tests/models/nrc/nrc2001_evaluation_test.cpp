@@ -284,6 +284,24 @@ Model balance(const char* type, double nel_balance) {
   return m;
 }
 
+// The second diet evaluation of a cow whose members `set` gives.
+Model diet_two(const std::function<void(Model&)>& set) {
+  Model m;
+  m.CANIMTYPE = "Lactating Cow", m.NDMITOT = 20;
+  m.AENPARTTAB.assign(6, std::vector<Nrc01Cell>(8));
+  set(m);
+  m.DIETEVALTWOCOMPUTATIONS();
+  return m;
+}
+
+// A calf's cold-stress factor at ambient temperature t.
+double calf_cold(double t) {
+  Model m;
+  m.CANIMTYPE = "Young Calf", m.NCALFBW = 45, m.NCALFTEMP = t;
+  m.CALFCOMPUTATIONS();
+  return m.NCLFCOLDF;
+}
+
 Model cs_text(double days, double total_balance) {
   Model m;
   m.CANIMTYPE = "Lactating Cow", m.NDMITOT = 20, m.NDAYSCS = days;
@@ -324,7 +342,8 @@ const Figure kFigures[] = {
     {"FatFeedNegOfMe", [] { Nrc01Feed f; f.CATEGORY = "Fat", f.ENEQCLASS = "Fatty Acid", f.EE = 85, f.FATDIGEST = 0.86; auto m = energy_of(f); return m.AFEEDS[0].NEG / m.AFEEDS[0].MENG; }, 0.55, 1e-12},
     // Intake.
     {"IntakeLactating", [] { return intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 70).NDMIPRED; }, 20.96, 0.01},
-    {"LactationFactor", [] { return 1 - std::exp(-0.192 * (10 + 3.67)); }, 0.9275, 1e-4},
+    // Week 10 against a lactation so late that the factor is 1: 1 - e^(-0.192 x 13.67).
+    {"LactationFactor", [] { return intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 70).NDMILACT / intake("Lactating Cow", 600, 60, 0, 1.6, 20, false, 30, 7000).NDMILACT; }, 0.9275, 1e-4},
     {"IntakeDryCow", [] { return intake("Dry Cow", 650, 60, 270, 1.4).NDMIPRED; }, 11.82, 0.01},
     {"IntakeHeifer", [] { return intake("Replacement Heifer", 350, 14, 0, 1.5).NDMIPRED; }, 9.36, 0.01},
     {"IntakeHeifer230Days", [] { return intake("Replacement Heifer", 450, 14, 230, 1.5).NDMIPRED; }, 10.74, 0.01},
@@ -480,6 +499,22 @@ const Figure kFigures[] = {
     {"LactatingLoses", [] { return balance("Lactating Cow", -4.92).NRESWTCHG; }, -1.0, 1e-12},
     {"DryCowGains", [] { return balance("Dry Cow", 6.4).NRESWTCHG; }, 1.0, 1e-12},
     {"HeiferNoChange", [] { return balance("Replacement Heifer", 6.4).NRESWTCHG; }, 0, 0},
+    // MP from a reserve loss of 1 kg/day at 150 g protein a kg: 1 x 150 x 0.67; none on a gain.
+    {"MpFromReserveLoss", [] { return diet_two([](Model& m) { m.NNELTOTAL = 30 - 4.92, m.NNEMREQ = 30, m.NPGAINCONT = 150; }).NMPRESLOSS; }, 100.5, 1e-9},
+    {"MpNoneOnReserveGain", [] { return diet_two([](Model& m) { m.NNELTOTAL = 35, m.NNEMREQ = 30, m.NPGAINCONT = 150; }).NMPRESLOSS; }, 0, 0},
+    // Milk the MP allows, its growth term taken in: 30 x (1000 + 1000 + 100 - 600 - 300) / 1500.
+    {"MilkByMpLessGrowth", [] { return diet_two([](Model& m) { m.NMILKYLD = 30, m.NMPRUP = 1, m.NMPBACT = 1000, m.NMPENDO = 100, m.NMPMAINT = 600, m.NMPGROW = 300, m.NMPLACT = 1500; }).NMILKBYMP; }, 24, 1e-9},
+    // Calf cold stress: a temperature on a boundary belongs to the colder row.
+    {"CalfCold16", [] { return calf_cold(16); }, 0, 0},
+    {"CalfCold15", [] { return calf_cold(15); }, 0.13, 0},
+    {"CalfCold10", [] { return calf_cold(10); }, 0.27, 0},
+    {"CalfCold0", [] { return calf_cold(0); }, 0.54, 0},
+    {"CalfColdMinus5", [] { return calf_cold(-5); }, 0.68, 0},
+    {"CalfColdMinus10", [] { return calf_cold(-10); }, 0.86, 0},
+    {"CalfColdMinus15", [] { return calf_cold(-15); }, 0.94, 0},
+    {"CalfColdMinus20", [] { return calf_cold(-20); }, 1.08, 0},
+    {"CalfColdMinus25", [] { return calf_cold(-25); }, 1.21, 0},
+    {"CalfColdMinus30", [] { return calf_cold(-30); }, 1.34, 0},
     // Fibre and carbohydrate limits.
     {"NfcMin", [] { return limits(30, 19).Req_NFCmin; }, 8.36, 1e-9},
     {"NfcMax", [] { return limits(30, 19).Req_NFCmax; }, 9.68, 1e-9},
@@ -491,6 +526,16 @@ const Figure kFigures[] = {
     {"AdfMinForage15", [] { return limits(30, 15).Req_ADFmin; }, 4.62, 1e-9},
     {"NfcMaxForage15", [] { return limits(30, 15).Req_NFCmax; }, 8.8, 1e-9},
     {"ForageShareCut", [] { return limits(30, 18.6).Req_NDFmin; }, 22 * 0.27, 1e-9},
+    // Forage-NDF rows 16 to 18 of the table (NDF, ADF minimum and NFC maximum, % of 22 kg); the NFC
+    // maximum of a dry cow, whom no milk band lifts above the table.
+    {"NdfMinForage16", [] { return limits(30, 16.5).Req_NDFmin; }, 6.82, 1e-9},
+    {"AdfMinForage16", [] { return limits(30, 16.5).Req_ADFmin; }, 4.4, 1e-9},
+    {"NfcMaxForage16", [] { return limits(0, 16.5).Req_NFCmax; }, 8.36, 1e-9},
+    {"NdfMinForage17", [] { return limits(30, 17.5).Req_NDFmin; }, 6.38, 1e-9},
+    {"AdfMinForage17", [] { return limits(30, 17.5).Req_ADFmin; }, 4.18, 1e-9},
+    {"NfcMaxForage17", [] { return limits(0, 17.5).Req_NFCmax; }, 8.8, 1e-9},
+    {"AdfMinForage18", [] { return limits(30, 18.5).Req_ADFmin; }, 3.96, 1e-9},
+    {"NfcMaxForage18", [] { return limits(0, 18.5).Req_NFCmax; }, 9.24, 1e-9},
     {"DryCowNfcMin", [] { return limits(0, 19).Req_NFCmin; }, 6.6, 1e-9},
     {"DryCowNfcMax44", [] { return limits(0, 19).Req_NFCmax; }, 9.68, 1e-9},
     {"DryCowNfcMax50", [] { return limits(0, 19, 50).Req_NFCmax; }, 11, 1e-9},

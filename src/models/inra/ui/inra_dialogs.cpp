@@ -488,7 +488,8 @@ const InraDialogDesc kBeefCow{
      {"CB_ACTIVITE", "FT_ACTIVITE", "Activity:", {148, 24, 30, 10}, {180, 22, 68, 12}, {"Inside", "In the pasture"},
       1, "Activity"}},
     {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG", "SLE_CBW", "SLE_BCS"},
-    {},
+    // The model divides by the live weight.
+    {{"SLE_BW", "Live weight (kg): the live weight must be greater than 0!"}},
     "PB_TAMAM",
     "&Ok",
     {70, 134, 54, 14},
@@ -636,6 +637,26 @@ bool GF_ANIDESC_DLG::kind_check() {
   if (number("SLE_AGIRLIK") >= mature) {
     refuse(field("SLE_AGIRLIK"), "Weight (kg): the live weight must be below the reference animal's mature weight (" +
                                      problem_text::trim(description_number(mature, 8, 1)) + " kg)!");
+    return false;
+  }
+  // Near the mature weight (and at very small weights) a gain the reference animal cannot make gives a
+  // negative protein requirement and an energy without bound: refused while the user can mend it.
+  const double weight = number("SLE_AGIRLIK"), gain = number("SLE_ADG");
+  const auto kg = [](double v, int decimals) { return problem_text::trim(description_number(v, 10, decimals)); };
+  const std::optional<WeightRange> range = accepted_weights(type_, gain);
+  if (!range) {
+    refuse(field("SLE_ADG"), "Weight gain (kg/day): the reference animal cannot gain " + kg(gain, 2) +
+                                 " kg/day at any weight!");
+    return false;
+  }
+  if (weight >= range->largest) {
+    refuse(field("SLE_AGIRLIK"), "Weight (kg): at a gain of " + kg(gain, 2) + " kg/day the live weight must be below " +
+                                     kg(range->largest, 1) + " kg for this reference animal!");
+    return false;
+  }
+  if (weight <= range->smallest) {
+    refuse(field("SLE_AGIRLIK"), "Weight (kg): at a gain of " + kg(gain, 2) + " kg/day the live weight must be above " +
+                                     kg(range->smallest, 1) + " kg for this reference animal!");
     return false;
   }
   return true;

@@ -19,7 +19,9 @@
 #include "core/problem/problem_save.h"
 #include "core/problem/problem_text.h"
 #include "formulation/grid_globals.h"
+#include "formulation/requirement_handover.h"
 #include "models/inra/inra_cattle_models.h"
+#include "models/requirement_rows.h"
 #include "models/inra/ui/sheep_goat_dialogs.h"
 #include "models/nrc/ui/ration_window_fixture.h"
 #include "inra_dialog_input.h"
@@ -271,6 +273,34 @@ TEST(InraBeefCowDialog, OkWantsItsFieldsInOrderAndChecksTheDate) {
   EXPECT_EQ(limit_of(r, "UFL"), "9.820");
 }
 
+// At 0 kg the model divides 0 by 0: the dialog refuses the weight, and rows made from it anyway are
+// refused by the hand-over, which leaves the ration's limits alone.
+TEST(InraBeefCowDialog, ZeroWeightIsRefusedAndItsRowsAreNeverHandedOver) {
+  BEEF_COW_WIND d(nullptr, {2026, 5, 15});
+  show_active(d);
+  const char* const order[] = {"SLE_BW", "SLE_CAA", "SLE_MY", "SLE_DG"};
+  const char* const typed[] = {"0", "0", "8", "0"};
+  for (int i = 0; i < 4; ++i) type_and_leave(d.field(order[i]), typed[i]);
+  d.SLE_BDT->setText("150226");
+  recorder().expect("Live weight (kg): the live weight must be greater than 0!");
+  d.OCCPBTAMAM->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), d.field("SLE_BW"));
+
+  BeefCowInputs zero = test::beef_example1();
+  zero.live_weight = 0;
+  const RequirementModelResult rows = *inra_row_result(zero);
+  ActiveProblem p;
+  p.AAKTBMADI = {"DM", "DMI", "UFL", "CA"};
+  for (const std::string& name : p.AAKTBMADI) {
+    p.AAKTBM.push_back({problem_text::pad_right(name, 15), "g/Day      ", kBlankCell, "      1.000", kBlankCell});
+  }
+  const RowList before = p.AAKTBM;
+  recorder().expect(kNotANumberText);
+  EXPECT_EQ(hand_over(rows, kINRA_NREQEST_SA, {}, p), HandoverOutcome::Refused);
+  EXPECT_EQ(p.AAKTBM, before);
+}
+
 TEST(InraBeefCowDialog, GainKeepsThreeDecimalsAndDairyCrossReachesItsFactor) {
   BEEF_COW_WIND d(nullptr, {2026, 5, 15});
   show_active(d);
@@ -332,10 +362,28 @@ TEST(InraGrowingDialogs, DescriptionWantsAgeWeightGainAndAWeightTheTypeCanGrowFr
   recorder().expect("mature weight (903.8 kg)");
   d.OCCPBTAMAM->click();
   EXPECT_TRUE(d.isVisible());
-  type_and_leave(d.field("SLE_AGIRLIK"), "400");
+  // Below it, but where 1.5 kg/day would take more lipid than the empty body gains (900 kg gave
+  // PDI -1837.8 g/day): the largest weight taken is named, and it is taken.
+  const std::string largest = problem_text::trim(description_number(accepted_weights(1, 1.5)->largest, 10, 1));
+  type_and_leave(d.field("SLE_AGIRLIK"), "900");
+  recorder().expect("Weight (kg): at a gain of 1.50 kg/day the live weight must be below " + largest +
+                    " kg for this reference animal!");
+  d.OCCPBTAMAM->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), d.field("SLE_AGIRLIK"));
+  type_and_leave(d.field("SLE_AGIRLIK"), std::to_string(std::stod(largest) - 0.1).c_str());
   d.OCCPBTAMAM->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  const GrowFinishInputs in = d.inputs();
+  EXPECT_GE(INRA_GROWFINISH(d.inputs()).NPDIREQ, 0);
+
+  GF_ANIDESC_DLG again(nullptr, 1, "High Size-Late Maturing (e.g. Charolais)");
+  show_active(again);
+  type_and_leave(again.field("SLE_AAGE"), "14");
+  type_and_leave(again.field("SLE_AGIRLIK"), "400");
+  type_and_leave(again.field("SLE_ADG"), "1.5");
+  again.OCCPBTAMAM->click();
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  const GrowFinishInputs in = again.inputs();
   EXPECT_EQ(in.reference_animal, "High Size-Late Maturing (e.g. Charolais)");
   INRA_GROWFINISH m(in);
   EXPECT_NEAR(m.NEBWG, 1.357, 5e-4);
