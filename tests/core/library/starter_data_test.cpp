@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"NrcTraceMineral", FeedLibrary::Nrc2001, "ZN", "mg/kg DM"},
                       UnitCase{"InraUfl", FeedLibrary::Inra2018, "UFL", "UFL/kg"},
                       UnitCase{"InraDcad", FeedLibrary::Inra2018, "DCAD", "mEq/kg DM"},
-                      UnitCase{"InraVitaminA", FeedLibrary::Inra2018, "VitA", "IU/kg DM"},
+                      UnitCase{"InraVitaminA", FeedLibrary::Inra2018, "VITA", "IU/kg DM"},
                       UnitCase{"NasemMacroMineral", FeedLibrary::Nasem21, "FD_CA", "% of DM"},
                       UnitCase{"NasemTraceMineral", FeedLibrary::Nasem21, "FD_ZN", "mg/kg DM"},
                       UnitCase{"NasemVitaminA", FeedLibrary::Nasem21, "FD_VITA", "IU/kg DM"},
