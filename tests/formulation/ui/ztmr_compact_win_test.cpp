@@ -251,6 +251,31 @@ TEST_F(QuadrupleWindow, HelpFollowsThePaneUsedLast) {
                                                          "Nutrient Ratios", "Feed Ingredient Data", "HelpIndex"}));
 }
 
+// A solve leaves the focus in the pane whose grid had it: the group grid keeps it (the feed pane's
+// rebuild does not take it), and help then follows the group pane.
+TEST_F(QuadrupleWindow, SolveKeepsTheFocusInThePaneThatHadIt) {
+  ZTMR_COMPACT_WIN& w = open();
+  QWidget& top = *w.window();
+  top.show();
+  top.activateWindow();
+  QApplication::processEvents();
+  for (BBrowser* grid : {&groups(w), &feeds(w)}) {
+    grid->setFocus();
+    QApplication::processEvents();
+    w.PBCOZUM();
+    QApplication::processEvents();
+    ASSERT_EQ(G_COZUM_DURUM, "E");
+    EXPECT_TRUE(grid->hasFocus()) << grid->objectName().toStdString();
+  }
+  groups(w).setFocus();
+  QApplication::processEvents();
+  w.PBCOZUM();
+  QApplication::processEvents();
+  host_.help_topics.clear();
+  w.CONTEXTHELP();
+  EXPECT_EQ(host_.help_topics, std::vector<std::string>{"Feed Ingredient Groups"});
+}
+
 // A compound-feed solve: the cost is GLPK's, the nutrient, group and ratio panes show the results, the
 // feed pane the optimiser's rows sorted by solution.
 TEST_F(QuadrupleWindow, CompoundFeedSolveFillsTheFourPanes) {
@@ -768,6 +793,30 @@ TEST_F(QuadrupleWindow, DeletingRowsKeepsTheProblemAndThePanesInStep) {
   QApplication::processEvents();
   EXPECT_TRUE(q.AAKTBMO.empty());
   EXPECT_EQ(q.AAKTGRP.size(), groups_before - 1);
+}
+
+// A ratio added in its pane and not yet written back goes with its nutrient too, so Exit hands back no
+// ratio of a nutrient the problem no longer has.
+TEST_F(QuadrupleWindow, DeletingANutrientTakesARatioAddedInThePane) {
+  ActiveProblem& q = active_problem();
+  ZTMR_COMPACT_WIN& w = open();
+  const std::size_t before = w.ratio_pane()->rows().size();
+  choose(1);  // CP
+  choose(1);  // CALCIUM
+  ASSERT_TRUE(w.ratio_pane()->run_menu_item(28832));
+  ASSERT_EQ(w.ratio_pane()->rows().size(), before + 1);
+  const auto calcium = exact_position(q.AAKTBMADI, "CALCIUM");
+  ASSERT_TRUE(calcium);
+  ASSERT_TRUE(nutrients(w).go_to(static_cast<int>(*calcium) + 1));
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
+  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(28851));
+  for (const CellRow& row : w.ratio_pane()->rows()) EXPECT_NE(trim(row[ratio_col::BMONAME2]), "CALCIUM");
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  for (const CellRow& row : q.AAKTBMO) {
+    EXPECT_NE(trim(row[ratio_col::BMONAME1]), "CALCIUM");
+    EXPECT_NE(trim(row[ratio_col::BMONAME2]), "CALCIUM");
+  }
 }
 
 // Limit-state icons of the feed pane, read from the row's own cells: none before a solve or after one
