@@ -228,7 +228,8 @@ TEST_F(Nrc1989Dialogs, StatusTwoWithoutShareWarnsAndStaysOpen) {
   EXPECT_EQ(boxes[0].caption, "Warning...");
 }
 
-TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightByItsFieldWithoutABox) {
+TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightSayingWhichField) {
+  recorder().expect(kLiveWeightMissingText);
   modal_script().then(choose(3), "chooser").then(
       [](QDialog& dialog) {
         auto& d = dynamic_cast<MATBULDW&>(dialog);
@@ -243,7 +244,8 @@ TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightByItsFieldWithoutABox) {
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->kept, (std::vector<std::string>{"1.00", "800.00"}));
   EXPECT_EQ(entry->inputs.type, 3);
-  EXPECT_TRUE(recorder().boxes().empty());
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, kLiveWeightMissingText);
 }
 
 TEST_F(Nrc1989Dialogs, CancelAndEscKeepTheLastOk) {
