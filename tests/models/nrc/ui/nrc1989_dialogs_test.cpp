@@ -379,7 +379,7 @@ TEST_F(Nrc1989FromTheProgram, RequirementButtonOfTheRationHandsOverTheCowAndTheS
           },
           "chooser")
       .then(fill_and_ok(kWorkedCow), "cow");
-  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "     18.970");  // the worked cow's intake
@@ -417,7 +417,7 @@ TEST_F(Nrc1989FromTheProgram, GrowingCattleGetTheirProteinLimitOnTheCpRow) {
       .then(nrc1989_in_model_choice(), "model choice")
       .then(choose(1), "chooser")
       .then(fill_and_ok({{F::LiveWeight, "300"}, {F::Gain, "700"}}), "heifer");
-  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "      6.660");
