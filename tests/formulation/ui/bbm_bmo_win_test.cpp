@@ -236,25 +236,7 @@ TEST_F(NutrientRatioWindow, DeletingANutrientEmptiesItsRatiosFromThePane) {
 // A ratio added in the pane and not yet written back goes with its nutrient too: Exit leaves no ratio of
 // a nutrient the problem no longer has.
 TEST_F(NutrientRatioWindow, DeletingANutrientTakesARatioAddedInThePane) {
-  ActiveProblem& q = p();
-  const std::size_t before = q.AAKTBMO.size();
-  BBM_BMO_WIN& w = open();
-  choose(1);  // CP
-  choose(1);  // CALCIUM
-  ASSERT_TRUE(w.ratio_pane()->run_menu_item(kAddRatioItem));
-  ASSERT_EQ(w.ratio_pane()->rows().size(), before + 1);
-  const auto calcium = exact_position(q.AAKTBMADI, "CALCIUM");
-  ASSERT_TRUE(calcium);
-  ASSERT_TRUE(nutrients(w).go_to(static_cast<int>(*calcium) + 1));
-  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
-  w.nutrient_pane()->PBSIL();
-  for (const CellRow& row : w.ratio_pane()->rows()) EXPECT_NE(trim(row[rc::BMONAME2]), "CALCIUM");
-  w.PBCIKIS_BUTTON->click();
-  QApplication::processEvents();
-  for (const CellRow& row : q.AAKTBMO) {
-    EXPECT_NE(trim(row[rc::BMONAME1]), "CALCIUM");
-    EXPECT_NE(trim(row[rc::BMONAME2]), "CALCIUM");
-  }
+  test::add_ratio_then_delete_its_nutrient(open());
 }
 
 // A compound-feed solve: the panes show what the optimiser wrote into the problem, the cost is GLPK's,

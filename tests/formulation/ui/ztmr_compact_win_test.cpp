@@ -798,25 +798,7 @@ TEST_F(QuadrupleWindow, DeletingRowsKeepsTheProblemAndThePanesInStep) {
 // A ratio added in its pane and not yet written back goes with its nutrient too, so Exit hands back no
 // ratio of a nutrient the problem no longer has.
 TEST_F(QuadrupleWindow, DeletingANutrientTakesARatioAddedInThePane) {
-  ActiveProblem& q = active_problem();
-  ZTMR_COMPACT_WIN& w = open();
-  const std::size_t before = w.ratio_pane()->rows().size();
-  choose(1);  // CP
-  choose(1);  // CALCIUM
-  ASSERT_TRUE(w.ratio_pane()->run_menu_item(28832));
-  ASSERT_EQ(w.ratio_pane()->rows().size(), before + 1);
-  const auto calcium = exact_position(q.AAKTBMADI, "CALCIUM");
-  ASSERT_TRUE(calcium);
-  ASSERT_TRUE(nutrients(w).go_to(static_cast<int>(*calcium) + 1));
-  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
-  ASSERT_TRUE(w.nutrient_pane()->run_menu_item(28851));
-  for (const CellRow& row : w.ratio_pane()->rows()) EXPECT_NE(trim(row[ratio_col::BMONAME2]), "CALCIUM");
-  w.PBCIKIS_BUTTON->click();
-  QApplication::processEvents();
-  for (const CellRow& row : q.AAKTBMO) {
-    EXPECT_NE(trim(row[ratio_col::BMONAME1]), "CALCIUM");
-    EXPECT_NE(trim(row[ratio_col::BMONAME2]), "CALCIUM");
-  }
+  test::add_ratio_then_delete_its_nutrient(open());
 }
 
 // Limit-state icons of the feed pane, read from the row's own cells: none before a solve or after one
