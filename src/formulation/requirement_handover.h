@@ -30,8 +30,8 @@ struct HandoverMember {
   const char* method;
   RequirementModelKind model;
   const char* question;
-  // The INRA definitions spell some keys in mixed case ("Ca", "VitA"): their member matches names
-  // without regard to letter case.
+  // INRA libraries made before may spell some keys in mixed case ("Ca", "VitA"): their member matches
+  // names without regard to letter case.
   bool any_case = false;
   // Said after a replace that emptied the feed rows.
   const char* feeds_again_text = kAddFeedsAgainText;
