@@ -67,10 +67,7 @@
 #include "app/shell/acf_mdi_area.h"
 #include "app/shell/sshell_window.h"
 #include "app/shell/start_up.h"
-#include "core/data/data_openers.h"
 #include "core/folders.h"
-#include "core/library/crypt_db_server.h"
-#include "core/number_cells.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
@@ -93,6 +90,7 @@
 #include "shell_api/shell_state.h"
 #include "solver/solver_globals.h"
 #include "support/class_name.h"
+#include "support/inra_feeds.h"
 
 namespace zelk::walk {
 namespace {
@@ -609,7 +607,11 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   // types added through the INRA feed picker, Solution > Optimal. No nutrient matching question may come,
   // and every requirement row stays.
   void plan_new_inra_ration() {
-    steps_.push_back({"INRA library: three feeds typed in", [this] { type_inra_feeds(); }});
+    steps_.push_back({"INRA library: three feeds typed in", [this] {
+                        if (const std::string failed = test::append_inra_feeds(); !failed.empty()) {
+                          fail(failed + " could not be written into the INRA library");
+                        }
+                      }});
     steps_.push_back({"File > New: an INRA ration",
                       [this] {
                         close_windows();
@@ -673,38 +675,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     plan_close_windows();
   }
 
-  // The feeds as the INRA feed form would store them (values per kg of dry matter, by column).
-  void type_inra_feeds() {
-    struct Feed {
-      const char* code;
-      const char* name;
-      const char* group;
-      std::vector<std::pair<const char*, double>> values;
-    };
-    const std::vector<Feed> feeds = {
-        {"FE0101", "Grass silage", "Silages", {{"DM", 35}, {"UFL", 0.85}, {"UFV", 0.8}, {"PDI", 75}, {"UEL", 1.0}, {"UEB", 1.0},
-                                    {"P", 3}, {"Pabs", 2}, {"Ca", 6}, {"Caabs", 2}, {"Mg", 2}, {"S", 2}, {"Na", 1},
-                                    {"K", 25}, {"Cl", 5}, {"VitA", 20000}, {"VitD", 1000}, {"VitE", 50}}},
-        {"CC0201", "Barley grain", "Grain feeds", {{"DM", 87}, {"UFL", 1.15}, {"UFV", 1.1}, {"PDI", 110}, {"UEL", 0.3}, {"UEB", 0.3},
-                                    {"P", 4}, {"Pabs", 3}, {"Ca", 1}, {"Caabs", 0.5}, {"Mg", 1}, {"S", 1.5},
-                                    {"Na", 0.3}, {"K", 5}, {"Cl", 1}}},
-        {"MN0001", "Mineral premix", "Minerals", {{"DM", 98}, {"P", 100}, {"Pabs", 70}, {"Ca", 200}, {"Caabs", 100}, {"Mg", 60},
-                                      {"S", 40}, {"Na", 100}, {"K", 50}, {"Cl", 150}, {"VitA", 500000},
-                                      {"VitD", 100000}, {"VitE", 5000}}}};
-    if (!FUSRMDFOPEN() || !ORMSERVER) return fail("the INRA library could not be opened");
-    double kod = static_cast<double>(ORMSERVER->record_count());
-    for (const Feed& f : feeds) {
-      if (!ORMSERVER->APPEND()) return fail("a feed could not be added to the INRA library");
-      ORMSERVER->FIELDPUT("KOD", ++kod);
-      ORMSERVER->FIELDPUT("INR_FKOD", std::string(f.code));
-      ORMSERVER->FIELDPUT("YM_ADI", std::string(f.name));
-      ORMSERVER->FIELDPUT("GRUBU", std::string(f.group));
-      ORMSERVER->FIELDPUT("FIATI", std::string("  0.20"));
-      for (const auto& [column, value] : f.values) ORMSERVER->FIELDPUT(column, number_cell(value, 2));
-      if (!ORMSERVER->commit()) fail(std::string(f.name) + " was not written");
-    }
-    ORMSERVER.reset();
-  }
+
 
   // The open child window of a class, if any.
   template <class Window>

@@ -9,9 +9,7 @@
 
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/shell_state.h"
-#include "core/data/data_openers.h"
 #include "core/folders.h"
-#include "core/library/crypt_db_server.h"
 #include "core/library/feed_library_create.h"
 #include "core/library/feed_library_layouts.h"
 #include "core/library/starter_data.h"
@@ -34,6 +32,7 @@
 #include "solver/ky_test_problem.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
+#include "support/inra_feeds.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 
@@ -280,41 +279,14 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName());
 
 // The INRA library as a new user has it: the starter definitions and the library's own columns, with
-// three feeds typed in (values per kg of dry matter, by the library's column names).
+// three feeds typed in.
 void write_starter_inra_library() {
   std::filesystem::create_directories(CISLPATH);
   const FeedLibraryInfo& info = feed_library_info(FeedLibrary::Inra2018);
   ASSERT_FALSE(DbfTable::create(CISLPATH + "/" + info.definition_file, nutrient_definition_fields()));
   fill_starter_data(CISLPATH);
   ASSERT_TRUE(RMAT_CREATE_IN(WindowHandle{}));
-  struct Feed {
-    const char* code;
-    const char* name;
-    std::vector<std::pair<const char*, double>> values;
-  };
-  const std::vector<Feed> feeds = {
-      {"FE0101", "Grass silage", {{"DM", 35}, {"UFL", 0.85}, {"UFV", 0.8}, {"PDI", 75}, {"UEL", 1.0}, {"UEB", 1.0},
-                                  {"P", 3}, {"Pabs", 2}, {"Ca", 6}, {"Caabs", 2}, {"Mg", 2}, {"S", 2}, {"Na", 1},
-                                  {"K", 25}, {"Cl", 5}, {"VitA", 20000}, {"VitD", 1000}, {"VitE", 50}}},
-      {"CC0201", "Barley grain", {{"DM", 87}, {"UFL", 1.15}, {"UFV", 1.1}, {"PDI", 110}, {"UEL", 0.3}, {"UEB", 0.3},
-                                  {"P", 4}, {"Pabs", 3}, {"Ca", 1}, {"Caabs", 0.5}, {"Mg", 1}, {"S", 1.5}, {"Na", 0.3},
-                                  {"K", 5}, {"Cl", 1}}},
-      {"MN0001", "Mineral premix", {{"DM", 98}, {"P", 100}, {"Pabs", 70}, {"Ca", 200}, {"Caabs", 100}, {"Mg", 60},
-                                    {"S", 40}, {"Na", 100}, {"K", 50}, {"Cl", 150}, {"VitA", 500000},
-                                    {"VitD", 100000}, {"VitE", 5000}}}};
-  ASSERT_TRUE(FUSRMDFOPEN());
-  double kod = 1;
-  for (const Feed& f : feeds) {
-    ASSERT_TRUE(ORMSERVER->APPEND());
-    ORMSERVER->FIELDPUT("KOD", ++kod);
-    ORMSERVER->FIELDPUT("INR_FKOD", std::string(f.code));
-    ORMSERVER->FIELDPUT("YM_ADI", std::string(f.name));
-    ORMSERVER->FIELDPUT("GRUBU", std::string("Feeds"));
-    ORMSERVER->FIELDPUT("FIATI", std::string("  0.20"));
-    for (const auto& [column, value] : f.values) ORMSERVER->FIELDPUT(column, number_cell(value, 2));
-    ASSERT_TRUE(ORMSERVER->commit());
-  }
-  ORMSERVER.reset();
+  EXPECT_EQ(test::append_inra_feeds(), "");
 }
 
 // A new INRA ration built on a model's requirements takes its feeds from the starter library without a

@@ -276,6 +276,24 @@ TEST_F(QuadrupleWindow, SolveKeepsTheFocusInThePaneThatHadIt) {
   EXPECT_EQ(host_.help_topics, std::vector<std::string>{"Feed Ingredient Groups"});
 }
 
+// 10 kg fed of a 90 % DM feed and 5 kg of a 50 % DM feed: the group pane shows the group of both with
+// 11.5 kg DM fed, in 3 decimals (the group window shows 4).
+TEST_F(QuadrupleWindow, GroupPaneShowsTheFedTotalWithThreeDecimals) {
+  test::RationSetup s = test::typical_ration();
+  s.nutrients[0].values = {90, 35, 50, 90};
+  s.groups.push_back({"Hay and barley", {}, {}, {}, {1, 0, 1, 0}});
+  test::load_ration(s);
+  active_problem().clear_flags();
+  LMATREADY = true;
+  active_problem().AAKTYM[0][feed_col::g::YMMCOZUM] = test::rcell(10.0);
+  active_problem().AAKTYM[2][feed_col::g::YMMCOZUM] = test::rcell(5.0);
+  ZTMR_COMPACT_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ASSERT_TRUE(LFEDRATION);
+  EXPECT_EQ(w.group_pane()->AYMGGIR.back()[group_col::g::YMGMCOZUM], "     11.500");
+}
+
 // A compound-feed solve: the cost is GLPK's, the nutrient, group and ratio panes show the results, the
 // feed pane the optimiser's rows sorted by solution.
 TEST_F(QuadrupleWindow, CompoundFeedSolveFillsTheFourPanes) {
