@@ -109,14 +109,14 @@ void remove_last_group(ActiveProblem& p) {
   if (!p.AAKTGMAT.empty()) p.AAKTGMAT.pop_back();
 }
 
-void MCGRPHESAP(RowList& rows, const ActiveProblem& p) {
+void MCGRPHESAP(RowList& rows, int decimals, const ActiveProblem& p) {
   if (rows.empty() || p.AAKTGMAT.empty()) return;
   widen_group_rows(rows);
   for (std::size_t g = 0; g < rows.size() && g < p.AAKTGMAT.size(); ++g) {
     CellRow& row = rows[g];
     if (row.size() < kWideGroupRow) row.resize(kWideGroupRow, kBlankCell);
     const double t = MROUND(group_fed_dry_matter(p, g), 3);
-    row[group_col::g::YMGMCOZUM] = number_cell(t, 4);
+    row[group_col::g::YMGMCOZUM] = number_cell(t, decimals);
     const double s = cell_value(row[group_col::YMGACOZUM]);
     // Differences round halves away from zero, as every difference column does.
     row[group_col::g::YMGMCFARKI] = difference_cell(s, t);

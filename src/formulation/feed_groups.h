@@ -70,8 +70,9 @@ void remove_last_group(ActiveProblem& problem = active_problem());
 // ---- the ration currently fed ----
 
 // MCGRPHESAP: the group rows' available total (group_fed_dry_matter of fed_ration.h, the members' kg
-// of dry matter fed, rounded to 3 decimals and shown with 4) and Diff-III (solution - available, 3
-// decimals; blank when both are 0), for working rows parallel to AAKTGMAT.
-void MCGRPHESAP(RowList& group_rows, const ActiveProblem& problem = active_problem());
+// of dry matter fed, rounded to 3 decimals and shown with `decimals`: the group window shows 4, the
+// panes 3) and Diff-III (solution - available, 3 decimals; blank when both are 0), for working rows
+// parallel to AAKTGMAT.
+void MCGRPHESAP(RowList& group_rows, int decimals, const ActiveProblem& problem = active_problem());
 
 }  // namespace zelk

@@ -89,6 +89,8 @@ struct FeedGridVariant {
   const char* g_max_price = nullptr;  // the whole caption; none: "Max Price," and the price unit
   ShownColumns shown = {};
   WriteBack write_back = WriteBack::WholeRows;
+  // After a solve the pane takes the focus only when it had it (the four-pane window); else always.
+  bool solve_focus_only_when_active = false;
 };
 
 inline constexpr FeedGridVariant kSubForm1Layout{
@@ -120,7 +122,7 @@ inline constexpr FeedGridVariant kCwSubFormYmLayout{
     "Saved solution, Kg DM", "Available solution, Air Dry entry, Kg",
     "Amount given per day - available solution difference, Kg", &kSubForm1Clip, "Selected Feed Item is Deleted!",
     true, "Upper Limit,\r\n %", "Lower Limit,\r\n", "Upper Limit,\r\n", "Max\r\nPrice",
-    {kCwFeedColumnsK, kCwFeedColumnsG}, WriteBack::EditedColumns};
+    {kCwFeedColumnsK, kCwFeedColumnsG}, WriteBack::EditedColumns, true};
 
 // YM_KY_STRUCT / YM_GR_STRUCT: 11 fields for a compound feed, 15 for a ration (the name 38 wide in an
 // INRA ration).
@@ -182,10 +184,13 @@ struct GroupGridVariant {
   ShownColumns shown = {};
   // Whole rows: a deleted group leaves the problem's rows at the write-back; edited columns: at once.
   WriteBack write_back = WriteBack::WholeRows;
+  // Decimals shown of the available total of the ration currently fed (YMGMCOZUM).
+  int fed_total_decimals = 3;
 };
 inline constexpr GroupGridVariant kBymGrubuWinGroups{
     "BYM_GRUBU_WIN",  true, ColumnColour::Blue, false, "Lower\r\nLimit, %", "Upper\r\nLimit, %", "Saved\r\nSolution, %",
-    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1, false};
+    "Upper Limit\r\nKg DM", "Saved\r\nSolution, Kg DM", "Diff-III,\r\nKg KM", &kBymGrubuWinClip, 1, false,
+    "In DMI,\r\n%", "This feedstuff group is being deleted!", false, {}, WriteBack::WholeRows, 4};
 inline constexpr GroupGridVariant kSubFormYmgGroups{
     "SUB_FORM_YMG", false, ColumnColour::Plain, true, "Lower Limit,\r\n%", "Upper Limit,\r\n %", "Saved Solution,\r\n%",
     "Upper Limit,\r\nKg DM", "Saved Solution,\r\nKg DM", "Diff-III,\r\nKg DM", &kSubFormYmgClip, 2, true};

@@ -165,7 +165,8 @@ class FeedAdder {
       cells.resize(c, kBlankCell);
       cells[c - 1] = kBlankCell;
       const std::string name = p_.AAKTBMADI[j];
-      if (position_of(fields_, name) >= 0) {
+      // Library columns are found without regard to letter case: the INRA table's "Ca" is a ration's "CA".
+      if (library_.has_field(name)) {
         cells[c - 1] = library_cell(library_, v_, name, unit_of(j));
       } else if (static_cast<int>(j) == quantity_row) {
         cells[c - 1] = v_.centred_feed_quantity ? centre(v_.feed_quantity_cell, 11)

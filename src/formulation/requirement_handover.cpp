@@ -118,7 +118,7 @@ HandoverOutcome hand_over(const RequirementModelResult& result, const HandoverMe
   if (merging) {
     bool limits = false;
     for (const CellRow& row : p.AAKTBM) limits = limits || has_limit(row);
-    if (limits && ask(owner, "Warning...", member.question, BoxButtons::YesNo, BoxAnswer::Yes) != BoxAnswer::Yes) {
+    if (limits && ask(owner, member.caption, member.question, BoxButtons::YesNo, BoxAnswer::Yes) != BoxAnswer::Yes) {
       return HandoverOutcome::Declined;
     }
     merge(result.rows, p, member.any_case);

@@ -36,11 +36,13 @@ struct HandoverMember {
   const char* method;
   RequirementModelKind model;
   const char* question;
-  // The INRA definitions spell some keys in mixed case ("Ca", "VitA"): their member matches names
-  // without regard to letter case.
+  // INRA libraries made before may spell some keys in mixed case ("Ca", "VitA"): their member matches
+  // names without regard to letter case.
   bool any_case = false;
   // Said after a replace that emptied the feed rows.
   const char* feeds_again_text = kAddFeedsAgainText;
+  // The caption of the question box.
+  const char* caption = "Warning...";
 };
 
 inline constexpr const char* kQuestion1 =
@@ -68,6 +70,28 @@ struct HandoverSet {
 };
 inline constexpr HandoverSet kNutrientWindowHandovers{{&kNUTREQESTDC, &kNUTREQESTDC01, &kNUTREQESTBC},
                                                       &kINRA_NREQEST_SA};
+
+// The nutrient entry window's members: one opening and note, the question of each model in its own words.
+inline constexpr HandoverMember kEntryNUTREQESTDC{
+    "NUTREQESTDC", RequirementModelKind::NUTREQESTIMATE,
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute for current "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid."};
+inline constexpr HandoverMember kEntryNUTREQESTDC01{
+    "NUTREQESTDC01", RequirementModelKind::NRDAIRYCATLE01,
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute with available "
+    "nutrient needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.",
+    false, kAddFeedsAgainText, "Warning.."};
+inline constexpr HandoverMember kEntryNUTREQESTBC{
+    "NUTREQESTBC", RequirementModelKind::NR_BEEF_CATLE,
+    "You have conducted new cattle Nutrient requirement estimation calculations...\nSubstitute with available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid."};
+inline constexpr HandoverMember kEntryINRA_NREQEST_SA{
+    "INRA_NREQEST_SA", RequirementModelKind::INRA,
+    "You have conducted Ruminant Nutrient requirement estimation calculations...\nSubstitute for available "
+    "needs?\n\nNOTE: Only animals of the same type and standard nutrient names are valid.",
+    true};
+inline constexpr HandoverSet kNutrientEntryHandovers{{&kEntryNUTREQESTDC, &kEntryNUTREQESTDC01, &kEntryNUTREQESTBC},
+                                                     &kEntryINRA_NREQEST_SA};
 
 // The nutrients-and-ratios window's members.
 inline constexpr const char* kDualQuestionNrc =

@@ -29,6 +29,7 @@ KY_OPTIMIZER::KY_OPTIMIZER(WindowHandle oOwner, bool lToGrid, KyOptions options)
     FALSEDON();
     return;
   }
+  if (const std::string unused = unused_ratios_text(programme_); !unused.empty()) UYARI(OOWNER, unused);
   if (!iterate()) return;
   take_point();
 

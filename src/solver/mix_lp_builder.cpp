@@ -195,7 +195,11 @@ void add_ratio_rows(const MixInputs& in, MixProgramme& out, RowSink& sink) {
     const std::string b = trimmed(ratio.denominator);
     const auto row_a = find_nutrient_row(out, a);
     const auto row_b = find_nutrient_row(out, b);
-    if (!row_a || !row_b) continue;  // a ratio of an unknown nutrient is left out quietly
+    if (!row_a || !row_b) {
+      // Left out, but named: the solution is then not held to it.
+      if (!upper_half) out.unused_ratios.push_back(GETNTRUNCATED(a, b));
+      continue;
+    }
     MixReportRow row;
     row.name = GETNTRUNCATED(a, b);
     row.section = MixRowSection::Ratio;
@@ -297,6 +301,14 @@ std::string GETNTRUNCATED(const std::string& numerator, const std::string& denom
     name = a + "/" + b;
   }
   return name;
+}
+
+std::string unused_ratios_text(const MixProgramme& programme) {
+  if (programme.unused_ratios.empty()) return {};
+  std::string text = "These nutrient ratios name a nutrient that is not in the problem; they are left out of the "
+                     "solution:\n";
+  for (const std::string& name : programme.unused_ratios) text += "\n" + name;
+  return text;
 }
 
 MixProgramme build_mix_programme(const MixInputs& in) {

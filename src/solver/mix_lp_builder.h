@@ -110,9 +110,14 @@ struct MixProgramme {
   std::vector<std::vector<double>> nutrient_matrix;  // per nutrient row x column
   std::vector<std::vector<double>> group_matrix;     // per group row (split halves too) x column
   double batch_amount = 1000.0;
+  // Ratios left out because a nutrient they name is not in the problem, by row name.
+  std::vector<std::string> unused_ratios;
 };
 
 MixProgramme build_mix_programme(const MixInputs& inputs);
+
+// The warning that names the ratios the programme left out; empty when it left none out.
+std::string unused_ratios_text(const MixProgramme& programme);
 
 // The row name of a ratio: "A/B"; when longer than 25 characters, a part longer than 12 characters
 // is cut to its first 12.

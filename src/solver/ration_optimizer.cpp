@@ -135,6 +135,7 @@ static bool checks_passed(RationOptimizer::State& s) {
     ERRMESS(s.OOWNER, s.variant->price_text);
     return false;
   }
+  if (const std::string unused = unused_ratios_text(s.programme); !unused.empty()) UYARI(s.OOWNER, unused);
   return true;
 }
 

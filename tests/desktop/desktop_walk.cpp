@@ -1,7 +1,9 @@
 // The desktop walk: the program as it starts for a new user, on a real X display (desktop_walk.sh gives
 // it one, with a window manager, a fresh home and an empty program folder), walked as the user walks it:
 // log on, open each example problem, open each formulation window the menu offers for it, solve, read
-// the report, export it as HTML and PDF, choose every item of the Report menu, exit.
+// the report, export it as HTML and PDF, choose every item of the Report menu, add a nutrient ratio and
+// delete its nutrient in the two-pane window, build a new INRA ration from its requirements and solve
+// it, exit.
 //
 // Each step runs from the program's own event loop and must come back to it: the step ends when the
 // loop has nothing left to do (it is about to block, twice, a moment apart), and a watchdog thread ends
@@ -69,6 +71,14 @@
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "core/problem/report_files.h"
+#include "formulation/ui/bbm_bmo_win.h"
+#include "formulation/ui/bbm_gir_win.h"
+#include "formulation/ui/bym_gir_win.h"
+#include "formulation/ui/feed_picker.h"
+#include "formulation/ui/list_choice_dialogs.h"
+#include "formulation/ui/ratio_grid.h"
+#include "formulation/ui/sub_form2.h"
+#include "platform/gui/grid/bbrowser.h"
 #include "platform/channel/user_channel.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/modal_runner.h"
@@ -78,7 +88,9 @@
 #include "settings/ui/resource_images.h"
 #include "shell_api/menu_table.h"
 #include "shell_api/shell_state.h"
+#include "solver/solver_globals.h"
 #include "support/class_name.h"
+#include "support/inra_feeds.h"
 
 namespace zelk::walk {
 namespace {
@@ -353,6 +365,25 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       if (QAbstractButton* button = box->defaultButton()) button->click();
       return;
     }
+    if (auto* choice = qobject_cast<BCHOICE*>(&dialog); choice != nullptr && tick_first_choice_) {
+      choice->CHKSELECT();  // the row the list opens on
+    }
+    if (type == "CB_HSEC" && no_match_question_) {
+      fail("a nutrient matching question came for " + dialog.windowTitle().toStdString());
+    }
+    if (auto* picker = qobject_cast<INR_DDLGSENSITIVESEARCH*>(&dialog); picker != nullptr && !inra_feed_types_.empty()) {
+      // Every feed of each type ticked in turn: the ticks of one type stay while the next is listed.
+      for (const auto& [kind, group] : inra_feed_types_) {
+        picker->ODCCB_YM_TYPE->setCurrentIndex(kind);
+        if (group > 0) picker->ODCCB_SOKYEMLER->setCurrentIndex(group);
+        picker->PBHSEC();
+      }
+      inra_feed_types_.clear();
+      let_it_paint();
+      shot(slug(current_name_) + "-ticked");
+      picker->OCCPBEKLE->click();
+      return;
+    }
     if (type == "ISLETMEGIRDLG") {
       // The README's log-on: operation Base, user ADMN, password KM57.
       if (auto* user = dialog.findChild<QComboBox*>(QStringLiteral("CB_UNAME"))) {
@@ -393,6 +424,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     // otherwise the program's own default.
     MessageBoxSpec shown = box;
     if (text.find("want to exit") != std::string::npos) shown.default_answer = BoxAnswer::Yes;
+    if (!yes_to_.empty() && text.find(yes_to_) != std::string::npos) shown.default_answer = BoxAnswer::Yes;
     return real_.message(shown);
   }
   void tone(int hertz, int units) override { real_.tone(hertz, units); }
@@ -442,9 +474,11 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                             if (visible_windows() == 0) fail("no window opened");
                           }});
         plan_close_windows();
+        plan_ratio_of_a_deleted_nutrient();
         reports_done = true;
       }
     }
+    plan_new_inra_ration();
     // From the main menu, which stands again once the report pad is closed.
     plan_close_windows();
     steps_.push_back({"File > Exit", [this] { choose("FILEEXIT"); }, [this] {
@@ -514,6 +548,142 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
       steps_.push_back({name + ": export PDF", [this] { export_as(5); }, [this] { expect_export(".pdf"); },
                         std::chrono::seconds(90)});
     }
+  }
+
+  // In the nutrient and ratio window over the open compound feed: a ratio added in the ratio pane (the
+  // first nutrient offered over the next), one of its nutrients deleted in the nutrient pane, Exit. No
+  // ratio of the deleted nutrient may reach the problem.
+  void plan_ratio_of_a_deleted_nutrient() {
+    steps_.push_back({"a ratio added, then its nutrient deleted", [this] {
+                        close_windows();
+                        ratio_nutrient_.clear();
+                        if (!OAKTSERVER || !offered("BM_BMO_GIR")) return note("  no problem open to try it on");
+                        choose("BM_BMO_GIR");
+                        BBM_BMO_WIN* w = open_window<BBM_BMO_WIN>();
+                        if (w == nullptr) return fail("the nutrient and ratio window did not open");
+                        SUB_FORM_BMO& ratios = *w->ratio_pane();
+                        const std::size_t before = ratios.rows().size();
+                        constexpr int kAddRatio = 28832;
+                        tick_first_choice_ = true;
+                        ratios.run_menu_item(kAddRatio);
+                        tick_first_choice_ = false;
+                        if (ratios.rows().size() != before + 1) return fail("no ratio was added");
+                        const std::string numerator = problem_text::trim(ratios.rows().back()[ratio_col::BMONAME1]);
+                        const std::string denominator = problem_text::trim(ratios.rows().back()[ratio_col::BMONAME2]);
+                        note("  added " + numerator + "/" + denominator);
+                        // The rows the window keeps (it refuses to delete them) are not tried.
+                        const bool kept = denominator == "DM" || denominator == "DMI" || denominator == "WEIGHT";
+                        ratio_nutrient_ = kept ? numerator : denominator;
+                        const std::vector<std::string>& names = active_problem().AAKTBMADI;
+                        const auto at = std::find(names.begin(), names.end(), ratio_nutrient_);
+                        if (at == names.end()) return fail(ratio_nutrient_ + " is not among the nutrients");
+                        w->nutrient_pane()->grid()->go_to(static_cast<int>(at - names.begin()) + 1);
+                        yes_to_ = "The selected nutrient is being deleted!";
+                        w->nutrient_pane()->PBSIL();
+                        yes_to_.clear();
+                        let_it_paint();
+                        shot("ratio-nutrient-deleted");
+                        w->PBCIKIS_BUTTON->click();
+                      },
+                      [this] {
+                        if (ratio_nutrient_.empty()) return;
+                        const std::vector<std::string>& names = active_problem().AAKTBMADI;
+                        if (std::find(names.begin(), names.end(), ratio_nutrient_) != names.end()) {
+                          return fail(ratio_nutrient_ + " was not deleted");
+                        }
+                        for (const CellRow& row : active_problem().AAKTBMO) {
+                          for (int c : {ratio_col::BMONAME1, ratio_col::BMONAME2}) {
+                            if (problem_text::trim(row[c]) == ratio_nutrient_) {
+                              fail("the problem keeps a ratio of the deleted " + ratio_nutrient_);
+                            }
+                          }
+                        }
+                      }});
+    plan_close_windows();
+  }
+
+  // A new INRA ration as a new user makes it: three feeds typed into the INRA library (it ships without
+  // feeds), File > New, the requirements of a dairy cow from the nutrient window, the feeds of three
+  // types added through the INRA feed picker, Solution > Optimal. No nutrient matching question may come,
+  // and every requirement row stays.
+  void plan_new_inra_ration() {
+    steps_.push_back({"INRA library: three feeds typed in", [this] {
+                        if (const std::string failed = test::append_inra_feeds(); !failed.empty()) {
+                          fail(failed + " could not be written into the INRA library");
+                        }
+                      }});
+    steps_.push_back({"File > New: an INRA ration",
+                      [this] {
+                        close_windows();
+                        fills_ = {{"YENIDOSYAWINDOW", "CBFTIPI", "2"},       {"YENIDOSYAWINDOW", "CB_VTSYS", "1"},
+                                  {"YENIDOSYAWINDOW", "SLE_KR_KOD", "INRA1"}, {"YENIDOSYAWINDOW", "SLE_KR_ADI", "Walk cow"},
+                                  {"YENIDOSYAWINDOW", "DOSYAADILINE", "WALKCOW"}};
+                        choose("YENIDOSYAGIR");
+                      },
+                      [this] {
+                        for (const Fill& fill : fills_) fail(fill.dialog + " never came for " + fill.control);
+                        fills_.clear();
+                        if (!OAKTSERVER || active_problem().NREQSYSTEM != 2) fail("no INRA ration is open");
+                        if (open_window<BBM_GIR_WIN>() == nullptr) fail("the nutrient window did not open first");
+                      }});
+    steps_.push_back({"INRA ration: NRQ Estimation, a dairy cow",
+                      [this] {
+                        no_match_question_ = true;
+                        BBM_GIR_WIN* w = open_window<BBM_GIR_WIN>();
+                        if (w == nullptr) return fail("the nutrient window is not open");
+                        fills_ = {{"inra::INRA_TYPE_SELECT_DLG", "RB_SVINEK"},
+                                  {"inra::SVEREN_INEK_DLG", "SLE_AGIRLIK", "650"},
+                                  {"inra::SVEREN_INEK_DLG", "SLE_SVERIM", "30"},
+                                  {"inra::SVEREN_INEK_DLG", "SLE_WOL", "20"}};
+                        w->PBBM_REQ_CALC->click();
+                      },
+                      [this] {
+                        for (const Fill& fill : fills_) fail(fill.dialog + " never came for " + fill.control);
+                        fills_.clear();
+                        requirement_rows_ = active_problem().AAKTBMADI;
+                        if (requirement_rows_.size() <= 2) fail("the requirements were not handed over");
+                      }});
+    steps_.push_back({"INRA ration: feeds added from the library",
+                      [this] {
+                        close_windows();
+                        choose("YM_GIRIS");
+                        BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
+                        if (w == nullptr) return fail("the feed window did not open");
+                        // Roughage: silages; concentrate: grain feeds; mineral.
+                        inra_feed_types_ = {{1, 2}, {2, 2}, {3, 0}};
+                        w->PBYMEKLE_BUTTON->click();
+                      },
+                      [this] {
+                        if (!inra_feed_types_.empty()) fail("the INRA feed picker never came");
+                        inra_feed_types_.clear();
+                        if (active_problem().AAKTYMADI.size() != 3) {
+                          fail(std::to_string(active_problem().AAKTYMADI.size()) + " feeds in the ration, not 3");
+                        }
+                        if (active_problem().AAKTBMADI != requirement_rows_) fail("requirement rows were lost");
+                      }});
+    steps_.push_back({"INRA ration: Solution > Optimal",
+                      [this] {
+                        close_windows();
+                        choose("COZUM");
+                      },
+                      [this] {
+                        no_match_question_ = false;
+                        if (open_pad() == nullptr) fail("no report pad opened");
+                        if (G_COZUM_DURUM != "E") fail("the ration has no optimal solution (" + G_COZUM_DURUM + ")");
+                        if (active_problem().AAKTBMADI != requirement_rows_) fail("requirement rows were lost");
+                      }});
+    plan_close_windows();
+  }
+
+
+
+  // The open child window of a class, if any.
+  template <class Window>
+  Window* open_window() const {
+    for (QMdiSubWindow* window : shell_->mdi()->subWindowList()) {
+      if (auto* w = qobject_cast<Window*>(window->widget()); w != nullptr && window->isVisible()) return w;
+    }
+    return nullptr;
   }
 
   void plan_report_menu(const std::string& example) {
@@ -947,6 +1117,12 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   bool chose_ = false;
   std::size_t opened_before_ = 0;
   std::vector<std::string> feeds_;  // of the problem just solved
+  std::string yes_to_;              // a question the running step answers Yes
+  std::string ratio_nutrient_;      // the nutrient whose ratio was added, then deleted
+  bool no_match_question_ = false;  // a nutrient matching question fails the step
+  bool tick_first_choice_ = false;  // a one-choice list is answered with the row it opens on
+  std::vector<std::pair<int, int>> inra_feed_types_;  // the type and group lines the INRA picker ticks
+  std::vector<std::string> requirement_rows_;  // of the INRA ration, after the estimation
 };
 
 void on_qt_message(QtMsgType type, const QMessageLogContext&, const QString& text) {

@@ -140,7 +140,7 @@ TEST_F(FeedGroups, FedTotalsAreTheMembersFedDryMatter) {
   RowList rows(3, CellRow(group_col::g::kWidth, kBlankCell));
   rows[0][group_col::YMGACOZUM] = c3(12);
   rows[1][group_col::YMGACOZUM] = "    *9.0000";  // a marked level reads 0
-  MCGRPHESAP(rows, p);
+  MCGRPHESAP(rows, 4, p);
   ASSERT_EQ(rows[0].size(), kWideGroupRow);
   EXPECT_EQ(rows[0][group_col::g::YMGMCOZUM], "    11.5000");
   EXPECT_EQ(rows[0][group_col::g::YMGMCFARKI], "      0.500");
@@ -148,6 +148,10 @@ TEST_F(FeedGroups, FedTotalsAreTheMembersFedDryMatter) {
   EXPECT_EQ(rows[1][group_col::g::YMGMCFARKI], "     -9.000");
   EXPECT_EQ(rows[2][group_col::g::YMGMCOZUM], "     0.0000");
   EXPECT_EQ(rows[2][group_col::g::YMGMCFARKI], kBlankCell);  // solution and fed total both 0
+  // The panes show the total with 3 decimals.
+  MCGRPHESAP(rows, 3, p);
+  EXPECT_EQ(rows[0][group_col::g::YMGMCOZUM], "     11.500");
+  EXPECT_EQ(rows[0][group_col::g::YMGMCFARKI], "      0.500");
 }
 
 TEST_F(FeedGroups, RationRowsAreWidenedOnlyWhenShort) {

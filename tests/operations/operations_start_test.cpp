@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,7 +90,12 @@ TEST_F(OperationsStart, FirstStartShipsTheStarterDataAndTheSecondChangesNothing)
       for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
       ASSERT_EQ(cells.size(), 5u) << rows[k];
       EXPECT_EQ(cells[0], std::to_string(k + 1));
-      EXPECT_EQ(cells[2], fields[first + k].name);
+      // A definition names its column without regard to letter case ("CA" for the INRA table's "Ca").
+      const auto upper = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+      };
+      EXPECT_EQ(upper(cells[2]), upper(fields[first + k].name));
       EXPECT_FALSE(cells[3].empty()) << rows[k];
     }
   }

@@ -227,6 +227,21 @@ TEST_F(KyOptimizer, StopEndsTheSolveWithoutResults) {
   EXPECT_EQ(recorder().progress_windows_opened(), 1u);
 }
 
+// A limited ratio of a nutrient the problem lacks cannot be held: the solve goes on without it and says so.
+TEST_F(KyOptimizer, RatioOfAMissingNutrientIsNamedNotDroppedQuietly) {
+  make_solvable();
+  CellRow ratio(ratio_col::kWidth, kBlankCell);
+  ratio[ratio_col::BMONAME1] = "CP";
+  ratio[ratio_col::BMONAME2] = "ZINC";
+  ratio[ratio_col::BMOLLIMIT] = problem_text::str_num(2.0, 11, 4);
+  p().AAKTBMO.push_back(ratio);
+  recorder().expect("These nutrient ratios name a nutrient that is not in the problem");
+  const KY_OPTIMIZER opt(WindowHandle{}, true);
+  EXPECT_EQ(opt.RESULT(), 1);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_NE(recorder().boxes().back().text.find("CP/ZINC"), std::string::npos);
+}
+
 TEST_F(KyOptimizer, IterationCapEndsAsNotSolvedWithItsMessage) {
   make_solvable();
   KyOptions options;

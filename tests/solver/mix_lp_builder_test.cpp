@@ -85,7 +85,7 @@ TEST(MixLpBuilder, FixedLimitWinsAndTinyRatioCoefficientsVanish) {
   EXPECT_EQ(p.lp.at(3, 0), 0.0);   // 5e-9 is below the ratio row's zero
 }
 
-TEST(MixLpBuilder, UnknownRatioNutrientIsLeftOutQuietly) {
+TEST(MixLpBuilder, UnknownRatioNutrientIsLeftOutAndNamed) {
   MixInputs in = small_problem();
   in.ratios = {{"CA", "MG", {1.0, {}, {}}}, {"", "P", {1.0, {}, {}}}, {"CA", "P", {}}};
   const MixProgramme p = build_mix_programme(in);
@@ -95,6 +95,13 @@ TEST(MixLpBuilder, UnknownRatioNutrientIsLeftOutQuietly) {
   EXPECT_EQ(ratio_rows, 1u);  // only CA/P, as "None"
   EXPECT_EQ(p.rows[p.nutrient_rows].kind, MixRowKind::None);
   EXPECT_EQ(p.rows[p.nutrient_rows].source, 2u);
+  EXPECT_EQ(p.unused_ratios, std::vector<std::string>{"CA/MG"});
+  EXPECT_NE(unused_ratios_text(p).find("\nCA/MG"), std::string::npos);
+  in.ratios.pop_back();
+  in.ratios.front().limits = {{}, 1.0, 2.0};  // a split ratio is named once
+  EXPECT_EQ(build_mix_programme(in).unused_ratios, std::vector<std::string>{"CA/MG"});
+  in.ratios.clear();
+  EXPECT_TRUE(unused_ratios_text(build_mix_programme(in)).empty());
 }
 
 struct CheckCase {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/messages.h"
 #include "core/problem/problem_text.h"
@@ -95,14 +96,35 @@ void CheckPickerDialog::close_servers() { library_.close(); }
 
 // --- the working table -----------------------------------------------------------------------------
 
-void CheckPickerDialog::list_rows(std::vector<GridField> fields, std::vector<std::vector<QVariant>> rows) {
+void CheckPickerDialog::put_ticks_away() {
+  for (int r = 1; r <= row_count() && static_cast<std::size_t>(r) <= keys_.size(); ++r) {
+    const std::size_t key = keys_[static_cast<std::size_t>(r - 1)];
+    if (ticked(r) && std::find(hidden_ticks_.begin(), hidden_ticks_.end(), key) == hidden_ticks_.end()) {
+      hidden_ticks_.push_back(key);
+    }
+  }
+}
+
+void CheckPickerDialog::list_rows(std::vector<GridField> fields, std::vector<std::vector<QVariant>> rows,
+                                  std::vector<std::size_t> keys) {
+  put_ticks_away();
   ODCBROWSER->USE(nullptr);
   server_.reset();
   rows_ = std::move(rows);
-  if (fields.empty()) {
-    rows_.clear();
-    return;
+  if (fields.empty()) rows_.clear();
+  keys_ = std::move(keys);
+  if (keys_.size() != rows_.size()) {
+    keys_.resize(rows_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = i + 1;
   }
+  // A row listed again takes its tick back out of the kept ones.
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const auto kept = std::find(hidden_ticks_.begin(), hidden_ticks_.end(), keys_[i]);
+    if (kept == hidden_ticks_.end() || rows_[i].empty()) continue;
+    rows_[i][0] = true;
+    hidden_ticks_.erase(kept);
+  }
+  if (fields.empty()) return;
   server_ = std::make_unique<ArrayServer>(std::move(fields), std::make_unique<ValueRowsAdapter>(rows_));
   server_->GOTOP();
   ODCBROWSER->USE(server_.get());
@@ -160,6 +182,7 @@ void CheckPickerDialog::PBHSEC() {
 
 void CheckPickerDialog::PBHKALDIR() {
   set_all(false);
+  hidden_ticks_.clear();
   LCHKDEG = false;
 }
 
@@ -174,6 +197,7 @@ void CheckPickerDialog::CHKSELECT() {
 }
 
 bool CheckPickerDialog::CHKSTATUS() const {
+  if (!hidden_ticks_.empty()) return true;
   for (int r = 1; r <= row_count(); ++r) {
     if (ticked(r)) return true;
   }
@@ -186,11 +210,12 @@ void CheckPickerDialog::PBEKLE() {
   if (ending_) return;
   NRESULT = 0;
   if (LCHKDEG) {
-    std::vector<int> recnos;
-    for (int r = 1; r <= row_count(); ++r) {
-      if (ticked(r)) recnos.push_back(r);
+    std::vector<std::size_t> keys;
+    for (int r = 1; r <= row_count() && static_cast<std::size_t>(r) <= keys_.size(); ++r) {
+      if (ticked(r)) keys.push_back(keys_[static_cast<std::size_t>(r - 1)]);
     }
-    if (!recnos.empty() && add_ticked(recnos)) NRESULT = 1;
+    keys.insert(keys.end(), hidden_ticks_.begin(), hidden_ticks_.end());
+    if (!keys.empty() && add_ticked(keys)) NRESULT = 1;
   }
   LCHKDEG = false;
   end_with_add();

@@ -8,8 +8,9 @@
 // Rules:
 //  1. The library and its definitions are open from the picker's opening to its end; every way out
 //     (Add, Cancel, the close box, Escape, a failed opening) closes both.
-//  2. Ticks live only in the working table: a new listing starts unticked, and a cleared listing
-//     leaves no hidden rows behind, so the closing question and Add see only what is shown.
+//  2. Ticks survive a new listing (another type or group, or a cleared one): each row has a key (the
+//     library record of a feed), a row listed again comes back ticked, and Add and the closing question
+//     see the ticked rows of every listing. Deselect All clears them all.
 //  3. Typed search text is compared as data (a name prefix after Turkish upper case, or a tick
 //     state on the "Sel" column); nothing typed is evaluated.
 // What differs between the four twins is a row of PickerVariant plus the hooks below.
@@ -106,7 +107,7 @@ class CheckPickerDialog : public QDialog, public GridOwner {
   void PBIPTAL();
   // Space: toggles the current row.
   void CHKSELECT();
-  // TRUE when a shown row is ticked.
+  // TRUE when a row is ticked, shown or not.
   bool CHKSTATUS() const;
   bool SEARCHOPEN();
   void SEARCH();
@@ -125,14 +126,17 @@ class CheckPickerDialog : public QDialog, public GridOwner {
  protected:
   CheckPickerDialog(QWidget* owner, const PickerVariant& variant);
 
-  // Builds a new working table (every row unticked) and sets up the grid; an empty list of fields
-  // clears the grid and the table.
-  void list_rows(std::vector<GridField> fields, std::vector<std::vector<QVariant>> rows);
+  // Builds a new working table and sets up the grid; an empty list of fields clears the grid and the
+  // table. `keys` name the rows across listings (by default their positions): a row whose key was
+  // ticked in an earlier listing comes back ticked.
+  void list_rows(std::vector<GridField> fields, std::vector<std::vector<QVariant>> rows,
+                 std::vector<std::size_t> keys = {});
   void finish_opening(bool opened) { opened_ = opened; }
   void close_servers();
 
-  // The adding of the twin: `recnos` are the ticked rows of the working table, in its order.
-  virtual bool add_ticked(const std::vector<int>& recnos) = 0;
+  // The adding of the twin: the keys of the ticked rows, those shown in the table's order first, then
+  // those of earlier listings in the order they were put away.
+  virtual bool add_ticked(const std::vector<std::size_t>& keys) = 0;
   // Captions and alignments of the twin's columns, once the grid shows the table.
   virtual void setup_columns() = 0;
   // The field searched by name.
@@ -148,9 +152,13 @@ class CheckPickerDialog : public QDialog, public GridOwner {
   void end_with_add();
   void set_all(bool value);
   bool grid_holds_rows() const;
+  // The shown rows' ticks folded into the ticks kept of rows not shown.
+  void put_ticks_away();
 
   const PickerVariant& variant_;
   std::vector<std::vector<QVariant>> rows_;
+  std::vector<std::size_t> keys_;          // per shown row
+  std::vector<std::size_t> hidden_ticks_;  // keys ticked in an earlier listing and not shown now
   std::unique_ptr<ArrayServer> server_;
   bool opened_ = false;
   bool ending_ = false;

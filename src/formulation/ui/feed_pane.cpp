@@ -20,9 +20,9 @@ void FeedPane::POSTINIT() {
   build_grid();
 }
 
-void FeedPane::add_solution(int) {
+void FeedPane::add_solution(int active_code) {
   POSTINIT();
-  grid()->setFocus();
+  if (!variant().solve_focus_only_when_active || active_code == pane_code::kFeeds) grid()->setFocus();
 }
 
 void FeedPane::SONKONT() {

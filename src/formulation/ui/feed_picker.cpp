@@ -140,8 +140,7 @@ void DATADLGSENSITIVESEARCH::FILLGYEMMAD() {
   }
   for (const auto& row : rows) fields[1].length = std::max(fields[1].length, static_cast<int>(row[1].toString().size()));
   sort_by_name(rows, records, 2);
-  records_ = std::move(records);
-  list_rows(std::move(fields), std::move(rows));
+  list_rows(std::move(fields), std::move(rows), std::move(records));
 }
 
 void DATADLGSENSITIVESEARCH::setup_columns() {
@@ -151,9 +150,7 @@ void DATADLGSENSITIVESEARCH::setup_columns() {
   if (mode_.price_field) set_caption(*ODCBROWSER, 4, "Price", Qt::AlignRight | Qt::AlignVCenter);
 }
 
-bool DATADLGSENSITIVESEARCH::add_ticked(const std::vector<int>& recnos) {
-  std::vector<std::size_t> records;
-  for (int r : recnos) records.push_back(records_[static_cast<std::size_t>(r - 1)]);
+bool DATADLGSENSITIVESEARCH::add_ticked(const std::vector<std::size_t>& records) {
   if (mode_.evaluation) {
     OMAT_YMEKLE(library_, records, *sample_);
     added_ = {true, records.size()};
@@ -241,8 +238,7 @@ void INR_DDLGSENSITIVESEARCH::group_chosen() {
 void INR_DDLGSENSITIVESEARCH::SYMGRUP(const std::string& code) {
   SEARCHCLOSE();
   if (code.empty()) {
-    // A cleared listing keeps no hidden rows: nothing unseen can be added or asked about.
-    records_.clear();
+    // The ticks of the rows shown so far are kept for Add and the closing question.
     list_rows({}, {});
     return;
   }
@@ -277,8 +273,7 @@ void INR_DDLGSENSITIVESEARCH::FILLGYEMMAD(const std::string& group_name) {
     }
   }
   sort_by_name(rows, records, 3);
-  records_ = std::move(records);
-  list_rows(std::move(fields), std::move(rows));
+  list_rows(std::move(fields), std::move(rows), std::move(records));
 }
 
 void INR_DDLGSENSITIVESEARCH::setup_columns() {
@@ -290,9 +285,7 @@ void INR_DDLGSENSITIVESEARCH::setup_columns() {
   set_caption(*ODCBROWSER, 6, "Price", Qt::AlignRight | Qt::AlignVCenter);
 }
 
-bool INR_DDLGSENSITIVESEARCH::add_ticked(const std::vector<int>& recnos) {
-  std::vector<std::size_t> records;
-  for (int r : recnos) records.push_back(records_[static_cast<std::size_t>(r - 1)]);
+bool INR_DDLGSENSITIVESEARCH::add_ticked(const std::vector<std::size_t>& records) {
   added_ = add_picked_feeds(library_, records, window_handle(this));
   return added_.completed;
 }

@@ -39,13 +39,12 @@ class DATADLGSENSITIVESEARCH final : public CheckPickerDialog {
   struct ModeRow;
 
  protected:
-  bool add_ticked(const std::vector<int>& recnos) override;
+  bool add_ticked(const std::vector<std::size_t>& records) override;
   void setup_columns() override;
 
  private:
   const ModeRow& mode_;
   std::vector<SampleRecord>* sample_;
-  std::vector<std::size_t> records_;  // library record of each working row
 };
 
 class INR_DDLGSENSITIVESEARCH final : public CheckPickerDialog {
@@ -62,13 +61,12 @@ class INR_DDLGSENSITIVESEARCH final : public CheckPickerDialog {
   void FILLGYEMMAD(const std::string& group_name);
 
  protected:
-  bool add_ticked(const std::vector<int>& recnos) override;
+  bool add_ticked(const std::vector<std::size_t>& records) override;
   void setup_columns() override;
 
  private:
   void type_chosen();
   void group_chosen();
-  std::vector<std::size_t> records_;
 };
 
 }  // namespace zelk

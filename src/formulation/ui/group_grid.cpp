@@ -261,7 +261,7 @@ void GroupGrid::MCGRPHESAP() {
   if (!server_ || server_->RECCOUNT() == 0 || active_problem().AAKTGMAT.empty()) return;
   {
     QuietGrid quiet(*grid_, *server_, refreshing_);
-    zelk::MCGRPHESAP(AYMGGIR);
+    zelk::MCGRPHESAP(AYMGGIR, variant_.fed_total_decimals);
     server_->GOTOP();
   }
   GIRDEG(true);

@@ -64,9 +64,8 @@ void NutrientPickerDialog::setup_columns() {
   ODCBROWSER->set_grid_line_colour(QColor(223, 223, 223));
 }
 
-bool NutrientPickerDialog::add_ticked(const std::vector<int>& recnos) {
-  std::vector<std::size_t> positions(recnos.begin(), recnos.end());
-  added_ = add_picked_nutrients(library_, ABMADI, positions, window_handle(this));
+bool NutrientPickerDialog::add_ticked(const std::vector<std::size_t>& keys) {
+  added_ = add_picked_nutrients(library_, ABMADI, keys, window_handle(this));
   return added_.completed;
 }
 

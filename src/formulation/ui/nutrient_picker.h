@@ -28,7 +28,7 @@ class NutrientPickerDialog : public CheckPickerDialog {
 
  protected:
   NutrientPickerDialog(QWidget* owner, const PickerVariant& variant, PickerLibraryKind kind);
-  bool add_ticked(const std::vector<int>& recnos) override;
+  bool add_ticked(const std::vector<std::size_t>& keys) override;
   void setup_columns() override;
   std::string name_field() const override { return "BMNAME"; }
 };

@@ -128,7 +128,7 @@ void SUB_FORM2::solution_pass(bool compound, int active_pane) {
   table_->quietly([&] { result = nutrient_solution_pass(table_->rows(), compound ? kADDSOLUTION1 : kADDSOLUTION2); });
   if (result.no_dm) frame_.STATUSMESSAGE(QString::fromUtf8(kNoDmText));
   const NutrientSolutionPass& pass = compound ? kADDSOLUTION1 : kADDSOLUTION2;
-  if (pass.focus_always || active_pane == 2) grid_->setFocus();
+  if ((pass.focus_always && !variant_.solve_focus_only_when_active) || active_pane == 2) grid_->setFocus();
   if (pass.enables_contributions) enable(menu_id::kContributionRates, true);
 }
 
@@ -245,12 +245,13 @@ void SUB_FORM2::ORANIDASIL(const std::string& name) {
     if (names_it) {
       p.AAKTBMO.erase(p.AAKTBMO.begin() + static_cast<std::ptrdiff_t>(i));
       p.LBMOCHG = true;
-      // An open ratio pane drops its copy too, or its write-back would bring the ratio back.
-      frame_.DELBMO(name);
     } else {
       ++i;
     }
   }
+  // An open ratio pane drops its copy too, ratios added there and not yet written back included, or its
+  // write-back would bring a ratio of a nutrient that is gone.
+  frame_.DELBMO(name);
 }
 
 bool SUB_FORM2::DELLORANASWELL(const std::string& name) {

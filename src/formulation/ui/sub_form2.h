@@ -39,6 +39,8 @@ struct NutrientPaneVariant {
   int ration_decimals_written = 3;   // a ration's typed limits are written with these decimals (else 4)
   const NutrientGridWording* columns = &kNutrientGridWording;
   WriteBack write_back = WriteBack::WholeRows;
+  // After a solve the grid takes the focus only when it had it (the four-pane window).
+  bool solve_focus_only_when_active = false;
 };
 
 inline constexpr const char* kDmLockedText =
@@ -49,7 +51,7 @@ inline constexpr NutrientPaneVariant kSplitScreenNutrientPane{
     &kNutrientWindowHandovers};
 inline constexpr NutrientPaneVariant kNutrientEntryPane{
     true, " reserved variable. Do not try to delete!", true, kDmLockedText, DmiMissingWording::Ran,
-    &kNutrientWindowHandovers};
+    &kNutrientEntryHandovers};
 // SUB_FORM_BM, the nutrient pane above the ratios.
 inline constexpr NutrientPaneVariant kSubFormBmPane{
     false, " is reserved variable. Do not try to delete!", false,
@@ -60,7 +62,7 @@ inline constexpr NutrientPaneVariant kCwSubFormBmPane{
     true, " is reserved variable. Do not try to delete!", false,
     "DM is for the calculation of dry amounts in air. Do not try to give limits!", DmiMissingWording::Ran,
     &kCompactWindowHandovers, "CW_SUB_FORM_BM", "WATER is for control purposes. Do not try to give limits!", true, 4,
-    &kCwNutrientGridWording, WriteBack::EditedColumns};
+    &kCwNutrientGridWording, WriteBack::EditedColumns, true};
 
 class SUB_FORM2 final : public QWidget, public GridOwner, public FramePane {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/number_cells.h"
 #include "models/requirement_rows.h"
@@ -136,10 +137,12 @@ Nrc1989Ok nrc1989_ok_check(const Nrc1989Form& start) {
     }
     form.texts[i] = left.text;
   }
-  // Without these the model has nothing to compute from: the dialog stays open on the field.
-  for (Nrc1989Field required : {F::LiveWeight, F::Gain, F::Pregnancies}) {
+  // Without these the model has nothing to compute from: the dialog says which and stays open on it.
+  const std::pair<Nrc1989Field, const char*> required_fields[] = {
+      {F::LiveWeight, kLiveWeightMissingText}, {F::Gain, kGainMissingText}, {F::Pregnancies, kPregnanciesMissingText}};
+  for (const auto& [required, text] : required_fields) {
     if (has(form, required) && number(form, required) == 0) {
-      ok.stop = Nrc1989OkStop{required, {}};
+      ok.stop = Nrc1989OkStop{required, text};
       return ok;
     }
   }

@@ -34,6 +34,8 @@ inline constexpr const char* kEnergyDefault = "1.00";
 inline constexpr const char* kShareMissingText =
     "The rate at which energy needs are met by consumption has not been entered!";
 inline constexpr const char* kGainMissingText = "Expected weight gain not entered!";
+inline constexpr const char* kLiveWeightMissingText = "Live weight not entered!";
+inline constexpr const char* kPregnanciesMissingText = "Number of pregnancies (1-3) not entered!";
 
 struct Nrc1989Form {
   int type = 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -29,18 +30,25 @@ std::string kind_label(FeedLibrary kind) {
   return "";
 }
 
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 std::string rtrim(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
+// The nutrient column names of a library kind, upper-cased: a definition names its column without
+// regard to letter case (the INRA definitions spell "Ca" as the INRA models do, "CA").
 std::vector<std::string> nutrient_columns(FeedLibrary kind) {
   const FieldList fields = feed_library_fields(kind);
   std::vector<std::string> names;
   bool in_block = false;
   for (const auto& f : fields) {
     in_block = in_block || f.name == feed_library_info(kind).dry_matter_column;
-    if (in_block) names.push_back(f.name);
+    if (in_block) names.push_back(upper(f.name));
   }
   return names;
 }
@@ -52,7 +60,7 @@ TEST_P(StarterDefinitions, DescribeEveryNutrientColumnInOrder) {
   const auto definitions = starter_definitions(GetParam());
   std::vector<std::string> abbreviations;
   for (const StarterDefinition& d : definitions) {
-    abbreviations.push_back(d.ABRRE);
+    abbreviations.push_back(upper(d.ABRRE));
     EXPECT_FALSE(d.NAME.empty()) << d.ABRRE;
     EXPECT_LE(d.NAME.size(), 30u) << d.ABRRE;
     EXPECT_FALSE(d.UNIT.empty()) << d.ABRRE;
@@ -106,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"NrcTraceMineral", FeedLibrary::Nrc2001, "ZN", "mg/kg DM"},
                       UnitCase{"InraUfl", FeedLibrary::Inra2018, "UFL", "UFL/kg"},
                       UnitCase{"InraDcad", FeedLibrary::Inra2018, "DCAD", "mEq/kg DM"},
-                      UnitCase{"InraVitaminA", FeedLibrary::Inra2018, "VitA", "IU/kg DM"},
+                      UnitCase{"InraVitaminA", FeedLibrary::Inra2018, "VITA", "IU/kg DM"},
                       UnitCase{"NasemMacroMineral", FeedLibrary::Nasem21, "FD_CA", "% of DM"},
                       UnitCase{"NasemTraceMineral", FeedLibrary::Nasem21, "FD_ZN", "mg/kg DM"},
                       UnitCase{"NasemVitaminA", FeedLibrary::Nasem21, "FD_VITA", "IU/kg DM"},
@@ -265,7 +273,7 @@ TEST(StarterLibrary, DefinitionTablesReadInAnotherReader) {
     for (std::size_t k = 0; k < records.size(); ++k) {
       ASSERT_EQ(records[k].size(), 5u);
       EXPECT_EQ(records[k][0], std::to_string(k + 1));
-      EXPECT_EQ(records[k][2], columns[k]);
+      EXPECT_EQ(upper(records[k][2]), columns[k]);
       EXPECT_FALSE(records[k][3].empty()) << columns[k];
     }
   }

@@ -233,6 +233,12 @@ TEST_F(NutrientRatioWindow, DeletingANutrientEmptiesItsRatiosFromThePane) {
   EXPECT_TRUE(q.LBMOCHG);
 }
 
+// A ratio added in the pane and not yet written back goes with its nutrient too: Exit leaves no ratio of
+// a nutrient the problem no longer has.
+TEST_F(NutrientRatioWindow, DeletingANutrientTakesARatioAddedInThePane) {
+  test::add_ratio_then_delete_its_nutrient(open());
+}
+
 // A compound-feed solve: the panes show what the optimiser wrote into the problem, the cost is GLPK's,
 // and the ratio grid keeps the focus when it was the active one.
 TEST_F(NutrientRatioWindow, CompoundFeedSolveFillsBothPanes) {

@@ -5,23 +5,34 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <filesystem>
 
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/shell_state.h"
+#include "core/folders.h"
+#include "core/library/feed_library_create.h"
+#include "core/library/feed_library_layouts.h"
+#include "core/library/starter_data.h"
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "core/cell_clip.h"
 #include "formulation/grid_globals.h"
+#include "formulation/picker_adds.h"
+#include "formulation/picker_library.h"
+#include "models/inra/inra_handover.h"
 #include "formulation/ui/grid_typing.h"
+#include "formulation/ui/pane_fixtures.h"
 #include "formulation/ui/solution_viewers.h"
 #include "models/requirement_models.h"
 #include "formulation/ui/split_screen_wind.h"
 #include "formulation/ui/window_fixture.h"
+#include "platform/dbf/dbf_table.h"
 #include "platform/gui/grid/grid_model.h"
 #include "settings/ui/icon_push_button.h"
 #include "solver/ky_test_problem.h"
 #include "support/gui_modal_script.h"
 #include "support/gui_recording_shell_host.h"
+#include "support/inra_feeds.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
 
@@ -202,7 +213,7 @@ TEST_F(NutrientWindow, DeclinedEstimateLeavesNothingToSave) {
         dialog.PBTAMAM->click();
       },
       "model choice");
-  recorder().expect("Substitute for available needs?", BoxAnswer::No);
+  recorder().expect("Substitute with available nutrient needs?", BoxAnswer::No);
   w.PBBM_REQ_CALC->click();
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(w.GIRDEG());
@@ -212,6 +223,102 @@ TEST_F(NutrientWindow, DeclinedEstimateLeavesNothingToSave) {
     for (int c = nc::BMNAME; c <= nc::BMULIMIT; ++c) EXPECT_EQ(p().AAKTBM[i][c], before[i][c]);
   }
   EXPECT_FALSE(p().any_changed());
+}
+
+// Each model's hand-over question in this window's own words and caption.
+struct EntryQuestionCase {
+  const char* name;
+  int system;
+  RequirementModelKind model;
+  const char* box;  // the model-choice tick, none for INRA
+  const char* caption;
+  const char* text;
+};
+
+class NutrientWindowQuestion : public test::KeepsRequirementModels<NutrientWindow>,
+                               public ::testing::WithParamInterface<EntryQuestionCase> {};
+
+TEST_P(NutrientWindowQuestion, AsksInTheEntryWindowsWords) {
+  const EntryQuestionCase& c = GetParam();
+  load_ration(c.system);
+  requirement_models().set(c.model, [](WindowHandle, int) {
+    RequirementModelResult r;
+    r.rows = {{"DMI            ", "Kg/Day     ", "     21.000", B, B}};
+    return std::optional<RequirementModelResult>(r);
+  });
+  BBM_GIR_WIN& w = open();
+  if (c.box != nullptr) test::modal_script().then(test::choose_model({c.box}), "model choice");
+  recorder().expect(c.text, BoxAnswer::No);
+  w.PBBM_REQ_CALC->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].caption, c.caption);
+  EXPECT_EQ(recorder().boxes()[0].text, c.text);
+  w.close();
+}
+
+constexpr const char* kEntryNote = "\n\nNOTE: Only animals of the same type and standard nutrient names are valid.";
+const std::string kNrc89Text = std::string("You have conducted new cattle Nutrient requirement estimation "
+                                           "calculations...\nSubstitute for current needs?") + kEntryNote;
+const std::string kNrc01Text = std::string("You have conducted new cattle Nutrient requirement estimation "
+                                           "calculations...\nSubstitute with available nutrient needs?") + kEntryNote;
+const std::string kBeefText = std::string("You have conducted new cattle Nutrient requirement estimation "
+                                          "calculations...\nSubstitute with available needs?") + kEntryNote;
+const std::string kInraText = std::string("You have conducted Ruminant Nutrient requirement estimation "
+                                          "calculations...\nSubstitute for available needs?") + kEntryNote;
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, NutrientWindowQuestion,
+    ::testing::Values(
+        EntryQuestionCase{"nrc1989", 1, RequirementModelKind::NUTREQESTIMATE, "CB_NRC89", "Warning...",
+                          kNrc89Text.c_str()},
+        EntryQuestionCase{"nrc2001", 1, RequirementModelKind::NRDAIRYCATLE01, "CB_NRC_S2001", "Warning..",
+                          kNrc01Text.c_str()},
+        EntryQuestionCase{"beef", 1, RequirementModelKind::NR_BEEF_CATLE, "CB_NRC_B2001", "Warning...",
+                          kBeefText.c_str()},
+        EntryQuestionCase{"inra", 2, RequirementModelKind::INRA, nullptr, "Warning...", kInraText.c_str()}),
+    test::RowName());
+
+// The INRA library as a new user has it: the starter definitions and the library's own columns, with
+// three feeds typed in.
+void write_starter_inra_library() {
+  std::filesystem::create_directories(CISLPATH);
+  const FeedLibraryInfo& info = feed_library_info(FeedLibrary::Inra2018);
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/" + info.definition_file, nutrient_definition_fields()));
+  fill_starter_data(CISLPATH);
+  ASSERT_TRUE(RMAT_CREATE_IN(WindowHandle{}));
+  EXPECT_EQ(test::append_inra_feeds(), "");
+}
+
+// A new INRA ration built on a model's requirements takes its feeds from the starter library without a
+// matching question, keeps every requirement row and solves.
+TEST_F(NutrientWindow, NewInraRationTakesStarterFeedsWithoutAMatchQuestion) {
+  write_starter_inra_library();
+  ActiveProblem& q = p();
+  q.reset();
+  q.AAKTPARM = new_problem_header('G', "", "", "", 2);
+  q.NREQSYSTEM = 2;
+  const RequirementModels saved = requirement_models();
+  inra::DairyCowInputs cow;
+  cow.live_weight = 650, cow.milk_yield = 30, cow.lactation_week = 10;
+  const std::optional<RequirementModelResult> handed = inra::inra_row_result(cow);
+  ASSERT_TRUE(handed.has_value());
+  requirement_models().set(RequirementModelKind::INRA, [&handed](WindowHandle, int) { return handed; });
+  BBM_GIR_WIN& w = open();
+  w.PBBM_REQ_CALC->click();
+  requirement_models() = saved;
+  const std::vector<std::string> rows = q.AAKTBMADI;
+  ASSERT_EQ(rows.size(), handed->rows.size());
+  PickerLibrary library;
+  ASSERT_TRUE(library.open(PickerLibraryKind::Inra));
+  const AddOutcome added = add_picked_feeds(library, {2, 3, 4}, WindowHandle{});
+  library.close();
+  EXPECT_TRUE(added.completed) << "a matching question came (and was cancelled)";
+  EXPECT_EQ(q.AAKTBMADI, rows);
+  ASSERT_EQ(q.AAKTYMADI.size(), 3u);
+  w.PBCOZUM_BUTTON->click();
+  EXPECT_EQ(G_COZUM_DURUM, "E");
+  EXPECT_TRUE(recorder().boxes().empty()) << recorder().boxes().front().text;
+  w.close();
 }
 
 // The nutrient window and the feeds-and-nutrients window solve the same problem alike.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -24,6 +26,7 @@ using test::LibraryFeed;
 using test::recorder;
 
 const std::vector<test::LibraryNutrient> kNutrients = {{"DM", "%"}, {"CP", "%"}};
+constexpr const char* kFeedQuestionText = "There are selected feed ingredients!";
 
 // Names chosen for the Turkish order and the dotted and dotless capitals; record 5 has no name.
 const std::vector<LibraryFeed> kFeeds = {
@@ -192,18 +195,44 @@ TEST_F(FeedPicker, ClickAndSpaceToggleAndSelectAllTicksEveryRow) {
   EXPECT_FALSE(d.LCHKDEG);
 }
 
-TEST_F(FeedPicker, GroupChangeDropsTheTicksAndAddThenAddsNothing) {
+// Ticks survive another group: a feed ticked under one group and one ticked under the next are both
+// added, and a row listed again shows its tick.
+TEST_F(FeedPicker, TicksSurviveAGroupChangeAndAddTakesThemAll) {
+  DATADLGSENSITIVESEARCH d(nullptr, "");
+  d.show();
+  d.ODCCBGROUPS->setCurrentIndex(2);  // Arpa, Mısır, Yulaf
+  test::click_cell(*d.ODCBROWSER, 3, 1);
+  d.ODCCBGROUPS->setCurrentIndex(3);  // Ispanak, İnce yonca
+  EXPECT_FALSE(d.ticked(1));
+  EXPECT_TRUE(d.CHKSTATUS());
+  test::click_cell(*d.ODCBROWSER, 3, 1);
+  d.ODCCBGROUPS->setCurrentIndex(1);  // All
+  for (int r = 1; r <= d.row_count(); ++r) {
+    const std::string name = d.cell_text(r, "YMNAME").trimmed().toStdString();
+    EXPECT_EQ(d.ticked(r), name == "Arpa" || name == "Ispanak") << name;
+  }
+  d.ODCCBGROUPS->setCurrentIndex(2);
+  d.OCCPBEKLE->click();
+  EXPECT_EQ(d.NRESULT, 1);
+  std::vector<std::string> added = active_problem().AAKTYMADI;
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (std::vector<std::string>{"Arpa", "Ispanak"}));
+  EXPECT_FALSE(ORMSERVER);
+  EXPECT_FALSE(OBMSERVER);
+}
+
+// Deselect All clears the ticks of other groups too: nothing is asked and nothing is added.
+TEST_F(FeedPicker, DeselectAllClearsTheTicksOfOtherGroups) {
   DATADLGSENSITIVESEARCH d(nullptr, "");
   d.show();
   d.ODCCBGROUPS->setCurrentIndex(2);
   test::click_cell(*d.ODCBROWSER, 3, 1);
   d.ODCCBGROUPS->setCurrentIndex(3);
+  d.PBHKALDIR();
   EXPECT_FALSE(d.CHKSTATUS());
-  d.OCCPBEKLE->click();
-  EXPECT_EQ(d.NRESULT, 0);
+  d.PBIPTAL();
+  EXPECT_TRUE(recorder().boxes().empty());
   EXPECT_TRUE(active_problem().AAKTYMADI.empty());
-  EXPECT_FALSE(ORMSERVER);
-  EXPECT_FALSE(OBMSERVER);
 }
 
 struct EndCase {
@@ -366,16 +395,24 @@ TEST_F(InraFeedPicker, TypeChoiceFillsTheGroupsAndAGroupLineListsItsCode) {
   EXPECT_EQ(d.row_count(), 0);
 }
 
-// A cleared listing keeps no unseen ticks: nothing is asked and nothing is added.
-TEST_F(InraFeedPicker, ClearedListingDropsItsTicks) {
+// Ticks survive another type and a cleared listing: Cancel then asks, and Add takes every ticked feed.
+TEST_F(InraFeedPicker, TicksSurviveTypeChangesAndAClearedListing) {
   INR_DDLGSENSITIVESEARCH d(nullptr);
-  d.ODCCB_YM_TYPE->setCurrentIndex(3);
+  d.ODCCB_YM_TYPE->setCurrentIndex(3);  // "Mineral": Chalk, Phosphate
   d.PBHSEC();
   d.ODCCB_YM_TYPE->setCurrentIndex(0);  // "< Choose a FI Type >"
   EXPECT_EQ(d.row_count(), 0);
+  EXPECT_TRUE(d.CHKSTATUS());
+  d.ODCCB_YM_TYPE->setCurrentIndex(4);  // "Vitamin"
+  ASSERT_EQ(d.row_count(), 1);
+  EXPECT_FALSE(d.ticked(1));
+  d.PBHSEC();
+  recorder().expect(kFeedQuestionText, BoxAnswer::Yes);
   d.PBIPTAL();
-  EXPECT_TRUE(recorder().boxes().empty());
-  EXPECT_EQ(d.NRESULT, 0);
+  EXPECT_EQ(d.NRESULT, 1);
+  std::vector<std::string> added = active_problem().AAKTYMADI;
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, (std::vector<std::string>{"MN0001", "VT0001", "XX0002"}));
   EXPECT_FALSE(ORMSERVER);
 }
 

@@ -348,6 +348,19 @@ TEST_F(EvaluationWindow, ClosingAChangedWindowAsksTheSaveQuestion) {
 }
 
 
+// A window only opened, empty or on a file, closes without a question: nothing was changed.
+TEST_F(EvaluationWindow, ClosingAnUntouchedWindowAsksNothing) {
+  host_.widget()->show();
+  for (const char* run : {"", "dry"}) {
+    ORNEK_COZ_WIND& w = *run == '\0' ? open_window() : open_run(run);
+    QApplication::processEvents();
+    w.parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(recorder().boxes().empty()) << run << ": " << recorder().boxes().front().text;
+    EXPECT_EQ(host_.GETDATAWINDOW("ORNEK_COZ_WIND"), nullptr) << run;
+  }
+}
+
 // Transfer hands the run's requirement rows to an open NRC ration only: a ration of at most two nutrient
 // rows takes them in place of its own, a larger one merges after the question, a compound feed is never
 // offered them.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "core/problem/problem_text.h"
 #include "formulation/cell_rules.h"
 #include "formulation/context_menus.h"
+#include "formulation/ratio_rules.h"
 #include "formulation/ui/dmi_margin_dialog.h"
 #include "formulation/ui/list_choice_dialogs.h"
 #include "formulation/ui/solution_viewers.h"
@@ -46,6 +48,34 @@ inline ModalHandler choose_model(std::vector<const char*> clicks) {
     dialog.PBTAMAM->click();
   };
 }
+
+// In a window with a nutrient pane over a ratio pane: CP/CALCIUM added in the ratio pane (not yet
+// written back), CALCIUM deleted in the nutrient pane, Exit. No ratio of CALCIUM may stay, in the pane
+// or in the problem.
+template <class Window>
+void add_ratio_then_delete_its_nutrient(Window& w) {
+  constexpr int kAddRatioItem = 28832;
+  const std::size_t before = w.ratio_pane()->rows().size();
+  choose(1);  // CP
+  choose(1);  // CALCIUM
+  ASSERT_TRUE(w.ratio_pane()->run_menu_item(kAddRatioItem));
+  ASSERT_EQ(w.ratio_pane()->rows().size(), before + 1);
+  const ActiveProblem& q = active_problem();
+  const auto calcium = exact_position(q.AAKTBMADI, "CALCIUM");
+  ASSERT_TRUE(calcium);
+  ASSERT_TRUE(w.nutrient_pane()->grid()->go_to(static_cast<int>(*calcium) + 1));
+  recorder().expect("The selected nutrient is being deleted!", BoxAnswer::Yes);
+  w.nutrient_pane()->PBSIL();
+  const auto names_calcium = [](const CellRow& row) {
+    return problem_text::trim(row[ratio_col::BMONAME1]) == "CALCIUM" ||
+           problem_text::trim(row[ratio_col::BMONAME2]) == "CALCIUM";
+  };
+  for (const CellRow& row : w.ratio_pane()->rows()) EXPECT_FALSE(names_calcium(row)) << "in the pane";
+  w.PBCIKIS_BUTTON->click();
+  QApplication::processEvents();
+  for (const CellRow& row : q.AAKTBMO) EXPECT_FALSE(names_calcium(row)) << "in the problem";
+}
+
 
 // A fixture whose tests register their own requirement models: the program's are back afterwards.
 template <class Base>

@@ -247,6 +247,49 @@ TEST_F(QuadrupleWindow, HelpFollowsThePaneUsedLast) {
                                                          "Nutrient Ratios", "Feed Ingredient Data", "HelpIndex"}));
 }
 
+// A solve leaves the focus in the pane whose grid had it: the group grid keeps it (the feed pane's
+// rebuild does not take it), and help then follows the group pane.
+TEST_F(QuadrupleWindow, SolveKeepsTheFocusInThePaneThatHadIt) {
+  ZTMR_COMPACT_WIN& w = open();
+  QWidget& top = *w.window();
+  top.show();
+  top.activateWindow();
+  QApplication::processEvents();
+  for (BBrowser* grid : {&groups(w), &feeds(w)}) {
+    grid->setFocus();
+    QApplication::processEvents();
+    w.PBCOZUM();
+    QApplication::processEvents();
+    ASSERT_EQ(G_COZUM_DURUM, "E");
+    EXPECT_TRUE(grid->hasFocus()) << grid->objectName().toStdString();
+  }
+  groups(w).setFocus();
+  QApplication::processEvents();
+  w.PBCOZUM();
+  QApplication::processEvents();
+  host_.help_topics.clear();
+  w.CONTEXTHELP();
+  EXPECT_EQ(host_.help_topics, std::vector<std::string>{"Feed Ingredient Groups"});
+}
+
+// 10 kg fed of a 90 % DM feed and 5 kg of a 50 % DM feed: the group pane shows the group of both with
+// 11.5 kg DM fed, in 3 decimals (the group window shows 4).
+TEST_F(QuadrupleWindow, GroupPaneShowsTheFedTotalWithThreeDecimals) {
+  test::RationSetup s = test::typical_ration();
+  s.nutrients[0].values = {90, 35, 50, 90};
+  s.groups.push_back({"Hay and barley", {}, {}, {}, {1, 0, 1, 0}});
+  test::load_ration(s);
+  active_problem().clear_flags();
+  LMATREADY = true;
+  active_problem().AAKTYM[0][feed_col::g::YMMCOZUM] = test::rcell(10.0);
+  active_problem().AAKTYM[2][feed_col::g::YMMCOZUM] = test::rcell(5.0);
+  ZTMR_COMPACT_WIN& w = open();
+  w.PBCOZUM_BUTTON->click();
+  ASSERT_EQ(G_COZUM_DURUM, "E");
+  ASSERT_TRUE(LFEDRATION);
+  EXPECT_EQ(w.group_pane()->AYMGGIR.back()[group_col::g::YMGMCOZUM], "     11.500");
+}
+
 // A compound-feed solve: the cost is GLPK's, the nutrient, group and ratio panes show the results, the
 // feed pane the optimiser's rows sorted by solution.
 TEST_F(QuadrupleWindow, CompoundFeedSolveFillsTheFourPanes) {
@@ -764,6 +807,12 @@ TEST_F(QuadrupleWindow, DeletingRowsKeepsTheProblemAndThePanesInStep) {
   QApplication::processEvents();
   EXPECT_TRUE(q.AAKTBMO.empty());
   EXPECT_EQ(q.AAKTGRP.size(), groups_before - 1);
+}
+
+// A ratio added in its pane and not yet written back goes with its nutrient too, so Exit hands back no
+// ratio of a nutrient the problem no longer has.
+TEST_F(QuadrupleWindow, DeletingANutrientTakesARatioAddedInThePane) {
+  test::add_ratio_then_delete_its_nutrient(open());
 }
 
 // Limit-state icons of the feed pane, read from the row's own cells: none before a solve or after one

@@ -349,7 +349,7 @@ TEST_F(BeefFromTheRationWindow, RequirementButtonHandsOverTheMilkingCow) {
       },
       "model choice");
   milking_cow_script("48");
-  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
+  recorder().expect("Substitute with available needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"DMI", "DM", "TDN", "CP"}));  // merged, not replaced

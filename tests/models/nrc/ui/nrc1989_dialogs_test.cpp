@@ -228,7 +228,8 @@ TEST_F(Nrc1989Dialogs, StatusTwoWithoutShareWarnsAndStaysOpen) {
   EXPECT_EQ(boxes[0].caption, "Warning...");
 }
 
-TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightByItsFieldWithoutABox) {
+TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightSayingWhichField) {
+  recorder().expect(kLiveWeightMissingText);
   modal_script().then(choose(3), "chooser").then(
       [](QDialog& dialog) {
         auto& d = dynamic_cast<MATBULDW&>(dialog);
@@ -243,7 +244,8 @@ TEST_F(Nrc1989Dialogs, OkRefusesAnEmptyWeightByItsFieldWithoutABox) {
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->kept, (std::vector<std::string>{"1.00", "800.00"}));
   EXPECT_EQ(entry->inputs.type, 3);
-  EXPECT_TRUE(recorder().boxes().empty());
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, kLiveWeightMissingText);
 }
 
 TEST_F(Nrc1989Dialogs, CancelAndEscKeepTheLastOk) {
@@ -377,7 +379,7 @@ TEST_F(Nrc1989FromTheProgram, RequirementButtonOfTheRationHandsOverTheCowAndTheS
           },
           "chooser")
       .then(fill_and_ok(kWorkedCow), "cow");
-  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "     18.970");  // the worked cow's intake
@@ -415,7 +417,7 @@ TEST_F(Nrc1989FromTheProgram, GrowingCattleGetTheirProteinLimitOnTheCpRow) {
       .then(nrc1989_in_model_choice(), "model choice")
       .then(choose(1), "chooser")
       .then(fill_and_ok({{F::LiveWeight, "300"}, {F::Gain, "700"}}), "heifer");
-  recorder().expect("Substitute for available needs?", BoxAnswer::Yes);
+  recorder().expect("Substitute for current needs?", BoxAnswer::Yes);
   w.PBBM_REQ_CALC->click();
   const ActiveProblem& p = active_problem();
   EXPECT_EQ(p.AAKTBM[0][nutrient_col::BMFIX], "      6.660");
