@@ -54,7 +54,17 @@ bool LibraryEditor::open(const std::string& library_path, const std::string& def
   key_columns_ = WRMKEYCOLS;
   table_ = read_open_library();
   notice->hide();
+  warn_of_codes_past_the_column();
   return true;
+}
+
+void LibraryEditor::warn_of_codes_past_the_column() const {
+  if (row_codes_fit(*kind_, table_)) return;
+  const int code = table_.field_pos(kind_->code_field);
+  const std::string limit = std::to_string(library_code_limit(table_.fields[static_cast<std::size_t>(code - 1)]));
+  UYARI(owner, "Warning...",
+        GETFILENAME(crmfile_) + " holds " + std::to_string(row_count()) + " feed ingredients, but its feed codes stop at " +
+            limit + ".\r\n\r\nIt can be saved only when no more than " + limit + " feed ingredients remain.");
 }
 
 std::string LibraryEditor::cell(int r, int c) const {
@@ -521,6 +531,8 @@ void LibraryEditor::PBEDHES() {
 int LibraryEditor::RMINDEDIT(int r, bool new_feed, bool insert) {
   FeedRecordForms* forms = feed_record_forms();
   if (forms == nullptr) return r;
+  // A new feed that could not be placed is refused before anything is typed into its form.
+  if (new_feed && !room_for_row()) return r;
   const std::optional<FormFeed> feed = forms->open_form(owner, *kind_, table_, r, cbmfile_, new_feed, insert);
   if (!feed) return r;
   int current = r;
@@ -596,7 +608,7 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
 // --- saving and closing -----------------------------------------------------------------------
 
 void LibraryEditor::RMATRIXKAYDI() {
-  if (!write_library_rows(*kind_, crmfile_, table_, file_system)) return;
+  if (!write_library_rows(*kind_, crmfile_, table_, owner, file_system)) return;
   key_columns_ = WRMKEYCOLS;
   RMCHANGE = false;
   LRMSAVED = true;

@@ -7,9 +7,11 @@
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/library/crypt_db_server.h"
+#include "core/library/library_codes.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/turkish_text.h"
+#include "platform/dbf/dbf_layout.h"
 
 namespace zelk {
 namespace {
@@ -146,8 +148,30 @@ LibraryTable read_open_library() {
   return table;
 }
 
+bool row_codes_fit(const LibraryKindRow& kind, const LibraryTable& table) {
+  const int pos = table.field_pos(kind.code_field);
+  if (pos == 0) return true;
+  const DbfField& field = table.fields[static_cast<std::size_t>(pos - 1)];
+  if (kind.renumbers) return library_code_fits(field, static_cast<long long>(table.rows.size()));
+  for (const LibraryRow& row : table.rows) {
+    if (row.size() < static_cast<std::size_t>(pos)) continue;
+    const DbfValue code = stored_value(row[static_cast<std::size_t>(pos - 1)], field);
+    // What the column cannot hold is stored as asterisks, or cut short.
+    if (const auto* number = std::get_if<double>(&code)) {
+      if (format_number(*number, field.width, field.decimals).find('*') != std::string::npos) return false;
+    } else if (const auto* text = std::get_if<std::string>(&code)) {
+      if (utf8_length(trim_right_blanks(*text)) > static_cast<std::size_t>(field.width)) return false;
+    }
+  }
+  return true;
+}
+
 bool write_library_rows(const LibraryKindRow& kind, const std::string& library_path,
-                        const LibraryTable& table, DbfFileSystem* fs) {
+                        const LibraryTable& table, WindowHandle owner, DbfFileSystem* fs) {
+  if (!row_codes_fit(kind, table)) {
+    ERRMESS(owner, kLibraryFullText);
+    return false;
+  }
   // The opener checks the file, takes the exclusive lock and sets the key the library is read with.
   if (!open_library_of_kind(kind, library_path)) return false;
   const std::string target = ORMSERVER->path();

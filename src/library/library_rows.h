@@ -10,6 +10,7 @@
 //     enciphering server with the rules and key the opener applied, synced, and renamed over the
 //     library only when complete; the library stays locked by its opener meanwhile. Any failure
 //     names its cause and leaves the library exactly as it was.
+//  4. No row is written with a code its code column cannot hold: such a save is refused whole.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "library/library_kind.h"
 #include "platform/dbf/dbf_file_io.h"
 #include "platform/dbf/dbf_types.h"
+#include "platform/channel/user_channel.h"
 
 namespace zelk {
 
@@ -60,9 +62,14 @@ bool open_library_of_kind(const LibraryKindRow& kind, const std::string& library
 // Reads every record of the library that the opener left in ORMSERVER, then closes it.
 LibraryTable read_open_library();
 
-// Writes the rows over the library (rule 3). False after a message; the library is then unchanged.
-// `fs` is the file system the new table goes through (tests slide a faulty one underneath).
+// Whether every row's code fits the code column (rule 4): the kinds that renumber their rows give
+// row k the code k; the others keep each row's own code.
+bool row_codes_fit(const LibraryKindRow& kind, const LibraryTable& table);
+
+// Writes the rows over the library (rules 3 and 4). False after a message (owned by `owner`); the
+// library is then unchanged. `fs` is the file system the new table goes through (tests slide a
+// faulty one underneath).
 bool write_library_rows(const LibraryKindRow& kind, const std::string& library_path,
-                        const LibraryTable& table, DbfFileSystem* fs = nullptr);
+                        const LibraryTable& table, WindowHandle owner = {}, DbfFileSystem* fs = nullptr);
 
 }  // namespace zelk

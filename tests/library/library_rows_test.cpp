@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/data/failing_files.h"
+#include "core/library/library_codes.h"
 #include "core/turkish_text.h"
 #include "library/library_editor.h"
 #include "library/library_fixture.h"
@@ -216,6 +217,59 @@ TEST(LibrarySave, MissingLibraryKeepsTheEdits) {
   recorder().expect("IFUSKUMAD.DBF file not found..!");
   editor->KAYDET();
   EXPECT_TRUE(editor->RMCHANGE);
+}
+
+// A dry-matter library of 1,001 feeds from elsewhere: its three-digit codes stop at 999, so rows 1,000
+// and 1,001 have none. Opening says so; every save is refused in the words of a refused row and
+// writes nothing, until the rows fit again.
+TEST(LibrarySave, RowsPastTheCodeColumnAreRefusedUntilTheyFit) {
+  test::write_layout_library(FeedLibrary::DryMatter, 1001);
+  const std::string path = test::library_file(FeedLibrary::DryMatter);
+  const std::string before = test::read_bytes(path);
+  recorder().expect("MATKUMAD7.DBF holds 1001 feed ingredients, but its feed codes stop at 999.");
+  auto editor = open_editor(FeedLibrary::DryMatter);
+  ASSERT_EQ(editor->row_count(), 1001);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+
+  editor->set_cell(3, 2, utf8_pad_right("Changed", 30));
+  editor->RMCHANGE = true;
+  for (int deleted = 0; deleted < 2; ++deleted) {
+    const auto rows = editor->table().rows;
+    recorder().expect(kLibraryFullText);
+    editor->KAYDET();
+    EXPECT_TRUE(editor->RMCHANGE);
+    EXPECT_FALSE(editor->LRMSAVED);
+    EXPECT_EQ(editor->table().rows, rows);
+    EXPECT_EQ(test::read_bytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+    editor->DODELETE(1);
+  }
+  recorder().expect("saved successfully");
+  editor->KAYDET();
+  const auto records = test::dbfread_records(path);
+  ASSERT_EQ(records.size(), 999u);
+  EXPECT_EQ(records.front()[1], "Changed");
+  EXPECT_EQ(records.back()[0], "999");
+  EXPECT_EQ(records.back()[1], "YM_ İş 1001");
+}
+
+// A NASEM library keeps its rows' own codes: one its column cannot hold refuses the save.
+TEST(LibrarySave, NasemCodeTooWideForItsColumnIsRefused) {
+  test::write_layout_library(FeedLibrary::Nasem21, 3);
+  const std::string path = test::library_file(FeedLibrary::Nasem21);
+  const std::string before = test::read_bytes(path);
+  auto editor = open_editor(FeedLibrary::Nasem21);
+  const int code = editor->table().field_pos("FD_INDEX");
+  editor->set_cell(2, code, "10000");
+  editor->RMCHANGE = true;
+  recorder().expect(kLibraryFullText);
+  editor->KAYDET();
+  EXPECT_TRUE(editor->RMCHANGE);
+  EXPECT_EQ(test::read_bytes(path), before);
+  editor->set_cell(2, code, "9999");
+  recorder().expect("saved successfully");
+  editor->KAYDET();
+  EXPECT_EQ(test::dbfread_records(path)[1][static_cast<std::size_t>(code - 1)], "9999");
 }
 
 TEST(LibraryOpen, MissingDefinitionsOpenNothing) {
