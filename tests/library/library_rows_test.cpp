@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/data/failing_files.h"
 #include "core/library/library_codes.h"
@@ -96,6 +99,65 @@ TEST(LibrarySave, FullLibraryOfManyBlocksComesBackByteForByte) {
   editor->KAYDET();
 
   EXPECT_EQ(test::bytes_without_date(path), before);
+}
+
+// The bytes a save writes, kept in a checked file: the rows the editor holds may change shape, the
+// saved library may not. A library of more than one block with blank and filled cells of every
+// type, edited by an insert, a delete and typed cells, is saved and compared bar the header date.
+TEST(LibrarySave, EditedLibraryIsWrittenAsTheCheckedFile) {
+  const FeedLibrary library = FeedLibrary::AirDry;
+  const FieldList fields = feed_library_fields(library);
+  std::vector<std::vector<std::string>> rows;
+  char cell[32];
+  for (int r = 1; r <= 70; ++r) {
+    std::vector<std::string> row;
+    for (std::size_t j = 0; j < fields.size(); ++j) {
+      const DbfField& f = fields[j];
+      const bool blank = (r + static_cast<int>(j)) % 7 == 0;
+      if (f.type == 'N') {
+        row.push_back(std::to_string(r));
+      } else if (f.type == 'L') {
+        row.push_back(blank ? "" : r % 2 ? "T" : "F");
+      } else if (f.name == "YM_ADI") {
+        row.push_back("Yem şığ İĞÜ " + std::to_string(r));
+      } else if (f.name == "GRUBU") {
+        row.push_back(r % 3 ? "Kesif" : "Kaba");
+      } else if (!blank) {
+        std::snprintf(cell, sizeof cell, "%11.4f", r * 1.75 - static_cast<double>(j));
+        row.push_back(cell);
+      } else {
+        row.push_back("");
+      }
+    }
+    rows.push_back(row);
+  }
+  test::write_library(library, fields, rows);
+  test::write_definitions(test::definition_file(library), test::layout_definitions(library));
+
+  auto editor = open_editor(library);
+  ASSERT_EQ(editor->row_count(), 70);
+  const int name = editor->table().field_pos("YM_ADI");
+  const int stock = editor->table().field_pos("STOKDA");
+  const int cp = editor->table().field_pos("CP");
+  EXPECT_EQ(editor->INSBLNKYM(10), 10);
+  editor->set_cell(10, name, utf8_pad_right("Yeni yem Çç", 30));
+  editor->set_cell(10, cp, editor->normalise_cell(cp, "12.345"));
+  editor->set_cell(10, stock, "T");
+  EXPECT_EQ(editor->DODELETE(40), 40);
+  editor->set_cell(3, cp, editor->normalise_cell(cp, "-0.5"));
+  editor->FDELETE(5, cp);
+  editor->set_cell(6, stock, "");
+  recorder().expect("The changes were saved successfully!");
+  editor->KAYDET();
+
+  const std::string saved = test::bytes_without_date(test::library_file(library));
+  const std::filesystem::path golden = test::fixture("library") / "edited_air_dry_library.dbf";
+  if (std::getenv("ZELK_WRITE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << saved;
+  const std::string expected = test::read_bytes(golden.string());
+  ASSERT_GT(expected.size(), 64u * 1024);
+  const auto differs = std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end());
+  EXPECT_TRUE(saved == expected) << "sizes " << saved.size() << " and " << expected.size() << ", first difference at byte "
+                                 << (differs.first - saved.begin());
 }
 
 TEST(LibrarySave, NrcValuesReadBackThroughItsOpenersKey) {
