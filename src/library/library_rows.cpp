@@ -27,14 +27,13 @@ bool write_new_table(const std::string& temp, const LibraryTable& table, DbfFile
                      std::string& reason) {
   const CRYPTDBSERVER& library = *ORMSERVER;
   const std::vector<DbfField>& fields = library.fields();
-  const std::string no_text;
   std::string record;
   std::string unfit;
   const auto record_of = [&](std::uint32_t n) -> std::string_view {
     const LibraryRow& row = table.rows[n - 1];
     record.assign(library.record_length(), ' ');
     for (std::size_t j = 0; j < fields.size(); ++j) {
-      const std::string& text = j < row.size() ? row[j] : no_text;
+      const std::string_view text = j < row.size() ? row[j] : std::string_view();
       if (!library.encode(static_cast<int>(j) + 1, stored_value(text, fields[j]), record) && unfit.empty()) {
         unfit = "The value does not fit the type of the field \"" + fields[j].name + "\".";
       }
@@ -69,6 +68,36 @@ bool same_field_name(std::string_view a, std::string_view b) {
          });
 }
 
+LibraryRow::LibraryRow(std::initializer_list<std::string_view> cells) {
+  for (const std::string_view cell : cells) push_back(cell);
+}
+
+void LibraryRow::push_back(std::string_view text) {
+  text_.append(text);
+  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void LibraryRow::set(std::size_t j, std::string_view text) {
+  while (ends_.size() <= j) ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  const std::size_t start = j == 0 ? 0 : ends_[j - 1];
+  const std::size_t length = ends_[j] - start;
+  text_.replace(start, length, text);
+  // The cells after it move by the difference (unsigned arithmetic wraps back to the right end).
+  const std::uint32_t shift = static_cast<std::uint32_t>(text.size() - length);
+  for (std::size_t k = j; k < ends_.size(); ++k) ends_[k] += shift;
+}
+
+void LibraryRow::clear() {
+  text_.clear();
+  ends_.clear();
+}
+
+std::string_view LibraryTable::cell(int r, int c) const {
+  if (r < 1 || r > static_cast<int>(rows.size()) || c < 1) return {};
+  const LibraryRow& row = rows[static_cast<std::size_t>(r - 1)];
+  return c <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c - 1)] : std::string_view();
+}
+
 int LibraryTable::field_pos(std::string_view name) const {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (same_field_name(fields[i].name, name)) return static_cast<int>(i) + 1;
@@ -83,7 +112,7 @@ std::string row_text(DbfValue value, const DbfField& field) {
   return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();
 }
 
-DbfValue stored_value(const std::string& text, const DbfField& field) {
+DbfValue stored_value(std::string_view text, const DbfField& field) {
   switch (field.type) {
     case 'N': {
       if (trim_blanks(text).empty()) return {};
@@ -95,7 +124,7 @@ DbfValue stored_value(const std::string& text, const DbfField& field) {
       return t[0] == 'T' || t[0] == 't' || t[0] == 'Y' || t[0] == 'y';
     }
     default:
-      return text;
+      return std::string(text);
   }
 }
 
@@ -135,13 +164,14 @@ LibraryTable read_open_library() {
   table.fields = server.fields();
   const int count = server.field_count();
   table.rows.reserve(server.record_count());
+  // Each row is built in one reused row and copied out at its exact size.
+  LibraryRow row;
   for (server.go_top(); !server.eof(); server.skip()) {
-    LibraryRow row;
-    row.reserve(static_cast<std::size_t>(count));
+    row.clear();
     for (int pos = 1; pos <= count; ++pos) {
       row.push_back(row_text(server.FIELDGET(pos), table.fields[static_cast<std::size_t>(pos - 1)]));
     }
-    table.rows.push_back(std::move(row));
+    table.rows.push_back(row);
   }
   server.close();
   ORMSERVER.reset();

@@ -13,8 +13,11 @@
 //  4. No row is written with a code its code column cannot hold: such a save is refused whole.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/library_kind.h"
@@ -31,12 +34,38 @@ struct NutrientDef {
   std::string UNIT;
 };
 
-using LibraryRow = std::vector<std::string>;
+// One row: the texts of its cells one after the other in one buffer, with the end of each, as a
+// record holds its fields. A string per cell took three times the memory, and touching that memory
+// for the first time cost a large library's opening more than the reading did.
+class LibraryRow {
+ public:
+  LibraryRow() = default;
+  LibraryRow(std::initializer_list<std::string_view> cells);
+
+  std::size_t size() const { return ends_.size(); }
+  // The text of cell j (j < size()).
+  std::string_view operator[](std::size_t j) const {
+    const std::size_t start = j == 0 ? 0 : ends_[j - 1];
+    return std::string_view(text_).substr(start, ends_[j] - start);
+  }
+  void push_back(std::string_view text);
+  // Cell j takes the text; a shorter row first grows by empty cells.
+  void set(std::size_t j, std::string_view text);
+  // Empties the row and keeps its memory (a row being built).
+  void clear();
+  bool operator==(const LibraryRow& other) const = default;
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> ends_;
+};
 
 struct LibraryTable {
   std::vector<DbfField> fields;
   std::vector<LibraryRow> rows;
   int field_pos(std::string_view name) const;  // from 1, without regard to case; 0 when missing
+  // The text of record r, column c (both from 1); empty outside the rows and the row's cells.
+  std::string_view cell(int r, int c) const;
 };
 
 // The text without leading and trailing blanks, or without trailing ones; field names compared
@@ -47,7 +76,7 @@ bool same_field_name(std::string_view a, std::string_view b);
 
 // A stored value as a row text, and back (rule 2).
 std::string row_text(DbfValue value, const DbfField& field);
-DbfValue stored_value(const std::string& text, const DbfField& field);
+DbfValue stored_value(std::string_view text, const DbfField& field);
 // A row with every field blank (text fields as blanks of their width).
 LibraryRow blank_row(const std::vector<DbfField>& fields);
 

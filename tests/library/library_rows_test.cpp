@@ -191,8 +191,8 @@ TEST_P(LibrarySaveCounts, TableEndsWithTheRows) {
   rows.clear();
   for (int r = 1; r <= c.rows; ++r) {
     LibraryRow row = blank_row(editor->table().fields);
-    row[0] = std::to_string(r);
-    row[1] = utf8_pad_right("Yem ş " + std::to_string(r), 30);
+    row.set(0, std::to_string(r));
+    row.set(1, utf8_pad_right("Yem ş " + std::to_string(r), 30));
     rows.push_back(row);
   }
   editor->RMCHANGE = true;
