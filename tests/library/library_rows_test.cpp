@@ -31,6 +31,29 @@ std::unique_ptr<LibraryEditor> open_editor(FeedLibrary library) {
   return editor;
 }
 
+// A cell that changes its length moves the cells after it and leaves the ones before it.
+TEST(LibraryRowCells, SetKeepsEveryOtherCell) {
+  struct Case {
+    std::size_t cell;
+    const char* text;
+    std::vector<std::string> cells;
+  };
+  for (const Case& c : {Case{0, "Arpa şığ", {"Arpa şığ", "", "     90.0000", "T"}},
+                        Case{1, "Yem", {"12", "Yem", "     90.0000", "T"}},
+                        Case{2, "", {"12", "", "", "T"}},
+                        Case{3, "", {"12", "", "     90.0000", ""}},
+                        Case{5, "F", {"12", "", "     90.0000", "T", "", "F"}}}) {
+    LibraryRow row{"12", "", "     90.0000", "T"};
+    row.set(c.cell, c.text);
+    std::vector<std::string> cells;
+    for (std::size_t j = 0; j < row.size(); ++j) cells.emplace_back(row[j]);
+    EXPECT_EQ(cells, c.cells) << c.cell << " " << c.text;
+    LibraryRow built;
+    for (const std::string& cell : c.cells) built.push_back(cell);
+    EXPECT_TRUE(row == built) << c.cell << " " << c.text;
+  }
+}
+
 class LibrarySaveRoundTrip : public ::testing::TestWithParam<FeedLibrary> {};
 
 // Every kind: a cell set to its own value and saved gives the same table, bar the header date, and
