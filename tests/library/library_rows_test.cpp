@@ -84,59 +84,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LibrarySaveRoundTrip,
                                            FeedLibrary::Nasem21, FeedLibrary::Nrc2001),
                          [](const auto& info) { return std::string(feed_library_info(info.param).table_file).substr(0, 5); });
 
-// A library of many blocks with every cell filled, Turkish names and both logicals: saved unchanged,
-// it is the same file byte for byte as the one written record by record through the server.
-TEST(LibrarySave, FullLibraryOfManyBlocksComesBackByteForByte) {
+// An air-dry library of `count` feeds written record by record through the server, with its
+// definitions: Turkish names, both logicals, every nutrient cell a number but, with `blank_every`,
+// every that-many-th cell blank (a logical then has no value).
+void write_air_dry_library(int count, int blank_every) {
   const FeedLibrary library = FeedLibrary::AirDry;
   const FieldList fields = feed_library_fields(library);
   std::vector<std::vector<std::string>> rows;
   char cell[32];
-  for (int r = 1; r <= 150; ++r) {
-    std::vector<std::string> row;
-    for (const DbfField& f : fields) {
-      if (f.type == 'N') {
-        row.push_back(std::to_string(r));
-      } else if (f.type == 'L') {
-        row.push_back(r % 2 ? "T" : "F");
-      } else if (f.name == "YM_ADI") {
-        row.push_back("Yem şığ İĞÜ " + std::to_string(r));
-      } else if (f.name == "GRUBU") {
-        row.push_back(r % 3 ? "Kesif" : "Kaba");
-      } else {
-        std::snprintf(cell, sizeof cell, "%11.4f", r * 1.25 + static_cast<double>(f.name.size()));
-        row.push_back(cell);
-      }
-    }
-    rows.push_back(row);
-  }
-  test::write_library(library, fields, rows);
-  test::write_definitions(test::definition_file(library), test::layout_definitions(library));
-  const std::string path = test::library_file(library);
-  const std::string before = test::bytes_without_date(path);
-  ASSERT_GT(before.size(), 2u * 64 * 1024);
-
-  auto editor = open_editor(library);
-  ASSERT_EQ(editor->row_count(), 150);
-  editor->RMCHANGE = true;
-  recorder().expect("The changes were saved successfully!");
-  editor->KAYDET();
-
-  EXPECT_EQ(test::bytes_without_date(path), before);
-}
-
-// The bytes a save writes, kept in a checked file: the rows the editor holds may change shape, the
-// saved library may not. A library of more than one block with blank and filled cells of every
-// type, edited by an insert, a delete and typed cells, is saved and compared bar the header date.
-TEST(LibrarySave, EditedLibraryIsWrittenAsTheCheckedFile) {
-  const FeedLibrary library = FeedLibrary::AirDry;
-  const FieldList fields = feed_library_fields(library);
-  std::vector<std::vector<std::string>> rows;
-  char cell[32];
-  for (int r = 1; r <= 70; ++r) {
+  for (int r = 1; r <= count; ++r) {
     std::vector<std::string> row;
     for (std::size_t j = 0; j < fields.size(); ++j) {
       const DbfField& f = fields[j];
-      const bool blank = (r + static_cast<int>(j)) % 7 == 0;
+      const bool blank = blank_every > 0 && (r + static_cast<int>(j)) % blank_every == 0;
       if (f.type == 'N') {
         row.push_back(std::to_string(r));
       } else if (f.type == 'L') {
@@ -156,6 +116,32 @@ TEST(LibrarySave, EditedLibraryIsWrittenAsTheCheckedFile) {
   }
   test::write_library(library, fields, rows);
   test::write_definitions(test::definition_file(library), test::layout_definitions(library));
+}
+
+// A library of many blocks with every cell filled: saved unchanged, it is the same file byte for byte
+// as the one written record by record through the server.
+TEST(LibrarySave, FullLibraryOfManyBlocksComesBackByteForByte) {
+  const FeedLibrary library = FeedLibrary::AirDry;
+  write_air_dry_library(150, 0);
+  const std::string path = test::library_file(library);
+  const std::string before = test::bytes_without_date(path);
+  ASSERT_GT(before.size(), 2u * 64 * 1024);
+
+  auto editor = open_editor(library);
+  ASSERT_EQ(editor->row_count(), 150);
+  editor->RMCHANGE = true;
+  recorder().expect("The changes were saved successfully!");
+  editor->KAYDET();
+
+  EXPECT_EQ(test::bytes_without_date(path), before);
+}
+
+// The bytes a save writes, kept in a checked file: the rows the editor holds may change shape, the
+// saved library may not. A library of more than one block with blank and filled cells of every
+// type, edited by an insert, a delete and typed cells, is saved and compared bar the header date.
+TEST(LibrarySave, EditedLibraryIsWrittenAsTheCheckedFile) {
+  const FeedLibrary library = FeedLibrary::AirDry;
+  write_air_dry_library(70, 7);
 
   auto editor = open_editor(library);
   ASSERT_EQ(editor->row_count(), 70);
