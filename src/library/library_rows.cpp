@@ -82,7 +82,7 @@ void LibraryRow::set(std::size_t j, std::string_view text) {
   const std::size_t start = j == 0 ? 0 : ends_[j - 1];
   const std::size_t length = ends_[j] - start;
   text_.replace(start, length, text);
-  // The cells after it move by the difference (unsigned arithmetic wraps back to the right end).
+  // The cells after it move by the difference; a shorter text's wraps round, as unsigned sums do.
   const std::uint32_t shift = static_cast<std::uint32_t>(text.size() - length);
   for (std::size_t k = j; k < ends_.size(); ++k) ends_[k] += shift;
 }

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "library/library_kind.h"
+#include "platform/channel/user_channel.h"
 #include "platform/dbf/dbf_file_io.h"
 #include "platform/dbf/dbf_types.h"
-#include "platform/channel/user_channel.h"
 
 namespace zelk {
 
@@ -35,8 +35,8 @@ struct NutrientDef {
 };
 
 // One row: the texts of its cells one after the other in one buffer, with the end of each, as a
-// record holds its fields. A string per cell took three times the memory, and touching that memory
-// for the first time cost a large library's opening more than the reading did.
+// record holds its fields. A string per cell took twice the memory, and touching that memory for the
+// first time cost a large library's opening more than the reading did.
 class LibraryRow {
  public:
   LibraryRow() = default;
