@@ -124,7 +124,7 @@ DbfValue stored_value(std::string_view text, const DbfField& field) {
       return t[0] == 'T' || t[0] == 't' || t[0] == 'Y' || t[0] == 'y';
     }
     default:
-      return std::string(text);
+      return DbfValue(std::in_place_type<std::string>, text);
   }
 }
 
