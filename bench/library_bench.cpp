@@ -2,10 +2,11 @@
 // does: every record read through the opener's deciphering server into rows, and the rows written
 // back beside the library through the enciphering server, then renamed over it. Every nutrient cell
 // holds a value, so every one of them passes through the cipher.
-// Expected at 5,000 feeds: open under 50 ms, save under 80 ms.
-// The rows of 5,000 feeds take about 15 MB, which an open touches for the first time whenever the
-// allocator gave the last table's memory back; where page faults are slow (some virtual machines)
-// that costs more than the reading itself. The page_faults counter shows how many an iteration took.
+// Expected at 5,000 feeds: open under 50 ms and at most six times the open of 1,000, save under 80 ms.
+// The rows of 5,000 feeds take about 7 MB (one buffer a row). Memory an open touches for the first
+// time, as when the allocator gave the last table's memory back, costs a page fault a page; where
+// those are slow (some virtual machines) that costs more than the reading itself. The page_faults
+// counter shows how many an iteration took.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

@@ -101,8 +101,8 @@ std::vector<std::string> distinct_values(const LibraryTable& table, const std::s
   std::vector<std::string> values;
   const int c = table.field_pos(field);
   if (c == 0) return values;
-  for (const LibraryRow& row : table.rows) {
-    const std::string v = c <= static_cast<int>(row.size()) ? trim_right_blanks(row[static_cast<std::size_t>(c - 1)]) : "";
+  for (int r = 1; r <= static_cast<int>(table.rows.size()); ++r) {
+    const std::string v = trim_right_blanks(table.cell(r, c));
     if (!trim_blanks(v).empty() && std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
   }
   return values;
@@ -128,9 +128,7 @@ std::string next_free_code(const std::string& code, const std::vector<std::strin
 InraCodePlace SYMGRUP(const LibraryTable& table, const std::string& prefix) {
   const int c = table.field_pos("INR_FKOD");
   std::vector<std::string> codes;
-  for (const LibraryRow& row : table.rows) {
-    codes.push_back(c >= 1 && c <= static_cast<int>(row.size()) ? trim_blanks(row[static_cast<std::size_t>(c - 1)]) : "");
-  }
+  for (int r = 1; r <= static_cast<int>(table.rows.size()); ++r) codes.push_back(trim_blanks(table.cell(r, c)));
   const auto has_prefix = [&](const std::string& code) { return code.size() >= 2 && code.substr(0, 2) == prefix; };
   const auto first = std::find_if(codes.begin(), codes.end(), has_prefix);
   if (first == codes.end()) {

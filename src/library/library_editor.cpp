@@ -54,20 +54,24 @@ bool LibraryEditor::open(const std::string& library_path, const std::string& def
   key_columns_ = WRMKEYCOLS;
   table_ = read_open_library();
   notice->hide();
+  warn_of_codes_past_the_column();
   return true;
 }
 
-std::string LibraryEditor::cell(int r, int c) const {
-  if (r < 1 || r > row_count() || c < 1) return {};
-  const LibraryRow& row = table_.rows[static_cast<std::size_t>(r - 1)];
-  return c <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c - 1)] : std::string();
+void LibraryEditor::warn_of_codes_past_the_column() const {
+  if (row_codes_fit(*kind_, table_)) return;
+  const int code = table_.field_pos(kind_->code_field);
+  const std::string limit = std::to_string(library_code_limit(table_.fields[static_cast<std::size_t>(code - 1)]));
+  UYARI(owner, "Warning...",
+        GETFILENAME(crmfile_) + " holds " + std::to_string(row_count()) + " feed ingredients, but its feed codes stop at " +
+            limit + ".\r\n\r\nIt can be saved only when no more than " + limit + " feed ingredients remain.");
 }
+
+std::string LibraryEditor::cell(int r, int c) const { return std::string(table_.cell(r, c)); }
 
 void LibraryEditor::set_cell(int r, int c, const std::string& text) {
   if (r < 1 || r > row_count() || c < 1 || c > static_cast<int>(table_.fields.size())) return;
-  LibraryRow& row = table_.rows[static_cast<std::size_t>(r - 1)];
-  if (static_cast<int>(row.size()) < c) row.resize(static_cast<std::size_t>(c));
-  row[static_cast<std::size_t>(c - 1)] = text;
+  table_.rows[static_cast<std::size_t>(r - 1)].set(static_cast<std::size_t>(c - 1), text);
 }
 
 std::string LibraryEditor::column_caption(int column) const {
@@ -451,15 +455,12 @@ namespace {
 
 double g(double x, double w) { return x > 0.0 ? x / w : 0.0; }
 
-double value_at(const LibraryRow& row, int position) {
-  return position >= 1 && position <= static_cast<int>(row.size()) ? cell_value(row[static_cast<std::size_t>(position - 1)])
-                                                                     : 0.0;
+std::string_view text_at(const LibraryRow& row, int position) {
+  return position >= 1 && position <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(position - 1)]
+                                                                     : std::string_view();
 }
 
-std::string text_at(const LibraryRow& row, int position) {
-  return position >= 1 && position <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(position - 1)]
-                                                                     : std::string();
-}
+double value_at(const LibraryRow& row, int position) { return cell_value(text_at(row, position)); }
 
 }  // namespace
 
@@ -480,7 +481,7 @@ void LibraryEditor::PBDCADHES() {
       const double Cl = value_at(row, p[2]) * grams_per_kg_factor(p[2]);
       const double S = value_at(row, p[3]) * grams_per_kg_factor(p[3]);
       const double D = (g(K, 39) + g(Na, 23) - g(Cl, 35.5) - g(S, 16)) * 1000.0;
-      row[static_cast<std::size_t>(p[4] - 1)] = cell_text(D, 4);
+      row.set(static_cast<std::size_t>(p[4] - 1), cell_text(D, 4));
     });
     return;
   }
@@ -494,7 +495,7 @@ void LibraryEditor::PBDCADHES() {
     const double Cl = value_at(row, p[2]) / d * grams_per_kg_factor(p[2]);
     const double S = value_at(row, p[3]) / d * grams_per_kg_factor(p[3]);
     const double D = (g(K, 39) + g(Na, 23) - g(Cl, 35.5) - g(S, 16)) * 1000.0 * d;
-    row[static_cast<std::size_t>(p[5] - 1)] = cell_text(D, 4);
+    row.set(static_cast<std::size_t>(p[5] - 1), cell_text(D, 4));
   });
 }
 
@@ -512,7 +513,7 @@ void LibraryEditor::PBEDHES() {
     const double Na = value_at(row, p[1]) / d * grams_per_kg_factor(p[1]);
     const double Cl = value_at(row, p[2]) / d * grams_per_kg_factor(p[2]);
     const double E = (g(K, 39) + g(Na, 23) - g(Cl, 35.5)) * 1000.0 * d;
-    row[static_cast<std::size_t>(p[4] - 1)] = cell_text(E, 4);
+    row.set(static_cast<std::size_t>(p[4] - 1), cell_text(E, 4));
   });
 }
 
@@ -521,6 +522,8 @@ void LibraryEditor::PBEDHES() {
 int LibraryEditor::RMINDEDIT(int r, bool new_feed, bool insert) {
   FeedRecordForms* forms = feed_record_forms();
   if (forms == nullptr) return r;
+  // A new feed that could not be placed is refused before anything is typed into its form.
+  if (new_feed && !room_for_row()) return r;
   const std::optional<FormFeed> feed = forms->open_form(owner, *kind_, table_, r, cbmfile_, new_feed, insert);
   if (!feed) return r;
   int current = r;
@@ -596,7 +599,7 @@ void LibraryEditor::place_form_feed(const FormFeed& feed, int r, bool insert, in
 // --- saving and closing -----------------------------------------------------------------------
 
 void LibraryEditor::RMATRIXKAYDI() {
-  if (!write_library_rows(*kind_, crmfile_, table_, file_system)) return;
+  if (!write_library_rows(*kind_, crmfile_, table_, owner, file_system)) return;
   key_columns_ = WRMKEYCOLS;
   RMCHANGE = false;
   LRMSAVED = true;

@@ -29,7 +29,8 @@ class LibraryEditor {
   LibraryEditor() = default;
 
   // Reads the definitions and the library of the kind in CRMTYPE (the notice "Reading data... Please
-  // wait!" meanwhile). False after the opener's message: the window then closes.
+  // wait!" meanwhile). False after the opener's message: the window then closes. A library with more
+  // feeds than its codes can number opens with a warning; Save then refuses until enough are gone.
   bool open(const std::string& library_path, const std::string& definition_path);
 
   const LibraryKindRow& kind() const { return *kind_; }
@@ -112,6 +113,8 @@ class LibraryEditor {
 
  private:
   void renumber_from(int r);
+  // Says so when the library already holds more rows than its code column can number.
+  void warn_of_codes_past_the_column() const;
   // FALSE, after saying so, when the next row's code would not fit the code column.
   bool room_for_row() const;
   int field_of(const std::string& part_name, std::initializer_list<const char*> layout_names) const;

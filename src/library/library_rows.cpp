@@ -7,9 +7,11 @@
 #include "core/data/data_openers.h"
 #include "core/file_helpers.h"
 #include "core/library/crypt_db_server.h"
+#include "core/library/library_codes.h"
 #include "core/messages.h"
 #include "core/number_cells.h"
 #include "core/turkish_text.h"
+#include "platform/dbf/dbf_layout.h"
 
 namespace zelk {
 namespace {
@@ -25,14 +27,13 @@ bool write_new_table(const std::string& temp, const LibraryTable& table, DbfFile
                      std::string& reason) {
   const CRYPTDBSERVER& library = *ORMSERVER;
   const std::vector<DbfField>& fields = library.fields();
-  const std::string no_text;
   std::string record;
   std::string unfit;
   const auto record_of = [&](std::uint32_t n) -> std::string_view {
     const LibraryRow& row = table.rows[n - 1];
     record.assign(library.record_length(), ' ');
     for (std::size_t j = 0; j < fields.size(); ++j) {
-      const std::string& text = j < row.size() ? row[j] : no_text;
+      const std::string_view text = j < row.size() ? row[j] : std::string_view();
       if (!library.encode(static_cast<int>(j) + 1, stored_value(text, fields[j]), record) && unfit.empty()) {
         unfit = "The value does not fit the type of the field \"" + fields[j].name + "\".";
       }
@@ -67,6 +68,36 @@ bool same_field_name(std::string_view a, std::string_view b) {
          });
 }
 
+LibraryRow::LibraryRow(std::initializer_list<std::string_view> cells) {
+  for (const std::string_view cell : cells) push_back(cell);
+}
+
+void LibraryRow::push_back(std::string_view text) {
+  text_.append(text);
+  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void LibraryRow::set(std::size_t j, std::string_view text) {
+  while (ends_.size() <= j) ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  const std::size_t start = j == 0 ? 0 : ends_[j - 1];
+  const std::size_t length = ends_[j] - start;
+  text_.replace(start, length, text);
+  // The cells after it move by the difference; a shorter text's wraps round, as unsigned sums do.
+  const std::uint32_t shift = static_cast<std::uint32_t>(text.size() - length);
+  for (std::size_t k = j; k < ends_.size(); ++k) ends_[k] += shift;
+}
+
+void LibraryRow::clear() {
+  text_.clear();
+  ends_.clear();
+}
+
+std::string_view LibraryTable::cell(int r, int c) const {
+  if (r < 1 || r > static_cast<int>(rows.size()) || c < 1) return {};
+  const LibraryRow& row = rows[static_cast<std::size_t>(r - 1)];
+  return c <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c - 1)] : std::string_view();
+}
+
 int LibraryTable::field_pos(std::string_view name) const {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (same_field_name(fields[i].name, name)) return static_cast<int>(i) + 1;
@@ -81,7 +112,7 @@ std::string row_text(DbfValue value, const DbfField& field) {
   return field.type == 'C' ? std::string(static_cast<std::size_t>(field.width), ' ') : std::string();
 }
 
-DbfValue stored_value(const std::string& text, const DbfField& field) {
+DbfValue stored_value(std::string_view text, const DbfField& field) {
   switch (field.type) {
     case 'N': {
       if (trim_blanks(text).empty()) return {};
@@ -93,7 +124,7 @@ DbfValue stored_value(const std::string& text, const DbfField& field) {
       return t[0] == 'T' || t[0] == 't' || t[0] == 'Y' || t[0] == 'y';
     }
     default:
-      return text;
+      return DbfValue(std::in_place_type<std::string>, text);
   }
 }
 
@@ -133,21 +164,44 @@ LibraryTable read_open_library() {
   table.fields = server.fields();
   const int count = server.field_count();
   table.rows.reserve(server.record_count());
+  // Each row is built in one reused row and copied out at its exact size.
+  LibraryRow row;
   for (server.go_top(); !server.eof(); server.skip()) {
-    LibraryRow row;
-    row.reserve(static_cast<std::size_t>(count));
+    row.clear();
     for (int pos = 1; pos <= count; ++pos) {
       row.push_back(row_text(server.FIELDGET(pos), table.fields[static_cast<std::size_t>(pos - 1)]));
     }
-    table.rows.push_back(std::move(row));
+    table.rows.push_back(row);
   }
   server.close();
   ORMSERVER.reset();
   return table;
 }
 
+bool row_codes_fit(const LibraryKindRow& kind, const LibraryTable& table) {
+  const int pos = table.field_pos(kind.code_field);
+  if (pos == 0) return true;
+  const DbfField& field = table.fields[static_cast<std::size_t>(pos - 1)];
+  if (kind.renumbers) return library_code_fits(field, static_cast<long long>(table.rows.size()));
+  for (const LibraryRow& row : table.rows) {
+    if (row.size() < static_cast<std::size_t>(pos)) continue;
+    const DbfValue code = stored_value(row[static_cast<std::size_t>(pos - 1)], field);
+    // What the column cannot hold is stored as asterisks, or cut short.
+    if (const auto* number = std::get_if<double>(&code)) {
+      if (format_number(*number, field.width, field.decimals).find('*') != std::string::npos) return false;
+    } else if (const auto* text = std::get_if<std::string>(&code)) {
+      if (utf8_length(trim_right_blanks(*text)) > static_cast<std::size_t>(field.width)) return false;
+    }
+  }
+  return true;
+}
+
 bool write_library_rows(const LibraryKindRow& kind, const std::string& library_path,
-                        const LibraryTable& table, DbfFileSystem* fs) {
+                        const LibraryTable& table, WindowHandle owner, DbfFileSystem* fs) {
+  if (!row_codes_fit(kind, table)) {
+    ERRMESS(owner, kLibraryFullText);
+    return false;
+  }
   // The opener checks the file, takes the exclusive lock and sets the key the library is read with.
   if (!open_library_of_kind(kind, library_path)) return false;
   const std::string target = ORMSERVER->path();

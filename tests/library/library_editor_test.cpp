@@ -272,6 +272,43 @@ TEST(LibraryRowsInsert, ARowWhoseCodeDoesNotFitIsRefused) {
   EXPECT_FALSE(editor->RMCHANGE);
 }
 
+// Counts the record forms opened; each is cancelled.
+class CancelledForms final : public FeedRecordForms {
+ public:
+  CancelledForms() : previous_(install_feed_record_forms(this)) {}
+  ~CancelledForms() override { install_feed_record_forms(previous_); }
+  std::vector<bool> opened;  // new_feed of each
+  std::optional<FormFeed> open_form(WindowHandle, const LibraryKindRow&, const LibraryTable&, int, const std::string&,
+                                    bool new_feed, bool) override {
+    opened.push_back(new_feed);
+    return std::nullopt;
+  }
+
+ private:
+  FeedRecordForms* previous_;
+};
+
+// Insert and Add Feed Ing. in a full library are refused before their form opens, so nothing typed is
+// lost; the form of an existing feed still opens.
+TEST(LibraryRowsInsert, AFullLibraryRefusesTheNewFeedFormBeforeItOpens) {
+  auto editor = five_feeds();
+  while (editor->row_count() < 999) editor->table().rows.push_back(editor->table().rows.back());
+  CancelledForms forms;
+  for (const bool insert : {true, false}) {
+    recorder().expect(kLibraryFullText);
+    EXPECT_EQ(editor->RMINDEDIT(3, true, insert), 3);
+  }
+  EXPECT_TRUE(forms.opened.empty());
+  EXPECT_EQ(editor->RMINDEDIT(3, false, false), 3);
+  EXPECT_EQ(forms.opened, std::vector<bool>{false});
+  EXPECT_EQ(editor->row_count(), 999);
+  EXPECT_FALSE(editor->RMCHANGE);
+  // One row fewer, and the new feed's form opens.
+  editor->DODELETE(1);
+  editor->RMINDEDIT(3, true, true);
+  EXPECT_EQ(forms.opened, (std::vector<bool>{false, true}));
+}
+
 TEST(LibraryCodes, FitTheDigitsOfTheCodeField) {
   struct Case {
     DbfField field;
@@ -282,6 +319,8 @@ TEST(LibraryCodes, FitTheDigitsOfTheCodeField) {
                         Case{{"CODE", 'C', 4, 0}, 9999, true}, Case{{"CODE", 'C', 4, 0}, 10000, false},
                         Case{{"FD_INDEX", 'N', 5, 1}, 999, true}, Case{{"FD_INDEX", 'N', 5, 1}, 1000, false}}) {
     EXPECT_EQ(library_code_fits(c.field, c.code), c.fits) << c.field.name << " " << c.code;
+    if (c.fits) EXPECT_GE(library_code_limit(c.field), c.code) << c.field.name;
+    else EXPECT_EQ(library_code_limit(c.field), c.code - 1) << c.field.name;
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace zelk {
 
+// The largest code (a row number) the code field's digits hold.
+long long library_code_limit(const DbfField& code_field);
 // TRUE when `code` (a row number, from 1) fits the code field's digits.
 bool library_code_fits(const DbfField& code_field, long long code);
 

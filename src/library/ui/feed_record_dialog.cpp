@@ -69,12 +69,6 @@ int typed_decimals(const std::string& text) {
   return std::min(digits, 4);
 }
 
-std::string cell_of(const LibraryTable& table, int record, int column) {
-  if (record < 1 || record > static_cast<int>(table.rows.size()) || column < 1) return {};
-  const LibraryRow& row = table.rows[static_cast<std::size_t>(record - 1)];
-  return column <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(column - 1)] : std::string();
-}
-
 }  // namespace
 
 FeedRecordDialog::FeedRecordDialog(QWidget* owner, const RecordDialogVariant& variant, const LibraryTable& table,
@@ -198,7 +192,7 @@ bool FeedRecordDialog::read_rows() {
     NutrientRow row{d.NUM, d.NAME, d.ABRRE, d.UNIT, "", "", d.DECIM.value_or(0)};
     const int column = first + k++;
     if (variant_.edit && column <= static_cast<int>(table_->fields.size())) {
-      row.OVALUE = cell_of(*table_, record_, column);
+      row.OVALUE = std::string(table_->cell(record_, column));
     }
     row.AVALUE = variant_.edit ? row.OVALUE : std::string(11, ' ');
     rows_.push_back(std::move(row));
@@ -228,7 +222,7 @@ bool FeedRecordDialog::POSTINIT() {
       if (c.prompt == nullptr) box->setEditText(QString());
     }
     if (c.field == nullptr || !variant_.edit) continue;
-    const QString value = QString::fromStdString(trim_right_blanks(cell_of(*table_, record_, table_->field_pos(c.field))));
+    const QString value = QString::fromStdString(trim_right_blanks(table_->cell(record_, table_->field_pos(c.field))));
     if (c.kind == HeadControl::Kind::Edit) edits_[c.name]->setText(value);
     if (c.kind == HeadControl::Kind::Combo) combos_[c.name]->setEditText(value);
   }

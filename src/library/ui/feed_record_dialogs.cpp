@@ -39,8 +39,7 @@ QString code_text(int n, int width) {
 
 int record_code(const LibraryTable& table, int record, const char* field) {
   const int c = table.field_pos(field);
-  if (record < 1 || record > static_cast<int>(table.rows.size()) || c == 0) return 0;
-  return static_cast<int>(cell_value(table.rows[static_cast<std::size_t>(record - 1)][static_cast<std::size_t>(c - 1)]));
+  return c == 0 ? 0 : static_cast<int>(cell_value(table.cell(record, c)));
 }
 
 // --- the rows of the family ---------------------------------------------------------------------------
@@ -544,7 +543,7 @@ void YM_YAZ_INR_DDLG::fill_hand_back(FeedHandBack& back, bool save_as) {
   if (!save_as) return;
   std::vector<std::string> codes;
   const int c = table().field_pos("INR_FKOD");
-  for (const LibraryRow& row : table().rows) codes.push_back(c >= 1 ? row[static_cast<std::size_t>(c - 1)] : "");
+  for (int r = 1; r <= static_cast<int>(table().rows.size()); ++r) codes.push_back(std::string(table().cell(r, c)));
   back.CYYINRFKOD = next_free_code(back.CYYINRFKOD, codes);
 }
 

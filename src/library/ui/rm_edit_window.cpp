@@ -29,6 +29,33 @@ namespace {
 namespace C = editor_control;
 namespace M = editor_menu;
 
+// The editor's rows as the grid reads and writes them.
+class LibraryRowsAdapter final : public RowAdapter {
+ public:
+  LibraryRowsAdapter(std::vector<LibraryRow>& rows, std::vector<GridField> fields)
+      : rows_(&rows), fields_(std::move(fields)) {}
+  int size() const override { return static_cast<int>(rows_->size()); }
+  QVariant get(int row, int field) const override {
+    const LibraryRow& r = (*rows_)[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(field);
+    return text_cell_value(at < r.size() ? r[at] : std::string_view(), at < fields_.size() ? &fields_[at] : nullptr);
+  }
+  void set(int row, int field, const QVariant& value) override {
+    (*rows_)[static_cast<std::size_t>(row)].set(static_cast<std::size_t>(field), grid_text(value).toStdString());
+  }
+  bool append(const std::vector<GridField>& fields) override {
+    LibraryRow row;
+    for (const GridField& f : fields) row.push_back(blank_cell_text(f));
+    rows_->push_back(std::move(row));
+    return true;
+  }
+  void erase(int row) override { rows_->erase(rows_->begin() + row); }
+
+ private:
+  std::vector<LibraryRow>* rows_;
+  std::vector<GridField> fields_;
+};
+
 struct ButtonRow {
   int id;
   const char* member;
@@ -210,7 +237,7 @@ bool RM_EDIT_WINDOW::POSTINIT() {
 void RM_EDIT_WINDOW::set_up_grid() {
   std::vector<GridField> fields;
   for (const auto& f : editor_.table().fields) fields.push_back({f.name, f.type, f.width, f.decimals});
-  server_ = std::make_unique<ArrayServer>(fields, std::make_unique<TextRowsAdapter>(editor_.table().rows, fields));
+  server_ = std::make_unique<ArrayServer>(fields, std::make_unique<LibraryRowsAdapter>(editor_.table().rows, fields));
   if (!server_->used()) return;
   browser_->USE(server_.get());
   browser_->set_editable(editor_.kind().grid_editable);

@@ -29,13 +29,19 @@ QString grid_text(const QVariant& value) {
 TextRowsAdapter::TextRowsAdapter(std::vector<std::vector<std::string>>& rows, std::vector<GridField> fields)
     : rows_(&rows), fields_(std::move(fields)) {}
 
+QVariant text_cell_value(std::string_view text, const GridField* field) {
+  if (field != nullptr && field->type == 'L') {
+    return QVariant(!text.empty() && (text[0] == 'T' || text[0] == 't' || text[0] == 'Y'));
+  }
+  return QVariant(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string blank_cell_text(const GridField& field) { return field.type == 'L' ? "F" : std::string(); }
+
 QVariant TextRowsAdapter::get(int row, int field) const {
   const auto& r = (*rows_)[static_cast<std::size_t>(row)];
-  const bool logical = field < static_cast<int>(fields_.size()) && fields_[field].type == 'L';
-  if (field >= static_cast<int>(r.size())) return logical ? QVariant(false) : QVariant(QString());
-  const std::string& text = r[static_cast<std::size_t>(field)];
-  if (logical) return QVariant(!text.empty() && (text[0] == 'T' || text[0] == 't' || text[0] == 'Y'));
-  return QVariant(QString::fromStdString(text));
+  const GridField* f = field < static_cast<int>(fields_.size()) ? &fields_[static_cast<std::size_t>(field)] : nullptr;
+  return text_cell_value(field < static_cast<int>(r.size()) ? std::string_view(r[static_cast<std::size_t>(field)]) : std::string_view(), f);
 }
 
 void TextRowsAdapter::set(int row, int field, const QVariant& value) {
@@ -46,7 +52,7 @@ void TextRowsAdapter::set(int row, int field, const QVariant& value) {
 
 bool TextRowsAdapter::append(const std::vector<GridField>& fields) {
   std::vector<std::string> row;
-  for (const auto& f : fields) row.push_back(f.type == 'L' ? "F" : std::string());
+  for (const auto& f : fields) row.push_back(blank_cell_text(f));
   rows_->push_back(std::move(row));
   return true;
 }

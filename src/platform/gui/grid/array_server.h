@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/grid/grid_types.h"
@@ -152,5 +153,9 @@ class ArrayServer {
 
 // Text of a value as a grid cell shows it.
 QString grid_text(const QVariant& value);
+// The value a text row gives the grid for a field (a logical one as a check mark; `field` null: past
+// the structure), and the text a text row's new blank row holds in a field.
+QVariant text_cell_value(std::string_view text, const GridField* field);
+std::string blank_cell_text(const GridField& field);
 
 }  // namespace zelk
