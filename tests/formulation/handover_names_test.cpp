@@ -49,13 +49,17 @@ std::vector<std::string> row_names(const RowList& rows) {
   return names;
 }
 
+void append_names(std::vector<std::string>& names, const RowList& rows) {
+  for (std::string& n : row_names(rows)) names.push_back(std::move(n));
+}
+
 // Every name each model of a family can hand over, over the animals that give it all its rows.
 std::vector<std::string> nrc1989_names() {
   std::vector<std::string> names;
   for (const nrc::Nrc1989Inputs& in : {nrc::worked::heifer(), nrc::worked::cow(), nrc::worked::bull()}) {
     nrc::NUTREQESTIMATE m(in);
     m.build_rows();
-    for (std::string& n : row_names(m.ABMREQM)) names.push_back(std::move(n));
+    append_names(names, m.ABMREQM);
   }
   return names;
 }
@@ -68,7 +72,7 @@ std::vector<std::string> nrc2001_names() {
     m.NDMI = m.NDMICALC = 20;
     m.MINERALCOMPUTATIONS();
     m.build_rows();
-    for (std::string& n : row_names(m.ABMREQM)) names.push_back(std::move(n));
+    append_names(names, m.ABMREQM);
   }
   return names;
 }
@@ -81,7 +85,7 @@ std::vector<std::string> beef_names() {
     in.NCANAG = 450, in.NBSAGIR = 600, in.NICAARTISI = 1.2;
     nrc::NR_BEEF_CATLE m(in);
     m.build_rows();
-    for (std::string& n : row_names(m.ABMREQM)) names.push_back(std::move(n));
+    append_names(names, m.ABMREQM);
   }
   return names;
 }
@@ -94,7 +98,7 @@ std::vector<std::string> nrc2001_evaluation_names() {
     m.AENPARTTAB.assign(6, std::vector<nrc::Nrc01Cell>(8));
     m.NDMITOT = m.NDMICURR = m.NDMIPRED = 20;
     m.SETREQUIRARRAY();
-    for (std::string& n : row_names(m.ABMREQM)) names.push_back(std::move(n));
+    append_names(names, m.ABMREQM);
   }
   return names;
 }
@@ -105,7 +109,7 @@ std::vector<std::string> nasem_evaluation_names() {
   for (const char* type : {"Calf", "Heifer", "Lactating Cow", "Dry Cow"}) {
     const std::optional<RowList> rows = nasem_eval::requirement_rows(type, {}, vitamins, 20);
     if (!rows) continue;
-    for (std::string& n : row_names(*rows)) names.push_back(std::move(n));
+    append_names(names, *rows);
   }
   return names;
 }
@@ -121,7 +125,7 @@ std::vector<std::string> inra_names() {
   for (const inra::InraInputs& animal : animals) {
     const std::optional<RequirementModelResult> result = inra::inra_row_result(animal);
     if (!result) continue;
-    for (std::string& n : row_names(result->rows)) names.push_back(std::move(n));
+    append_names(names, result->rows);
   }
   return names;
 }
