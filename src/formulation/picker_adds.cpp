@@ -1,8 +1,10 @@
 #include "formulation/picker_adds.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "shell_api/match_question.h"
+#include "core/library/feed_library_layouts.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/inra_feed_name.h"
 #include "core/problem/problem_text.h"
@@ -165,9 +167,8 @@ class FeedAdder {
       cells.resize(c, kBlankCell);
       cells[c - 1] = kBlankCell;
       const std::string name = p_.AAKTBMADI[j];
-      // Library columns are found without regard to letter case: the INRA table's "Ca" is a ration's "CA".
-      if (library_.has_field(name)) {
-        cells[c - 1] = library_cell(library_, v_, name, unit_of(j));
+      if (const std::optional<std::size_t> column = nutrient_column(fields_, name)) {
+        cells[c - 1] = library_cell(library_, v_, fields_[*column], unit_of(j));
       } else if (static_cast<int>(j) == quantity_row) {
         cells[c - 1] = v_.centred_feed_quantity ? centre(v_.feed_quantity_cell, 11)
                                                 : problem_text::str_num(1.0, 11, 4);

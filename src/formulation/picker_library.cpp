@@ -99,8 +99,6 @@ std::vector<std::string> PickerLibrary::field_names() const {
   return names;
 }
 
-bool PickerLibrary::has_field(std::string_view name) const { return open_ && ORMSERVER->field_pos(name) > 0; }
-
 std::string PickerLibrary::text(std::string_view column) const {
   if (!open_ || ORMSERVER->field_pos(column) <= 0) return {};
   return value_text(ORMSERVER->FIELDGET(column));

@@ -51,7 +51,6 @@ class PickerLibrary final : public LibraryValueSource {
   std::size_t record_count() const;
   void go_to(std::size_t record);
   std::vector<std::string> field_names() const;
-  bool has_field(std::string_view name) const;
   // The current record's column as text (numbers without decimals when whole), padded as stored;
   // empty for a column the library does not have.
   std::string text(std::string_view column) const;

@@ -1,6 +1,8 @@
 #include "core/library/feed_library_layouts.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace zelk {
 namespace {
@@ -150,6 +152,26 @@ std::vector<std::string> feed_library_plain_columns(FeedLibrary library) {
       return {"CODE", "FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC"};
   }
   return {};
+}
+
+std::optional<std::size_t> nutrient_column(const std::vector<std::string>& columns, std::string_view nutrient) {
+  const auto first = [&](auto&& same) -> std::optional<std::size_t> {
+    const auto at = std::find_if(columns.begin(), columns.end(), same);
+    if (at == columns.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - columns.begin());
+  };
+  const auto folded = [](std::string_view text) {
+    std::string out;
+    for (const char c : text) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+  };
+  if (auto exact = first([&](const std::string& c) { return c == nutrient; })) return exact;
+  const std::string name = folded(nutrient);
+  if (auto any_case = first([&](const std::string& c) { return folded(c) == name; })) return any_case;
+  if (name.find('-') == std::string::npos) return std::nullopt;
+  std::string plain = name;
+  plain.erase(std::remove(plain.begin(), plain.end(), '-'), plain.end());
+  return first([&](const std::string& c) { return folded(c) == plain; });
 }
 
 FieldList KMM_STRCREATE() { return feed_library_fields(FeedLibrary::DryMatter); }

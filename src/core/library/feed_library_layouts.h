@@ -11,6 +11,8 @@
 //     logical columns are never enciphered.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,12 @@ FieldList HKM_STRCREATE();        // "MATNRC7.DBF", air-dry regular library
 FieldList NRCMAT_STRUCTCREATE();  // "ZNRC01KUMAD.DBF"
 FieldList INMAT_STRCREATE();      // "IFUSKUMAD.DBF"
 FieldList NASMAT_STRUCTCREATE();  // "NASEMKUMAD.DBF"
+
+// The place in `columns` of the library column a problem's nutrient row reads, nothing when the library
+// has none. The same name wins; then the name in another letter case (INRA libraries made before spell
+// "Ca" and "VitA" where the INRA models say "CA" and "VITA"); then, for a name no column can carry, the
+// name without its hyphens (the NRC models' "VIT-A" is the dry-matter library's "VITA").
+std::optional<std::size_t> nutrient_column(const std::vector<std::string>& columns, std::string_view nutrient);
 
 // The nutrient-definition table: NUM, NAME, ABRRE, UNIT, DECIM; the same for every library.
 FieldList nutrient_definition_fields();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell_api/match_question.h"
+#include "core/library/feed_library_layouts.h"
 #include "core/problem/matrix_helpers.h"
 #include "core/problem/problem_load.h"
 #include "core/problem/problem_text.h"
@@ -165,9 +166,14 @@ bool AKTPRODIZOLUSTUR::RMATRISDENOKU() {
 
   std::vector<std::string> columns;
   GETFLDARROFRM(*library, columns);
+  // The library column nutrient row j reads, empty when the library has none.
+  const auto column_of = [&](std::size_t j) {
+    const std::optional<std::size_t> at = nutrient_column(columns, p.AAKTBMADI[j]);
+    return at ? columns[*at] : std::string();
+  };
   for (std::size_t j = 0; j < p.AAKTBMADI.size();) {
     const std::string name = p.AAKTBMADI[j];
-    if (is_standard(p, j, choice) || position(columns, name)) {
+    if (is_standard(p, j, choice) || !column_of(j).empty()) {
       ++j;
       continue;
     }
@@ -201,10 +207,10 @@ bool AKTPRODIZOLUSTUR::RMATRISDENOKU() {
     const std::string price = library->value("FIATI");
     if (!is_blank(price)) p.AAKTYM[i][feed_col::YMPRICE] = price;
     for (std::size_t j = 0; j < p.AAKTBMADI.size(); ++j) {
-      if (is_standard(p, j, choice) || !position(columns, p.AAKTBMADI[j])) continue;
-      p.AAKTMAT[j][i] = nrc_ration ? CONVERTVALUE(*library, p.AAKTBMADI[j],
-                                                  p.AAKTBM[j][nutrient_col::BMUNIT], "Y")
-                                   : library->value(p.AAKTBMADI[j]);
+      const std::string column = column_of(j);
+      if (is_standard(p, j, choice) || column.empty()) continue;
+      p.AAKTMAT[j][i] = nrc_ration ? CONVERTVALUE(*library, column, p.AAKTBM[j][nutrient_col::BMUNIT], "Y")
+                                   : library->value(column);
     }
   }
 
@@ -213,8 +219,8 @@ bool AKTPRODIZOLUSTUR::RMATRISDENOKU() {
     std::string unit;
     if (is_standard(p, j, choice)) {
       unit = choice.standard_unit;
-    } else if (position(columns, p.AAKTBMADI[j])) {
-      const std::string stored = library->definition_unit(p.AAKTBMADI[j]);
+    } else if (const std::string column = column_of(j); !column.empty()) {
+      const std::string stored = library->definition_unit(column);
       // A compound feed's limits of such a nutrient were loaded per Mcal (or g); its library values
       // follow them, or the rows would hold limits per Mcal against values per kcal.
       const std::string fixed = p.is_ration() ? std::string() : compound_unit_fix(p.AAKTBMADI[j], stored);

@@ -98,5 +98,19 @@ TEST(FeedLibraryLayout, TablesAreKnownByTheirExactFileName) {
   EXPECT_EQ(feed_library_by_file("OTHER.DBF"), nullptr);
 }
 
+// Which column a problem's nutrient row reads: its own name first, then another case, then the name
+// without hyphens; never a column that only begins like it.
+TEST(NutrientColumn, SameNameThenAnyCaseThenWithoutHyphens) {
+  const std::vector<std::string> columns = {"KOD", "DM", "Ca", "CA", "CAABS", "VitA", "VITD", "VIT_E"};
+  const struct {
+    const char* nutrient;
+    std::optional<std::size_t> column;
+  } cases[] = {{"CA", 3},          {"Ca", 2},          {"ca", 2},          {"CAABS", 4},  {"VITA", 5},
+               {"VIT-A", 5},       {"VIT-D", 6},       {"vit-d", 6},       {"VIT-E", std::nullopt},
+               {"C", std::nullopt}, {"CAAB", std::nullopt}, {"DM-", 1},    {"", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(nutrient_column(columns, c.nutrient), c.column) << c.nutrient;
+  EXPECT_EQ(nutrient_column({}, "VIT-A"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zelk

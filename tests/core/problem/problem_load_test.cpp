@@ -292,6 +292,22 @@ class MatrixFromLibrary : public ProblemLoad {
     install_match_question(previous_match_);
     ProblemLoad::TearDown();
   }
+  // The NRC ration's three feeds in a library of DM, NE_L and one more nutrient column.
+  void stock_nrc_library(const char* column, const char* unit, const char* value) {
+    Library& library = libraries_.air_dry;
+    library.fields = {"YM_KODU", "YM_ADI", "GRUBU", "FIATI", "DM", "NE_L", column};
+    library.units = {{"DM", "%"}, {"NE_L", "MCAL/KG"}, {column, unit}};
+    library.rows.clear();
+    for (const char* name : {"Yonca kuru otu", "Mısır silajı", "Arpa"}) {
+      library.rows.push_back({{"YM_ADI", name}, {"DM", "90.0000"}, {"NE_L", "     1.5000"}, {column, value}});
+    }
+  }
+  // Loads from the library; a matching question would stop the load.
+  int load_without_question() {
+    LRMATRIS = true;
+    matches_.answers = {{0, 0}};
+    return load();
+  }
   Libraries libraries_;
   Matches matches_;
   ProblemLibraryOpener* previous_opener_ = nullptr;
@@ -359,21 +375,33 @@ TEST_F(MatrixFromLibrary, NrcRationKmtBecomesTheUnmatchedDmiRow) {
   p.AAKTBM[0][nutrient_col::BMNAME] = problem_text::pad_right("KMT", 15);
   p.AAKTBM[0][nutrient_col::BMUNIT] = problem_text::pad_right("Kg", 11);
   save_example();
-  Library& library = libraries_.air_dry;
-  library.fields = {"YM_KODU", "YM_ADI", "GRUBU", "FIATI", "DM", "NE_L", "CP"};
-  library.units = {{"DM", "%"}, {"NE_L", "MCAL/KG"}, {"CP", "%DM"}};
-  library.rows.clear();
-  for (const char* name : {"Yonca kuru otu", "Mısır silajı", "Arpa"}) {
-    library.rows.push_back({{"YM_ADI", name}, {"DM", "90.0000"}, {"NE_L", "1.5000"}, {"CP", "10.0000"}});
-  }
-  LRMATRIS = true;
-  matches_.answers = {{0, 0}};  // a question would stop the load
-  ASSERT_EQ(load(), 1);
+  stock_nrc_library("CP", "%DM", "10.0000");
+  ASSERT_EQ(load_without_question(), 1);
   EXPECT_TRUE(matches_.names.empty());
   EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"DMI", "NE_L", "CP"}));
   EXPECT_EQ(trim(p.AAKTBM[0][nutrient_col::BMNAME]), "DMI");
   EXPECT_EQ(p.AAKTBMBIRIM[0], "Kg/Day");
   EXPECT_EQ(p.AAKTMAT[0], CellRow(3, "  1.0000   "));
+}
+
+// The NRC models' "VIT-A" reads the dry-matter library's "VITA" (no column name holds a hyphen), and a
+// name in another letter case its column, with no question: the rows keep their names.
+TEST_F(MatrixFromLibrary, NrcRationRowsReadTheirColumnsByHyphenFreeAndAnyCaseNames) {
+  test::make_nrc_ration();
+  ActiveProblem& p = active_problem();
+  for (const auto& [j, name] : {std::pair<std::size_t, const char*>{1, "ne_l"}, {2, "VIT-A"}}) {
+    p.AAKTBMADI[j] = name;
+    p.AAKTBM[j][nutrient_col::BMNAME] = problem_text::pad_right(name, 15);
+  }
+  p.AAKTBMO[0][ratio_col::BMONAME1] = problem_text::pad_right("ne_l", 15);
+  save_example();
+  stock_nrc_library("VITA", "IU/KG", "  5000.0000");
+  ASSERT_EQ(load_without_question(), 1);
+  EXPECT_TRUE(matches_.names.empty());
+  EXPECT_EQ(p.AAKTBMADI, (std::vector<std::string>{"DMI", "ne_l", "VIT-A"}));
+  EXPECT_EQ(p.AAKTMAT[1], CellRow(3, "     1.5000"));
+  EXPECT_EQ(p.AAKTMAT[2], CellRow(3, "  5000.0000"));
+  EXPECT_EQ(p.AAKTBMBIRIM[2], "IU/Day");
 }
 
 // The standard row is found by its name, so dropping a nutrient before it never lets the library

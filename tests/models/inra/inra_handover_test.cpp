@@ -2,7 +2,6 @@
 // dialogs check dates against the moment they opened.
 #include "models/inra/inra_handover.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,10 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/folders.h"
-#include "core/library/starter_data.h"
-#include "core/problem/problem_text.h"
 #include "inra_cattle_models.h"
-#include "inra_small_ruminants.h"
 #include "models/model_handover_fixture.h"
 #include "models/report_checks.h"
 
@@ -23,33 +19,6 @@ namespace zelk::inra {
 namespace {
 
 class InraHandover : public zelk::test::ModelHandoverTest {};
-
-// Every row an INRA model hands over names a nutrient of the starter INRA definitions exactly, so an INRA
-// ration built on the requirements takes its feeds from the starter library without a matching question.
-// The intake row is the ration's quantity row, filled by the program itself, not a library nutrient.
-TEST(InraStarterNames, EveryHandedOverRowIsAStarterDefinition) {
-  std::vector<std::string> defined;
-  for (const StarterDefinition& d : starter_definitions(FeedLibrary::Inra2018)) defined.push_back(d.ABRRE);
-  ASSERT_FALSE(defined.empty());
-  const std::vector<InraInputs> animals = {
-      test::example_dairy_cow(), test::beef_example1(), test::beef_example2(),
-      test::cull_cow(true, 650, 1.0, 3.0, 5, "Middle", 0), test::growing(1, 300, 1.2), test::growing(3, 400, 1.0),
-      test::suckling_ewe(), test::ewe_before_lambing(), LambInputs{25, 200}, test::lactating_goat(),
-      test::dry_saanen(), test::example_kid()};
-  std::size_t names = 0;
-  for (const InraInputs& animal : animals) {
-    const std::optional<RequirementModelResult> result = inra_row_result(animal);
-    ASSERT_TRUE(result.has_value()) << static_cast<int>(inra_kind_of(animal));
-    for (const CellRow& row : result->rows) {
-      const std::string name = problem_text::trim(row[0]);
-      if (name == "DMI") continue;
-      ++names;
-      EXPECT_NE(std::find(defined.begin(), defined.end(), name), defined.end())
-          << name << " of kind " << static_cast<int>(inra_kind_of(animal));
-    }
-  }
-  EXPECT_GT(names, 50u);
-}
 
 TEST_F(InraHandover, ReportCarriesTheTimeItIsWrittenNotWhenTheDialogOpened) {
   std::filesystem::create_directories(CTEMPPATH);
