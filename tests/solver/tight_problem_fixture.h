@@ -366,13 +366,6 @@ inline MixInputs generate_boundary_ration(std::uint64_t seed) {
 
 namespace zelk::test {
 
-inline SimplexStatus glpk_end(int glpk_status) {
-  if (glpk_status == GLP_OPT) return SimplexStatus::Optimal;
-  if (glpk_status == GLP_NOFEAS) return SimplexStatus::Infeasible;
-  if (glpk_status == GLP_UNBND) return SimplexStatus::Unbounded;
-  return SimplexStatus::Failed;
-}
-
 // One programme solved by our core under the ration's rules and by GLPK, and by GLPK's exact simplex
 // wherever the two differ in status or in cost by more than `agree` (relative).
 //
@@ -417,6 +410,125 @@ inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances
     out.thin = (moved.status == GLP_OPT) != feasible;
   }
   return out;
+}
+
+}  // namespace zelk::test
+
+namespace zelk::test {
+
+// Small programmes pinned down at the edge, the kind exact arithmetic is needed to judge: nutrient
+// rows fixed at a known mix's level, ratio rows held at one value or between two a hair apart
+// (their coefficients a_A - r·a_B come out anywhere from 1e-7 to 1e4, since one nutrient is in %
+// and another in units of thousands), feeds fixed at 0, groups at their members' amounts, and one
+// or two nutrient limits moved to the most or least the feeds can reach under the others (found by
+// GLPK), then left there, a hair inside or a hair beyond. Many end with one ration or none.
+inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant) {
+  FixtureRandom rnd(seed);
+  MixInputs in;
+  const bool ration = variant == TightVariant::Ration;
+  in.limit_divisor = ration ? 1.0 : 100.0;
+  const double unit = ration ? 1.0 : 100.0;  // one amount unit in the units of feed and group limits
+  const int nf = rnd.integer(3, 14);
+  const int nutrient_count = rnd.integer(2, 7);
+
+  // Each nutrient has its own magnitude, 1e-7 (a trace mineral in %) to 1e4 (a vitamin in IU).
+  std::vector<std::vector<double>> matrix(nutrient_count, std::vector<double>(nf, 0.0));
+  for (auto& row : matrix) {
+    const double magnitude = std::pow(10.0, rnd.uniform(-7.0, 4.0));
+    for (double& a : row) a = rnd.chance(0.3) ? 0.0 : magnitude * rnd.uniform(0.2, 5.0);
+  }
+  for (int j = 0; j < nf; ++j) {
+    MixFeed f;
+    f.name = "Feed " + std::to_string(j + 1);
+    f.price = ration ? rnd.uniform(0.5, 50.0) : rnd.uniform(0.1, 3.0);
+    in.feeds.push_back(f);
+  }
+  const double total = ration ? rnd.integer(8, 25) : 1.0;
+  std::vector<double> x0 = known_mix(rnd, nf, total, rnd.integer(2, std::min(nf, 6)));
+  // Feeds fixed at 0, now and then one the known mix would use (then the mix goes without it).
+  for (int j = 0; j < nf; ++j) {
+    if (!rnd.chance(0.2)) continue;
+    in.feeds[j].limits.fix = 0.0;
+    x0[j] = 0.0;
+  }
+
+  if (ration) {
+    const bool fixed = rnd.chance(0.3);
+    in.nutrients.push_back({"DMI", fixed ? MixLimits{level_of(std::vector<double>(nf, 1.0), x0), {}, {}}
+                                         : MixLimits{std::nullopt, total * 0.8, 30.0}, 1.0});
+  } else {
+    in.nutrients.push_back({"WEIGHT", {level_of(std::vector<double>(nf, 1.0), x0), std::nullopt, std::nullopt}, 1.0});
+  }
+  in.matrix.push_back(std::vector<double>(nf, 1.0));
+  std::vector<double> levels;
+  for (int i = 0; i < nutrient_count; ++i) {
+    MixNutrient n;
+    n.name = "N" + std::to_string(i + 1);
+    const double level = level_of(matrix[i], x0);
+    levels.push_back(level);
+    const int type = rnd.integer(0, 5);
+    if (type == 0) n.limits.fix = level;
+    if (type == 1) n.limits.lower = level;
+    if (type == 2) n.limits.upper = level;
+    if (type == 3) n.limits = {std::nullopt, level * (1.0 - rnd.uniform(0.0, 1e-6)), level * (1.0 + rnd.uniform(0.0, 1e-6))};
+    if (type == 4) n.limits.lower = level * rnd.uniform(0.5, 1.0);
+    in.nutrients.push_back(n);
+    in.matrix.push_back(matrix[i]);
+  }
+  // Ratios between nutrients the mix has: pinned at the mix's ratio, or between two values a hair
+  // (up to 1e-6) or a little apart, or on one side.
+  const int ratio_count = nutrient_count >= 2 ? rnd.integer(1, 3) : 0;
+  for (int r = 0; r < ratio_count; ++r) {
+    const int a = rnd.integer(0, nutrient_count - 1);
+    const int b = (a + rnd.integer(1, nutrient_count - 1)) % nutrient_count;
+    if (levels[a] <= 0.0 || levels[b] <= 0.0) continue;
+    const double r0 = levels[a] / levels[b];
+    MixRatio ratio{"N" + std::to_string(a + 1), "N" + std::to_string(b + 1), {}};
+    const int type = rnd.integer(0, 3);
+    if (type == 0) ratio.limits = {std::nullopt, r0, r0};
+    if (type == 1) ratio.limits = {std::nullopt, r0 * (1.0 - rnd.uniform(0.0, 1e-6)), r0 * (1.0 + rnd.uniform(0.0, 1e-6))};
+    if (type == 2) ratio.limits = {std::nullopt, r0 * rnd.uniform(0.8, 1.0), r0 * rnd.uniform(1.0, 1.2)};
+    if (type == 3) ratio.limits.upper = r0;
+    in.ratios.push_back(ratio);
+  }
+  // A group at its members' amount, fixed or capped; now and then a second, loose one.
+  const int groups = rnd.integer(0, 2);
+  for (int g = 0; g < groups; ++g) {
+    MixGroup group;
+    group.name = "Group " + std::to_string(g + 1);
+    group.membership.assign(nf, 0.0);
+    for (double& m : group.membership) m = rnd.chance(0.4) ? 1.0 : 0.0;
+    const double amount = level_of(group.membership, x0) * unit;
+    const int type = rnd.integer(0, 2);
+    if (type == 0) group.limits.fix = amount;
+    if (type == 1) group.limits.upper = amount;
+    if (type == 2) group.limits.lower = amount * rnd.uniform(0.5, 1.0);
+    in.groups.push_back(group);
+  }
+
+  // One or two nutrient limits moved to the edge of what the rest allows: exactly at it (as GLPK
+  // finds it), a hair inside, or a hair beyond (infeasible by 1e-10 to 1e-6 of its size).
+  const int edges = rnd.integer(1, 2);
+  for (int k = 0; k < edges; ++k) {
+    const int i = rnd.integer(0, nutrient_count - 1);
+    const bool raise = rnd.chance(0.5);
+    in.nutrients[i + 1].limits = {};
+    MixProgramme pr = build_mix_programme(in);
+    if (pr.status != MixBuildStatus::Ok) break;
+    for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * matrix[i][pr.feed_source[j]];
+    const GlpkOutcome best = solve_with_glpk(pr.lp);
+    if (best.status != GLP_OPT) break;
+    const double edge = raise ? -best.objective : best.objective;
+    const double size = std::max(std::fabs(edge), 1e-6);
+    const int where = rnd.integer(0, 2);
+    const double hair = where == 0 ? 0.0 : (where == 1 ? -1.0 : 1.0) * std::pow(10.0, rnd.uniform(-10.0, -6.0)) * size;
+    if (raise) {
+      in.nutrients[i + 1].limits.lower = edge + hair;
+    } else {
+      in.nutrients[i + 1].limits.upper = std::max(0.0, edge - hair);
+    }
+  }
+  return in;
 }
 
 }  // namespace zelk::test
