@@ -1343,6 +1343,9 @@ SimplexResult SimplexCore::make_result(SimplexStatus status) const {
 
 namespace {
 
+// An optimum dearer than the settled one by more than this share is replaced.
+constexpr long double kSettledCostShare = 1e-9L;
+
 bool in_doubt(SimplexCore& core, const SimplexResult& result) {
   switch (result.status) {
     case SimplexStatus::Infeasible:
@@ -1369,7 +1372,14 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexContr
     infeasible.iterations = result.iterations;
     return infeasible;
   }
-  if (settled.end != SettledEnd::Optimal || !core.adopt_basis(settled.basis)) return result;
+  if (settled.end != SettledEnd::Optimal) return result;
+  // An optimum that costs what the settled one costs stands as it is: its basis may differ (a
+  // degenerate vertex has many), but its figures are right.
+  if (result.optimal() && !(static_cast<long double>(result.solution->objective) - settled.objective >
+                            kSettledCostShare * std::max(1.0L, fabsl(settled.objective)))) {
+    return result;
+  }
+  if (!core.adopt_basis(settled.basis)) return result;
   SimplexResult next = core.solve(control);
   next.iterations += result.iterations;
   if (next.status == SimplexStatus::Stopped || (next.optimal() && !core.optimum_in_doubt())) return next;

@@ -29,7 +29,17 @@ constexpr std::size_t kDegenerateRun = 50;
 class PreciseBasis {
  public:
   explicit PreciseBasis(const StandardForm& form)
-      : f_(form), m_(form.rows), inverse_(m_ * m_), values_(m_), value_bound_(m_), prices_(m_) {}
+      : f_(form), m_(form.rows), inverse_(m_ * m_), values_(m_), value_bound_(m_), prices_(m_),
+        floor_(form.columns(), 1.0L) {
+    // A surplus, slack or artificial is measured in its row's units: a mineral row in % has a size
+    // of 1e-7, and its shortfall of 1e-12 is no noise there.
+    std::vector<Real> row_size(m_, 0.0L);
+    for (std::size_t i = 0; i < m_; ++i) row_size[i] = fabsl(static_cast<Real>(form.rhs[i]));
+    for (std::size_t k = 0; k < form.start[form.caller_columns]; ++k) {
+      row_size[form.row[k]] = std::max(row_size[form.row[k]], fabsl(static_cast<Real>(form.value[k])));
+    }
+    for (std::size_t j = form.caller_columns; j < form.columns(); ++j) floor_[j] = row_size[form.row[form.start[j]]];
+  }
 
   std::vector<std::size_t> basis;
 
@@ -141,11 +151,13 @@ class PreciseBasis {
   }
 
   Real value(std::size_t p) const { return values_[p]; }
-  // Whether a basic value is zero within the precision of its sum, and never of less than 1e-11: a
-  // value at zero summed from tiny terms carries the noise of the inverse all the same.
+  // Whether a basic value is zero within the precision of its sum, and never of less than that of
+  // its column's own size: a value at zero summed from tiny terms carries the noise of the inverse
+  // all the same.
   bool zero(std::size_t p) const { return fabsl(values_[p]) <= noise(p); }
   bool below_zero(std::size_t p) const { return values_[p] < -noise(p); }
-  Real noise(std::size_t p) const { return kRelative * std::max(value_bound_[p], 1.0L); }
+  Real size(std::size_t p) const { return floor_[basis[p]]; }
+  Real noise(std::size_t p) const { return kRelative * std::max(value_bound_[p], floor_[basis[p]]); }
 
  private:
   const StandardForm& f_;
@@ -154,6 +166,7 @@ class PreciseBasis {
   std::vector<Real> values_;
   std::vector<Real> value_bound_;
   std::vector<Real> prices_;
+  std::vector<Real> floor_;  // per column: the least size its noise is measured against
 };
 
 // The two-phase simplex on a PreciseBasis. Artificial columns never enter; in phase 2 one still
@@ -361,7 +374,7 @@ bool optimum_in_doubt(const StandardForm& form, const std::vector<std::size_t>& 
       if (b.below_zero(p) || (form.artificial[basis[p]] && !b.zero(p))) return true;
       // A basis so ill-conditioned that long double cannot tell a value to 1e-9 is no verdict: the
       // rounded inverse called one optimal whose inverse had entries of 1e17 (a third too dear).
-      if (b.noise(p) > kTrusted * std::max(fabsl(b.value(p)), 1.0L)) return true;
+      if (b.noise(p) > kTrusted * std::max(fabsl(b.value(p)), b.size(p))) return true;
     }
     std::vector<Real> cost(form.columns(), 0.0L);
     std::vector<unsigned char> basic(form.columns(), 0);
