@@ -1343,7 +1343,7 @@ SimplexResult SimplexCore::make_result(SimplexStatus status) const {
 
 namespace {
 
-// An optimum dearer than the settled one by more than this share is replaced.
+// An optimum whose cost differs from the settled one's by more than this share is replaced.
 constexpr long double kSettledCostShare = 1e-9L;
 
 bool in_doubt(SimplexCore& core, const SimplexResult& result) {
@@ -1374,8 +1374,9 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexContr
   }
   if (settled.end != SettledEnd::Optimal) return result;
   // An optimum that costs what the settled one costs stands as it is: its basis may differ (a
-  // degenerate vertex has many), but its figures are right.
-  if (result.optimal() && !(static_cast<long double>(result.solution->objective) - settled.objective >
+  // degenerate vertex has many), but its figures are right. One cheaper than the settled optimum
+  // breaks a limit by a hair somewhere (on a sliver of a programme that buys a third of the cost).
+  if (result.optimal() && !(fabsl(static_cast<long double>(result.solution->objective) - settled.objective) >
                             kSettledCostShare * std::max(1.0L, fabsl(settled.objective)))) {
     return result;
   }

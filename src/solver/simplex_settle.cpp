@@ -43,41 +43,95 @@ class PreciseBasis {
 
   std::vector<std::size_t> basis;
 
-  // B^-1 by Gauss-Jordan with partial pivoting; false when B is singular.
+  // B^-1 and fresh values; false when B is singular. The surplus, slack and artificial columns are
+  // signed unit columns, each on its own row, so that only the block of the basic caller columns on
+  // the rows no unit column covers (C) needs elimination; with S the caller columns' entries on the
+  // covered rows and D the unit coefficients, B^-1 = [C^-1 0; -D^-1·S·C^-1 D^-1].
   bool factorise() {
-    std::vector<Real> b(m_ * m_, 0.0L);
+    std::vector<std::size_t> structural;
+    std::vector<long> unit_on_row(m_, -1);
     for (std::size_t p = 0; p < m_; ++p) {
       const std::size_t j = basis[p];
-      for (std::size_t k = f_.start[j]; k < f_.start[j + 1]; ++k) b[f_.row[k] * m_ + p] = f_.value[k];
+      if (j < f_.caller_columns) {
+        structural.push_back(p);
+        continue;
+      }
+      const std::size_t r = f_.row[f_.start[j]];
+      if (unit_on_row[r] >= 0) return false;  // two unit columns on one row
+      unit_on_row[r] = static_cast<long>(p);
     }
+    std::vector<std::size_t> free_rows;
+    std::vector<long> free_index(m_, -1);
+    for (std::size_t r = 0; r < m_; ++r) {
+      if (unit_on_row[r] >= 0) continue;
+      free_index[r] = static_cast<long>(free_rows.size());
+      free_rows.push_back(r);
+    }
+    const std::size_t k = structural.size();
+    if (free_rows.size() != k) return false;
+    std::vector<Real> c(k * k, 0.0L);
+    for (std::size_t f = 0; f < k; ++f) {
+      const std::size_t j = basis[structural[f]];
+      for (std::size_t e = f_.start[j]; e < f_.start[j + 1]; ++e) {
+        const long g = free_index[f_.row[e]];
+        if (g >= 0) c[static_cast<std::size_t>(g) * k + f] = f_.value[e];
+      }
+    }
+    std::vector<Real> c_inverse;
+    if (!invert(c, k, c_inverse)) return false;
     std::fill(inverse_.begin(), inverse_.end(), 0.0L);
-    for (std::size_t i = 0; i < m_; ++i) inverse_[i * m_ + i] = 1.0L;
-    for (std::size_t c = 0; c < m_; ++c) {
+    for (std::size_t f = 0; f < k; ++f) {
+      for (std::size_t g = 0; g < k; ++g) inverse_[structural[f] * m_ + free_rows[g]] = c_inverse[f * k + g];
+    }
+    std::vector<Real> acc(k);
+    for (std::size_t r = 0; r < m_; ++r) {
+      if (unit_on_row[r] < 0) continue;
+      const std::size_t p = static_cast<std::size_t>(unit_on_row[r]);
+      const Real d = 1.0L / static_cast<Real>(f_.value[f_.start[basis[p]]]);
+      std::fill(acc.begin(), acc.end(), 0.0L);
+      for (std::size_t f = 0; f < k; ++f) {
+        const std::size_t j = basis[structural[f]];
+        for (std::size_t e = f_.start[j]; e < f_.start[j + 1]; ++e) {
+          if (f_.row[e] != r) continue;
+          const Real a = f_.value[e];
+          for (std::size_t g = 0; g < k; ++g) acc[g] += a * c_inverse[f * k + g];
+        }
+      }
+      inverse_[p * m_ + r] = d;
+      for (std::size_t g = 0; g < k; ++g) inverse_[p * m_ + free_rows[g]] = -d * acc[g];
+    }
+    compute_values();
+    return true;
+  }
+
+  // Gauss-Jordan with partial pivoting on the k x k matrix a; false when it is singular.
+  static bool invert(std::vector<Real>& a, std::size_t k, std::vector<Real>& inverse) {
+    inverse.assign(k * k, 0.0L);
+    for (std::size_t i = 0; i < k; ++i) inverse[i * k + i] = 1.0L;
+    for (std::size_t c = 0; c < k; ++c) {
       std::size_t best = c;
-      for (std::size_t r = c + 1; r < m_; ++r) {
-        if (fabsl(b[r * m_ + c]) > fabsl(b[best * m_ + c])) best = r;
+      for (std::size_t r = c + 1; r < k; ++r) {
+        if (fabsl(a[r * k + c]) > fabsl(a[best * k + c])) best = r;
       }
-      if (!(fabsl(b[best * m_ + c]) > 0.0L)) return false;
+      if (!(fabsl(a[best * k + c]) > 0.0L)) return false;
       if (best != c) {
-        std::swap_ranges(b.begin() + best * m_, b.begin() + best * m_ + m_, b.begin() + c * m_);
-        std::swap_ranges(inverse_.begin() + best * m_, inverse_.begin() + best * m_ + m_, inverse_.begin() + c * m_);
+        std::swap_ranges(a.begin() + best * k, a.begin() + best * k + k, a.begin() + c * k);
+        std::swap_ranges(inverse.begin() + best * k, inverse.begin() + best * k + k, inverse.begin() + c * k);
       }
-      const Real pivot = b[c * m_ + c];
-      for (std::size_t k = 0; k < m_; ++k) {
-        b[c * m_ + k] /= pivot;
-        inverse_[c * m_ + k] /= pivot;
+      const Real pivot = a[c * k + c];
+      for (std::size_t j = 0; j < k; ++j) {
+        a[c * k + j] /= pivot;
+        inverse[c * k + j] /= pivot;
       }
-      for (std::size_t r = 0; r < m_; ++r) {
-        const Real factor = b[r * m_ + c];
+      for (std::size_t r = 0; r < k; ++r) {
+        const Real factor = a[r * k + c];
         if (r == c || factor == 0.0L) continue;
-        for (std::size_t k = 0; k < m_; ++k) {
-          b[r * m_ + k] -= factor * b[c * m_ + k];
-          inverse_[r * m_ + k] -= factor * inverse_[c * m_ + k];
+        for (std::size_t j = 0; j < k; ++j) {
+          a[r * k + j] -= factor * a[c * k + j];
+          inverse[r * k + j] -= factor * inverse[c * k + j];
         }
       }
     }
-    // The rows of the inverse belong to the basis positions: row p of B^-1 gives x_B[p].
-    compute_values();
     return true;
   }
 
