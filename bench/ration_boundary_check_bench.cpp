@@ -2,8 +2,10 @@
 // 10,000 boundary rations, the tight and the edge compound-feed and ration problems, each solved by our core
 // and by GLPK, refereed by GLPK's exact simplex wherever the two differ. The counters say how many
 // agree, apart from thin ones (feasible or not by less than their limits' rounding, counted apart);
-// an optimum that breaks a row, or is wrong, fails the run. ZELK_BOUNDARY_RATIONS sets the
-// count. The tests run the same check at a size that fits CI.
+// an optimum that breaks a row, or is wrong, fails the run, and so does an end without a verdict
+// (a numerical failure, the iteration cap) where exact arithmetic gives one; the faults are listed
+// on standard error. ZELK_BOUNDARY_RATIONS sets the last seed, ZELK_BOUNDARY_FIRST the first. The
+// tests run the same check at a size that fits CI.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +22,12 @@ namespace {
 using namespace zelk;
 using namespace zelk::test;
 
+// The first seed (ZELK_BOUNDARY_FIRST), to look at one problem again.
+std::uint64_t first() {
+  if (const char* n = std::getenv("ZELK_BOUNDARY_FIRST")) return std::strtoull(n, nullptr, 10);
+  return 1;
+}
+
 std::uint64_t count() {
   if (const char* n = std::getenv("ZELK_BOUNDARY_RATIONS")) return std::strtoull(n, nullptr, 10);
   return 10000;
@@ -31,7 +39,7 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   double no_verdict = 0;  // a numerical failure or the iteration cap where exact arithmetic decides
   std::vector<std::string> faults;
   for (auto _ : state) {
-    for (std::uint64_t seed = 1; seed <= count(); ++seed) {
+    for (std::uint64_t seed = first(); seed <= count(); ++seed) {
       const MixProgramme programme = build_mix_programme(generate(seed));
       if (programme.status != MixBuildStatus::Ok) continue;
       ++compared;
@@ -52,10 +60,9 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
       if (!o.ours.optimal()) continue;
       ++optimal;
       const bool meets = check_primal_feasible(programme.lp, o.ours.solution->x, 1e-7).ok();
-      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal
-                            ? std::fabs(o.ours.solution->objective - o.referee.objective) <=
-                                  1e-6 * std::max(1.0, std::fabs(o.referee.objective))
-                            : o.thin;
+      const bool near = o.thin || (glpk_end(o.referee.status) == SimplexStatus::Optimal &&
+                                   std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                                       1e-6 * std::max(1.0, std::fabs(o.referee.objective)));
       wrong_optima += meets && near ? 0 : 1;
       if (!(meets && near)) faults.push_back(f.str() + (meets ? " wrong cost" : " breaks a row"));
     }

@@ -227,8 +227,8 @@ class PreciseBasis {
 // basic (at zero, on a row the others repeat) leaves at the first step that would move it.
 class PreciseSimplex {
  public:
-  explicit PreciseSimplex(const StandardForm& form)
-      : f_(form), m_(form.rows), N_(form.columns()), basis_(form), basic_(N_, 0), cost_(N_, 0.0L),
+  explicit PreciseSimplex(const StandardForm& form, bool lowest_first = false)
+      : lowest_first_(lowest_first), f_(form), m_(form.rows), N_(form.columns()), basis_(form), basic_(N_, 0), cost_(N_, 0.0L),
         basic_cost_(m_, 0.0L), alpha_(m_), alpha_bound_(m_) {
     basis_.basis = form.unit_of_row;
     for (const std::size_t j : basis_.basis) basic_[j] = 1;
@@ -328,7 +328,7 @@ class PreciseSimplex {
   std::size_t choose_entering() {
     basic_costs();
     basis_.price(basic_cost_);
-    const bool bland = degenerate_ >= kDegenerateRun;
+    const bool bland = lowest_first_ || degenerate_ >= kDegenerateRun;
     std::size_t chosen = N_;
     Real best = 0.0L;
     for (std::size_t j = 0; j < N_; ++j) {
@@ -389,6 +389,7 @@ class PreciseSimplex {
     return chosen;
   }
 
+  bool lowest_first_;
   const StandardForm& f_;
   std::size_t m_;
   std::size_t N_;
@@ -410,7 +411,11 @@ class PreciseSimplex {
 
 SettledProgramme settle_programme(const StandardForm& form) {
   try {
-    return PreciseSimplex(form).run();
+    SettledProgramme settled = PreciseSimplex(form).run();
+    if (settled.end != SettledEnd::Undecided) return settled;
+    // Once more with the lowest improving column throughout: the largest reduced cost had led to a
+    // basis singular even in long double.
+    return PreciseSimplex(form, true).run();
   } catch (...) {
     return {};
   }

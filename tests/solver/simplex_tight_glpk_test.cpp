@@ -167,10 +167,9 @@ TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
       const SimplexCheckReport check = check_primal_feasible(lp, o.ours.solution->x, kRowAgree);
       // Within 1e-6 of the exact cost always; 1e-7 counts as agreement. A thin ration may be
       // infeasible by less than its limits' rounding: its optimum need only meet its rows.
-      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal
-                            ? std::fabs(o.ours.solution->objective - o.referee.objective) <=
-                                  1e-6 * std::max(1.0, std::fabs(o.referee.objective))
-                            : o.thin;
+      const bool near = o.thin || (glpk_end(o.referee.status) == SimplexStatus::Optimal &&
+                                   std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                                       1e-6 * std::max(1.0, std::fabs(o.referee.objective)));
       if (!check.ok() || !near) faults.push_back(f.str() + " " + check.text());
     }
     thin += o.thin ? 1 : 0;

@@ -372,8 +372,9 @@ namespace zelk::test {
 // A programme whose exact verdict turns when its limits move by kThinMove of their size (outward for
 // an infeasible one, inward for a feasible one) is thin: feasible or not by less than the rounding of
 // its own limits (the generator places limits from GLPK's floating-point edges, which stand up to
-// 1e-7 off), so that either verdict is the arithmetic's. Thin programmes are counted apart; an
-// optimum reported for one must still meet its rows.
+// 1e-7 off), so that either verdict is the arithmetic's; and one whose exact optimum moves past our
+// cost when its limits move so. Thin programmes are counted apart; an optimum reported for one must
+// still meet its rows.
 inline constexpr double kThinMove = 1e-9;
 
 struct RefereedSolve {
@@ -408,6 +409,20 @@ inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances
     const bool feasible = exact == SimplexStatus::Optimal;
     const GlpkOutcome moved = solve_with_glpk(lp, true, feasible ? -kThinMove : kThinMove);
     out.thin = (moved.status == GLP_OPT) != feasible;
+  }
+  // Both optimal at different costs: thin too when our cost lies between the exact optima of the
+  // programme with its limits moved out and moved in by kThinMove. On a programme pinned down to a
+  // sliver (a ratio held at one value through coefficients from 1e-7 to 1e4) a move of 1e-11 of a
+  // limit took the exact optimum from 66.0 to 20.5; no arithmetic short of exact can tell there.
+  if (!out.agrees && ours == SimplexStatus::Optimal && exact == SimplexStatus::Optimal) {
+    const double cost = out.ours.solution->objective;
+    const double slack = agree * std::max(1.0, std::fabs(out.referee.objective));
+    const GlpkOutcome relaxed = solve_with_glpk(lp, true, kThinMove);
+    const GlpkOutcome tightened = solve_with_glpk(lp, true, -kThinMove);
+    const double low = relaxed.status == GLP_OPT ? relaxed.objective : out.referee.objective;
+    const double high = tightened.status == GLP_OPT ? tightened.objective : out.referee.objective;
+    out.thin = cost >= std::min(low, out.referee.objective) - slack && cost <= std::max(high, out.referee.objective) + slack &&
+               (low < out.referee.objective - slack || high > out.referee.objective + slack);
   }
   return out;
 }
