@@ -16,8 +16,8 @@ const zelk::MixProgramme& programme() {
   return p;
 }
 
-void BM_RationOurCore(benchmark::State& state) {
-  const zelk::MixProgramme& p = programme();
+// The whole solve of a programme under the ration's rules, as the optimiser makes it.
+void solve_on_our_core(benchmark::State& state, const zelk::MixProgramme& p) {
   std::size_t iterations = 0;
   for (auto _ : state) {
     const zelk::SimplexResult r = zelk::solve_lp(p.lp, zelk::kRationTolerances);
@@ -28,6 +28,8 @@ void BM_RationOurCore(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
   state.counters["iterations"] = static_cast<double>(iterations);
 }
+
+void BM_RationOurCore(benchmark::State& state) { solve_on_our_core(state, programme()); }
 
 void BM_RationGlpk(benchmark::State& state) {
   const zelk::MixProgramme& p = programme();
@@ -68,18 +70,7 @@ const zelk::MixProgramme& dear_programme() {
   return p;
 }
 
-void BM_DearRationSettled(benchmark::State& state) {
-  const zelk::MixProgramme& p = dear_programme();
-  std::size_t iterations = 0;
-  for (auto _ : state) {
-    const zelk::SimplexResult r = zelk::solve_lp(p.lp, zelk::kRationTolerances);
-    if (!r.optimal()) state.SkipWithError("not optimal");
-    iterations = r.iterations;
-    benchmark::DoNotOptimize(r);
-  }
-  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
-  state.counters["iterations"] = static_cast<double>(iterations);
-}
+void BM_DearRationSettled(benchmark::State& state) { solve_on_our_core(state, dear_programme()); }
 
 void BM_DearRationIterationsAlone(benchmark::State& state) {
   const zelk::MixProgramme& p = dear_programme();

@@ -62,6 +62,11 @@
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
+//  - an end in doubt (infeasible, a numerical failure, the iteration cap, or an optimum whose values
+//    or reduced costs, computed afresh in long double, break their sign) is settled in long double
+//    (simplex_settle.h) and the iterations go on from the basis settled there, so that the figures
+//    are still those of this arithmetic: rations ended 3.4 % dear at a basis whose reduced costs
+//    were clear of zero only by their rounding, "infeasible" or at the cap beside an optimum.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.

@@ -78,13 +78,12 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
             << ", refereed by the exact simplex " << refereed << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
-                         // The INRA ration's programmes are built as the NRC ration's; each runs under its own
-                         // variant's rules.
-                         ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
-                                           TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}),
-                         test::RowName());
+// The INRA ration's programmes are built as the NRC ration's; each runs under its own variant's rules.
+const TightRow kTightRows[] = {TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
+                               TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
+                               TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}};
+
+INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk, ::testing::ValuesIn(kTightRows), test::RowName());
 
 }  // namespace
 }  // namespace zelk::test
@@ -303,11 +302,7 @@ TEST_P(SimplexEdgeProblems, EndAsExactArithmeticDoes) {
             << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SimplexEdgeProblems,
-                         ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
-                                           TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Variants, SimplexEdgeProblems, ::testing::ValuesIn(kTightRows), test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

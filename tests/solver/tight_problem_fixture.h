@@ -198,11 +198,23 @@ inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "solver/glpk_peer.h"
 #include "solver/simplex_core.h"
 
 namespace zelk::test {
+
+// The most (raise) or least level of a nutrient row, per feed `coefficients`, that the feeds reach
+// under every other limit of the problem (by GLPK); none when the problem has no such level.
+inline std::optional<double> reachable_level(const MixInputs& in, const std::vector<double>& coefficients, bool raise) {
+  MixProgramme pr = build_mix_programme(in);
+  if (pr.status != MixBuildStatus::Ok) return std::nullopt;
+  for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * coefficients[pr.feed_source[j]];
+  const GlpkOutcome best = solve_with_glpk(pr.lp);
+  if (best.status != GLP_OPT) return std::nullopt;
+  return raise ? -best.objective : best.objective;
+}
 
 // A ration of 40 to about 140 programme rows placed on the edge of what can be fed: nutrient limits within
 // 1e-6 of the feasible boundary (found by GLPK, which optimises the row's own level under every other
@@ -344,12 +356,9 @@ inline MixInputs generate_boundary_ration(std::uint64_t seed) {
     const int i = rnd.integer(1, nutrient_count - 1);
     const bool raise = rnd.chance(0.6);  // a lower limit up to the most the ration can hold
     in.nutrients[i].limits = {};
-    MixProgramme pr = build_mix_programme(in);
-    if (pr.status != MixBuildStatus::Ok) break;
-    for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * matrix[i][pr.feed_source[j]];
-    const GlpkOutcome best = solve_with_glpk(pr.lp);
-    if (best.status != GLP_OPT) break;
-    const double edge = raise ? -best.objective : best.objective;
+    const std::optional<double> reached = reachable_level(in, matrix[i], raise);
+    if (!reached) break;
+    const double edge = *reached;
     const double scale = std::max(1.0, std::fabs(edge));
     const bool past = infeasible && k == boundary_rows - 1;
     const double gap = (past ? rnd.uniform(1e-5, 1e-3) : -rnd.uniform(1e-8, 1e-6)) * scale;
@@ -528,12 +537,9 @@ inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant)
     const int i = rnd.integer(0, nutrient_count - 1);
     const bool raise = rnd.chance(0.5);
     in.nutrients[i + 1].limits = {};
-    MixProgramme pr = build_mix_programme(in);
-    if (pr.status != MixBuildStatus::Ok) break;
-    for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * matrix[i][pr.feed_source[j]];
-    const GlpkOutcome best = solve_with_glpk(pr.lp);
-    if (best.status != GLP_OPT) break;
-    const double edge = raise ? -best.objective : best.objective;
+    const std::optional<double> reached = reachable_level(in, matrix[i], raise);
+    if (!reached) break;
+    const double edge = *reached;
     const double size = std::max(std::fabs(edge), 1e-6);
     const int where = rnd.integer(0, 2);
     const double hair = where == 0 ? 0.0 : (where == 1 ? -1.0 : 1.0) * std::pow(10.0, rnd.uniform(-10.0, -6.0)) * size;
