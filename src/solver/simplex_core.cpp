@@ -1362,12 +1362,17 @@ bool in_doubt(SimplexCore& core, const SimplexResult& result) {
 // An end in doubt settled in long double. An optimum found there is the basis the iterations go on
 // from; should they leave it for another end in doubt, the figures are those at the settled basis
 // itself. A programme settled infeasible ends so at the core's last point, even where the rounded
-// iterations found an "optimum" within 1e-7 of every row: no ration meets the limits as entered.
+// iterations found an "optimum" within 1e-7 of every row whose values break a sign in long double:
+// no ration meets the limits as entered.
 SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexControl& control) {
   if (!in_doubt(core, result)) return result;
   const SettledProgramme settled = settle_programme(core.standard_form());
   if (settled.end == SettledEnd::Infeasible) {
+    // An optimum stands against it unless its own values break a sign in long double: phase 1 in
+    // long double stalled on a basis with prices of 1e8 and called a ration infeasible whose optimum
+    // the iterations had found.
     if (result.status == SimplexStatus::Infeasible) return result;
+    if (result.optimal() && core.optimum_doubt() != Doubt::Values) return result;
     SimplexResult infeasible = core.conclude(SimplexStatus::Infeasible);
     infeasible.iterations = result.iterations;
     return infeasible;

@@ -123,8 +123,9 @@ class SimplexCore {
 
   // The standard form as built, with every artificial column's coefficient +1 again.
   StandardForm standard_form() const;
-  // The last basis, recomputed in long double, may not be optimal (simplex_settle.h).
-  bool optimum_in_doubt() const { return zelk::optimum_in_doubt(standard_form(), ABASIS); }
+  // Why the last basis, recomputed in long double, may not be optimal (simplex_settle.h).
+  Doubt optimum_doubt() const { return zelk::optimum_doubt(standard_form(), ABASIS); }
+  bool optimum_in_doubt() const { return optimum_doubt() != Doubt::None; }
   // Phase 2 from the given basis (per row position, columns of the standard form) with a fresh
   // inverse, as if the iterations had reached it; solve() then goes on from there. False when the
   // basis is singular to the inverse's arithmetic.

@@ -232,7 +232,7 @@ class PreciseSimplex {
         basic_cost_(m_, 0.0L), alpha_(m_), alpha_bound_(m_) {
     basis_.basis = form.unit_of_row;
     for (const std::size_t j : basis_.basis) basic_[j] = 1;
-    cap_ = 50 * (m_ + N_) + 1000;
+    cap_ = 10 * (m_ + N_) + 200;
   }
 
   SettledProgramme run() {
@@ -421,19 +421,19 @@ SettledProgramme settle_programme(const StandardForm& form) {
   }
 }
 
-bool optimum_in_doubt(const StandardForm& form, const std::vector<std::size_t>& basis) {
+Doubt optimum_doubt(const StandardForm& form, const std::vector<std::size_t>& basis) {
   try {
     PreciseBasis b(form);
     b.basis = basis;
-    if (!b.factorise()) return true;
+    if (!b.factorise()) return Doubt::Prices;
     // Values below zero, or an artificial off it, beyond the noise of long double: on a programme
     // pinned down to a sliver, a basis whose values break a sign by 1e-9 can cost a third more than
     // the optimum and still pass every check of the rounded iterations.
     for (std::size_t p = 0; p < form.rows; ++p) {
-      if (b.below_zero(p) || (form.artificial[basis[p]] && !b.zero(p))) return true;
+      if (b.below_zero(p) || (form.artificial[basis[p]] && !b.zero(p))) return Doubt::Values;
       // A basis so ill-conditioned that long double cannot tell a value to 1e-9 is no verdict: the
       // rounded inverse called one optimal whose inverse had entries of 1e17 (a third too dear).
-      if (b.noise(p) > kTrusted * std::max(fabsl(b.value(p)), b.size(p))) return true;
+      if (b.noise(p) > kTrusted * std::max(fabsl(b.value(p)), b.size(p))) return Doubt::Prices;
     }
     std::vector<Real> cost(form.columns(), 0.0L);
     std::vector<unsigned char> basic(form.columns(), 0);
@@ -448,11 +448,11 @@ bool optimum_in_doubt(const StandardForm& form, const std::vector<std::size_t>& 
       if (basic[j] || form.artificial[j]) continue;
       Real scale = 0.0L;
       const Real d = b.reduced_cost(cost, j, scale);
-      if (d < -kRelative * scale || kRelative * scale > kTrusted * std::max(fabsl(d), 1.0L)) return true;
+      if (d < -kRelative * scale || kRelative * scale > kTrusted * std::max(fabsl(d), 1.0L)) return Doubt::Prices;
     }
-    return false;
+    return Doubt::None;
   } catch (...) {
-    return true;
+    return Doubt::Prices;
   }
 }
 

@@ -45,9 +45,11 @@ struct SettledProgramme {
 // iterations did not end.
 SettledProgramme settle_programme(const StandardForm& form);
 
-// Whether a basis the iterations call optimal may not be: its values, or its reduced costs computed
-// afresh from the basis columns in long double, break their sign by more than the precision of that
-// arithmetic explains. A singular basis is in doubt.
-bool optimum_in_doubt(const StandardForm& form, const std::vector<std::size_t>& basis);
+// Why a basis the iterations call optimal may not be: its values (Values), or its reduced costs or
+// its conditioning (Prices), computed afresh from the basis columns in long double, break their sign
+// by more than the precision of that arithmetic explains, or cannot be told to 1e-9. A singular
+// basis is in doubt for its prices.
+enum class Doubt { None, Values, Prices };
+Doubt optimum_doubt(const StandardForm& form, const std::vector<std::size_t>& basis);
 
 }  // namespace zelk
