@@ -13,7 +13,8 @@ using Real = long double;
 // of the sum of the magnitudes it was summed from: that leaves 8 digits for the conditioning of a
 // basis before noise can pass for a sign.
 constexpr Real kRelative = 1e-11L;
-// The noise of long double a value or reduced cost may carry, as a share of its size (at least 1),
+// The noise of long double a value or reduced cost may carry, as a share of its size (at least its
+// column's own size, or 1 for a reduced cost),
 // before the basis it comes from is too ill-conditioned to judge.
 constexpr Real kTrusted = 1e-9L;
 // An entry of the entering column below this share of its largest one never pivots.
