@@ -1349,6 +1349,7 @@ constexpr long double kSettledCostShare = 1e-9L;
 bool in_doubt(SimplexCore& core, const SimplexResult& result) {
   switch (result.status) {
     case SimplexStatus::Infeasible:
+    case SimplexStatus::Unbounded:
     case SimplexStatus::NumericalFailure:
     case SimplexStatus::IterationLimit:
       return true;

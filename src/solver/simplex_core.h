@@ -62,11 +62,12 @@
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
-//  - an end in doubt (infeasible, a numerical failure, the iteration cap, or an optimum whose values
-//    or reduced costs, computed afresh in long double, break their sign) is settled in long double
-//    (simplex_settle.h) and the iterations go on from the basis settled there, so that the figures
-//    are still those of this arithmetic: rations ended 3.4 % dear at a basis whose reduced costs
-//    were clear of zero only by their rounding, "infeasible" or at the cap beside an optimum.
+//  - an end in doubt (infeasible, unbounded, a numerical failure, the iteration cap, or an optimum
+//    whose values or reduced costs, computed afresh in long double, break their sign) is settled in
+//    long double (simplex_settle.h) and the iterations go on from the basis settled there, so that
+//    the figures are still those of this arithmetic: rations ended 3.4 % dear at a basis whose
+//    reduced costs were clear of zero only by their rounding, "infeasible" or at the cap beside an
+//    optimum, and a compound feed of one unit "unbounded" where none could be mixed.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
@@ -338,9 +339,8 @@ class SimplexCore {
 
 // One solve in one call; a numerical failure is solved once more from the start with the lowest
 // improving column entering throughout, and its optimum, if it has one, is the answer. An end still
-// in doubt (infeasible, a numerical failure, the iteration cap, or an optimum whose reduced costs
-// computed afresh break their sign) is settled in long double (simplex_settle.h) and the iterations
-// go on from the basis settled there, so that the figures are still those of the rounded arithmetic.
+// in doubt (see above) is settled in long double (simplex_settle.h) and the iterations go on from
+// the basis settled there, so that the figures are still those of the rounded arithmetic.
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control = {}) noexcept;
 
