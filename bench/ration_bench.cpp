@@ -16,8 +16,8 @@ const zelk::MixProgramme& programme() {
   return p;
 }
 
-void BM_RationOurCore(benchmark::State& state) {
-  const zelk::MixProgramme& p = programme();
+// The whole solve of a programme under the ration's rules, as the optimiser makes it.
+void solve_on_our_core(benchmark::State& state, const zelk::MixProgramme& p) {
   std::size_t iterations = 0;
   for (auto _ : state) {
     const zelk::SimplexResult r = zelk::solve_lp(p.lp, zelk::kRationTolerances);
@@ -28,6 +28,8 @@ void BM_RationOurCore(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
   state.counters["iterations"] = static_cast<double>(iterations);
 }
+
+void BM_RationOurCore(benchmark::State& state) { solve_on_our_core(state, programme()); }
 
 void BM_RationGlpk(benchmark::State& state) {
   const zelk::MixProgramme& p = programme();
@@ -49,7 +51,52 @@ void BM_RationOptimumCheck(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
 }
 
+// The doubt check every optimum passes (its basis factorised afresh in long double, values and
+// reduced costs signed): the whole of what settling costs a ration that needs none.
+void BM_RationDoubtCheck(benchmark::State& state) {
+  const zelk::MixProgramme& p = programme();
+  zelk::SimplexCore core(p.lp, zelk::kRationTolerances);
+  if (!core.solve().optimal()) state.SkipWithError("not optimal");
+  if (core.optimum_in_doubt()) state.SkipWithError("in doubt");
+  for (auto _ : state) benchmark::DoNotOptimize(core.optimum_in_doubt());
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+}
+
+// A ration the iterations end a third too dear (an edge problem pinned down to a sliver): the
+// whole solve with its settling, the rounded iterations alone, and the settling step alone.
+const zelk::MixProgramme& dear_programme() {
+  static const zelk::MixProgramme p =
+      zelk::build_mix_programme(zelk::test::generate_edge_problem(13, zelk::test::TightVariant::Ration));
+  return p;
+}
+
+void BM_DearRationSettled(benchmark::State& state) { solve_on_our_core(state, dear_programme()); }
+
+void BM_DearRationIterationsAlone(benchmark::State& state) {
+  const zelk::MixProgramme& p = dear_programme();
+  for (auto _ : state) {
+    zelk::SimplexCore core(p.lp, zelk::kRationTolerances);
+    benchmark::DoNotOptimize(core.solve());
+  }
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+}
+
+void BM_DearRationSettleStep(benchmark::State& state) {
+  const zelk::MixProgramme& p = dear_programme();
+  const zelk::StandardForm form = zelk::SimplexCore(p.lp, zelk::kRationTolerances).standard_form();
+  for (auto _ : state) {
+    const zelk::SettledProgramme s = zelk::settle_programme(form);
+    if (s.end != zelk::SettledEnd::Optimal) state.SkipWithError("not settled");
+    benchmark::DoNotOptimize(s);
+  }
+  state.counters["rows"] = static_cast<double>(p.lp.num_rows());
+}
+
 BENCHMARK(BM_RationOurCore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RationDoubtCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DearRationSettled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DearRationIterationsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DearRationSettleStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RationOptimumCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RationGlpk)->Unit(benchmark::kMicrosecond);
 

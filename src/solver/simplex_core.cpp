@@ -1251,6 +1251,61 @@ std::optional<SimplexBreach> SimplexCore::first_breach() const {
   return std::nullopt;
 }
 
+StandardForm SimplexCore::standard_form() const {
+  StandardForm f;
+  f.rows = m_;
+  f.caller_columns = n_;
+  f.start = col_start_;
+  f.row = col_row_;
+  f.value = col_value_;
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (is_artificial_[j]) f.value[col_start_[j]] = 1.0;
+  }
+  f.rhs = rhs_;
+  f.cost = APRICES;
+  f.artificial = is_artificial_;
+  f.unit_of_row = artificial_of_row_;
+  return f;
+}
+
+bool SimplexCore::adopt_basis(const std::vector<std::size_t>& basis) {
+  if (!valid_ || basis.size() != m_) return false;
+  // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient +1 again for
+  // the inverse.
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
+  }
+  SETARTIAITOZERO();
+  std::fill(basis_position_.begin(), basis_position_.end(), -1);
+  basis_hash_ = 0;
+  for (std::size_t p = 0; p < m_; ++p) {
+    if (basis[p] >= N_ || basis_position_[basis[p]] >= 0) return false;
+    ABASIS[p] = basis[p];
+    basis_position_[basis[p]] = static_cast<long>(p);
+    basis_hash_ ^= column_key(basis[p]);
+  }
+  LFIRSTITER = false;
+  LPHASECHANGED = false;
+  end_ = End::None;
+  refined_ = false;
+  broken_.reset();
+  cycling_ = false;
+  repaired_ = false;
+  returns_to_phase1_ = 0;
+  start_phase(false);
+  std::fill(stale_.begin(), stale_.end(), 1);
+  if (!invert_structural_block()) return false;
+  rebuild_inverse();
+  return true;
+}
+
+SimplexResult SimplexCore::optimum_here() {
+  CALC_SPROD();
+  refine_basic_values();
+  broken_ = first_breach();
+  return make_result(broken_ ? SimplexStatus::NumericalFailure : SimplexStatus::Optimal);
+}
+
 SimplexResult SimplexCore::make_result(SimplexStatus status) const {
   SimplexResult result;
   result.status = status;
@@ -1286,12 +1341,69 @@ SimplexResult SimplexCore::make_result(SimplexStatus status) const {
   return result;
 }
 
+namespace {
+
+// An optimum whose cost differs from the settled one's by more than this share is replaced.
+constexpr long double kSettledCostShare = 1e-9L;
+
+bool in_doubt(SimplexCore& core, const SimplexResult& result) {
+  switch (result.status) {
+    case SimplexStatus::Infeasible:
+    case SimplexStatus::Unbounded:
+    case SimplexStatus::NumericalFailure:
+    case SimplexStatus::IterationLimit:
+      return true;
+    case SimplexStatus::Optimal:
+      return core.optimum_in_doubt();
+    default:
+      return false;
+  }
+}
+
+// An end in doubt settled in long double. An optimum found there is the basis the iterations go on
+// from; should they leave it for another end in doubt, the figures are those at the settled basis
+// itself. A programme settled infeasible ends so at the core's last point, even where the rounded
+// iterations found an "optimum" within 1e-7 of every row whose values break a sign in long double:
+// no ration meets the limits as entered.
+SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexControl& control) {
+  if (!in_doubt(core, result)) return result;
+  const SettledProgramme settled = settle_programme(core.standard_form());
+  if (settled.end == SettledEnd::Infeasible) {
+    // An optimum stands against it unless its own values break a sign in long double: phase 1 in
+    // long double stalled on a basis with prices of 1e8 and called a ration infeasible whose optimum
+    // the iterations had found.
+    if (result.status == SimplexStatus::Infeasible) return result;
+    if (result.optimal() && core.optimum_doubt() != Doubt::Values) return result;
+    SimplexResult infeasible = core.conclude(SimplexStatus::Infeasible);
+    infeasible.iterations = result.iterations;
+    return infeasible;
+  }
+  if (settled.end != SettledEnd::Optimal) return result;
+  // An optimum that costs what the settled one costs stands as it is: its basis may differ (a
+  // degenerate vertex has many), but its figures are right. One cheaper than the settled optimum
+  // breaks a limit by a hair somewhere (on a sliver of a programme that buys a third of the cost).
+  if (result.optimal() && !(fabsl(static_cast<long double>(result.solution->objective) - settled.objective) >
+                            kSettledCostShare * std::max(1.0L, fabsl(settled.objective)))) {
+    return result;
+  }
+  if (!core.adopt_basis(settled.basis)) return result;
+  SimplexResult next = core.solve(control);
+  next.iterations += result.iterations;
+  if (next.status == SimplexStatus::Stopped || (next.optimal() && !core.optimum_in_doubt())) return next;
+  if (!core.adopt_basis(settled.basis)) return result;
+  SimplexResult here = core.optimum_here();
+  here.iterations = next.iterations;
+  return here.optimal() ? here : result;
+}
+
+}  // namespace
+
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control) noexcept {
   try {
     SimplexCore core(lp, tolerances);
     SimplexResult result = core.solve(control);
-    if (result.status != SimplexStatus::NumericalFailure) return result;
+    if (result.status != SimplexStatus::NumericalFailure) return settle(core, std::move(result), control);
     // A numerical failure is tried once more from the starting basis, the entering column always the
     // lowest one that improves: the most negative reduced cost had led through bases so
     // ill-conditioned that phase 2 kept breaking rows (boundary rations whose exact optimum exists).
@@ -1300,8 +1412,9 @@ SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
     again.choose_lowest_column_first();
     SimplexResult second = again.solve(control);
     second.iterations += result.iterations;
-    const bool settled = second.status == SimplexStatus::Optimal || second.status == SimplexStatus::Stopped;
-    return settled ? second : result;
+    if (second.status == SimplexStatus::Stopped) return second;
+    if (second.optimal()) return settle(again, std::move(second), control);
+    return settle(core, std::move(result), control);
   } catch (...) {
     return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt, std::nullopt};
   }

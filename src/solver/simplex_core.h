@@ -62,6 +62,12 @@
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
+//  - an end in doubt (infeasible, unbounded, a numerical failure, the iteration cap, or an optimum
+//    whose values or reduced costs, computed afresh in long double, break their sign) is settled in
+//    long double (simplex_settle.h) and the iterations go on from the basis settled there, so that
+//    the figures are still those of this arithmetic: rations ended 3.4 % dear at a basis whose
+//    reduced costs were clear of zero only by their rounding, "infeasible" or at the cap beside an
+//    optimum, and a compound feed of one unit "unbounded" where none could be mixed.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
@@ -77,6 +83,7 @@
 #include "solver/lp_problem.h"
 #include "solver/simplex_result.h"
 #include "solver/simplex_rounding.h"
+#include "solver/simplex_settle.h"
 #include "solver/simplex_tolerances.h"
 
 namespace zelk {
@@ -114,6 +121,21 @@ class SimplexCore {
   // The check an optimum passes before it is handed back: the first row, or else column, that the
   // current basic values break by more than 1e-7 of the row's size; none when every one holds.
   std::optional<SimplexBreach> first_breach() const;
+
+  // The standard form as built, with every artificial column's coefficient +1 again.
+  StandardForm standard_form() const;
+  // Why the last basis, recomputed in long double, may not be optimal (simplex_settle.h).
+  Doubt optimum_doubt() const { return zelk::optimum_doubt(standard_form(), ABASIS); }
+  bool optimum_in_doubt() const { return optimum_doubt() != Doubt::None; }
+  // Phase 2 from the given basis (per row position, columns of the standard form) with a fresh
+  // inverse, as if the iterations had reached it; solve() then goes on from there. False when the
+  // basis is singular to the inverse's arithmetic.
+  bool adopt_basis(const std::vector<std::size_t>& basis);
+  // The optimum at the current basis with no exchange: priced, its values corrected by their
+  // residual, and checked against every row; a numerical failure when a row breaks.
+  SimplexResult optimum_here();
+  // The result of the given end at the current basis (its values as an unsolved point).
+  SimplexResult conclude(SimplexStatus status) const { return make_result(status); }
 
  private:
   enum class End { None, Optimal, Infeasible, Unbounded };
@@ -316,7 +338,9 @@ class SimplexCore {
 };
 
 // One solve in one call; a numerical failure is solved once more from the start with the lowest
-// improving column entering throughout, and its optimum, if it has one, is the answer.
+// improving column entering throughout, and its optimum, if it has one, is the answer. An end still
+// in doubt (see above) is settled in long double (simplex_settle.h) and the iterations go on from
+// the basis settled there, so that the figures are still those of the rounded arithmetic.
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control = {}) noexcept;
 

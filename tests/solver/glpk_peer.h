@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/lp_problem.h"
+#include "solver/simplex_result.h"
 
 namespace zelk::test {
 
@@ -21,10 +22,21 @@ struct GlpkOutcome {
 
 // One glp_simplex run, presolve off, iterations capped, on a fresh problem object; with `exact`,
 // GLPK's simplex in rational arithmetic (glp_exact) on the same binary numbers, the referee where
-// floating point doubts.
+// floating point doubts. glp_exact takes a number that is not whole as the simplest fraction within
+// 1e-10 of it, which moved a ration's limits enough to call an infeasible one feasible; every row,
+// and the costs, are therefore scaled by a power of two (exact) until all their numbers are whole,
+// which it takes as they are.
 // `move` shifts every limit by move · max(1, |limit|): outward when positive (a fixed row becomes a
 // range), inward when negative (a fixed row, and a lower and an upper row on the same terms at the
 // same limit, stay as they are: an equation has no inside).
+// The power of two that makes v a whole number (0 for one that is whole already).
+inline int whole_shift(double v) {
+  if (v == 0.0 || v == std::floor(v)) return 0;
+  int e = 0;
+  std::frexp(v, &e);
+  return std::max(0, 53 - e);
+}
+
 inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, double move = 0.0) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MIN);
@@ -42,20 +54,57 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
       if (same) pinned[i] = pinned[k] = true;
     }
   }
+  std::vector<double> lower(rows, 0.0);
+  std::vector<double> upper(rows, 0.0);
+  std::vector<int> type(rows, GLP_FX);
   for (int i = 0; i < rows; ++i) {
     const double b = lp.rhs[i];
     const double d = pinned[i] ? 0.0 : move * std::max(1.0, std::fabs(b));
     if (lp.kind[i] == LpRowKind::Fixed) {
-      glp_set_row_bnds(p, i + 1, d > 0.0 ? GLP_DB : GLP_FX, b - std::max(d, 0.0), b + std::max(d, 0.0));
+      type[i] = d > 0.0 ? GLP_DB : GLP_FX;
+      lower[i] = b - std::max(d, 0.0);
+      upper[i] = b + std::max(d, 0.0);
     } else if (lp.kind[i] == LpRowKind::Lower) {
-      glp_set_row_bnds(p, i + 1, GLP_LO, b - d, 0.0);
+      type[i] = GLP_LO;
+      lower[i] = b - d;
     } else {
-      glp_set_row_bnds(p, i + 1, GLP_UP, 0.0, b + d);
+      type[i] = GLP_UP;
+      upper[i] = b + d;
     }
+  }
+  // Per row, and for the costs, the power of two that makes every number whole (exact runs only).
+  std::vector<int> row_shift(rows, 0);
+  int cost_shift = 0;
+  // A shift never takes the row's largest number past 2^1000: a row spanning more than that keeps
+  // GLPK's fractions.
+  auto room = [](double v) {
+    int e = 0;
+    std::frexp(v, &e);
+    return v == 0.0 ? 1000 : 1000 - e;
+  };
+  if (exact) {
+    for (int i = 0; i < rows; ++i) {
+      int most = std::min(room(lower[i]), room(upper[i]));
+      row_shift[i] = std::max(whole_shift(lower[i]), whole_shift(upper[i]));
+      for (int j = 0; j < cols; ++j) {
+        row_shift[i] = std::max(row_shift[i], whole_shift(lp.at(i, j)));
+        most = std::min(most, room(lp.at(i, j)));
+      }
+      row_shift[i] = std::min(row_shift[i], most);
+    }
+    int most = 1000;
+    for (int j = 0; j < cols; ++j) {
+      cost_shift = std::max(cost_shift, whole_shift(lp.cost[j]));
+      most = std::min(most, room(lp.cost[j]));
+    }
+    cost_shift = std::min(cost_shift, most);
+  }
+  for (int i = 0; i < rows; ++i) {
+    glp_set_row_bnds(p, i + 1, type[i], std::ldexp(lower[i], row_shift[i]), std::ldexp(upper[i], row_shift[i]));
   }
   for (int j = 0; j < cols; ++j) {
     glp_set_col_bnds(p, j + 1, GLP_LO, 0.0, 0.0);
-    glp_set_obj_coef(p, j + 1, lp.cost[j]);
+    glp_set_obj_coef(p, j + 1, std::ldexp(lp.cost[j], cost_shift));
   }
   std::vector<int> ia{0};
   std::vector<int> ja{0};
@@ -65,7 +114,7 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
       if (lp.at(i, j) != 0.0) {
         ia.push_back(i + 1);
         ja.push_back(j + 1);
-        ar.push_back(lp.at(i, j));
+        ar.push_back(std::ldexp(lp.at(i, j), row_shift[i]));
       }
     }
   }
@@ -90,15 +139,23 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
   }
   if (rc == 0) {
     out.status = glp_get_status(p);
-    out.objective = glp_get_obj_val(p);
+    out.objective = std::ldexp(glp_get_obj_val(p), -cost_shift);
     for (int j = 1; j <= cols; ++j) {
       out.x.push_back(glp_get_col_prim(p, j));
-      out.column_dual.push_back(glp_get_col_dual(p, j));
+      out.column_dual.push_back(std::ldexp(glp_get_col_dual(p, j), -cost_shift));
     }
-    for (int i = 1; i <= rows; ++i) out.row_dual.push_back(glp_get_row_dual(p, i));
+    for (int i = 1; i <= rows; ++i) out.row_dual.push_back(std::ldexp(glp_get_row_dual(p, i), row_shift[i - 1] - cost_shift));
   }
   glp_delete_prob(p);
   return out;
+}
+
+// GLPK's end in our terms.
+inline SimplexStatus glpk_end(int glpk_status) {
+  if (glpk_status == GLP_OPT) return SimplexStatus::Optimal;
+  if (glpk_status == GLP_NOFEAS) return SimplexStatus::Infeasible;
+  if (glpk_status == GLP_UNBND) return SimplexStatus::Unbounded;
+  return SimplexStatus::Failed;
 }
 
 }  // namespace zelk::test

@@ -242,18 +242,19 @@ TEST_F(KyOptimizer, RatioOfAMissingNutrientIsNamedNotDroppedQuietly) {
   EXPECT_NE(recorder().boxes().back().text.find("CP/ZINC"), std::string::npos);
 }
 
-TEST_F(KyOptimizer, IterationCapEndsAsNotSolvedWithItsMessage) {
+// A programme that has an optimum never ends with the "iteration limit" box: the cap leaves the
+// solve in doubt, the programme is settled in long double and the iterations end at its optimum.
+TEST_F(KyOptimizer, IterationCapStillEndsAtTheOptimum) {
   make_solvable();
   KyOptions options;
   options.tolerances.iterations_per_dimension = 0;
   options.tolerances.iteration_allowance = 2;
-  recorder().expect("iteration limit");
   const KY_OPTIMIZER opt(WindowHandle{}, true, options);
-  EXPECT_EQ(opt.status(), SimplexStatus::IterationLimit);
-  EXPECT_EQ(opt.RESULT(), 0);
-  EXPECT_EQ(G_COZUM_DURUM, "H");
-  ASSERT_FALSE(recorder().boxes().empty());
-  EXPECT_EQ(recorder().boxes().back().caption, "Hata...");
+  EXPECT_EQ(opt.status(), SimplexStatus::Optimal);
+  EXPECT_EQ(opt.RESULT(), 1);
+  const GlpkOutcome g = solve_with_glpk(solvable_lp());
+  EXPECT_NEAR(p().NCOZMALIYET, g.objective, 0.0005);
+  for (const auto& box : recorder().boxes()) EXPECT_EQ(box.text.find("iteration limit"), std::string::npos) << box.text;
 }
 
 // Beale's example, on which the plain most-negative rule cycles for ever: as a compound feed its

@@ -161,7 +161,8 @@ TEST(SimplexCore, CyclingProgrammeEndsWithinTheCap) {
 }
 
 // Without the rule on runs of degenerate steps, the basis that comes round again still turns on
-// Bland's rule; and a cap too small for the programme still ends the solve as not solved.
+// Bland's rule; and a cap too small for the programme ends in doubt, so the programme is settled in
+// long double and the iterations end at the optimum from the settled basis.
 TEST(SimplexCore, WithoutTheDegenerateRuleARepeatedBasisStillEndsTheCycle) {
   SimplexTolerances never_bland = kMixFeedTolerances;
   never_bland.min_degenerate_run = 1 << 30;
@@ -173,11 +174,16 @@ TEST(SimplexCore, WithoutTheDegenerateRuleARepeatedBasisStillEndsTheCycle) {
   EXPECT_NEAR(r.solution->objective, -0.05, 1e-7);
 
   never_bland.iteration_allowance = 4;
+  SimplexCore alone(beale(), never_bland);
+  const SimplexResult cut = alone.solve();
+  EXPECT_EQ(cut.status, SimplexStatus::IterationLimit);
+  EXPECT_EQ(cut.iterations, 4u);
+  EXPECT_FALSE(cut.solution.has_value());
+  EXPECT_FALSE(cut.unsolved_point.has_value());
   const SimplexResult capped = solve_lp(beale(), never_bland);
-  EXPECT_EQ(capped.status, SimplexStatus::IterationLimit);
-  EXPECT_EQ(capped.iterations, 4u);
-  EXPECT_FALSE(capped.solution.has_value());
-  EXPECT_FALSE(capped.unsolved_point.has_value());
+  ASSERT_EQ(capped.status, SimplexStatus::Optimal);
+  EXPECT_GT(capped.iterations, 4u);
+  EXPECT_NEAR(capped.solution->objective, -0.05, 1e-7);
 }
 
 TEST(SimplexCore, StopCallbackIsPolledEveryIteration) {

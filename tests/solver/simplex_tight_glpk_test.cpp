@@ -78,13 +78,12 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
             << ", refereed by the exact simplex " << refereed << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk,
-                         // The INRA ration's programmes are built as the NRC ration's; each runs under its own
-                         // variant's rules.
-                         ::testing::Values(TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
-                                           TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
-                                           TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}),
-                         test::RowName());
+// The INRA ration's programmes are built as the NRC ration's; each runs under its own variant's rules.
+const TightRow kTightRows[] = {TightRow{"MixFeed", TightVariant::MixFeed, &kMixFeedTolerances, 1e-7},
+                               TightRow{"Ration", TightVariant::Ration, &kRationTolerances, 1e-7},
+                               TightRow{"InraRation", TightVariant::Ration, &kInraRationTolerances, 1e-7}};
+
+INSTANTIATE_TEST_SUITE_P(Variants, SimplexTightAgainstGlpk, ::testing::ValuesIn(kTightRows), test::RowName());
 
 }  // namespace
 }  // namespace zelk::test
@@ -167,10 +166,9 @@ TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
       const SimplexCheckReport check = check_primal_feasible(lp, o.ours.solution->x, kRowAgree);
       // Within 1e-6 of the exact cost always; 1e-7 counts as agreement. A thin ration may be
       // infeasible by less than its limits' rounding: its optimum need only meet its rows.
-      const bool near = glpk_end(o.referee.status) == SimplexStatus::Optimal
-                            ? std::fabs(o.ours.solution->objective - o.referee.objective) <=
-                                  1e-6 * std::max(1.0, std::fabs(o.referee.objective))
-                            : o.thin;
+      const bool near = o.thin || (glpk_end(o.referee.status) == SimplexStatus::Optimal &&
+                                   std::fabs(o.ours.solution->objective - o.referee.objective) <=
+                                       1e-6 * std::max(1.0, std::fabs(o.referee.objective)));
       if (!check.ok() || !near) faults.push_back(f.str() + " " + check.text());
     }
     thin += o.thin ? 1 : 0;
@@ -257,6 +255,54 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundaryCase{"FailureRetriedOnTheLowestColumn3444", 3444},
                       BoundaryCase{"FailureRetriedOnTheLowestColumn6091", 6091}),
     [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// Edge problems (generate_edge_problem): small programmes pinned down to one ration or none by
+// equations, ratios held at one value and limits at the edge of what the feeds reach. Every end
+// that is not a verdict exact arithmetic confirms is a fault, apart from thin problems (feasible
+// or not by less than their limits' rounding). ZELK_EDGE_PROBLEMS sets the count; the full check
+// (10,000 of each) is in bench/ration_boundary_check_bench.cpp.
+std::uint64_t edge_count() {
+  if (const char* n = std::getenv("ZELK_EDGE_PROBLEMS")) return std::strtoull(n, nullptr, 10);
+  return 120;
+}
+
+class SimplexEdgeProblems : public ::testing::TestWithParam<TightRow> {};
+
+TEST_P(SimplexEdgeProblems, EndAsExactArithmeticDoes) {
+  const TightRow& row = GetParam();
+  int compared = 0, optimal = 0, infeasible = 0;
+  std::vector<std::string> faults;
+  for (std::uint64_t seed = 1; seed <= edge_count(); ++seed) {
+    const MixProgramme programme = build_mix_programme(generate_edge_problem(seed, row.variant));
+    if (programme.status != MixBuildStatus::Ok) continue;
+    ++compared;
+    const RefereedSolve o = solve_refereed(programme.lp, *row.tolerances, row.agree);
+    optimal += o.ours.optimal() ? 1 : 0;
+    infeasible += o.ours.status == SimplexStatus::Infeasible ? 1 : 0;
+    std::ostringstream f;
+    f << "seed " << seed << ": ours " << static_cast<int>(o.ours.status) << " "
+      << (o.ours.optimal() ? o.ours.solution->objective : 0.0) << ", GLPK " << o.referee.status << " "
+      << o.referee.objective << (o.refereed ? " (exact)" : "");
+    if (!o.agrees && !o.thin) faults.push_back(f.str());
+    if (o.ours.optimal()) {
+      const SimplexCheckReport check = check_primal_feasible(programme.lp, o.ours.solution->x, kRowAgree);
+      if (!check.ok()) faults.push_back(f.str() + " breaks " + check.text());
+    }
+  }
+  for (std::size_t k = 0; k < faults.size() && k < 20; ++k) ADD_FAILURE() << faults[k];
+  EXPECT_GE(optimal, compared / 5) << "the generator must give optima";
+  EXPECT_GE(infeasible, compared / 5) << "and infeasible problems";
+  std::cout << row.name << ": " << compared << " edge problems, optimal " << optimal << ", infeasible " << infeasible
+            << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, SimplexEdgeProblems, ::testing::ValuesIn(kTightRows), test::RowName());
 
 }  // namespace
 }  // namespace zelk::test

@@ -198,11 +198,23 @@ inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "solver/glpk_peer.h"
 #include "solver/simplex_core.h"
 
 namespace zelk::test {
+
+// The most (raise) or least level of a nutrient row, per feed `coefficients`, that the feeds reach
+// under every other limit of the problem (by GLPK); none when the problem has no such level.
+inline std::optional<double> reachable_level(const MixInputs& in, const std::vector<double>& coefficients, bool raise) {
+  MixProgramme pr = build_mix_programme(in);
+  if (pr.status != MixBuildStatus::Ok) return std::nullopt;
+  for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * coefficients[pr.feed_source[j]];
+  const GlpkOutcome best = solve_with_glpk(pr.lp);
+  if (best.status != GLP_OPT) return std::nullopt;
+  return raise ? -best.objective : best.objective;
+}
 
 // A ration of 40 to about 140 programme rows placed on the edge of what can be fed: nutrient limits within
 // 1e-6 of the feasible boundary (found by GLPK, which optimises the row's own level under every other
@@ -344,12 +356,9 @@ inline MixInputs generate_boundary_ration(std::uint64_t seed) {
     const int i = rnd.integer(1, nutrient_count - 1);
     const bool raise = rnd.chance(0.6);  // a lower limit up to the most the ration can hold
     in.nutrients[i].limits = {};
-    MixProgramme pr = build_mix_programme(in);
-    if (pr.status != MixBuildStatus::Ok) break;
-    for (std::size_t j = 0; j < pr.lp.num_columns; ++j) pr.lp.cost[j] = (raise ? -1.0 : 1.0) * matrix[i][pr.feed_source[j]];
-    const GlpkOutcome best = solve_with_glpk(pr.lp);
-    if (best.status != GLP_OPT) break;
-    const double edge = raise ? -best.objective : best.objective;
+    const std::optional<double> reached = reachable_level(in, matrix[i], raise);
+    if (!reached) break;
+    const double edge = *reached;
     const double scale = std::max(1.0, std::fabs(edge));
     const bool past = infeasible && k == boundary_rows - 1;
     const double gap = (past ? rnd.uniform(1e-5, 1e-3) : -rnd.uniform(1e-8, 1e-6)) * scale;
@@ -366,21 +375,15 @@ inline MixInputs generate_boundary_ration(std::uint64_t seed) {
 
 namespace zelk::test {
 
-inline SimplexStatus glpk_end(int glpk_status) {
-  if (glpk_status == GLP_OPT) return SimplexStatus::Optimal;
-  if (glpk_status == GLP_NOFEAS) return SimplexStatus::Infeasible;
-  if (glpk_status == GLP_UNBND) return SimplexStatus::Unbounded;
-  return SimplexStatus::Failed;
-}
-
 // One programme solved by our core under the ration's rules and by GLPK, and by GLPK's exact simplex
 // wherever the two differ in status or in cost by more than `agree` (relative).
 //
 // A programme whose exact verdict turns when its limits move by kThinMove of their size (outward for
 // an infeasible one, inward for a feasible one) is thin: feasible or not by less than the rounding of
 // its own limits (the generator places limits from GLPK's floating-point edges, which stand up to
-// 1e-7 off), so that either verdict is the arithmetic's. Thin programmes are counted apart; an
-// optimum reported for one must still meet its rows.
+// 1e-7 off), so that either verdict is the arithmetic's; and one whose exact optimum moves past our
+// cost when its limits move so. Thin programmes are counted apart; an optimum reported for one must
+// still meet its rows.
 inline constexpr double kThinMove = 1e-9;
 
 struct RefereedSolve {
@@ -416,7 +419,137 @@ inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances
     const GlpkOutcome moved = solve_with_glpk(lp, true, feasible ? -kThinMove : kThinMove);
     out.thin = (moved.status == GLP_OPT) != feasible;
   }
+  // Both optimal at different costs: thin too when our cost lies between the exact optima of the
+  // programme with its limits moved out and moved in by kThinMove. On a programme pinned down to a
+  // sliver (a ratio held at one value through coefficients from 1e-7 to 1e4) a move of 1e-11 of a
+  // limit took the exact optimum from 66.0 to 20.5; no arithmetic short of exact can tell there.
+  if (!out.agrees && ours == SimplexStatus::Optimal && exact == SimplexStatus::Optimal) {
+    const double cost = out.ours.solution->objective;
+    const double slack = agree * std::max(1.0, std::fabs(out.referee.objective));
+    const GlpkOutcome relaxed = solve_with_glpk(lp, true, kThinMove);
+    const GlpkOutcome tightened = solve_with_glpk(lp, true, -kThinMove);
+    const double low = relaxed.status == GLP_OPT ? relaxed.objective : out.referee.objective;
+    const double high = tightened.status == GLP_OPT ? tightened.objective : out.referee.objective;
+    out.thin = cost >= std::min(low, out.referee.objective) - slack && cost <= std::max(high, out.referee.objective) + slack &&
+               (low < out.referee.objective - slack || high > out.referee.objective + slack);
+  }
   return out;
+}
+
+}  // namespace zelk::test
+
+namespace zelk::test {
+
+// Small programmes pinned down at the edge, the kind exact arithmetic is needed to judge: nutrient
+// rows fixed at a known mix's level, ratio rows held at one value or between two a hair apart
+// (their coefficients a_A - r·a_B come out anywhere from 1e-7 to 1e4, since one nutrient is in %
+// and another in units of thousands), feeds fixed at 0, groups at their members' amounts, and one
+// or two nutrient limits moved to the most or least the feeds can reach under the others (found by
+// GLPK), then left there, a hair inside or a hair beyond. Many end with one ration or none.
+inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant) {
+  FixtureRandom rnd(seed);
+  MixInputs in;
+  const bool ration = variant == TightVariant::Ration;
+  in.limit_divisor = ration ? 1.0 : 100.0;
+  const double unit = ration ? 1.0 : 100.0;  // one amount unit in the units of feed and group limits
+  const int nf = rnd.integer(3, 14);
+  const int nutrient_count = rnd.integer(2, 7);
+
+  // Each nutrient has its own magnitude, 1e-7 (a trace mineral in %) to 1e4 (a vitamin in IU).
+  std::vector<std::vector<double>> matrix(nutrient_count, std::vector<double>(nf, 0.0));
+  for (auto& row : matrix) {
+    const double magnitude = std::pow(10.0, rnd.uniform(-7.0, 4.0));
+    for (double& a : row) a = rnd.chance(0.3) ? 0.0 : magnitude * rnd.uniform(0.2, 5.0);
+  }
+  for (int j = 0; j < nf; ++j) {
+    MixFeed f;
+    f.name = "Feed " + std::to_string(j + 1);
+    f.price = ration ? rnd.uniform(0.5, 50.0) : rnd.uniform(0.1, 3.0);
+    in.feeds.push_back(f);
+  }
+  const double total = ration ? rnd.integer(8, 25) : 1.0;
+  std::vector<double> x0 = known_mix(rnd, nf, total, rnd.integer(2, std::min(nf, 6)));
+  // Feeds fixed at 0, now and then one the known mix would use (then the mix goes without it).
+  for (int j = 0; j < nf; ++j) {
+    if (!rnd.chance(0.2)) continue;
+    in.feeds[j].limits.fix = 0.0;
+    x0[j] = 0.0;
+  }
+
+  if (ration) {
+    const bool fixed = rnd.chance(0.3);
+    in.nutrients.push_back({"DMI", fixed ? MixLimits{level_of(std::vector<double>(nf, 1.0), x0), {}, {}}
+                                         : MixLimits{std::nullopt, total * 0.8, 30.0}, 1.0});
+  } else {
+    in.nutrients.push_back({"WEIGHT", {level_of(std::vector<double>(nf, 1.0), x0), std::nullopt, std::nullopt}, 1.0});
+  }
+  in.matrix.push_back(std::vector<double>(nf, 1.0));
+  std::vector<double> levels;
+  for (int i = 0; i < nutrient_count; ++i) {
+    MixNutrient n;
+    n.name = "N" + std::to_string(i + 1);
+    const double level = level_of(matrix[i], x0);
+    levels.push_back(level);
+    const int type = rnd.integer(0, 5);
+    if (type == 0) n.limits.fix = level;
+    if (type == 1) n.limits.lower = level;
+    if (type == 2) n.limits.upper = level;
+    if (type == 3) n.limits = {std::nullopt, level * (1.0 - rnd.uniform(0.0, 1e-6)), level * (1.0 + rnd.uniform(0.0, 1e-6))};
+    if (type == 4) n.limits.lower = level * rnd.uniform(0.5, 1.0);
+    in.nutrients.push_back(n);
+    in.matrix.push_back(matrix[i]);
+  }
+  // Ratios between nutrients the mix has: pinned at the mix's ratio, or between two values a hair
+  // (up to 1e-6) or a little apart, or on one side.
+  const int ratio_count = nutrient_count >= 2 ? rnd.integer(1, 3) : 0;
+  for (int r = 0; r < ratio_count; ++r) {
+    const int a = rnd.integer(0, nutrient_count - 1);
+    const int b = (a + rnd.integer(1, nutrient_count - 1)) % nutrient_count;
+    if (levels[a] <= 0.0 || levels[b] <= 0.0) continue;
+    const double r0 = levels[a] / levels[b];
+    MixRatio ratio{"N" + std::to_string(a + 1), "N" + std::to_string(b + 1), {}};
+    const int type = rnd.integer(0, 3);
+    if (type == 0) ratio.limits = {std::nullopt, r0, r0};
+    if (type == 1) ratio.limits = {std::nullopt, r0 * (1.0 - rnd.uniform(0.0, 1e-6)), r0 * (1.0 + rnd.uniform(0.0, 1e-6))};
+    if (type == 2) ratio.limits = {std::nullopt, r0 * rnd.uniform(0.8, 1.0), r0 * rnd.uniform(1.0, 1.2)};
+    if (type == 3) ratio.limits.upper = r0;
+    in.ratios.push_back(ratio);
+  }
+  // A group at its members' amount, fixed or capped; now and then a second, loose one.
+  const int groups = rnd.integer(0, 2);
+  for (int g = 0; g < groups; ++g) {
+    MixGroup group;
+    group.name = "Group " + std::to_string(g + 1);
+    group.membership.assign(nf, 0.0);
+    for (double& m : group.membership) m = rnd.chance(0.4) ? 1.0 : 0.0;
+    const double amount = level_of(group.membership, x0) * unit;
+    const int type = rnd.integer(0, 2);
+    if (type == 0) group.limits.fix = amount;
+    if (type == 1) group.limits.upper = amount;
+    if (type == 2) group.limits.lower = amount * rnd.uniform(0.5, 1.0);
+    in.groups.push_back(group);
+  }
+
+  // One or two nutrient limits moved to the edge of what the rest allows: exactly at it (as GLPK
+  // finds it), a hair inside, or a hair beyond (infeasible by 1e-10 to 1e-6 of its size).
+  const int edges = rnd.integer(1, 2);
+  for (int k = 0; k < edges; ++k) {
+    const int i = rnd.integer(0, nutrient_count - 1);
+    const bool raise = rnd.chance(0.5);
+    in.nutrients[i + 1].limits = {};
+    const std::optional<double> reached = reachable_level(in, matrix[i], raise);
+    if (!reached) break;
+    const double edge = *reached;
+    const double size = std::max(std::fabs(edge), 1e-6);
+    const int where = rnd.integer(0, 2);
+    const double hair = where == 0 ? 0.0 : (where == 1 ? -1.0 : 1.0) * std::pow(10.0, rnd.uniform(-10.0, -6.0)) * size;
+    if (raise) {
+      in.nutrients[i + 1].limits.lower = edge + hair;
+    } else {
+      in.nutrients[i + 1].limits.upper = std::max(0.0, edge - hair);
+    }
+  }
+  return in;
 }
 
 }  // namespace zelk::test
