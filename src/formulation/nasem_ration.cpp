@@ -108,7 +108,7 @@ DescriptionTokens description_from_tokens(const std::vector<std::string>& tokens
 // ---- The ration pane ----
 
 double RationPane::dry_matter(std::size_t i) const {
-  return i < records.size() ? number_of(record_item(records[i], 8)) : 0.0;
+  return i < records.size() ? number_of(record_item(records[i], field_position(fields, "FD_DM") + 1)) : 0.0;
 }
 
 std::string typed_cell(std::string_view text, int decimals) { return SDAYA2(text, decimals, decimals); }
@@ -242,10 +242,8 @@ std::optional<double> dmi_from_fibre(const RationPane& pane, const std::vector<d
                                      const std::vector<bool>& forage, const std::vector<std::string>& fields,
                                      double milk) {
   auto column = [&](std::string_view name) -> std::optional<std::size_t> {
-    for (std::size_t c = 0; c < fields.size(); ++c) {
-      if (problem_text::upper_plain(fields[c]) == problem_text::upper_plain(name)) return c + 1;
-    }
-    return std::nullopt;
+    const std::size_t at = field_position(fields, name);
+    return at < fields.size() ? std::optional(at + 1) : std::nullopt;
   };
   const auto ndf_at = column("FD_NDF"), adf_at = column("FD_ADF"), dndf_at = column("FD_DNDF48");
   double total = 0, ndf = 0, adf = 0, forage_ndf = 0, forage_dndf = 0;
@@ -291,6 +289,17 @@ RunArrays DM_AF_PRI_ARR_CALC(const RationPane& pane, bool dm_base, double tdmfed
   }
   for (double dm : out.ADMAMOUNT) out.ADMPERC.push_back(out.TDMFED == 0.0 ? 0.0 : dm / out.TDMFED * 100.0);
   return out;
+}
+
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields,
+                                              const std::vector<std::string>& definitions) {
+  // The model's feed names, types and concentrate shares, and the window's dry matter; every nutrient
+  // column is named by a definition, and one the library lacks would read as 0 in every feed.
+  std::vector<std::string> needed = {"FD_NAME", "FD_TYPE", "FD_CONC", "FD_DM"};
+  for (const std::string& name : definitions) {
+    if (!problem_text::trim(name).empty()) needed.push_back(problem_text::trim(name));
+  }
+  return missing_fields(fields, needed);
 }
 
 // ---- Requirement rows ----

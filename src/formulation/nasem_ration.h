@@ -52,17 +52,18 @@ DescriptionTokens description_from_tokens(const std::vector<std::string>& tokens
 
 // ---- The ration pane ----
 
-// The rows with their library records (parallel: record i is row i's feed) and the three total
-// footers. `changed` is the pane's GIRDEG.
+// The rows with their library records (parallel: record i is row i's feed), the library's field names
+// in the records' order, and the three total footers. `changed` is the pane's GIRDEG.
 struct RationPane {
   std::vector<SampleRationRow> rows;
   std::vector<SampleRecord> records;
+  std::vector<std::string> fields;
   std::string amount_footer = kBlankCell;
   std::string share_footer = kBlankCell;
   std::string cost_footer = kBlankCell;
   bool changed = false;
 
-  // Dry matter (% of as fed) of row i's feed: element 8 of its record; 0 without one.
+  // Dry matter (% of as fed) of row i's feed: its field "FD_DM"; 0 without one.
   double dry_matter(std::size_t i) const;
 };
 
@@ -124,6 +125,13 @@ struct RunArrays {
   double TDMFED = 0;
 };
 RunArrays DM_AF_PRI_ARR_CALC(const RationPane& pane, bool dm_base, double tdmfed);
+
+// The fields the run reads that `fields` (the library's) lacks, in the order read: the feed keys the
+// model reads, the dry matter, then the nutrient definitions' columns.
+std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields,
+                                              const std::vector<std::string>& definitions);
+inline constexpr const char* kLibraryLacksFields =
+    "The NASEM feed library lacks fields the evaluation needs...\nRebuild the library with them: ";
 
 // ---- Requirement rows ----
 

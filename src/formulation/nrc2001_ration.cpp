@@ -376,14 +376,6 @@ FetchedRecords fetch_feed_records(PickerLibrary& library, std::vector<RationRow>
   return out;
 }
 
-namespace {
-
-std::size_t field_position(const std::vector<std::string>& fields, std::string_view name) {
-  return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), name) - fields.begin());
-}
-
-}  // namespace
-
 DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vector<std::vector<DbfValue>>& records,
                         std::size_t rows) {
   DryMatter dm(rows, 0.0);
@@ -397,16 +389,12 @@ DryMatter dry_matter_of(const std::vector<std::string>& fields, const std::vecto
 }
 
 std::vector<std::string> missing_model_fields(const std::vector<std::string>& fields) {
-  static const char* const kNeeded[] = {"FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
+  static const std::vector<std::string> kNeeded = {"FEEDNAME", "CATEGORY", "ENEQCLASS", "FORAGEDESC",
 #define ZELK_NRC01_NAME(name) #name,
-                                        ZELK_NRC01_FEED_NUMBERS(ZELK_NRC01_NAME)
+                                                   ZELK_NRC01_FEED_NUMBERS(ZELK_NRC01_NAME)
 #undef ZELK_NRC01_NAME
   };
-  std::vector<std::string> missing;
-  for (const char* name : kNeeded) {
-    if (field_position(fields, name) == fields.size()) missing.emplace_back(name);
-  }
-  return missing;
+  return missing_fields(fields, kNeeded);
 }
 
 // ---- Evaluation run ----

@@ -43,6 +43,25 @@ bool blank_row(DbfTable& table) {
 
 }  // namespace
 
+std::size_t field_position(const std::vector<std::string>& fields, std::string_view name) {
+  const std::string wanted = problem_text::upper_plain(name);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (problem_text::upper_plain(fields[i]) == wanted) return i;
+  }
+  return fields.size();
+}
+
+std::vector<std::string> missing_fields(const std::vector<std::string>& fields,
+                                        const std::vector<std::string>& needed) {
+  std::vector<std::string> missing;
+  for (const std::string& name : needed) {
+    if (field_position(fields, name) == fields.size() && field_position(missing, name) == missing.size()) {
+      missing.push_back(name);
+    }
+  }
+  return missing;
+}
+
 std::optional<int> feed_code_of(double stored) {
   if (!std::isfinite(stored) || stored != std::trunc(stored) || stored == 0.0) return std::nullopt;
   if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) return std::nullopt;

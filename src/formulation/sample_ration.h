@@ -36,6 +36,13 @@ struct SampleRationRow {
   bool operator==(const SampleRationRow&) const = default;
 };
 
+// The position of the field `name` among `fields` (a feed library's field names, in its records'
+// order), compared without case as the libraries' names are; fields.size() when it is not there. The
+// definitions editor can rebuild a library with another column set, so values are read by name.
+std::size_t field_position(const std::vector<std::string>& fields, std::string_view name);
+// The names among `needed` that `fields` lacks, in `needed`'s order, each once.
+std::vector<std::string> missing_fields(const std::vector<std::string>& fields, const std::vector<std::string>& needed);
+
 inline constexpr std::size_t kAnimDescWidth = 320;
 
 std::vector<DbfField> sample_ration_fields();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,12 +23,14 @@ namespace zelk::test {
 // Codes of the made-up feeds in the library: hay 11, corn 12, meal 13, minerals 14, milk replacer 15.
 inline int nasem_code(int feed) { return 11 + feed; }
 
-// Writes the library with the feeds `which` (indexes of made_up_feeds(), in library order) and the
-// definitions of every nutrient column (unit "%").
-inline void write_nasem_library(const std::vector<int>& which = {0, 1, 2, 3, 4}) {
+// Writes the library with the feeds `which` (indexes of made_up_feeds(), in library order) in the
+// standard layout or another (as the definitions editor rebuilds it), and the definitions `definitions`
+// (unit "%"; by default every nutrient column of the standard layout).
+inline void write_nasem_library(const std::vector<int>& which = {0, 1, 2, 3, 4},
+                                const FieldList& fields = feed_library_fields(FeedLibrary::Nasem21),
+                                const std::vector<std::string>& definitions = nasem::test::made_up_definitions()) {
   std::filesystem::create_directories(CISLPATH);
   const FeedLibraryInfo& info = feed_library_info(FeedLibrary::Nasem21);
-  const FieldList fields = feed_library_fields(FeedLibrary::Nasem21);
   const std::string table = CISLPATH + "/" + info.table_file;
   ASSERT_FALSE(DbfTable::create(table, fields));
   {
@@ -40,8 +43,10 @@ inline void write_nasem_library(const std::vector<int>& which = {0, 1, 2, 3, 4})
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
       ASSERT_TRUE(t.APPEND());
       for (std::size_t j = 0; j < fields.size(); ++j) {
-        const DbfValue& v = rows.rows[r][j];
         const DbfField& f = fields[j];
+        const auto standard = std::find(rows.fields.begin(), rows.fields.end(), f.name);
+        ASSERT_NE(standard, rows.fields.end()) << f.name;
+        const DbfValue& v = rows.rows[r][static_cast<std::size_t>(standard - rows.fields.begin())];
         if (f.name == "FD_INDEX") {
           t.FIELDPUT(static_cast<int>(j) + 1, static_cast<double>(nasem_code(which[r])));
         } else if (const auto* n = std::get_if<double>(&v); n && f.type == 'C') {
@@ -59,7 +64,7 @@ inline void write_nasem_library(const std::vector<int>& which = {0, 1, 2, 3, 4})
   DbfTable d;
   ASSERT_TRUE(d.open(defs, {.shared = false, .read_only = false}));
   int num = 0;
-  for (const std::string& name : nasem::test::made_up_definitions()) {
+  for (const std::string& name : definitions) {
     ASSERT_TRUE(d.append());
     d.put("NUM", static_cast<double>(++num));
     d.put("NAME", name);

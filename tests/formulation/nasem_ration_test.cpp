@@ -20,6 +20,10 @@ const std::string B = kBlankCell;
 std::string c3(double v) { return cell11(v, 3); }
 std::string c2(double v) { return cell11(v, 2); }
 
+// The fields of feed_record's records: the standard layout's keys and its dry matter.
+const std::vector<std::string> kRecordFields{"UID",     "FD_INDEX", "FD_NAME",  "FD_CATEGRY",
+                                             "FD_TYPE", "FD_CONC",  "FD_PRICE", "FD_DM"};
+
 // A record with field 8 (the library's FD_DM) set; fields 1-7 as the picker leaves them.
 SampleRecord feed_record(int code, const std::string& name, double dm) {
   return {std::string("U") + std::to_string(code), static_cast<double>(code), name, std::string("Cat"),
@@ -28,6 +32,7 @@ SampleRecord feed_record(int code, const std::string& name, double dm) {
 
 RationPane pane_of(const std::vector<std::string>& amounts, const std::vector<double>& dm = {}) {
   RationPane pane;
+  pane.fields = kRecordFields;
   for (std::size_t i = 0; i < amounts.size(); ++i) {
     pane.rows.push_back({static_cast<int>(i + 1), "Feed " + std::to_string(i + 1), amounts[i]});
     pane.records.push_back(feed_record(static_cast<int>(i + 1), "Feed", i < dm.size() ? dm[i] : 100.0));

@@ -353,6 +353,7 @@ nasem_eval::RationPane NAS_SAMPLE_DWINDOW::pane() const {
   nasem_eval::RationPane p;
   p.rows = ration();
   p.records = AORNMAT;
+  p.fields = record_fields_;
   p.amount_footer = str(footer(kRationAmount));
   p.share_footer = str(footer(kRationShare));
   p.cost_footer = str(footer(kRationPrice));
@@ -474,12 +475,13 @@ void NAS_SAMPLE_DWINDOW::DMI_ESTIMATE2() {
   const nasem_eval::RationPane p = pane();
   const nasem_eval::RunArrays arrays = nasem_eval::DM_AF_PRI_ARR_CALC(p, LDMBASE, intake_.TDMFED);
   intake_.TDMFED = arrays.TDMFED;
-  std::vector<std::string> fields;
-  for (const DbfField& f : feed_library_fields(FeedLibrary::Nasem21)) fields.push_back(f.name);
+  const std::size_t type_at = field_position(record_fields_, "FD_TYPE") + 1;
   std::vector<bool> forage;
-  for (const SampleRecord& record : AORNMAT) forage.push_back(problem_text::trim(text_of(record_item(record, 5))) == "Forage");
+  for (const SampleRecord& record : AORNMAT) {
+    forage.push_back(problem_text::trim(text_of(record_item(record, type_at))) == "Forage");
+  }
   const auto estimate =
-      nasem_eval::dmi_from_fibre(p, arrays.ADMAMOUNT, forage, fields, number_of(record_item(AANIDATA_, 21)));
+      nasem_eval::dmi_from_fibre(p, arrays.ADMAMOUNT, forage, record_fields_, number_of(record_item(AANIDATA_, 21)));
   // Without forage NDF, NDF or dry matter the equation has no answer: the edit stays empty.
   SLE_ESTINT_BON_ANIMAL_FIBER->setText(estimate ? qs(nasem_eval::cell11(*estimate, 3)) : QString());
 }
@@ -580,6 +582,12 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
     notice_box(handle(this), "Warning...", "No report preference was made!");
     return;
   }
+  const auto definitions = nasem::nasem_definition_names();
+  if (!definitions) return;
+  // A field the library lacks would read as 0 in every feed: the evaluation would be wrong without a word.
+  if (!library_holds(nasem_eval::missing_model_fields(record_fields_, *definitions), nasem_eval::kLibraryLacksFields)) {
+    return;
+  }
   if (!USEDMIESTIMATION()) return;
   const nasem_eval::RunArrays arrays = nasem_eval::DM_AF_PRI_ARR_CALC(pane(), LDMBASE, intake_.TDMFED);
   intake_.TDMFED = arrays.TDMFED;
@@ -588,10 +596,8 @@ void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
     notice_box(handle(this), "Warning...", "Feed ingredient amounts were not entered...");
     return;
   }
-  const auto definitions = nasem::nasem_definition_names();
-  if (!definitions) return;
   nasem::NasemFeedRows feeds;
-  for (const DbfField& f : feed_library_fields(FeedLibrary::Nasem21)) feeds.fields.push_back(f.name);
+  feeds.fields = record_fields_;
   feeds.rows = AORNMAT;
   std::unique_ptr<nasem::NASEM_2020> model;
   {

@@ -455,13 +455,7 @@ void ORNEK_COZ_WIND::HESAPYURUT() {
     return;
   }
   // A field the library lacks would read as 0 in every feed: the evaluation would be wrong without a word.
-  const std::vector<std::string> missing = nrc01::missing_model_fields(record_fields_);
-  if (!missing.empty()) {
-    std::string names;
-    for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
-    notice_box(handle(this), "Warning...", nrc01::kLibraryLacksFields + names);
-    return;
-  }
+  if (!library_holds(nrc01::missing_model_fields(record_fields_), nrc01::kLibraryLacksFields)) return;
   const nrc01::RunArguments args =
       nrc01::run_arguments(record_fields_, AORNMAT, rows, LDMBASE, str(footer(kRationAmount)));
   const bool calf = nrc01::animal_of(AORNDESC) == nrc01::Animal::Calf;

@@ -336,6 +336,14 @@ bool RationEvaluationWindow::animal_and_feeds(const char* animal_caption, const 
   return true;
 }
 
+bool RationEvaluationWindow::library_holds(const std::vector<std::string>& missing, const char* lead) {
+  if (missing.empty()) return true;
+  std::string names;
+  for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+  notice_box(handle(this), "Warning...", lead + names);
+  return false;
+}
+
 bool RationEvaluationWindow::run_ready() {
   BROWSER->end_edit(true);
   if (!animal_and_feeds()) return false;

@@ -268,6 +268,9 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
                         const char* no_feeds = "No selection of feed ingredients was made...");
   // Whether a run has an animal, feeds and amounts (edits taken first); FALSE after telling which is missing.
   bool run_ready();
+  // Whether the library holds every field a run reads: FALSE after naming `missing` (those it lacks)
+  // in a box that starts with `lead`.
+  bool library_holds(const std::vector<std::string>& missing, const char* lead);
   // Whether an NRC ration is the active problem: the one the computed requirements may be handed to.
   static bool nrc_ration_open();
   // Hands the computed requirements (AORNREQM) to the open ration, after the variant's question.

@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QPrinter>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "core/data/db_server_r.h"
 #include "core/folders.h"
@@ -685,6 +687,64 @@ TEST_F(NasemRationOpen, ARunThatStopsEarlyTakesTheEarlierRowsAway) {
   EXPECT_TRUE(recorder().unused_expectations().empty());
   EXPECT_TRUE(w.ABMREQM().empty());
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
+}
+
+// The nutrient columns of `layout` (those past the key columns): the definitions the editor rebuilds
+// the library from.
+std::vector<std::string> nutrient_names(const FieldList& layout) {
+  const std::size_t keys = feed_library_fields(FeedLibrary::Nasem21).size() - nasem::test::made_up_definitions().size();
+  std::vector<std::string> names;
+  for (std::size_t i = keys; i < layout.size(); ++i) names.push_back(layout[i].name);
+  return names;
+}
+
+// The definitions editor can rebuild the library with its columns in another order, or without one:
+// the evaluation reads every value by its field name, and names a field it needs that is missing.
+TEST_F(NasemRationOpen, TheLibrarysOwnLayoutIsReadByName) {
+  // The report and rows of a run, the intake estimated from forage fibre, and the as-fed amounts the
+  // basis switch computes from the feeds' dry matter.
+  auto run = [this] {
+    NAS_SAMPLE_DWINDOW& w = open_window();
+    EXPECT_TRUE(w.DOOPENFILE(write_animal_file("RUN.NSM", animal_of_type(0), {feed(0, "12.000"), feed(2, "3.000")})));
+    w.report_clock = [] { return std::tm{0, 0, 9, 13, 11, 126}; };
+    w.PBSECKALDIR_->click();
+    w.PB_GREPORT_->click();
+    w.CB_UTHIS_ESTIM2->click();
+    const std::string fibre_estimate = w.SLE_ESTINT_BON_ANIMAL_FIBER->text().toStdString();
+    w.choose_base(false);
+    std::string as_fed;
+    for (const SampleRationRow& row : w.ration()) as_fed += row.amount + "|";
+    as_fed += w.footer(kRationAmount).toStdString();
+    const std::tuple out{w.SNASREPORT(), w.ABMREQM(), fibre_estimate, as_fed};
+    delete &w;
+    return out;
+  };
+  const auto standard = run();
+  ASSERT_FALSE(std::get<0>(standard).empty());
+  ASSERT_FALSE(std::get<1>(standard).empty());
+  ASSERT_FALSE(problem_text::trim(std::get<2>(standard)).empty());
+  // The nutrient columns in reverse order, "FD_DM" last, with the definitions in the same order.
+  const std::size_t keys = feed_library_fields(FeedLibrary::Nasem21).size() - nasem::test::made_up_definitions().size();
+  FieldList reversed = feed_library_fields(FeedLibrary::Nasem21);
+  std::reverse(reversed.begin() + static_cast<std::ptrdiff_t>(keys), reversed.end());
+  ASSERT_EQ(reversed.back().name, std::string("FD_DM"));
+  test::write_nasem_library({0, 1, 2, 3, 4}, reversed, nutrient_names(reversed));
+  EXPECT_EQ(run(), standard);
+
+  // A library without columns its definitions and the run still name: refused before the run.
+  FieldList without = feed_library_fields(FeedLibrary::Nasem21);
+  std::erase_if(without, [](const DbfField& f) { return f.name == "FD_TYPE" || f.name == "FD_NDF"; });
+  test::write_nasem_library({0, 1, 2, 3, 4}, without);
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(write_animal_file("RUN.NSM", animal_of_type(0), {feed(0, "12.000"), feed(2, "3.000")})));
+  w.PBSECKALDIR_->click();
+  recorder().clear();
+  recorder().expect(nasem_eval::kLibraryLacksFields);
+  w.PB_GREPORT_->click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].text, std::string(nasem_eval::kLibraryLacksFields) + "FD_TYPE, FD_NDF");
+  EXPECT_TRUE(w.SNASREPORT().empty());
+  EXPECT_TRUE(w.ABMREQM().empty());
 }
 
 // A ration of two nutrient rows takes the rows in place of its own and loses its feeds; saved, the
