@@ -13,7 +13,7 @@ namespace zelk {
 struct UpdateEnvironment {
   net::TransferOptions transfer;
   std::string public_key;  // base64 Ed25519; empty: nothing is downloaded
-  std::string version;     // the running program's; a signed archive of an older version is not kept
+  std::string version;     // the running program's; an archive signed for a lower one is refused
 };
 
 // The one environment of the running program; starts with the build's key and version.

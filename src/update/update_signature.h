@@ -40,7 +40,7 @@ SignatureCheck verify_file_signature(const std::filesystem::path& file, std::str
 
 // A version is one or more whole numbers joined by points ("2.7", "2.7.10"), each of at most 9 digits.
 bool valid_version(std::string_view version);
-// Below 0 when `a` is the older version, 0 when both are the same ("2.7" and "2.7.0" are), above 0
+// Below 0 when `a` is the lower version, 0 when both are the same ("2.7" and "2.7.0" are), above 0
 // when `a` is newer. Both must be valid.
 int compare_versions(std::string_view a, std::string_view b);
 

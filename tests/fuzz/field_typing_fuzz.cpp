@@ -113,8 +113,8 @@ void odi_date(const std::uint8_t* data, std::size_t size) {
 
 void calculator(const std::uint8_t* data, std::size_t size) {
   const int length = 1 + data[0] % 16;
-  const FieldSpec spec{'N', length, std::min(data[1] % 8, std::max(length - 2, 0))};
-  NumericState state{TRANSFORM(spec, 0), 0, 0, true, false};
+  const FieldSpec picture{'N', length, std::min(data[1] % 8, std::max(length - 2, 0))};
+  NumericState state{TRANSFORM(picture, 0), 0, 0, true, false};
   for (std::size_t i = 2; i + 1 < size; i += 2) {
     place(data[i + 1], state.text, state.start, state.finish);
     if (data[i + 1] == 0xFF) state.new_entry = true;  // a double click
@@ -122,9 +122,10 @@ void calculator(const std::uint8_t* data, std::size_t size) {
     static const int kDowns[] = {kKeyBackspace, kKeyDelete, kKeyHome, kKeyEnd, kKeyLeft, kKeyRight, kKeyTab};
     const NumericKey key =
         data[i] >= 249 ? NumericKey{kDowns[data[i] - 249], false} : NumericKey{key_of(data[i]), true};
-    const NumericResult r = PROCESSNUM(spec, state, key);
+    const NumericResult r = PROCESSNUM(picture, state, key);
     ZELK_FUZZ_CHECK(static_cast<int>(r.text.size()) == length);
-    ZELK_FUZZ_CHECK(r.text == std::string(static_cast<std::size_t>(length), '*') || SETFIELD(spec, r.text) == r.text);
+    ZELK_FUZZ_CHECK(r.text == std::string(static_cast<std::size_t>(length), '*') ||
+                    SETFIELD(picture, r.text) == r.text);
     ZELK_FUZZ_CHECK(std::isfinite(r.value));
     ZELK_FUZZ_CHECK(r.caret >= 0 && r.caret <= length);
     state = {r.text, r.caret, r.caret, r.new_entry, r.negative};
