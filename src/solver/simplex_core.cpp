@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/channel/user_channel.h"
+#include "solver/dense_inverse.h"
 #include "solver/simplex_lanes.h"
 
 namespace zelk {
@@ -982,38 +983,12 @@ bool SimplexCore::invert_structural_block() {
   const std::size_t k = structural_.size();
   if (free_rows_.size() != k) return false;
 
-  // C and the unit matrix beside it, then Gauss-Jordan.
+  // C, then its inverse beside it.
   double* const c = block_.data();
   double* const inv = block_inverse_.data();
   const double singular = fill_structural_block(c) * kSingularShare;
-  std::fill(inv, inv + k * k, 0.0);
-  for (std::size_t g = 0; g < k; ++g) inv[g * k + g] = 1.0;
-  for (std::size_t col = 0; col < k; ++col) {
-    std::size_t best = col;
-    for (std::size_t g = col + 1; g < k; ++g) {
-      if (std::fabs(c[g * k + col]) > std::fabs(c[best * k + col])) best = g;
-    }
-    if (!(std::fabs(c[best * k + col]) > singular)) return false;
-    if (best != col) {
-      std::swap_ranges(c + best * k, c + best * k + k, c + col * k);
-      std::swap_ranges(inv + best * k, inv + best * k + k, inv + col * k);
-    }
-    const double pivot = c[col * k + col];
-    for (std::size_t j = 0; j < k; ++j) {
-      c[col * k + j] /= pivot;
-      inv[col * k + j] /= pivot;
-    }
-    for (std::size_t g = 0; g < k; ++g) {
-      const double factor = c[g * k + col];
-      if (g == col || factor == 0.0) continue;
-      for (std::size_t j = 0; j < k; ++j) {
-        c[g * k + j] -= factor * c[col * k + j];
-        inv[g * k + j] -= factor * inv[col * k + j];
-      }
-    }
-  }
-  // inv now holds C^-1: its row f belongs to structural position f, its column g to free row g.
-  return true;
+  // inv then holds C^-1: its row f belongs to structural position f, its column g to free row g.
+  return gauss_jordan_inverse(c, inv, k, singular);
 }
 
 // C, the basic caller columns (structural position f) on the rows no unit column covers (free row

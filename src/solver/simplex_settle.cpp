@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "solver/dense_inverse.h"
+
 namespace zelk {
 namespace {
 
@@ -107,33 +109,8 @@ class PreciseBasis {
 
   // Gauss-Jordan with partial pivoting on the k x k matrix a; false when it is singular.
   static bool invert(std::vector<Real>& a, std::size_t k, std::vector<Real>& inverse) {
-    inverse.assign(k * k, 0.0L);
-    for (std::size_t i = 0; i < k; ++i) inverse[i * k + i] = 1.0L;
-    for (std::size_t c = 0; c < k; ++c) {
-      std::size_t best = c;
-      for (std::size_t r = c + 1; r < k; ++r) {
-        if (fabsl(a[r * k + c]) > fabsl(a[best * k + c])) best = r;
-      }
-      if (!(fabsl(a[best * k + c]) > 0.0L)) return false;
-      if (best != c) {
-        std::swap_ranges(a.begin() + best * k, a.begin() + best * k + k, a.begin() + c * k);
-        std::swap_ranges(inverse.begin() + best * k, inverse.begin() + best * k + k, inverse.begin() + c * k);
-      }
-      const Real pivot = a[c * k + c];
-      for (std::size_t j = 0; j < k; ++j) {
-        a[c * k + j] /= pivot;
-        inverse[c * k + j] /= pivot;
-      }
-      for (std::size_t r = 0; r < k; ++r) {
-        const Real factor = a[r * k + c];
-        if (r == c || factor == 0.0L) continue;
-        for (std::size_t j = 0; j < k; ++j) {
-          a[r * k + j] -= factor * a[c * k + j];
-          inverse[r * k + j] -= factor * inverse[c * k + j];
-        }
-      }
-    }
-    return true;
+    inverse.resize(k * k);
+    return gauss_jordan_inverse(a.data(), inverse.data(), k, Real{0});
   }
 
   // x_B = B^-1·b and, per value, the sum of the magnitudes it came from.
