@@ -1342,6 +1342,7 @@ bool in_doubt(SimplexCore& core, const SimplexResult& result) {
 // no ration meets the limits as entered.
 SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexControl& control) {
   if (!in_doubt(core, result)) return result;
+  result.settled = true;
   const SettledProgramme settled = settle_programme(core.standard_form());
   if (settled.end == SettledEnd::Infeasible) {
     // An optimum stands against it unless its own values break a sign in long double: phase 1 in
@@ -1351,6 +1352,7 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexContr
     if (result.optimal() && core.optimum_doubt() != Doubt::Values) return result;
     SimplexResult infeasible = core.conclude(SimplexStatus::Infeasible);
     infeasible.iterations = result.iterations;
+    infeasible.settled = true;
     return infeasible;
   }
   if (settled.end != SettledEnd::Optimal) return result;
@@ -1364,10 +1366,12 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexContr
   if (!core.adopt_basis(settled.basis)) return result;
   SimplexResult next = core.solve(control);
   next.iterations += result.iterations;
+  next.settled = true;
   if (next.status == SimplexStatus::Stopped || (next.optimal() && !core.optimum_in_doubt())) return next;
   if (!core.adopt_basis(settled.basis)) return result;
   SimplexResult here = core.optimum_here();
   here.iterations = next.iterations;
+  here.settled = true;
   return here.optimal() ? here : result;
 }
 

@@ -58,6 +58,8 @@ struct SimplexResult {
   std::optional<SimplexSolution> solution;      // set only when status is Optimal
   std::optional<UnsolvedPoint> unsolved_point;  // set only when Infeasible or Unbounded
   std::optional<SimplexBreach> breach;          // set only when NumericalFailure
+  // The rounded iterations ended in doubt and the programme was solved once more in wider arithmetic.
+  bool settled = false;
 
   bool optimal() const { return status == SimplexStatus::Optimal; }
 };
