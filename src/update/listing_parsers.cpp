@@ -1,5 +1,6 @@
 #include "update/listing_parsers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -10,6 +11,8 @@ namespace zelk {
 namespace {
 
 constexpr std::string_view kAnchor = "<A HREF=";
+// How far before a name FINDFILEINDIRECTORY looks for the anchor of the link that holds it.
+constexpr std::size_t kLinkLookBack = 20;
 
 std::string ltrim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -46,6 +49,49 @@ ListingDate us_date(std::string_view word) {
   if (year < 100) year += year < 50 ? 2000 : 1900;
   if (month < 1 || month > 12 || day < 1 || day > 31) return {};
   return {year, month, day};
+}
+
+// The listing line that holds position `at` of a page in capitals, [from, to): between the line feeds
+// around it and, on a page that has them, the "<BR>" marks, whichever are nearer. A page may part its
+// rows by either, or by both, and a row never holds one; `to` is the mark that ends the line, or the
+// page's end.
+struct LineSpan {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+
+LineSpan line_at(std::string_view page, std::size_t at, bool breaks) {
+  constexpr auto npos = std::string_view::npos;
+  constexpr std::string_view kBreak = "<BR>";
+  LineSpan span;
+  if (const auto lf = page.rfind('\n', at); lf != npos) span.from = lf + 1;
+  std::size_t end = page.find('\n', at);
+  if (breaks) {
+    if (const auto br = page.rfind(kBreak, at); br != npos) span.from = std::max(span.from, br + kBreak.size());
+    end = std::min(end, page.find(kBreak, at));
+  }
+  span.to = std::max(span.from, std::min(end, page.size()));
+  return span;
+}
+
+// A row read around a place of the name, and where the search for the name goes on.
+struct RowRead {
+  std::optional<ListingRow> row;
+  std::size_t resume = 0;
+};
+
+// The row, among the places `file` stands in `page`, that names it whole: the name may also end an
+// earlier name ("old-<file>") or begin a longer one ("<file>.sig"). `read_row(at)` reads the row of the
+// place `at` and resumes the search past what it read, so that a row is read once however often the
+// name stands in it.
+template <class ReadRow>
+std::vector<ListingRow> row_naming(std::string_view page, std::string_view file, ReadRow read_row) {
+  for (auto at = page.find(file); at != std::string_view::npos;) {
+    RowRead read = read_row(at);
+    if (read.row && read.row->name == file) return {std::move(*read.row)};
+    at = page.find(file, read.resume);
+  }
+  return {};
 }
 
 }  // namespace
@@ -201,46 +247,36 @@ std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerK
       if (upper_ascii(row.name) == f) return {row};
     return rows;
   }
-  // Every place the name stands, until a row names it whole: it may also end an earlier name
-  // ("old-<file>") or begin a longer one ("<file>.sig").
-  // Each line is read once, however often the name stands in it.
   const bool breaks = page.find("<BR>") != std::string::npos;
-  for (auto at = page.find(f); at != std::string::npos;) {
-    std::string line;
-    std::size_t next = std::string::npos;
-    const auto br = breaks ? page.rfind("<BR>", at) : std::string::npos;
-    if (br != std::string::npos) {
-      next = page.find("<BR>", at);
-      line = page.substr(br + 4, next == std::string::npos ? std::string::npos : next - br - 4);
-    } else {
-      const auto lf = page.rfind('\n', at);
-      const std::size_t from = lf == std::string::npos ? 0 : lf + 1;
-      next = page.find('\n', at);
-      line = page.substr(from, next == std::string::npos ? std::string::npos : next - from);
-    }
-    at = next == std::string::npos ? next : page.find(f, next + 1);
-    line = trim_text(line);
+  return row_naming(page, f, [&](std::size_t at) {
+    const LineSpan span = line_at(page, at, breaks);
+    const std::string line = trim_text(std::string_view(page).substr(span.from, span.to - span.from));
     std::optional<ListingRow> row;
     if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {
       if (const auto a = line.find(kAnchor); a != std::string::npos) row = GETFILEAPACHE(line, a);
     } else if (kind.kind == "IIS") {
       row = GETFILEIIS(line);
     }
-    if (row && upper_ascii(row->name) == f) return {*row};
-  }
-  return rows;
+    return RowRead{std::move(row), span.to + 1};
+  });
 }
 
 std::vector<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view file) {
-  std::vector<ListingRow> rows;
-  if (file.empty()) return rows;
-  const auto at = page.find(file);
-  if (at == std::string_view::npos) return rows;
-  const std::string_view text = page.substr(at >= 20 ? at - 20 : 0);
-  const auto a = find_nocase(text, kAnchor);
-  if (a == std::string::npos) return rows;
-  if (auto row = GETFILE(text, a)) rows.push_back(*row);
-  return rows;
+  if (file.empty()) return {};
+  // The name is looked for as the server wrote it, the anchor in any case; both texts are the same length.
+  const std::string upper = upper_ascii(page);
+  const bool breaks = upper.find("<BR>") != std::string::npos;
+  return row_naming(page, file, [&](std::size_t at) {
+    // The link holding the name starts a few characters before it, on its line.
+    const LineSpan span = line_at(upper, at, breaks);
+    const std::size_t from = std::max(span.from, at >= kLinkLookBack ? at - kLinkLookBack : 0);
+    const auto anchor = std::string_view(upper).substr(from, span.to - from).find(kAnchor);
+    if (anchor == std::string_view::npos) return RowRead{std::nullopt, span.to + 1};
+    std::string_view text = page.substr(from, span.to - from);
+    text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    // A later place of the name that looks back no further than this anchor would read its row again.
+    return RowRead{GETFILE(text, anchor), std::min(from + anchor + kLinkLookBack + 1, span.to + 1)};
+  });
 }
 
 }  // namespace zelk

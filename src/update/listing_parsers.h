@@ -25,6 +25,8 @@ ServerKind EXTRACTSERVERFROMRESPONSE(std::string_view header, const ServerKind& 
 std::vector<ListingRow> FINDFILEINPAGE(std::string_view page, const ServerKind& kind, std::string_view file,
                                        bool ftp_address);
 std::vector<ListingRow> FTPDIRECTORY(std::string_view page);
+// The row of file `file` in a listing page of any server (0 or 1 row), read from the link a place of
+// the name stands in; unlike FINDFILEINPAGE, the name's letter case counts.
 std::vector<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view file);
 
 // Line readers; `anchor` is the position of "<A HREF=" in the line.

@@ -3,7 +3,8 @@
 // Properties:
 //  0. MLSD lines: an entry kept is the parent folder ("..") or has one plain path segment as its name.
 //  1. Listing pages (Apache, IIS, LiteSpeed, FTP shown as HTML): every row has a plain name, and a row
-//     found for a name is that whole name.
+//     found for a name is that whole name (in its own case for a directory row); a row for the name
+//     added on a line of its own is found, whatever the page holds before it.
 //  2. Dates and sizes of web listings: a date is empty or a calendar date (year above 0, month 1-12,
 //     day 1-31); a size is a number without undefined behaviour (the sanitizer watches the casts).
 //  3. INI texts: a name or section with blanks around it is the trimmed one both ways, and a value
@@ -38,6 +39,15 @@ void mlsd(std::string_view text) {
   }
 }
 
+void added_row_is_found(std::string_view body, const std::string& file) {
+  // A quote ends the link and "<" could open a mark inside the row.
+  if (!net::plain_name(file) || file.find_first_of("\"<") != std::string::npos) return;
+  const std::string page =
+      std::string(body) + "\n<A HREF=\"" + file + "\">" + file + "</A> 12-JAN-2009 10:30  1K\n";
+  ZELK_FUZZ_CHECK(FINDFILEINDIRECTORY(page, file).size() == 1);
+  for (const char* kind : {"APACHE", "LITESPEED"}) ZELK_FUZZ_CHECK(FINDFILEINPAGE(page, {kind, {}}, file, false).size() == 1);
+}
+
 void page(std::string_view text) {
   // The first line names the file looked for; the rest is the page.
   const auto nl = text.find('\n');
@@ -52,7 +62,11 @@ void page(std::string_view text) {
     }
   }
   check_row_names(FTPDIRECTORY(body));
-  check_row_names(FINDFILEINDIRECTORY(body, file));
+  const auto in_directory = FINDFILEINDIRECTORY(body, file);
+  ZELK_FUZZ_CHECK(in_directory.size() <= 1);
+  check_row_names(in_directory);
+  for (const ListingRow& row : in_directory) ZELK_FUZZ_CHECK(row.name == file);
+  added_row_is_found(body, file);
   const auto anchor = body.find("<A HREF=");
   if (anchor != std::string_view::npos) {
     for (const auto& row : {GETFILEAPACHE(body, anchor), GETFILEFTP(body, anchor), GETFILEIIS(body)})

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "support/row_name.h"
 
 namespace zelk {
@@ -72,6 +77,10 @@ TEST(ListingParsers, IisAndFtpLinesAndPages) {
   EXPECT_EQ(in_dir[0].date, (ListingDate{2009, 1, 12}));
 }
 
+// Rows parted by <BR> on one line.
+constexpr const char* kBreakPage = "<A HREF=\"old-a.gz\">old-a.gz</A> 01-FEB-2008 09:00  3K<br>"
+                                   "<A HREF=\"a.gz\">a.gz</A> 12-JAN-2009 10:30  1.2M<br><A HREF=\"b.gz\">b.gz</A>";
+
 // A page row is found by its whole name, also when its line starts with the link (a listing without
 // icons) and when an earlier name ends with it or a longer one begins with it.
 TEST(ListingParsers, APageRowIsFoundByItsWholeName) {
@@ -90,7 +99,58 @@ TEST(ListingParsers, APageRowIsFoundByItsWholeName) {
   const std::string first_line = "<A HREF=\"a.gz\">a.gz</A> 01-FEB-2010 09:00  3K";
   ASSERT_EQ(FINDFILEINPAGE(first_line, {"APACHE", ""}, "a.gz", false).size(), 1u);
   ASSERT_EQ(FINDFILEINPAGE("x\n" + first_line, {"APACHE", ""}, "a.gz", false).size(), 1u);
+  // The first row of a page parted by <BR> ends at the first mark, not at the page's end.
+  const auto between = FINDFILEINPAGE(kBreakPage, {"APACHE", ""}, "a.gz", false);
+  ASSERT_EQ(between.size(), 1u);
+  EXPECT_EQ(between[0].size_text, "1.2M");
 }
+
+// A directory row is the row of the link that holds the whole name, in its own letter case: a longer
+// name that holds it and comes first is passed over, and text that names no file finds no row.
+struct DirectoryCase {
+  const char* name;
+  const char* page;
+  const char* file;
+  const char* row;  // name, size, date and time of the row found; empty for none
+};
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
+class DirectoryRow : public ::testing::TestWithParam<DirectoryCase> {};
+
+std::string described(const std::vector<ListingRow>& rows) {
+  std::string text;
+  for (const ListingRow& r : rows) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.date.year % 10000, r.date.month % 100, r.date.day % 100);
+    text += (text.empty() ? "" : "; ") + r.name + " " + r.size_text + " " + date + " " + r.time;
+  }
+  return text;
+}
+
+TEST_P(DirectoryRow, IsTheRowOfTheWholeName) {
+  EXPECT_EQ(described(FINDFILEINDIRECTORY(GetParam().page, GetParam().file)), GetParam().row);
+}
+
+constexpr const char* kDirectoryPage =
+    "<HTML><HEAD><TITLE>Index of /zelk</TITLE></HEAD>\n<PRE>\n"
+    "<A HREF=\"old-ZEK27-setup.tar.gz\">old-ZEK27-setup.tar.gz</A> 01-FEB-2008 09:00  3K\n"
+    "<A HREF=\"ZEK27-setup.tar.gz.sig\">ZEK27-setup.tar.gz.sig</A> 02-FEB-2009 09:00  1K\n"
+    "<a href=\"zek27-setup.tar.gz\">zek27-setup.tar.gz</a> 03-MAR-2009 11:00  2K\n"
+    "<A HREF=\"ZEK27-setup.tar.gz\">ZEK27-setup.tar.gz</A> 12-JAN-2009 10:30  1.2M\n"
+    "</PRE></HTML>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, DirectoryRow,
+    ::testing::Values(
+        DirectoryCase{"AfterALongerNameHoldingIt", kDirectoryPage, "ZEK27-setup.tar.gz",
+                      "ZEK27-setup.tar.gz 1.2M 2009-01-12 10:30:00"},
+        DirectoryCase{"InItsOwnCase", kDirectoryPage, "zek27-setup.tar.gz", "zek27-setup.tar.gz 2K 2009-03-03 11:00:00"},
+        DirectoryCase{"NoFileNamedByPageText", kDirectoryPage, "HTML", ""},
+        DirectoryCase{"NoFileNamedByPartOfNames", kDirectoryPage, "setup.tar.gz", ""},
+        // Rows parted by <BR> on one line, or ended by CR LF: the size is the row's own.
+        DirectoryCase{"BetweenBreaks", kBreakPage, "a.gz", "a.gz 1.2M 2009-01-12 10:30:00"},
+        DirectoryCase{"CrLfLines", "<A HREF=\"a.gz\">a.gz</A> 12-JAN-2009 10:30  1.2M\r\n<A HREF=\"b.gz\">b.gz</A>\r\n",
+                      "a.gz", "a.gz 1.2M 2009-01-12 10:30:00"}),
+    test::RowName());
 
 // A name from a server is one plain path segment, or its row is dropped.
 TEST(ListingParsers, RowsWhoseNamesAreNotPlainSegmentsAreDropped) {
