@@ -15,6 +15,7 @@
 #include "controls/io/inifile.h"
 #include "core/turkish_text.h"
 #include "platform/channel/user_channel.h"
+#include "platform/sys/local_date.h"
 
 namespace zelk {
 namespace fs = std::filesystem;
@@ -282,11 +283,12 @@ std::uint32_t MAKEFILESIZE(std::string_view size) {
 }
 
 ListingDate today() {
-  const std::tm tm = local_tm(std::time(nullptr));
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+  const std::chrono::year_month_day date{local_today()};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-std::string time_now() { return hh_mm_ss(local_tm(std::time(nullptr))); }
+std::string time_now() { return hh_mm_ss(local_tm(std::chrono::system_clock::to_time_t(wall_clock_now()))); }
 
 std::string trim_text(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sys/local_date.h"
 #include "support/row_name.h"
 #include "support/test_env.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -86,12 +89,15 @@ TEST(UpdateUtils, FolderListingGivesSizesAndFindsNamesWithoutRegardToCase) {
   fs::create_directories(folder / "sub");
   std::ofstream(folder / "ZEK27-setup.tar.gz", std::ios::binary) << std::string(5000, 'x');
   std::ofstream(folder / "other.txt") << "x";
+  test::ZoneAwayFromUtc zone;
+  fs::last_write_time(folder / "ZEK27-setup.tar.gz", std::chrono::file_clock::from_sys(wall_clock_now()));
   const auto one = OURDIRAPI((folder / "zek27-SETUP.tar.gz").string());
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].name, "ZEK27-setup.tar.gz");
   EXPECT_EQ(one[0].size, 5000u);
   EXPECT_EQ(one[0].attributes, "A");
-  EXPECT_EQ(one[0].date, today());
+  EXPECT_EQ(one[0].date, (ListingDate{2025, 2, 28}));  // the local date of the file's time
+  EXPECT_EQ(one[0].time, "17:00:00");
   const auto all = OURDIRAPI((folder / "*.*").string());
   std::vector<std::string> names;
   for (const auto& r : all) names.push_back(r.name);
@@ -121,9 +127,11 @@ TEST(UpdateUtils, DisplayListPutsTheParentThenFoldersThenFiles) {
   EXPECT_EQ(list[1].name, "[sub]");
   EXPECT_EQ(list[2].name, "[x]");
   EXPECT_EQ(list[3].name, "a.exe");
+  test::ZoneAwayFromUtc zone;
   const auto bare = GETHTTPDIR({});
   ASSERT_EQ(bare.size(), 1u);
-  EXPECT_EQ(bare[0].date, today());
+  EXPECT_EQ(bare[0].date, (ListingDate{2025, 2, 28}));  // a parent row made up now, on the local calendar
+  EXPECT_EQ(bare[0].time, "17:00:00");
   EXPECT_EQ(bare[0].attributes, "D");
 }
 
