@@ -1,9 +1,5 @@
-// Fixes the clock "today" is read from and puts the process in a time zone whose date at that instant
-// differs from the UTC date, for as long as the object lives: at 05:00 UTC on 1 March 2025 it is still
-// 28 February 12 hours behind UTC, so a date taken from UTC is wrong in its day and its month. Fixing
-// the clock keeps the expected date and the program's on one reading; two readings of a running clock
-// fall on different dates when midnight or noon UTC passes between them. POSIX zone strings, so no zone
-// database is needed; the zone and the clock the process had are restored.
+// Fixing the zone and the clock that "today" is read from. POSIX zone strings, so no zone database is
+// needed; the zone and the clock the process had are restored.
 #pragma once
 
 #include <chrono>
@@ -16,21 +12,35 @@
 
 namespace zelk::test {
 
-class ZoneAwayFromUtc {
+// The process in zone `zone` with its wall clock standing at `instant`, for as long as the object lives.
+class FixedZoneAndClock {
  public:
-  ZoneAwayFromUtc() : previous_clock_(fix_wall_clock(std::chrono::sys_days(kUtcDate) + std::chrono::hours(5))) {
+  FixedZoneAndClock(const char* zone, std::chrono::sys_seconds instant) : previous_clock_(fix_wall_clock(instant)) {
     if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    ::setenv("TZ", "<-12>12", 1);
+    ::setenv("TZ", zone, 1);
     ::tzset();
   }
-  ~ZoneAwayFromUtc() {
+  ~FixedZoneAndClock() {
     if (saved_) ::setenv("TZ", saved_->c_str(), 1);
     else ::unsetenv("TZ");
     ::tzset();
     fix_wall_clock(previous_clock_);
   }
-  ZoneAwayFromUtc(const ZoneAwayFromUtc&) = delete;
-  ZoneAwayFromUtc& operator=(const ZoneAwayFromUtc&) = delete;
+  FixedZoneAndClock(const FixedZoneAndClock&) = delete;
+  FixedZoneAndClock& operator=(const FixedZoneAndClock&) = delete;
+
+ private:
+  std::optional<std::chrono::sys_seconds> previous_clock_;
+  std::optional<std::string> saved_;
+};
+
+// A zone whose date differs from the UTC date: at 05:00 UTC on 1 March 2025 it is still 17:00 on
+// 28 February 12 hours behind UTC, so a date taken from UTC is wrong in its day and its month. The
+// clock stands still: two readings of a running one fall on different dates when midnight or noon
+// UTC passes between them.
+class ZoneAwayFromUtc : public FixedZoneAndClock {
+ public:
+  ZoneAwayFromUtc() : FixedZoneAndClock("<-12>12", std::chrono::sys_days(kUtcDate) + std::chrono::hours(5)) {}
 
   // The date on the zone's clocks, and the UTC date, which is another.
   std::chrono::sys_days local_date() const { return std::chrono::sys_days(kLocalDate); }
@@ -41,8 +51,6 @@ class ZoneAwayFromUtc {
                                                        std::chrono::day(1)};
   static constexpr std::chrono::year_month_day kLocalDate{std::chrono::year(2025), std::chrono::February,
                                                          std::chrono::day(28)};
-  std::optional<std::chrono::sys_seconds> previous_clock_;
-  std::optional<std::string> saved_;
 };
 
 }  // namespace zelk::test

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <ostream>
-#include <string>
 
 #include "support/row_name.h"
+#include "support/zone_away_from_utc.h"
 
 namespace zelk {
 namespace {
@@ -29,16 +27,8 @@ class LocalToday : public ::testing::TestWithParam<TodayCase> {};
 
 // Today is the date on the clocks of the zone the environment names at the time of the call.
 TEST_P(LocalToday, IsTheDateOnTheZonesClocks) {
-  const char* old = std::getenv("TZ");
-  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-  ::setenv("TZ", GetParam().zone, 1);
-  const auto previous = fix_wall_clock(GetParam().instant);
-  const sys_days today = local_today();
-  fix_wall_clock(previous);
-  if (saved) ::setenv("TZ", saved->c_str(), 1);
-  else ::unsetenv("TZ");
-  ::tzset();
-  EXPECT_EQ(today, GetParam().today);
+  test::FixedZoneAndClock fixed(GetParam().zone, GetParam().instant);
+  EXPECT_EQ(local_today(), GetParam().today);
 }
 
 INSTANTIATE_TEST_SUITE_P(
