@@ -45,7 +45,8 @@ void added_row_is_found(std::string_view body, const std::string& file) {
   const std::string page =
       std::string(body) + "\n<A HREF=\"" + file + "\">" + file + "</A> 12-JAN-2009 10:30  1K\n";
   ZELK_FUZZ_CHECK(FINDFILEINDIRECTORY(page, file).size() == 1);
-  for (const char* kind : {"APACHE", "LITESPEED"}) ZELK_FUZZ_CHECK(FINDFILEINPAGE(page, {kind, {}}, file, false).size() == 1);
+  for (const char* kind : {"APACHE", "LITESPEED"})
+    ZELK_FUZZ_CHECK(FINDFILEINPAGE(page, {kind, {}}, file, false).size() == 1);
 }
 
 void page(std::string_view text) {

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DirectoryCase{"AfterALongerNameHoldingIt", kDirectoryPage, "ZEK27-setup.tar.gz",
                       "ZEK27-setup.tar.gz 1.2M 2009-01-12 10:30:00"},
-        DirectoryCase{"InItsOwnCase", kDirectoryPage, "zek27-setup.tar.gz", "zek27-setup.tar.gz 2K 2009-03-03 11:00:00"},
+        DirectoryCase{"InItsOwnCase", kDirectoryPage, "zek27-setup.tar.gz",
+                      "zek27-setup.tar.gz 2K 2009-03-03 11:00:00"},
         DirectoryCase{"NoFileNamedByPageText", kDirectoryPage, "HTML", ""},
         DirectoryCase{"NoFileNamedByPartOfNames", kDirectoryPage, "setup.tar.gz", ""},
         // Rows parted by <BR> on one line, or ended by CR LF: the size is the row's own.
