@@ -648,14 +648,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                           fail("\"Animal Definations\" is greyed after the hand-over");
                         }
                       }});
-    steps_.push_back({"INRA ration: Add Feed Ing. on the library as it ships",
-                      [this] {
-                        close_windows();
-                        choose("YM_GIRIS");
-                        BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
-                        if (w == nullptr) return fail("the feed window did not open");
-                        w->PBYMEKLE_BUTTON->click();
-                      },
+    steps_.push_back({"INRA ration: Add Feed Ing. on the library as it ships", [this] { add_feed_in_the_feed_window(); },
                       [this] {
                         if (std::find(dialogs_seen_.begin(), dialogs_seen_.end(), "INR_DDLGSENSITIVESEARCH") !=
                             dialogs_seen_.end()) {
@@ -676,13 +669,9 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                       }});
     steps_.push_back({"INRA ration: feeds added from the library",
                       [this] {
-                        close_windows();
-                        choose("YM_GIRIS");
-                        BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
-                        if (w == nullptr) return fail("the feed window did not open");
                         // Roughage: silages; concentrate: grain feeds; mineral.
                         inra_feed_types_ = {{1, 2}, {2, 2}, {3, 0}};
-                        w->PBYMEKLE_BUTTON->click();
+                        add_feed_in_the_feed_window();
                       },
                       [this] {
                         if (!inra_feed_types_.empty()) fail("the INRA feed picker never came");
@@ -707,6 +696,15 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   }
 
 
+
+  // "Add Feed Ing." in the feed window, opened afresh from the menu.
+  void add_feed_in_the_feed_window() {
+    close_windows();
+    choose("YM_GIRIS");
+    BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
+    if (w == nullptr) return fail("the feed window did not open");
+    w->PBYMEKLE_BUTTON->click();
+  }
 
   // The open child window of a class, if any.
   template <class Window>
