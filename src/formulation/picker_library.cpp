@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
+#include "shell_api/empty_shell_menu.h"
 
 namespace zelk {
 namespace {
@@ -35,6 +36,28 @@ bool open_library(PickerLibraryKind kind) {
   return false;
 }
 
+// How each kind names its feeds, and its item of the main menu's "Select a Matrix".
+struct KindNames {
+  PickerLibraryKind kind;
+  const char* name_field;
+  int select_item;
+};
+
+constexpr KindNames kKindNames[] = {
+    {PickerLibraryKind::AirDry, "YM_ADI", shell_menu::kSelectAirDry},
+    {PickerLibraryKind::DryMatter, "YM_ADI", shell_menu::kSelectDryMatter},
+    {PickerLibraryKind::Inra, "YM_ADI", shell_menu::kSelectInra2018},
+    {PickerLibraryKind::Nrc2001, "FEEDNAME", shell_menu::kSelectNrc2001},
+    {PickerLibraryKind::Nasem, "FD_NAME", shell_menu::kSelectNasem2021},
+};
+
+const KindNames& names_of(PickerLibraryKind kind) {
+  for (const KindNames& row : kKindNames) {
+    if (row.kind == kind) return row;
+  }
+  return kKindNames[0];
+}
+
 bool has_definitions(PickerLibraryKind kind) {
   return kind != PickerLibraryKind::Nrc2001 && kind != PickerLibraryKind::Nasem;
 }
@@ -58,6 +81,19 @@ std::string value_text(const DbfValue& v) {
 
 PickerLibraryKind regular_library_of_active_problem() {
   return active_problem().type() == 'K' ? PickerLibraryKind::AirDry : PickerLibraryKind::DryMatter;
+}
+
+const char* feed_name_field(PickerLibraryKind kind) { return names_of(kind).name_field; }
+
+// The library and the way to its editor are named as the main menu names them, so the text follows
+// the menu.
+std::string empty_library_text(PickerLibraryKind kind) {
+  const MenuTable& menu = EMPTYSHELLMENU();
+  const int select = names_of(kind).select_item;
+  const MenuItemDesc* item = menu.find(select);
+  const std::string name = item != nullptr ? menu_item_text(*item) : std::string();
+  return "The " + name + " feed library has no feed ingredients yet...\n\nTo add one: " + menu_path(menu, select) +
+         ", then " + menu_path(menu, shell_menu::kEditSelectedMatrix, 1) + ", and enter the feed in its record window.";
 }
 
 bool PickerLibrary::open(PickerLibraryKind kind) {
@@ -87,6 +123,15 @@ void PickerLibrary::close() {
 }
 
 std::size_t PickerLibrary::record_count() const { return open_ ? ORMSERVER->record_count() : 0; }
+
+bool PickerLibrary::has_feeds() {
+  const char* field = feed_name_field(kind_);
+  for (std::size_t r = 1; r <= record_count(); ++r) {
+    go_to(r);
+    if (!trim(text(field)).empty()) return true;
+  }
+  return false;
+}
 
 void PickerLibrary::go_to(std::size_t record) {
   if (open_) ORMSERVER->go_to(static_cast<std::uint32_t>(record));

@@ -27,6 +27,13 @@ enum class PickerLibraryKind {
 // The regular library of the active problem's type: air-dry for "K", dry matter otherwise.
 PickerLibraryKind regular_library_of_active_problem();
 
+// The field a kind's library names its feeds in; a record with a blank name is no feed to list.
+const char* feed_name_field(PickerLibraryKind kind);
+// Said in place of a feed picker over a library without a named feed (the NRC 2001, NASEM and INRA
+// libraries ship so, and a user can empty any library): why every list would be empty, and the menu
+// path to enter feeds.
+std::string empty_library_text(PickerLibraryKind kind);
+
 // One listed nutrient of the definitions: its abbreviation (the library column) and unit, trimmed.
 struct NutrientDefinition {
   std::string abbreviation;
@@ -49,6 +56,8 @@ class PickerLibrary final : public LibraryValueSource {
   PickerLibraryKind kind() const { return kind_; }
 
   std::size_t record_count() const;
+  // Whether a record has a name in the kind's name field: a feed the pickers can list.
+  bool has_feeds();
   void go_to(std::size_t record);
   std::vector<std::string> field_names() const;
   // The current record's column as text (numbers without decimals when whole), padded as stored;

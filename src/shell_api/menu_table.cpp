@@ -1,5 +1,8 @@
 #include "shell_api/menu_table.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zelk {
 
 const MenuItemDesc* MenuTable::find(int id) const {
@@ -29,6 +32,23 @@ std::string menu_item_text(const MenuItemDesc& item) {
   }
   while (!text.empty() && text.back() == '.') text.pop_back();
   return text;
+}
+
+std::string menu_path(const MenuTable& table, int id, int depth) {
+  std::vector<std::string> popups;  // the popup open at each depth above the row
+  for (const MenuItemDesc& item : table.items) {
+    if (item.kind == MenuRowKind::Separator) continue;
+    popups.resize(std::min(popups.size(), static_cast<std::size_t>(item.depth)));
+    if (id != 0 && item.id == id) {
+      std::string path;
+      for (std::size_t d = static_cast<std::size_t>(std::max(depth, 0)); d < popups.size(); ++d) {
+        path += popups[d] + " > ";
+      }
+      return path + menu_item_text(item);
+    }
+    if (item.kind == MenuRowKind::Popup) popups.push_back(menu_item_text(item));
+  }
+  return {};
 }
 
 }  // namespace zelk

@@ -56,5 +56,9 @@ constexpr MenuItemDesc SEP(int depth) { return {depth, MenuRowKind::Separator}; 
 
 // "&Feed Ingredient Data" -> "Feed Ingredient Data": the item's text as a sentence can quote it.
 std::string menu_item_text(const MenuItemDesc& item);
+// The way to item `id` as a sentence can give it, its popups first: "Reference Matrices > Select a
+// Matrix > INRA-2018"; from `depth` 1 on, "Select a Matrix > INRA-2018" (a sentence that has named the
+// menu-bar popup already). Empty when the table has no such item.
+std::string menu_path(const MenuTable& table, int id, int depth = 0);
 
 }  // namespace zelk

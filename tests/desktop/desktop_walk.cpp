@@ -74,6 +74,7 @@
 #include "formulation/ui/bbm_bmo_win.h"
 #include "formulation/ui/bbm_gir_win.h"
 #include "formulation/ui/bym_gir_win.h"
+#include "formulation/context_menus.h"
 #include "formulation/ui/feed_picker.h"
 #include "formulation/ui/list_choice_dialogs.h"
 #include "formulation/ui/ratio_grid.h"
@@ -339,6 +340,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   void drive(QDialog& dialog) override {
     const std::string type = class_of(dialog);
     note("  dialog " + type + " \"" + dialog.windowTitle().toStdString() + "\"");
+    dialogs_seen_.push_back(type);
     if (++dialogs_in_step_ > 40) {
       fail("more than 40 dialogs in one step; " + type + " is cancelled");
       dialog.done(QDialog::Rejected);
@@ -414,6 +416,7 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
     note("  box \"" + box.caption + "\": " + text);
+    boxes_seen_.push_back(box.text);
     for (const char* bad : {"not available", "creation failed", "could not be created"}) {
       if (text.find(bad) != std::string::npos) {
         fail("box \"" + box.caption + "\": " + text);
@@ -602,16 +605,12 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     plan_close_windows();
   }
 
-  // A new INRA ration as a new user makes it: three feeds typed into the INRA library (it ships without
-  // feeds), File > New, the requirements of a dairy cow from the nutrient window, the feeds of three
-  // types added through the INRA feed picker, Solution > Optimal. No nutrient matching question may come,
-  // and every requirement row stays.
+  // A new INRA ration as a new user makes it: File > New, the requirements of a dairy cow from the
+  // nutrient window (its animal description offered at once), Add Feed Ing. on the INRA library as it
+  // ships (without feeds: the program says where feeds are entered), three feeds typed into the library,
+  // the feeds of three types added through the INRA feed picker, Solution > Optimal. No nutrient matching
+  // question may come, and every requirement row stays.
   void plan_new_inra_ration() {
-    steps_.push_back({"INRA library: three feeds typed in", [this] {
-                        if (const std::string failed = test::append_inra_feeds(); !failed.empty()) {
-                          fail(failed + " could not be written into the INRA library");
-                        }
-                      }});
     steps_.push_back({"File > New: an INRA ration",
                       [this] {
                         close_windows();
@@ -642,16 +641,37 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
                         fills_.clear();
                         requirement_rows_ = active_problem().AAKTBMADI;
                         if (requirement_rows_.size() <= 2) fail("the requirements were not handed over");
+                        BBM_GIR_WIN* w = open_window<BBM_GIR_WIN>();
+                        if (w == nullptr) return fail("the nutrient window closed");
+                        if (!w->PBHTANIM->isEnabled()) fail("\"Anim. Def.\" is greyed after the hand-over");
+                        if (!w->pane()->menu_item_enabled(menu_id::kAnimalDefinitions)) {
+                          fail("\"Animal Definations\" is greyed after the hand-over");
+                        }
+                      }});
+    steps_.push_back({"INRA ration: Add Feed Ing. on the library as it ships", [this] { add_feed_in_the_feed_window(); },
+                      [this] {
+                        if (std::find(dialogs_seen_.begin(), dialogs_seen_.end(), "INR_DDLGSENSITIVESEARCH") !=
+                            dialogs_seen_.end()) {
+                          fail("the INRA feed picker opened on a library without feeds");
+                        }
+                        const bool said = std::any_of(boxes_seen_.begin(), boxes_seen_.end(), [](const std::string& t) {
+                          return t.find("The INRA-2018 feed library has no feed ingredients yet...") != std::string::npos &&
+                                 t.find("Reference Matrices > Select a Matrix > INRA-2018") != std::string::npos;
+                        });
+                        if (!said) fail("nothing said that the INRA library has no feeds, nor where to enter them");
+                        if (!active_problem().AAKTYMADI.empty()) fail("feeds came into the ration");
+                        if (active_problem().AAKTBMADI != requirement_rows_) fail("requirement rows were lost");
+                      }});
+    steps_.push_back({"INRA library: three feeds typed in", [this] {
+                        if (const std::string failed = test::append_inra_feeds(); !failed.empty()) {
+                          fail(failed + " could not be written into the INRA library");
+                        }
                       }});
     steps_.push_back({"INRA ration: feeds added from the library",
                       [this] {
-                        close_windows();
-                        choose("YM_GIRIS");
-                        BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
-                        if (w == nullptr) return fail("the feed window did not open");
                         // Roughage: silages; concentrate: grain feeds; mineral.
                         inra_feed_types_ = {{1, 2}, {2, 2}, {3, 0}};
-                        w->PBYMEKLE_BUTTON->click();
+                        add_feed_in_the_feed_window();
                       },
                       [this] {
                         if (!inra_feed_types_.empty()) fail("the INRA feed picker never came");
@@ -676,6 +696,15 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   }
 
 
+
+  // "Add Feed Ing." in the feed window, opened afresh from the menu.
+  void add_feed_in_the_feed_window() {
+    close_windows();
+    choose("YM_GIRIS");
+    BYM_GIR_WIN* w = open_window<BYM_GIR_WIN>();
+    if (w == nullptr) return fail("the feed window did not open");
+    w->PBYMEKLE_BUTTON->click();
+  }
 
   // The open child window of a class, if any.
   template <class Window>
@@ -962,6 +991,8 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
     current_label_ = std::string(number) + " " + step.name;
     step_failures_ = 0;
     dialogs_in_step_ = 0;
+    dialogs_seen_.clear();
+    boxes_seen_.clear();
     {
       std::lock_guard<std::mutex> lock(warnings_mutex_);
       warnings_.clear();
@@ -1104,6 +1135,8 @@ class Walk final : public QObject, public ModalDriver, public UserChannel {
   Waiting waiting_ = Waiting::None;
   int step_failures_ = 0;
   int dialogs_in_step_ = 0;
+  std::vector<std::string> dialogs_seen_;  // the classes of the running step's dialogs
+  std::vector<std::string> boxes_seen_;    // the texts of its boxes
   std::vector<std::string> failures_;
   std::mutex warnings_mutex_;
   std::vector<std::string> warnings_;

@@ -87,6 +87,8 @@ void BBM_GIR_WIN::POSTINIT() {
   }
 }
 
+void BBM_GIR_WIN::animal_described() { PBHTANIM->setEnabled(true); }
+
 void BBM_GIR_WIN::SONKONT2() {
   if (!girdeg_) return;
   pane_->TRICKSERVER();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/messages.h"
 #include "core/problem/active_problem.h"
 #include "core/problem/problem_text.h"
 #include "core/turkish_text.h"
@@ -65,6 +66,16 @@ void set_caption(BBrowser& grid, int position, const char* caption, Qt::Alignmen
   }
 }
 
+// Opens the picker's library. One without a named feed would show nothing but empty lists, so the
+// user is told where feeds are entered and no picker opens.
+bool open_listable(PickerLibrary& library, PickerLibraryKind kind, QWidget* owner) {
+  if (!library.open(kind)) return false;
+  if (library.has_feeds()) return true;
+  library.close();
+  notice_box(window_handle(owner), "Warning...", empty_library_text(kind));
+  return false;
+}
+
 }  // namespace
 
 // --- the regular picker ----------------------------------------------------------------------------
@@ -74,7 +85,6 @@ struct DATADLGSENSITIVESEARCH::ModeRow {
   bool evaluation;
   PickerLibraryKind kind;  // the evaluation modes' library; the feed windows' follows the problem type
   const char* group_field;
-  const char* name_field;
   const char* price_field;  // nullptr: no price column
   const char* placeholder;
   int name_width;
@@ -92,7 +102,7 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, const std::string
   ODCCBGROUPS->setToolTip(QStringLiteral("Feed material group selection"));
   place_in_dialog_units(*ODCCBGROUPS, {4, 3, 96, 12});
   const PickerLibraryKind kind = mode_.evaluation ? mode_.kind : regular_library_of_active_problem();
-  if (!library_.open(kind)) return;
+  if (!open_listable(library_, kind, owner)) return;
   QStringList groups{QString::fromUtf8(mode_.placeholder), QStringLiteral("All")};
   for (std::size_t r = 1; r <= library_.record_count(); ++r) {
     library_.go_to(r);
@@ -107,9 +117,9 @@ DATADLGSENSITIVESEARCH::DATADLGSENSITIVESEARCH(QWidget* owner, const std::string
 }
 
 static const DATADLGSENSITIVESEARCH::ModeRow kModes[] = {
-    {"", false, PickerLibraryKind::AirDry, "GRUBU", "YM_ADI", "FIATI", " < Select a FI group > ", 30},
-    {"Ornk", true, PickerLibraryKind::Nrc2001, "CATEGORY", "FEEDNAME", nullptr, " < Select a FI group > ", 35},
-    {"Nasem", true, PickerLibraryKind::Nasem, "FD_CATEGRY", "FD_NAME", nullptr, " < Select a FI Group > ", 35},
+    {"", false, PickerLibraryKind::AirDry, "GRUBU", "FIATI", " < Select a FI group > ", 30},
+    {"Ornk", true, PickerLibraryKind::Nrc2001, "CATEGORY", nullptr, " < Select a FI group > ", 35},
+    {"Nasem", true, PickerLibraryKind::Nasem, "FD_CATEGRY", nullptr, " < Select a FI Group > ", 35},
 };
 
 static const DATADLGSENSITIVESEARCH::ModeRow& mode_row(const std::string& mode) {
@@ -127,9 +137,10 @@ void DATADLGSENSITIVESEARCH::FILLGYEMMAD() {
   const int chosen = ODCCBGROUPS->currentIndex();
   const std::string group = ODCCBGROUPS->currentText().toStdString();
   if (chosen > 0) {
+    const char* name_field = feed_name_field(library_.kind());
     for (std::size_t r = 1; r <= library_.record_count(); ++r) {
       library_.go_to(r);
-      const std::string name = library_.text(mode_.name_field);
+      const std::string name = library_.text(name_field);
       if (trim(name).empty()) continue;
       if (chosen != 1 && trim(library_.text(mode_.group_field)) != group) continue;
       std::vector<QVariant> row{false, record_text(r), QString::fromStdString(name)};
@@ -199,7 +210,7 @@ INR_DDLGSENSITIVESEARCH::INR_DDLGSENSITIVESEARCH(QWidget* owner) : CheckPickerDi
   ODCCB_SOKYEMLER->setToolTip(QStringLiteral("Feed ingredient group selection"));
   ODCCB_SOKYEMLER->setEnabled(false);
   place_in_dialog_units(*ODCCB_SOKYEMLER, {140, 7, 96, 12});
-  if (!library_.open(PickerLibraryKind::Inra)) return;
+  if (!open_listable(library_, PickerLibraryKind::Inra, owner)) return;
   for (const char* type : kTypes) ODCCB_YM_TYPE->addItem(QString::fromUtf8(type));
   ODCCB_YM_TYPE->setCurrentIndex(0);
   connect(ODCCB_YM_TYPE, &QComboBox::currentIndexChanged, this, [this] { type_chosen(); });

@@ -206,9 +206,6 @@ const EvaluationVariant kNasemWindow{
     "Should the nutrient needs be replaced by those existing?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values as '(DM/DMI) x 100'", "Calculate % values as '(AD/ADI) x 100'"},
-    "The NASEM-2021 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
-    "Matrix > NASEM-2021, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
-    "window.",
 };
 
 }  // namespace
@@ -569,10 +566,7 @@ bool NAS_SAMPLE_DWINDOW::USEDMIESTIMATION() {
 }
 
 void NAS_SAMPLE_DWINDOW::NASEM_HESAPYURUT() {
-  // The rows of an earlier run belong to an earlier animal or ration: a run that stops early must not
-  // leave them to be transferred.
-  AORNREQM.clear();
-  PBTNUTNEEDS_->setEnabled(false);
+  forget_last_run(*PBTNUTNEEDS_);
   if (!run_ready()) return;
   AREPSECTIONS_.clear();
   for (std::size_t k = 0; k < sections.size(); ++k) {

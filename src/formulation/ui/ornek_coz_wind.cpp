@@ -205,9 +205,6 @@ const EvaluationVariant kNrc2001Window{
     "Should the calculated nutrient needs be replaced by existing ones?\n\n"
     "Note: Only the same type of animal and standard nutrient names are valid.",
     {"Calculate % values ??as '(DM/DMI) x 100'!", "Calculate % values ??as '(AD/ADI) x 100'!"},
-    "The NRC-2001 feed library has no feed ingredients yet...\n\nTo add one: Reference Matrices > Select a "
-    "Matrix > NRC-2001, then Matrix Operations > Edit Selected Matrix, and enter the feed in its record "
-    "window.",
 };
 
 }  // namespace
@@ -443,10 +440,7 @@ void ORNEK_COZ_WIND::PBKMTHES() {
 }
 
 void ORNEK_COZ_WIND::HESAPYURUT() {
-  // An earlier run's rows belong to an earlier animal or ration: a run that stops early must not leave
-  // them to be transferred.
-  AORNREQM.clear();
-  PBIAKTAR_->setEnabled(false);
+  forget_last_run(*PBIAKTAR_);
   if (!run_ready()) return;
   const auto rows = ration();
   if (AORNMAT.size() < rows.size()) {

@@ -371,6 +371,12 @@ void RationEvaluationWindow::transfer_requirements() {
   }
 }
 
+void RationEvaluationWindow::forget_last_run(QPushButton& transfer) {
+  AORNREQM.clear();
+  REREPORT->clear();
+  transfer.setEnabled(false);
+}
+
 void RationEvaluationWindow::make_description_labels(const int (&columns)[4], const int (&lines)[3], int width,
                                                      int height, const char* font, int points) {
   description_font_ = resource_font(font, points, true);
@@ -565,14 +571,6 @@ void RationEvaluationWindow::FDELETE() { clip_delete(*clip_); }
 
 void RationEvaluationWindow::ADD_FEED() {
   BROWSER->end_edit(true);
-  {
-    PickerLibrary library;
-    if (!library.open(variant_.library)) return;
-    if (library.record_count() == 0) {
-      notice_box(handle(this), "Warning...", variant_.empty_library_text);
-      return;
-    }
-  }
   const std::size_t before = AORNMAT.size();
   const PickerOutcome outcome = open_feed_picker(this, variant_.picker_mode, &AORNMAT);
   if (outcome.RESULT != 1 || AORNMAT.size() <= AORNRATION.size() || AORNMAT.size() == before) return;

@@ -132,9 +132,6 @@ struct EvaluationVariant {
   const char* exit_command;       // the menu's Exit
   const char* transfer_question;  // asked before the computed requirements replace the open ration's
   std::array<const char*, 2> percent_tips;  // the % 100 button's tip on the dry-matter and as-fed basis
-  // Said by Add Feed when the library holds no feed (the libraries ship empty): why the list would be
-  // empty and where feeds are entered.
-  const char* empty_library_text;
 };
 
 // A report-section box of the window.
@@ -275,6 +272,10 @@ class RationEvaluationWindow : public QWidget, public GridOwner, public ShellChi
   static bool nrc_ration_open();
   // Hands the computed requirements (AORNREQM) to the open ration, after the variant's question.
   void transfer_requirements();
+  // The start of every run: the rows and the report of the run before belong to an earlier animal or
+  // ration, and a run that is refused or stops early must not leave them to be transferred or read as
+  // its own. `transfer` is the window's Transfer button.
+  void forget_last_run(QPushButton& transfer);
   void SETANIDESCS();
   bool DATAFOPEN(const std::string& path);
   void close_table();

@@ -351,7 +351,10 @@ bool SUB_FORM2::run_requirement_estimate(const HandoverMember& member) {
   build_grid();
   GIRDEG(true);
   const ActiveProblem& p = active_problem();
-  if (!p.AAKTADESC.empty()) enable(menu_id::kAnimalDefinitions, true);
+  if (!p.AAKTADESC.empty()) {
+    enable(menu_id::kAnimalDefinitions, true);
+    frame_.animal_described();
+  }
   frame_.MI_ENADISABLE();
   if (ACTKMTDEGERI3() != 0.0) enable(menu_id::kDmiSafetyMargins, true);
   grid_->setFocus();

@@ -16,6 +16,7 @@
 #include "core/number_cells.h"
 #include "core/problem/problem_text.h"
 #include "core/cell_clip.h"
+#include "formulation/context_menus.h"
 #include "formulation/grid_globals.h"
 #include "formulation/picker_adds.h"
 #include "formulation/picker_library.h"
@@ -276,6 +277,72 @@ INSTANTIATE_TEST_SUITE_P(
         EntryQuestionCase{"beef", 1, RequirementModelKind::NR_BEEF_CATLE, "CB_NRC_B2001", "Warning...",
                           kBeefText.c_str()},
         EntryQuestionCase{"inra", 2, RequirementModelKind::INRA, nullptr, "Warning...", kInraText.c_str()}),
+    test::RowName());
+
+// The animal description a hand-over brings is offered at once by the "&Anim. Def. " button and its
+// menu item, whether the model's rows were merged into the ration's or replaced them; an estimate
+// without description lines offers nothing.
+struct DescribedCase {
+  const char* name;
+  int system;
+  RequirementModelKind model;
+  const char* box;            // the model-choice tick, none for INRA
+  std::size_t nutrient_rows;  // of the ration before the estimate: more than two merge, else replace
+  const char* answered;       // the box the hand-over shows (the merge question or the replace note)
+  bool described;             // the model hands description lines
+};
+
+class NutrientWindowDescribed : public test::KeepsRequirementModels<NutrientWindow>,
+                                public ::testing::WithParamInterface<DescribedCase> {};
+
+TEST_P(NutrientWindowDescribed, AnimalDefinitionsAreOfferedRightAfterTheHandOver) {
+  const DescribedCase& c = GetParam();
+  load_ration(c.system);
+  ActiveProblem& q = p();
+  q.AAKTBM.resize(c.nutrient_rows);
+  q.AAKTBMADI.resize(c.nutrient_rows);
+  q.AAKTBMBIRIM.resize(c.nutrient_rows);
+  q.AAKTMAT.resize(c.nutrient_rows);
+  const bool described = c.described;
+  requirement_models().set(c.model, [described](WindowHandle, int) {
+    RequirementModelResult r;
+    r.rows = {{"DMI            ", "Kg/Day     ", "     21.000", B, B},
+              {"CP             ", "%          ", B, "     16.000", B}};
+    if (described) r.description = {"Lactating cow", "Live weight: 650 kg"};
+    return std::optional<RequirementModelResult>(r);
+  });
+  BBM_GIR_WIN& w = open();
+  ASSERT_FALSE(w.PBHTANIM->isEnabled());
+  ASSERT_FALSE(w.pane()->menu_item_enabled(menu_id::kAnimalDefinitions));
+  if (c.box != nullptr) test::modal_script().then(test::choose_model({c.box}), "model choice");
+  recorder().expect(c.answered, BoxAnswer::Yes);
+  w.PBBM_REQ_CALC->click();
+  ASSERT_EQ(q.AAKTBMADI.front(), "DMI") << "the rows were not handed over";
+  EXPECT_EQ(w.PBHTANIM->isEnabled(), c.described);
+  EXPECT_EQ(w.pane()->menu_item_enabled(menu_id::kAnimalDefinitions), c.described);
+  if (!c.described) return;
+  // The button shows the lines just handed over.
+  std::vector<std::vector<std::string>> shown;
+  test::modal_script().then(
+      [&shown](QDialog& d) {
+        shown = dynamic_cast<ADESC_SHOWWIN&>(d).shown_rows();
+        d.accept();
+      },
+      "animal description");
+  w.PBHTANIM->click();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].back().find("Lactating cow"), std::string::npos);
+  w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandOvers, NutrientWindowDescribed,
+    ::testing::Values(DescribedCase{"Nrc2001Merged", 1, RequirementModelKind::NRDAIRYCATLE01, "CB_NRC_S2001", 4,
+                                    "You have conducted new cattle", true},
+                      DescribedCase{"InraReplaced", 2, RequirementModelKind::INRA, nullptr, 2,
+                                    "Add the feed ingredients again...", true},
+                      DescribedCase{"InraMergedWithoutDescription", 2, RequirementModelKind::INRA, nullptr, 4,
+                                    "You have conducted Ruminant", false}),
     test::RowName());
 
 // The INRA library as a new user has it: the starter definitions and the library's own columns, with

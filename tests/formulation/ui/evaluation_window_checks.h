@@ -5,14 +5,20 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "core/data/db_server_r.h"
 #include "core/folders.h"
 #include "formulation/ui/ration_evaluation_window.h"
 #include "platform/dbf/dbf_table.h"
+#include "shell_api/shell_state.h"
+#include "solver/gr_test_problem.h"
 #include "support/recording_channel.h"
 
 namespace zelk::test {
@@ -40,6 +46,47 @@ inline void expect_add_feed_explains_an_empty_library(RationEvaluationWindow& w,
   w.ADD_FEED();
   EXPECT_TRUE(recorder().unused_expectations().empty());
   EXPECT_TRUE(w.ration().empty());
+}
+
+// The window's fixture `Base` with an NRC ration of three nutrient rows open in the shell, so that a run
+// builds rows to transfer.
+template <class Base>
+class WithNrcRationOpen : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    RationSetup ration;
+    for (const char* name : {"DMI", "CP", "CALCIUM"}) ration.nutrients.push_back({name, "g/day", {}, 1.0, {}, {}});
+    load_ration(ration);
+    active_problem().NREQSYSTEM = 1;
+    OAKTSERVER = std::make_shared<DBSERVERR>();
+    active_problem().clear_flags();
+  }
+  void TearDown() override {
+    Base::TearDown();
+    OAKTSERVER.reset();
+    active_problem().reset();
+  }
+};
+
+// A refused run leaves nothing of the run before it: no report in the pane (it would read as this run's),
+// no rows to transfer. `run` is the window's report button; `refuse` changes the window so that the next
+// run is refused with a box saying `refusal`.
+inline void expect_refused_run_leaves_no_report(RationEvaluationWindow& w, QPushButton& run, QPushButton& transfer,
+                                                const std::function<void()>& refuse, const char* refusal) {
+  run.click();
+  ASSERT_FALSE(w.REREPORT->toPlainText().isEmpty());
+  ASSERT_FALSE(w.requirement_rows().empty());
+  ASSERT_TRUE(transfer.isEnabled());
+  refuse();
+  recorder().clear();
+  recorder().expect(refusal);
+  run.click();
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_NE(recorder().boxes()[0].text.find(refusal), std::string::npos);
+  EXPECT_TRUE(w.REREPORT->toPlainText().isEmpty()) << w.REREPORT->toPlainText().left(200).toStdString();
+  EXPECT_TRUE(w.requirement_rows().empty());
+  EXPECT_FALSE(transfer.isEnabled());
 }
 
 }  // namespace zelk::test

@@ -12,6 +12,9 @@
 #include <QPushButton>
 
 #include "core/data/data_openers.h"
+#include "core/library/feed_library_create.h"
+#include "core/library/feed_library_layouts.h"
+#include "core/library/starter_data.h"
 #include "formulation/picker_fixture.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/grid/grid_driver.h"
@@ -344,6 +347,70 @@ TEST_F(FeedPicker, EvaluationModeListsTheNrcLibraryWithoutPriceAndAppendsRecords
   EXPECT_EQ(d.NRESULT, 1);
   EXPECT_EQ(sample.size(), 2u);
 }
+
+// --- a library without feeds ----------------------------------------------------------------------------
+
+// The INRA library as the first start makes it: the starter definitions and the starter record, which
+// has no name (no INRA feed values ship).
+void write_starter_inra_library() {
+  std::filesystem::create_directories(CISLPATH);
+  const FeedLibraryInfo& info = feed_library_info(FeedLibrary::Inra2018);
+  std::filesystem::remove(CISLPATH + "/" + info.table_file);
+  ASSERT_FALSE(DbfTable::create(CISLPATH + "/" + info.definition_file, nutrient_definition_fields()));
+  fill_starter_data(CISLPATH);
+  ASSERT_TRUE(RMAT_CREATE_IN(WindowHandle{}));
+}
+
+struct EmptyLibraryCase {
+  const char* name;
+  char type;
+  int system;
+  FeedLibrary library;  // the INRA one as it ships; a regular one emptied down to a record without a name
+  const char* text;
+};
+
+class FeedPickerOnEmptyLibrary : public ::testing::TestWithParam<EmptyLibraryCase> {
+ protected:
+  void TearDown() override { active_problem().reset(); }
+};
+
+// Every list of the picker would be empty: the user is told where feeds are entered and no picker opens
+// (an unscripted dialog fails the test).
+TEST_P(FeedPickerOnEmptyLibrary, SaysWhereFeedsAreEnteredInsteadOfOpening) {
+  const EmptyLibraryCase& c = GetParam();
+  if (c.library == FeedLibrary::Inra2018) {
+    write_starter_inra_library();
+  } else {
+    const LibraryFeed unnamed{"", "Tahıl", "      0.300", {"      88.00", "       9.00"}};
+    ASSERT_TRUE(test::write_library(c.library, kNutrients, {unnamed}));
+  }
+  test::new_problem(c.type, c.system);
+  recorder().expect(c.text);
+  EXPECT_EQ(open_feed_picker(nullptr).RESULT, 0);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_EQ(recorder().boxes()[0].caption, "Warning...");
+  EXPECT_EQ(recorder().boxes()[0].text, c.text);
+  EXPECT_TRUE(active_problem().AAKTYMADI.empty());
+  EXPECT_FALSE(ORMSERVER);
+  EXPECT_FALSE(OBMSERVER);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, FeedPickerOnEmptyLibrary,
+    ::testing::Values(
+        EmptyLibraryCase{"InraRationOnTheStarterLibrary", 'G', 2, FeedLibrary::Inra2018,
+                         "The INRA-2018 feed library has no feed ingredients yet...\n\nTo add one: Reference "
+                         "Matrices > Select a Matrix > INRA-2018, then Matrix Operations > Edit Selected Matrix, and "
+                         "enter the feed in its record window."},
+        EmptyLibraryCase{"NrcRationOnAnEmptiedLibrary", 'G', 1, FeedLibrary::DryMatter,
+                         "The Dry Matter Based feed library has no feed ingredients yet...\n\nTo add one: Reference "
+                         "Matrices > Select a Matrix > Dry Matter Based, then Matrix Operations > Edit Selected "
+                         "Matrix, and enter the feed in its record window."},
+        EmptyLibraryCase{"CompoundFeedOnAnEmptiedLibrary", 'K', 1, FeedLibrary::AirDry,
+                         "The Air Dry Based feed library has no feed ingredients yet...\n\nTo add one: Reference "
+                         "Matrices > Select a Matrix > Air Dry Based, then Matrix Operations > Edit Selected Matrix, "
+                         "and enter the feed in its record window."}),
+    test::RowName());
 
 // --- the INRA picker ------------------------------------------------------------------------------------
 

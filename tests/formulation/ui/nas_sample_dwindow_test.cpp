@@ -593,24 +593,7 @@ struct RunCase {
 };
 
 // The window over an open NRC ration of three nutrient rows, so a run builds rows to transfer.
-class NasemRationOpen : public NasemWindow {
- protected:
-  void SetUp() override {
-    NasemWindow::SetUp();
-    test::RationSetup ration;
-    const char* names[] = {"DMI", "CP", "CALCIUM"};
-    for (const char* n : names) ration.nutrients.push_back({n, "g/day", {}, 1.0, {}, {}});
-    test::load_ration(ration);
-    active_problem().NREQSYSTEM = 1;
-    OAKTSERVER = std::make_shared<DBSERVERR>();
-    active_problem().clear_flags();
-  }
-  void TearDown() override {
-    NasemWindow::TearDown();
-    OAKTSERVER.reset();
-    active_problem().reset();
-  }
-};
+class NasemRationOpen : public test::WithNrcRationOpen<NasemWindow> {};
 
 class NasemRun : public NasemRationOpen, public ::testing::WithParamInterface<RunCase> {};
 
@@ -688,6 +671,39 @@ TEST_F(NasemRationOpen, ARunThatStopsEarlyTakesTheEarlierRowsAway) {
   EXPECT_TRUE(w.ABMREQM().empty());
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
 }
+
+// The issue a user met: Get Report with an amount of 0 was refused, and the pane went on showing the
+// report of the run before, dated earlier, as if it were this run's. The same for a run refused before
+// it starts.
+struct NasemRefusalCase {
+  const char* name;
+  void (*refuse)(NAS_SAMPLE_DWINDOW& w);
+  const char* refusal;
+};
+
+class NasemRefusal : public NasemRationOpen, public ::testing::WithParamInterface<NasemRefusalCase> {};
+
+TEST_P(NasemRefusal, LeavesNoReportOfTheRunBefore) {
+  NAS_SAMPLE_DWINDOW& w = open_window();
+  ASSERT_TRUE(w.DOOPENFILE(write_animal_file("RUN.NSM", animal_of_type(0), {feed(0, "12.000"), feed(1, "8.000")})));
+  w.PBSECKALDIR_->click();
+  const NasemRefusalCase& c = GetParam();
+  test::expect_refused_run_leaves_no_report(w, *w.PB_GREPORT_, *w.PBTNUTNEEDS_, [&w, &c] { c.refuse(w); }, c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, NasemRefusal,
+    ::testing::Values(NasemRefusalCase{"AmountsOfZero",
+                                       [](NAS_SAMPLE_DWINDOW& w) {
+                                         for (int row = 1; row <= 2; ++row) {
+                                           test::edit_cell(*w.BROWSER, row, "RYM_MIKT", "0");
+                                         }
+                                         w.SLE_TINTAKE->clear();
+                                       },
+                                       "Feed ingredient amounts were not entered..."},
+                      NasemRefusalCase{"NoSectionTicked", [](NAS_SAMPLE_DWINDOW& w) { w.PBSECKALDIR_->click(); },
+                                       "No report preference was made!"}),
+    test::RowName());
 
 // The nutrient columns of `layout` (those past the key columns): the definitions the editor rebuilds
 // the library from.

@@ -25,6 +25,7 @@
 #include "core/data/db_server_r.h"
 #include "core/problem/problem_text.h"
 #include "formulation/requirement_handover.h"
+#include "formulation/ui/grid_typing.h"
 #include "models/nrc/nrc2001_evaluation_fixture.h"
 #include "operations/operations_start.h"
 #include "operations/ops_fixture.h"
@@ -431,6 +432,42 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferCase{"ThreeRowRationKeptOnNo", 'G', 3, BoxAnswer::No, true,
                                    "Should the calculated nutrient needs be replaced", false}),
     test::RowName());
+
+// A run refused after one that reported, over an open NRC ration (so the run before left rows to
+// transfer): refused before the model when the amounts were deleted, by the model when they are 0.
+struct RefusalCase {
+  const char* name;
+  const char* amount;  // typed into every row; nullptr: deleted with the Delete key
+  const char* refusal;
+};
+
+class EvaluationRefusal : public test::WithNrcRationOpen<EvaluationWindow>,
+                          public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EvaluationRefusal, LeavesNoReportOfTheRunBefore) {
+  const RefusalCase& c = GetParam();
+  ORNEK_COZ_WIND& w = open_run("lactating");
+  w.PBSECKALDIR_->click();
+  test::expect_refused_run_leaves_no_report(
+      w, *w.PBRAPOR_, *w.PBIAKTAR_,
+      [&w, &c] {
+        for (int row = 1; row <= static_cast<int>(w.ration().size()); ++row) {
+          if (c.amount != nullptr) {
+            test::edit_cell(*w.BROWSER, row, "RYM_MIKT", c.amount);
+          } else {
+            ASSERT_TRUE(w.BROWSER->go_to(row, kRationAmount));
+            w.FDELETE();
+          }
+        }
+      },
+      c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EvaluationRefusal,
+                         ::testing::Values(RefusalCase{"AmountsDeleted", nullptr,
+                                                       "Feed ingredient amounts were not entered..."},
+                                           RefusalCase{"AmountsOfZero", "0", "There was no dry matter entry..."}),
+                         test::RowName());
 
 // The total dialog takes a decimal comma; the shares then give the amounts, and a ration whose shares do
 // not reach 100 % keeps its amounts but is still marked changed.
