@@ -197,6 +197,7 @@ inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
 }  // namespace zelk::test
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -392,11 +393,14 @@ struct RefereedSolve {
   bool agrees = false;
   bool refereed = false;
   bool thin = false;
+  double seconds = 0.0;  // our whole solve, for the checks that report the slowest one
 };
 
 inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances& tolerances, double agree) {
   RefereedSolve out;
+  const auto start = std::chrono::steady_clock::now();
   out.ours = solve_lp(lp, tolerances);
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   auto agrees = [&](const GlpkOutcome& g) {
     if (out.ours.status != glpk_end(g.status)) return false;
     if (!out.ours.optimal()) return true;
