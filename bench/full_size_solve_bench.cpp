@@ -243,38 +243,17 @@ void BM_SlowSolveFile(benchmark::State& state) {
   report.publish(state, "slow_solve.ZVD");
 }
 
-void BM_FullSizeBoundaryRations(benchmark::State& state) {
-  run_family(state, "boundary rations", kRationTolerances,
-             [](std::uint64_t seed) { return generate_boundary_ration(seed, kFullSize); });
-}
-
-void BM_FullSizeTightRations(benchmark::State& state) {
-  run_family(state, "tight rations", kRationTolerances,
-             [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::Ration, kFullSize); });
-}
-
-void BM_FullSizeTightMixFeeds(benchmark::State& state) {
-  run_family(state, "tight compound feeds", kMixFeedTolerances,
-             [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::MixFeed, kFullSize); });
-}
-
-void BM_FullSizeEdgeRations(benchmark::State& state) {
-  run_family(state, "edge rations", kRationTolerances,
-             [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::Ration, kFullSize); });
-}
-
-void BM_FullSizeEdgeMixFeeds(benchmark::State& state) {
-  run_family(state, "edge compound feeds", kMixFeedTolerances,
-             [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::MixFeed, kFullSize); });
-}
-
-BENCHMARK(BM_SlowSolveFile)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_FullSizeBoundaryRations)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_FullSizeTightRations)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_FullSizeTightMixFeeds)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_FullSizeEdgeRations)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_FullSizeEdgeMixFeeds)->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_SlowSolveFile", BM_SlowSolveFile)->Iterations(1)->Unit(benchmark::kSecond);
+  for (const GeneratedFamily& family : kGeneratedFamilies) {
+    const std::string name = std::string("BM_FullSize") + family.key;
+    benchmark::RegisterBenchmark(name.c_str(), [&family](benchmark::State& state) {
+      run_family(state, family.name, *family.tolerances, [&family](std::uint64_t seed) { return family.generate(seed, kFullSize); });
+    })->Iterations(1)->Unit(benchmark::kSecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

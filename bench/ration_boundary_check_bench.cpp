@@ -97,34 +97,16 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   if (no_verdict > 0) state.SkipWithError("no verdict where exact arithmetic gives one");
 }
 
-void BM_BoundaryRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_boundary_ration(seed); });
-}
-
-void BM_TightRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::Ration); });
-}
-
-void BM_TightMixFeedsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kMixFeedTolerances,
-            [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::MixFeed); });
-}
-
-void BM_EdgeRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::Ration); });
-}
-
-void BM_EdgeMixFeedsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kMixFeedTolerances,
-            [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::MixFeed); });
-}
-
-BENCHMARK(BM_BoundaryRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_TightRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_TightMixFeedsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EdgeRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EdgeMixFeedsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const GeneratedFamily& family : kGeneratedFamilies) {
+    const std::string name = std::string("BM_") + family.key + "AgainstExactArithmetic";
+    benchmark::RegisterBenchmark(name.c_str(), [&family](benchmark::State& state) {
+      run_check(state, *family.tolerances, [&family](std::uint64_t seed) { return family.generate(seed, std::nullopt); });
+    })->Iterations(1)->Unit(benchmark::kSecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -586,3 +586,37 @@ inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant,
 }
 
 }  // namespace zelk::test
+
+namespace zelk::test {
+
+// The generated families the boundary check and the benchmarks sweep, each under the rules of the
+// optimiser that solves it; `key` names its benchmarks (BM_<key>AgainstExactArithmetic, ...).
+struct GeneratedFamily {
+  const char* key;
+  const char* name;
+  const SimplexTolerances* tolerances;
+  MixInputs (*generate)(std::uint64_t seed, const std::optional<MixShape>& shape);
+};
+
+inline const GeneratedFamily kGeneratedFamilies[] = {
+    {"BoundaryRations", "boundary rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) { return generate_boundary_ration(seed, shape); }},
+    {"TightRations", "tight rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_tight_problem(seed, TightVariant::Ration, shape);
+     }},
+    {"TightMixFeeds", "tight compound feeds", &kMixFeedTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_tight_problem(seed, TightVariant::MixFeed, shape);
+     }},
+    {"EdgeRations", "edge rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_edge_problem(seed, TightVariant::Ration, shape);
+     }},
+    {"EdgeMixFeeds", "edge compound feeds", &kMixFeedTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_edge_problem(seed, TightVariant::MixFeed, shape);
+     }},
+};
+
+}  // namespace zelk::test
