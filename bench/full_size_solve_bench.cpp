@@ -87,6 +87,8 @@ struct Figures {
   double whole = 0.0;        // the whole solve
   double longest_gap = 0.0;  // of the whole solve
   SimplexResult result;      // of the whole solve
+  SimplexStatus rounded_end = SimplexStatus::Stopped;
+  std::size_t rounded_iterations = 0;
   double ratio() const { return whole / (2.0 * rounded + kSlack); }
 };
 
@@ -103,6 +105,8 @@ Figures measure(const LpProblem& lp, const SimplexTolerances& tolerances) {
     if (k == 0 || r.seconds < whole.seconds) whole = r;
   }
   f.rounded = rounded.seconds;
+  f.rounded_end = rounded.result.status;
+  f.rounded_iterations = rounded.result.iterations;
   f.whole = whole.seconds;
   f.longest_gap = whole.longest_gap;
   f.result = std::move(whole.result);
@@ -138,7 +142,8 @@ struct FamilyReport {
     if (f.ratio() > 1.0 || f.whole >= kSlowest || f.longest_gap >= kLongestGap) {
       std::ostringstream m;
       m << label << ": status " << static_cast<int>(f.result.status) << (f.result.settled ? " settled" : "")
-        << ", rounded " << f.rounded * 1e3 << " ms, whole " << f.whole * 1e3 << " ms, ratio " << f.ratio()
+        << ", rounded " << f.rounded * 1e3 << " ms (status " << static_cast<int>(f.rounded_end) << " after "
+        << f.rounded_iterations << " iterations), whole " << f.whole * 1e3 << " ms, ratio " << f.ratio()
         << ", longest gap " << f.longest_gap * 1e3 << " ms";
       misses.push_back(m.str());
     }
