@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -40,7 +41,20 @@ namespace {
 
 using namespace zelk;
 using namespace zelk::test;
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: on a shared machine the wall clock also counts the time the
+// solve waited for a core, which is no cost of the solve.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<Clock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec));
+  }
+};
 
 // 85 feeds and 79 nutrients besides the amount row (DMI or WEIGHT): the file format's largest.
 const MixShape kFullSize{.feeds = 85, .nutrients = 79, .ratios = 10, .groups = 4};

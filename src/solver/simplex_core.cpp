@@ -214,6 +214,28 @@ void SimplexEngine<Real>::build_starting_basis() {
   seen_count_ = 0;
   barred_.assign(N_, 0);
   any_barred_ = false;
+  stall_limit_ = tol_.stall_passes > 0 ? m_ + n_ + static_cast<std::size_t>(tol_.stall_passes) : 0;
+}
+
+// Whether the phase's objective (the basic costs times the basic values) has stood still, within
+// 1e-12 of itself, for the stall limit of exchanges in a row, or gone twice that without a new
+// lowest value (phase 1 going round on noise: its infeasibility up and down for thousands of
+// exchanges).
+template <typename Real>
+bool SimplexEngine<Real>::stalled() {
+  if (stall_limit_ == 0) return false;
+  Real objective = 0;
+  for (std::size_t i = 0; i < m_; ++i) objective += ACB[i] * AXB[i];
+  const Real hair = Real{1e-12} * std::max(Real{1}, std::fabs(objective));
+  stalled_exchanges_ = std::fabs(objective - last_objective_) <= hair ? stalled_exchanges_ + 1 : 0;
+  last_objective_ = objective;
+  if (objective < lowest_objective_ - hair) {
+    lowest_objective_ = objective;
+    exchanges_since_lowest_ = 0;
+  } else {
+    ++exchanges_since_lowest_;
+  }
+  return stalled_exchanges_ > stall_limit_ || exchanges_since_lowest_ > 2 * stall_limit_;
 }
 
 // Rows, columns and costs by powers of two, so that a zero test of the iterations judges each value
@@ -474,6 +496,10 @@ void SimplexEngine<Real>::start_phase(bool phase1) {
   seen_count_ = 0;
   std::fill(barred_.begin(), barred_.end(), 0);
   any_barred_ = false;
+  last_objective_ = std::numeric_limits<Real>::infinity();
+  lowest_objective_ = std::numeric_limits<Real>::infinity();
+  stalled_exchanges_ = 0;
+  exchanges_since_lowest_ = 0;
 }
 
 template <typename Real>
@@ -1289,6 +1315,14 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
       CALC_NEW_ABI();
       note_basis();
       ++exchanges_since_rebuild_;
+      if (stalled()) {
+        // The phase's objective has stood still for a long run of exchanges: an end in doubt, as
+        // the cap is, decided by the settling step from here (an edge ration went through 26,000
+        // exchanges of phase 1 at one infeasibility, 15 s, before the cap).
+        SimplexResult capped = make_result(SimplexStatus::IterationLimit);
+        capped.iterations = passes;
+        return capped;
+      }
       if (cycling_ && LPHASE1) {
         // Phase 1 goes round a circle of bases on clear reduced costs: on a basis this ill-conditioned
         // they are no guide (the steps raise the infeasibility as often as they lower it). When fresh
@@ -1434,11 +1468,28 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
   if (!invert_structural_block()) return Doubt::Prices;
   assemble_inverse();
   recompute_basic_values();
-  // Values on the scaled programme: a caller column's in its own units, a surplus, slack or
-  // artificial column's in its row's, so that each sign is judged against the size of its row.
+  // Values on the scaled programme, where each row's largest coefficient is about 1: a caller
+  // column's in its own units; a surplus, slack or artificial column's against its row's size, the
+  // largest of its limit, the sum of its terms' magnitudes at these values and 1 (a row of
+  // coefficients near 5e-6 missed by 3e-10 is short by 6.7e-6 of itself).
+  std::vector<Real> level(m_, Real{0});
   for (std::size_t p = 0; p < m_; ++p) {
-    const bool artificial = is_artificial_[ABASIS[p]] != 0;
-    if (artificial ? std::fabs(AXB[p]) > tol_.doubt_value : AXB[p] < -tol_.doubt_value) return Doubt::Values;
+    const std::size_t column = ABASIS[p];
+    if (column >= n_) continue;
+    for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
+      level[col_row_[k]] += std::fabs(col_value_[k] * AXB[p]);
+    }
+  }
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    Real size = 1;
+    if (column >= n_) {
+      const std::size_t row = col_row_[col_start_[column]];
+      size = std::max({Real{1}, std::fabs(rhs_[row]), level[row]});
+    }
+    const Real v = AXB[p] / size;
+    const bool artificial = is_artificial_[column] != 0;
+    if ((artificial ? std::fabs(v) : -v) > tol_.doubt_value) return Doubt::Values;
   }
   // A basis that ill-conditioned is no verdict: the rounded inverse called one optimal whose inverse
   // had entries of 1e17 (a third too dear).
@@ -1532,9 +1583,8 @@ bool same_cost(double a, double b) { return !(std::fabs(a - b) > kSettledCostSha
 // The settling step. An end of the rounded iterations in doubt (infeasible, unbounded, a numerical
 // failure, the iteration cap, or an optimum whose basis breaks a sign or is ill-conditioned in long
 // double on the scaled programme) is solved once more by the same iterations in long double, from
-// the basis the rounded ones ended at. An optimum found there is the basis the rounded iterations go
-// on from, so that the figures are still theirs; should they leave it for another end in doubt, the
-// figures are those at the settled basis itself. A programme settled infeasible ends so at the core's
+// the basis the rounded ones ended at. At an optimum found there the figures are the rounded
+// arithmetic's, at that basis. A programme settled infeasible ends so at the core's
 // last point, unless the rounded optimum's own values hold their signs in long double: the long
 // double iterations then stalled, and the optimum stands. Stop is heard throughout.
 SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& lp, const SimplexTolerances& tolerances,
@@ -1568,7 +1618,13 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& l
   if (result.optimal() && same_cost(result.solution->objective, settled.solution->objective)) {
     return ended(std::move(result));
   }
+  // The rounded arithmetic's figures at the settled basis; only where those break a row do the
+  // rounded iterations go on from it, and their end stands if it is no longer in doubt. Going on in
+  // every case cost a thousand exchanges on full-size edge rations for the same optimum.
   const std::vector<std::size_t> basis = wide.basis();
+  if (!core.adopt_basis(basis)) return ended(std::move(result));
+  SimplexResult here = core.optimum_here();
+  if (here.optimal()) return ended(std::move(here));
   if (!core.adopt_basis(basis)) return ended(std::move(result));
   SimplexResult next = core.solve(control);
   next.iterations += iterations;
@@ -1576,11 +1632,7 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& l
   if (next.status == SimplexStatus::Stopped || (next.optimal() && wide.doubt_at(core.basis()) == Doubt::None)) {
     return next;
   }
-  if (!core.adopt_basis(basis)) return ended(std::move(result));
-  SimplexResult here = core.optimum_here();
-  here.iterations = next.iterations;
-  here.settled = true;
-  return here.optimal() ? here : ended(std::move(result));
+  return ended(std::move(result));
 }
 
 }  // namespace

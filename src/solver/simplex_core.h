@@ -88,6 +88,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -252,6 +253,15 @@ class SimplexEngine {
   bool costs_bounded_ = false;
   std::vector<unsigned char> barred_;
   bool any_barred_ = false;
+  // Exchanges in a row that leave the phase's objective where it was before the iterations end in
+  // doubt (0: never); the run so far, the objective after the last exchange, the lowest of the
+  // phase and the exchanges since.
+  bool stalled();
+  std::size_t stall_limit_ = 0;
+  std::size_t stalled_exchanges_ = 0;
+  Real last_objective_ = std::numeric_limits<Real>::infinity();
+  Real lowest_objective_ = std::numeric_limits<Real>::infinity();
+  std::size_t exchanges_since_lowest_ = 0;
   std::vector<unsigned char> is_artificial_;
   std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
 

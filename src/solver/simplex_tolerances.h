@@ -61,6 +61,11 @@ struct SimplexTolerances {
   // never rebuilds.
   int reinvert_interval;
 
+  // Exchanges in a row that leave the phase's objective where it was, beyond one per row and caller
+  // column, after which the iterations end in doubt as at the cap (0: never): a phase that has
+  // stalled is settled from where it stands instead of running on to the cap.
+  int stall_passes = 50;
+
   // Reduced costs closer than this to the entry threshold are confirmed by a fresh inverse before they
   // count: in the rounded arithmetic the scale of the pivot tolerance, above the rounding noise of sums
   // of 10-decimal products (1e-8 still let a tight infeasible ration run to the cap).
@@ -86,8 +91,8 @@ struct SimplexTolerances {
   // The settling step's own set (nullptr: none). An end of these iterations in doubt is solved once
   // more under it, and so are optima whose basis, recomputed under it, breaks a sign:
   const SimplexTolerances* settle = nullptr;
-  // a basic value below minus this, or an artificial column off zero by more, on the scaled programme
-  // (a share of its row's own size);
+  // a basic value below minus this, or an artificial column off zero by more, as a share of its
+  // row's own size on the scaled programme;
   double doubt_value = 1e-9;
   // a reduced cost below minus this, on the scaled programme (a share of the column's cost);
   double doubt_reduced_cost = 1e-9;
@@ -126,6 +131,11 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .singular_share = 1e-16,
     .breach_share = 1e-9,
     .scaled = true,
+    // A row broken by more than 1e-9 of its size is broken: at 1e-6, optima that exact arithmetic
+    // finds infeasible, or dearer, stood.
+    .doubt_value = 1e-9,
+    .doubt_reduced_cost = 1e-9,
+    .doubt_inverse = 1e10,
 };
 
 // Compound feed (KY_OPTIMIZER): every quantity MROUND2 to 10 decimals, then cleaned below 1e-9.
