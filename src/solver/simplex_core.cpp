@@ -228,6 +228,9 @@ bool SimplexEngine<Real>::stalled() {
   for (std::size_t i = 0; i < m_; ++i) objective += ACB[i] * AXB[i];
   const Real hair = Real{1e-12} * std::max(Real{1}, std::fabs(objective));
   stalled_exchanges_ = std::fabs(objective - last_objective_) <= hair ? stalled_exchanges_ + 1 : 0;
+  // Half-way, Bland's rule takes over for the rest of the phase: a stall of degenerate steps is what
+  // it ends, and the long double iterations stalled where it had not yet started.
+  if (2 * stalled_exchanges_ > stall_limit_) bland_forced_ = true;
   last_objective_ = objective;
   if (objective < lowest_objective_ - hair) {
     lowest_objective_ = objective;
@@ -415,6 +418,10 @@ template <typename Real>
 bool SimplexEngine<Real>::GIR_VEKTOR() {
   // The most negative reduced cost below minus the zero tolerance enters, the first (lowest column)
   // on ties; under Bland's rule the first such one does.
+  if (LPHASE1 && tol_.feasible_ends_phase1 && ZEROVALUE() && !has_negative_values()) {
+    switch_to_phase2();
+    return true;
+  }
   std::size_t chosen = choose_entering();
   // A reduced cost that passes the threshold by no more than rounding noise (about -1.2e-9 where the
   // true value is 0) counts only when a fresh inverse gives it again: taken at face value, two
@@ -1316,6 +1323,13 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
       note_basis();
       ++exchanges_since_rebuild_;
       if (stalled()) {
+        if (LPHASE1 && ZEROVALUE() && !has_negative_values()) {
+          // Phase 1 went round at an infeasibility of 0 (the long double iterations of an edge
+          // ration, hundreds of steps that move nothing): the values are feasible, phase 2 goes on.
+          switch_to_phase2();
+          LPHASECHANGED = false;
+          continue;
+        }
         // The phase's objective has stood still for a long run of exchanges: an end in doubt, as
         // the cap is, decided by the settling step from here (an edge ration went through 26,000
         // exchanges of phase 1 at one infeasibility, 15 s, before the cap).

@@ -84,6 +84,9 @@ struct SimplexTolerances {
   // An optimum is handed back only when its values meet every row within this share of the row's size
   // (its limit or its largest term, at least 1) and no column stands below minus it.
   double breach_share = 1e-7;
+  // Phase 1 ends as soon as its values are feasible, even where a column could still enter on a
+  // step that moves nothing (the settling step went hundreds of such steps at an infeasibility of 0).
+  bool feasible_ends_phase1 = false;
   // Scale the programme's rows, columns and costs by powers of two before the iterations, so that
   // each tolerance above judges a quantity against its own size (exact: no coefficient changes
   // but for its exponent).
@@ -119,7 +122,7 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .ratio = {SimplexRounding::None, false},
     .eta = {SimplexRounding::None, false},
     .inverse_update = {SimplexRounding::None, false},
-    .basic_value = {SimplexRounding::None, false},
+    .basic_value = {SimplexRounding::None, true},
     .pivot_tolerance = 1e-9,
     .min_degenerate_run = 50,
     .iterations_per_dimension = 5,
@@ -130,6 +133,7 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .small_pivot_share = 1e-3,
     .singular_share = 1e-16,
     .breach_share = 1e-9,
+    .feasible_ends_phase1 = true,
     .scaled = true,
     // A row broken by more than 1e-9 of its size is broken: at 1e-6, optima that exact arithmetic
     // finds infeasible, or dearer, stood.
