@@ -1029,6 +1029,10 @@ bool SimplexEngine<Real>::rebuild_inverse() {
     repaired_basis_ = basis_hash_;
   }
   assemble_inverse();
+  // The basic values from the exact inverse: rounded to 10 decimals its entries would carry an error
+  // of up to 1e-10 times every right-hand side into each value, enough to lift an artificial column
+  // standing at 0.0 off zero. Then the inverse is rounded as the updates round, and cleaned as every
+  // stored entry is.
   recompute_basic_values();
   repair_lower_rows();
   mark_negative_values();
@@ -1081,10 +1085,6 @@ void SimplexEngine<Real>::assemble_inverse() {
     const Real* const acc = &block_[r * k];
     for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
   }
-  // The basic values from the exact inverse: rounded to 10 decimals its entries would carry an error
-  // of up to 1e-10 times every right-hand side into each value, enough to lift an artificial column
-  // standing at 0.0 off zero. Then the inverse is rounded as the updates round, and cleaned as every
-  // stored entry is.
   // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
   // before the rounding lead the sums and the rounding to the others alone.
   for (std::size_t i = 0; i < m_; ++i) {
