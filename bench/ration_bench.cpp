@@ -51,14 +51,16 @@ void BM_RationOptimumCheck(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
 }
 
-// The doubt check every optimum passes (its basis factorised afresh in long double, values and
-// reduced costs signed): the whole of what settling costs a ration that needs none.
+// The doubt check every optimum passes (the settling engine built, its basis factorised afresh in
+// long double, values and reduced costs signed): the whole of what settling costs a ration that
+// needs none.
 void BM_RationDoubtCheck(benchmark::State& state) {
   const zelk::MixProgramme& p = programme();
   zelk::SimplexCore core(p.lp, zelk::kRationTolerances);
   if (!core.solve().optimal()) state.SkipWithError("not optimal");
-  if (core.optimum_in_doubt()) state.SkipWithError("in doubt");
-  for (auto _ : state) benchmark::DoNotOptimize(core.optimum_in_doubt());
+  auto doubt = [&] { return zelk::SettleEngine(p.lp, zelk::kSettleTolerances).doubt_at(core.basis()); };
+  if (doubt() != zelk::Doubt::None) state.SkipWithError("in doubt");
+  for (auto _ : state) benchmark::DoNotOptimize(doubt());
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
 }
 
@@ -81,12 +83,16 @@ void BM_DearRationIterationsAlone(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());
 }
 
+// The settling engine alone, warm-started from the basis the rounded iterations ended at.
 void BM_DearRationSettleStep(benchmark::State& state) {
   const zelk::MixProgramme& p = dear_programme();
-  const zelk::StandardForm form = zelk::SimplexCore(p.lp, zelk::kRationTolerances).standard_form();
+  zelk::SimplexCore core(p.lp, zelk::kRationTolerances);
+  core.solve();
   for (auto _ : state) {
-    const zelk::SettledProgramme s = zelk::settle_programme(form);
-    if (s.end != zelk::SettledEnd::Optimal) state.SkipWithError("not settled");
+    zelk::SettleEngine wide(p.lp, zelk::kSettleTolerances);
+    if (!wide.warm_start(core.basis())) state.SkipWithError("singular");
+    const zelk::SimplexResult s = wide.solve();
+    if (!s.optimal()) state.SkipWithError("not settled");
     benchmark::DoNotOptimize(s);
   }
   state.counters["rows"] = static_cast<double>(p.lp.num_rows());

@@ -4,10 +4,13 @@
 // agree, apart from thin ones (feasible or not by less than their limits' rounding, counted apart);
 // an optimum that breaks a row, or is wrong, fails the run, and so does an end without a verdict
 // (a numerical failure, the iteration cap) where exact arithmetic gives one; the faults are listed
-// on standard error. ZELK_BOUNDARY_RATIONS sets the last seed, ZELK_BOUNDARY_FIRST the first. The
-// tests run the same check at a size that fits CI.
+// on standard error. Beside the verdicts it counts the optima that were settled in wider arithmetic
+// (each costs a second solve, so their share is the price of the check's rigour to every user) and
+// names the slowest whole solve. ZELK_BOUNDARY_RATIONS sets the last seed, ZELK_BOUNDARY_FIRST the
+// first. The tests run the same check at a size that fits CI.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -37,6 +40,8 @@ template <typename Generate>
 void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Generate generate) {
   double compared = 0, optimal = 0, infeasible = 0, refereed = 0, thin = 0, disagreeing = 0, wrong_optima = 0;
   double no_verdict = 0;  // a numerical failure or the iteration cap where exact arithmetic decides
+  double settled_optima = 0, slowest = 0;
+  std::uint64_t slowest_seed = 0;
   std::vector<std::string> faults;
   for (auto _ : state) {
     for (std::uint64_t seed = first(); seed <= count(); ++seed) {
@@ -44,6 +49,10 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
       if (programme.status != MixBuildStatus::Ok) continue;
       ++compared;
       const RefereedSolve o = solve_refereed(programme.lp, tolerances, 1e-7);
+      if (o.seconds > slowest) {
+        slowest = o.seconds;
+        slowest_seed = seed;
+      }
       refereed += o.refereed ? 1 : 0;
       thin += o.thin ? 1 : 0;
       disagreeing += o.agrees || o.thin ? 0 : 1;
@@ -59,6 +68,7 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
       infeasible += o.ours.status == SimplexStatus::Infeasible ? 1 : 0;
       if (!o.ours.optimal()) continue;
       ++optimal;
+      settled_optima += o.ours.settled ? 1 : 0;
       const bool meets = check_primal_feasible(programme.lp, o.ours.solution->x, 1e-7).ok();
       const bool near = o.thin || (glpk_end(o.referee.status) == SimplexStatus::Optimal &&
                                    std::fabs(o.ours.solution->objective - o.referee.objective) <=
@@ -70,7 +80,9 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   for (std::size_t k = 0; k < faults.size() && k < 30; ++k) std::cerr << faults[k] << "\n";
   std::cerr << compared << " problems, optimal " << optimal << ", infeasible " << infeasible
             << ", refereed " << refereed << ", thin " << thin << ", disagreeing " << disagreeing << ", no verdict "
-            << no_verdict << ", wrong optima " << wrong_optima << "\n";
+            << no_verdict << ", wrong optima " << wrong_optima << ", optima re-solved " << settled_optima << " ("
+            << 100.0 * settled_optima / std::max(1.0, optimal) << " %), slowest solve " << slowest * 1e3
+            << " ms (seed " << slowest_seed << ")\n";
   state.counters["problems"] = compared;
   state.counters["optimal"] = optimal;
   state.counters["infeasible"] = infeasible;
@@ -79,38 +91,22 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   state.counters["thin"] = thin;
   state.counters["disagreeing"] = disagreeing;
   state.counters["wrong_optima"] = wrong_optima;
+  state.counters["resolved_share"] = settled_optima / std::max(1.0, optimal);
+  state.counters["slowest_s"] = slowest;
   if (wrong_optima > 0) state.SkipWithError("an optimum breaks a row or misses the exact cost");
   if (no_verdict > 0) state.SkipWithError("no verdict where exact arithmetic gives one");
 }
 
-void BM_BoundaryRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_boundary_ration(seed); });
-}
-
-void BM_TightRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::Ration); });
-}
-
-void BM_TightMixFeedsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kMixFeedTolerances,
-            [](std::uint64_t seed) { return generate_tight_problem(seed, TightVariant::MixFeed); });
-}
-
-void BM_EdgeRationsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kRationTolerances, [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::Ration); });
-}
-
-void BM_EdgeMixFeedsAgainstExactArithmetic(benchmark::State& state) {
-  run_check(state, kMixFeedTolerances,
-            [](std::uint64_t seed) { return generate_edge_problem(seed, TightVariant::MixFeed); });
-}
-
-BENCHMARK(BM_BoundaryRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_TightRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_TightMixFeedsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EdgeRationsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_EdgeMixFeedsAgainstExactArithmetic)->Iterations(1)->Unit(benchmark::kSecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const GeneratedFamily& family : kGeneratedFamilies) {
+    const std::string name = std::string("BM_") + family.key + "AgainstExactArithmetic";
+    benchmark::RegisterBenchmark(name.c_str(), [&family](benchmark::State& state) {
+      run_check(state, *family.tolerances, [&family](std::uint64_t seed) { return family.generate(seed, std::nullopt); });
+    })->Iterations(1)->Unit(benchmark::kSecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

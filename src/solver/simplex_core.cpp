@@ -29,9 +29,14 @@ void set_bits(std::uint64_t* bits, std::size_t count, Holds holds) {
   }
 }
 
+// Equal to the last bit, signs of zeros included.
+bool same_value(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool same_value(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
 }  // namespace
 
-SimplexCore::SimplexCore(const LpProblem& lp, const SimplexTolerances& tolerances)
+template <typename Real>
+SimplexEngine<Real>::SimplexEngine(const LpProblem& lp, const SimplexTolerances& tolerances)
     : tol_(tolerances), rounder_(tolerances), eps_(tolerances.zero_tolerance) {
   try {
     valid_ = build_columns(lp);
@@ -41,20 +46,23 @@ SimplexCore::SimplexCore(const LpProblem& lp, const SimplexTolerances& tolerance
   }
 }
 
-double SimplexCore::apply(QuantityRule rule, double value) const { return rounder_(rule, value); }
+template <typename Real>
+Real SimplexEngine<Real>::apply(QuantityRule rule, Real value) const { return rounder_(rule, value); }
 
-double SimplexCore::CLEANZERO(double value) const { return rounder_.clean(value); }
+template <typename Real>
+Real SimplexEngine<Real>::CLEANZERO(Real value) const { return rounder_.clean(value); }
 
 // ---- set-up ------------------------------------------------------------------------------------
 
-bool SimplexCore::build_columns(const LpProblem& lp) {
+template <typename Real>
+bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
   m_ = lp.num_rows();
   n_ = lp.num_columns;
   if (lp.cost.size() != n_ || lp.rhs.size() != m_ || lp.matrix.size() != m_ * n_) return false;
-  for (double c : lp.cost) {
+  for (Real c : lp.cost) {
     if (!std::isfinite(c)) return false;
   }
-  for (double v : lp.matrix) {
+  for (Real v : lp.matrix) {
     if (!std::isfinite(v)) return false;
   }
   row_sign_.assign(m_, 1.0);
@@ -85,7 +93,7 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
   ACOSTS.assign(N_, 0.0);
   for (std::size_t j = 0; j < n_; ++j) {
     for (std::size_t i = 0; i < m_; ++i) {
-      const double a = lp.at(i, j) * row_sign_[i];
+      const Real a = lp.at(i, j) * row_sign_[i];
       if (a != 0.0) {
         col_row_.push_back(i);
         col_value_.push_back(a);
@@ -95,7 +103,7 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
     APRICES[j] = lp.cost[j];
   }
   unit_sign_.assign(N_ - n_, 0.0);
-  auto unit_column = [&](std::size_t row, double value) {
+  auto unit_column = [&](std::size_t row, Real value) {
     unit_sign_[col_start_.size() - 1 - n_] = value;
     col_row_.push_back(row);
     col_value_.push_back(value);
@@ -119,13 +127,15 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
       ACOSTS[column] = kArtificialCost;
     }
   }
+  scale_programme();
   // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
   // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
   row_scale_.assign(m_, 0.0);
   for (std::size_t k = 0; k < col_start_[n_]; ++k) {
     row_scale_[col_row_[k]] = std::max(row_scale_[col_row_[k]], std::fabs(col_value_[k]));
   }
-  for (std::size_t i = 0; i < m_; ++i) row_scale_[i] = std::min(1.0, std::max(row_scale_[i], rhs_[i]));
+  for (std::size_t i = 0; i < m_; ++i) row_scale_[i] = std::min(Real{1}, std::max(row_scale_[i], rhs_[i]));
+  costs_bounded_ = std::none_of(APRICES.begin(), APRICES.end(), [](Real c) { return c < 0; });
   col_masked_.resize(col_value_.size());
   for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
   // The same entries by row, for the columns a changed multiplier touches.
@@ -146,7 +156,8 @@ bool SimplexCore::build_columns(const LpProblem& lp) {
   return true;
 }
 
-void SimplexCore::build_starting_basis() {
+template <typename Real>
+void SimplexEngine<Real>::build_starting_basis() {
   ABINV.assign(m_ * m_, 0.0);
   words_ = (m_ + 63) / 64;
   ABINV_bits_.assign(m_ * words_, 0);
@@ -201,11 +212,102 @@ void SimplexCore::build_starting_basis() {
   while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
   seen_bases_.assign(slots, 0);
   seen_count_ = 0;
+  barred_.assign(N_, 0);
+  any_barred_ = false;
+  stall_limit_ = tol_.stall_passes > 0 ? m_ + n_ + static_cast<std::size_t>(tol_.stall_passes) : 0;
+}
+
+// Whether the phase's objective (the basic costs times the basic values) has stood still, within
+// 1e-12 of itself, for the stall limit of exchanges in a row, or gone twice that without a new
+// lowest value (phase 1 going round on noise: its infeasibility up and down for thousands of
+// exchanges).
+template <typename Real>
+bool SimplexEngine<Real>::stalled() {
+  if (stall_limit_ == 0) return false;
+  Real objective = 0;
+  for (std::size_t i = 0; i < m_; ++i) objective += ACB[i] * AXB[i];
+  const Real hair = Real{1e-12} * std::max(Real{1}, std::fabs(objective));
+  stalled_exchanges_ = std::fabs(objective - last_objective_) <= hair ? stalled_exchanges_ + 1 : 0;
+  // Half-way, Bland's rule takes over for the rest of the phase: a stall of degenerate steps is what
+  // it ends, and the long double iterations stalled where it had not yet started.
+  if (2 * stalled_exchanges_ > stall_limit_) bland_forced_ = true;
+  last_objective_ = objective;
+  if (objective < lowest_objective_ - hair) {
+    lowest_objective_ = objective;
+    exchanges_since_lowest_ = 0;
+  } else {
+    ++exchanges_since_lowest_;
+  }
+  return stalled_exchanges_ > stall_limit_ || exchanges_since_lowest_ > 2 * stall_limit_;
+}
+
+// Rows, columns and costs by powers of two, so that a zero test of the iterations judges each value
+// against its own size: a row of coefficients near 5e-6 (energy in Mcal per gram) missed by 3e-10 is
+// short by 6.7e-6 of itself, no noise. Geometric means of each row's and column's entries, a few
+// times over, then every row's largest entry to 1, as LP codes scale; the costs by one power, their
+// largest to 1. Powers of two change no digit of a coefficient.
+template <typename Real>
+void SimplexEngine<Real>::scale_programme() {
+  row_factor_.assign(m_, Real{1});
+  column_factor_.assign(n_, Real{1});
+  cost_factor_ = 1;
+  if (!tol_.scaled) return;
+  auto power_of_two = [](Real f) {
+    return std::isfinite(f) && f > 0 ? std::ldexp(Real{1}, static_cast<int>(std::lround(std::log2(f)))) : Real{1};
+  };
+  auto entry = [&](std::size_t k, std::size_t j) {
+    return std::fabs(col_value_[k]) * row_factor_[col_row_[k]] * column_factor_[j];
+  };
+  std::vector<Real> low(m_), high(m_);
+  auto row_ranges = [&] {
+    std::fill(low.begin(), low.end(), std::numeric_limits<Real>::infinity());
+    std::fill(high.begin(), high.end(), Real{0});
+    for (std::size_t j = 0; j < n_; ++j) {
+      for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+        const Real a = entry(k, j);
+        low[col_row_[k]] = std::min(low[col_row_[k]], a);
+        high[col_row_[k]] = std::max(high[col_row_[k]], a);
+      }
+    }
+  };
+  for (int pass = 0; pass < 4; ++pass) {
+    row_ranges();
+    for (std::size_t i = 0; i < m_; ++i) {
+      if (high[i] > 0) row_factor_[i] /= std::sqrt(low[i] * high[i]);
+    }
+    for (std::size_t j = 0; j < n_; ++j) {
+      Real lo = std::numeric_limits<Real>::infinity();
+      Real hi = 0;
+      for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+        lo = std::min(lo, entry(k, j));
+        hi = std::max(hi, entry(k, j));
+      }
+      if (hi > 0) column_factor_[j] /= std::sqrt(lo * hi);
+    }
+  }
+  row_ranges();
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (high[i] > 0) row_factor_[i] /= high[i];
+    row_factor_[i] = power_of_two(row_factor_[i]);
+  }
+  for (Real& f : column_factor_) f = power_of_two(f);
+  for (std::size_t j = 0; j < n_; ++j) {
+    for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
+      col_value_[k] *= row_factor_[col_row_[k]] * column_factor_[j];
+    }
+    APRICES[j] *= column_factor_[j];
+  }
+  for (std::size_t i = 0; i < m_; ++i) rhs_[i] *= row_factor_[i];
+  Real largest_cost = 0;
+  for (std::size_t j = 0; j < n_; ++j) largest_cost = std::max(largest_cost, std::fabs(APRICES[j]));
+  if (largest_cost > 0) cost_factor_ = power_of_two(1 / largest_cost);
+  for (std::size_t j = 0; j < n_; ++j) APRICES[j] *= cost_factor_;
 }
 
 // ---- the iteration steps -------------------------------------------------------------------------
 
-bool SimplexCore::DOCOUNT(const SimplexControl& control) {
+template <typename Real>
+bool SimplexEngine<Real>::DOCOUNT(const SimplexControl& control) {
   if (control.progress != nullptr && control.progress->stop_requested()) return false;
   if (control.stop_requested && control.stop_requested()) return false;
   if (++g_progress_tick >= 2) {
@@ -215,7 +317,8 @@ bool SimplexCore::DOCOUNT(const SimplexControl& control) {
   return true;
 }
 
-void SimplexCore::CALC_SPROD() {
+template <typename Real>
+void SimplexEngine<Real>::CALC_SPROD() {
   if (price_all_next_) {
     price_all();
   } else {
@@ -233,13 +336,15 @@ void SimplexCore::CALC_SPROD() {
 }
 
 // d_j = c_j + π·a_j, summed in row order.
-double SimplexCore::reduced_cost_sum(std::size_t column) const {
-  double d = ACOSTS[column];
+template <typename Real>
+Real SimplexEngine<Real>::reduced_cost_sum(std::size_t column) const {
+  Real d = ACOSTS[column];
   for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) d += col_masked_[k] * pi_masked_[col_row_[k]];
   return d;
 }
 
-void SimplexCore::price_all() {
+template <typename Real>
+void SimplexEngine<Real>::price_all() {
   // π = -c_B·B^-1, walked by the rows of the inverse whose cost counts: each π_j still sums its
   // terms in position order, and a masked entry subtracts nothing.
   priced_positions_.clear();
@@ -247,11 +352,11 @@ void SimplexCore::price_all() {
     if (std::fabs(ACB[i]) > eps_) priced_positions_.push_back(i);
   }
   std::fill(API.begin(), API.end(), 0.0);
-  double* const pi = API.data();
-  const double eps = eps_;
+  Real* const pi = API.data();
+  const Real eps = eps_;
   for (const std::size_t i : priced_positions_) {
-    const double cb = ACB[i];
-    const double* const row = &ABINV[i * m_];
+    const Real cb = ACB[i];
+    const Real* const row = &ABINV[i * m_];
     const std::uint64_t* const bits = &ABINV_bits_[i * words_];
     for (std::size_t w = 0; w < words_; ++w) {
       for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
@@ -266,33 +371,35 @@ void SimplexCore::price_all() {
   reprice(true);
 }
 
-void SimplexCore::price_changes() {
+template <typename Real>
+void SimplexEngine<Real>::price_changes() {
   // The exchange rewrote the inverse on the columns of the old pivot row alone, and changed the basic
   // cost of the pivot position, whose row is 0.0 elsewhere, before as after (a masked entry).
-  const double eps = eps_;
-  const double* const cb = ACB.data();
+  const Real eps = eps_;
+  const Real* const cb = ACB.data();
   set_bits(priced_bits_.data(), m_, [&](std::size_t i) { return std::fabs(cb[i]) > eps; });
   for (std::size_t c = 0; c < old_row_nz_count_; ++c) {
     const std::size_t j = old_row_nz_[c];
     const std::uint64_t* const bits = &column_bits_of_[j * words_];
-    double pi = 0.0;
+    Real pi = 0.0;
     for (std::size_t w = 0; w < words_; ++w) {
       for (std::uint64_t left = bits[w] & priced_bits_[w]; left != 0; left &= left - 1) {
         const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
-        const double b = ABINV[i * m_ + j];
+        const Real b = ABINV[i * m_ + j];
         pi -= lanes::keep_if(std::fabs(b) > eps, ACB[i] * b);
       }
     }
     API[j] = apply(tol_.multiplier, pi);
-    const double now = masked(API[j]);
-    if (std::bit_cast<std::uint64_t>(now) == std::bit_cast<std::uint64_t>(pi_masked_[j])) continue;
+    const Real now = masked(API[j]);
+    if (same_value(now, pi_masked_[j])) continue;
     pi_masked_[j] = now;
     for (std::size_t e = row_start_[j]; e < row_start_[j + 1]; ++e) stale_[row_column_[e]] = 1;
   }
   reprice(false);
 }
 
-void SimplexCore::reprice(bool every_column) {
+template <typename Real>
+void SimplexEngine<Real>::reprice(bool every_column) {
   // Reduced costs of the candidate columns (all of them, or those marked stale), rounded in one pass.
   std::size_t count = 0;
   for (std::size_t j = 0; j < N_; ++j) {
@@ -307,16 +414,21 @@ void SimplexCore::reprice(bool every_column) {
   for (std::size_t k = 0; k < count; ++k) reduced_cost_of_[repriced_[k]] = repriced_value_[k];
 }
 
-bool SimplexCore::GIR_VEKTOR() {
+template <typename Real>
+bool SimplexEngine<Real>::GIR_VEKTOR() {
   // The most negative reduced cost below minus the zero tolerance enters, the first (lowest column)
   // on ties; under Bland's rule the first such one does.
+  if (LPHASE1 && tol_.feasible_ends_phase1 && ZEROVALUE() && !has_negative_values()) {
+    switch_to_phase2();
+    return true;
+  }
   std::size_t chosen = choose_entering();
   // A reduced cost that passes the threshold by no more than rounding noise (about -1.2e-9 where the
   // true value is 0) counts only when a fresh inverse gives it again: taken at face value, two
   // feeds swapped back and forth on it, each swap moving a little, until the iteration cap. And a
   // phase ends only when a fresh inverse finds no column either: the updated one carries the
   // rounding of every exchange since the last rebuild, and ended phases early on it.
-  const bool doubtful = chosen == candidate_count_ || AREDCOSTS[chosen] > -kConfirmBand;
+  const bool doubtful = chosen == candidate_count_ || AREDCOSTS[chosen] > -tol_.confirm_band;
   if (doubtful && inverse_is_stale()) {
     rebuild_inverse();
     CALC_SPROD();
@@ -353,7 +465,8 @@ bool SimplexCore::GIR_VEKTOR() {
 
 // Phase switch. Artificial columns still basic (at 0.0) leave first, each for a column that can
 // pivot on its row; one that cannot leave stands on a redundant row, with cost 0.0 and a zero column.
-void SimplexCore::switch_to_phase2() {
+template <typename Real>
+void SimplexEngine<Real>::switch_to_phase2() {
   drive_out_artificials();
   SETARTIAITOZERO();
   start_phase(false);
@@ -361,7 +474,8 @@ void SimplexCore::switch_to_phase2() {
 }
 
 // Phase-1 values corrected by their residual, with the signs and prices they imply.
-void SimplexCore::refine_phase1_values() {
+template <typename Real>
+void SimplexEngine<Real>::refine_phase1_values() {
   refine_basic_values();
   repair_lower_rows();
   mark_negative_values();
@@ -369,7 +483,8 @@ void SimplexCore::refine_phase1_values() {
 }
 
 // The costs of a phase from the current basis on, priced afresh, with the cycling guards reset.
-void SimplexCore::start_phase(bool phase1) {
+template <typename Real>
+void SimplexEngine<Real>::start_phase(bool phase1) {
   LPHASE1 = phase1;
   if (phase1) {
     for (std::size_t j = 0; j < N_; ++j) ACOSTS[j] = is_artificial_[j] ? kArtificialCost : 0.0;
@@ -386,21 +501,29 @@ void SimplexCore::start_phase(bool phase1) {
   degenerate_run_ = 0;
   std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
   seen_count_ = 0;
+  std::fill(barred_.begin(), barred_.end(), 0);
+  any_barred_ = false;
+  last_objective_ = std::numeric_limits<Real>::infinity();
+  lowest_objective_ = std::numeric_limits<Real>::infinity();
+  stalled_exchanges_ = 0;
+  exchanges_since_lowest_ = 0;
 }
 
-std::size_t SimplexCore::choose_entering() const {
+template <typename Real>
+std::size_t SimplexEngine<Real>::choose_entering() const {
   std::size_t chosen = candidate_count_;
   const bool first = bland_ || lowest_column_first_;
   for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (AREDCOSTS[k] >= -entry_threshold_) continue;
+    if (AREDCOSTS[k] >= -entry_threshold_ || (any_barred_ && barred_[ACANDIDATES[k]])) continue;
     if (chosen == candidate_count_ || AREDCOSTS[k] < AREDCOSTS[chosen]) chosen = k;
     if (first) break;
   }
   return chosen;
 }
 
-void SimplexCore::drive_out_artificials() {
-  const double pivot_min = std::max(eps_, tol_.pivot_tolerance);
+template <typename Real>
+void SimplexEngine<Real>::drive_out_artificials() {
+  const Real pivot_min = std::max<Real>(eps_, tol_.pivot_tolerance);
   for (std::size_t r = 0; r < m_; ++r) {
     if (!is_artificial_[ABASIS[r]]) continue;
     // The row's own surplus column is the artificial column negated: the exchange only turns the
@@ -412,12 +535,12 @@ void SimplexCore::drive_out_artificials() {
       continue;
     }
     // Row r of B^-1 times each candidate column: the entry it would pivot on.
-    const double* const inverse_row = &ABINV[r * m_];
+    const Real* const inverse_row = &ABINV[r * m_];
     std::size_t best_column = N_;
-    double best = pivot_min;
+    Real best = pivot_min;
     for (std::size_t j = 0; j < N_; ++j) {
       if (basis_position_[j] >= 0 || is_artificial_[j]) continue;
-      double entry = 0.0;
+      Real entry = 0.0;
       for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) entry += inverse_row[col_row_[k]] * col_masked_[k];
       if (std::fabs(entry) > best) {
         best = std::fabs(entry);
@@ -437,8 +560,9 @@ void SimplexCore::drive_out_artificials() {
 
 // Position r holds the artificial or the surplus column of a lower-limit row; the other one, its
 // negative, takes its place: the inverse's row and the basic value turn their sign.
-void SimplexCore::turn_unit_column(std::size_t r, std::size_t other) {
-  double* const inverse = &ABINV[r * m_];
+template <typename Real>
+void SimplexEngine<Real>::turn_unit_column(std::size_t r, std::size_t other) {
+  Real* const inverse = &ABINV[r * m_];
   for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
   AXB[r] = -AXB[r] + 0.0;
   basis_position_[ABASIS[r]] = -1;
@@ -457,7 +581,8 @@ void SimplexCore::turn_unit_column(std::size_t r, std::size_t other) {
 // it never turns back into the artificial: on a basis whose fresh values carry noise of 1e-7 the
 // pair changed places at every fresh inverse, and an infeasible ration swapped two feeds until the
 // iteration cap.
-void SimplexCore::repair_lower_rows() {
+template <typename Real>
+void SimplexEngine<Real>::repair_lower_rows() {
   if (!LPHASE1 && returns_to_phase1_ < kPhase1Returns) {
     // In phase 2 a fixed row's artificial off zero, or any other column below zero by more than
     // noise (a surplus short, a feed below zero, a slack of a broken upper limit), is a limit the
@@ -489,14 +614,15 @@ void SimplexCore::repair_lower_rows() {
       col_value_[k] = -col_value_[k];
       col_masked_[k] = -col_masked_[k];
       unit_sign_[column - n_] = -unit_sign_[column - n_];
-      double* const inverse = &ABINV[r * m_];
+      Real* const inverse = &ABINV[r * m_];
       for (std::size_t j = 0; j < m_; ++j) inverse[j] = -inverse[j] + 0.0;
       AXB[r] = -AXB[r] + 0.0;
     }
   }
 }
 
-void SimplexCore::back_to_phase1() {
+template <typename Real>
+void SimplexEngine<Real>::back_to_phase1() {
   ++returns_to_phase1_;
   for (std::size_t j = n_; j < N_; ++j) {
     if (!is_artificial_[j]) continue;
@@ -509,7 +635,8 @@ void SimplexCore::back_to_phase1() {
 
 // A repeated basis means the exchanges go round in a circle (with steps that move or not): from then
 // on Bland's rule chooses, which cannot cycle.
-void SimplexCore::note_basis() {
+template <typename Real>
+void SimplexEngine<Real>::note_basis() {
   if (seen_bases_.empty()) return;
   const std::size_t mask = seen_bases_.size() - 1;
   const std::uint64_t key = basis_hash_ | 1;  // 0 marks an empty slot
@@ -517,7 +644,7 @@ void SimplexCore::note_basis() {
     if (seen_bases_[slot] == key) {
       // A third round, on clear reduced costs alone: in phase 1 the driver weighs the infeasibility
       // the cycle keeps.
-      if (LPHASE1 && entry_threshold_ == kConfirmBand) {
+      if (LPHASE1 && entry_threshold_ == tol_.confirm_band) {
         cycling_ = true;
         return;
       }
@@ -525,7 +652,7 @@ void SimplexCore::note_basis() {
       // feeds each a hair cheaper than the other on every fresh inverse), and only clear ones count
       // until the phase ends.
       if (bland_forced_) {
-        entry_threshold_ = kConfirmBand;
+        entry_threshold_ = tol_.confirm_band;
         cycle_sum_ = phase1_sum();
       }
       bland_forced_ = true;
@@ -547,14 +674,16 @@ void SimplexCore::note_basis() {
 // Phase 1 ends feasible when every basic artificial column stands at 0.0. The basic values are
 // cleaned below the zero tolerance, and the phase ends only on a fresh inverse, so rounding noise
 // is 0.0 here already; any value left is a limit the ration cannot meet.
-bool SimplexCore::ZEROVALUE() const {
+template <typename Real>
+bool SimplexEngine<Real>::ZEROVALUE() const {
   for (std::size_t i = 0; i < m_; ++i) {
     if (is_artificial_[ABASIS[i]] && AXB[i] != 0.0) return false;
   }
   return true;
 }
 
-bool SimplexCore::has_negative_values() const {
+template <typename Real>
+bool SimplexEngine<Real>::has_negative_values() const {
   for (std::size_t i = 0; i < m_; ++i) {
     if (!is_artificial_[ABASIS[i]] && below_noise(i)) return true;
   }
@@ -563,28 +692,32 @@ bool SimplexCore::has_negative_values() const {
 
 // The phase-1 objective of the current values: the basic artificials, and the shortfall of every
 // column phase 1 prices below zero.
-double SimplexCore::phase1_sum() const {
-  double sum = 0.0;
+template <typename Real>
+Real SimplexEngine<Real>::phase1_sum() const {
+  Real sum = 0.0;
   for (std::size_t i = 0; i < m_; ++i) sum += ACB[i] * AXB[i];
   return sum;
 }
 
 // A basic artificial above, or another basic column below zero by, a hundred times the noise of its
 // row: an infeasibility no rounding of the iterations explains.
-bool SimplexCore::clearly_infeasible() const {
+template <typename Real>
+bool SimplexEngine<Real>::clearly_infeasible() const {
   for (std::size_t i = 0; i < m_; ++i) {
-    const double clear = kClearlyInfeasible * noise(i);
+    const Real clear = kClearlyInfeasible * noise(i);
     if (is_artificial_[ABASIS[i]] ? AXB[i] > clear : AXB[i] < -clear) return true;
   }
   return false;
 }
 
-double SimplexCore::noise(std::size_t position) const {
+template <typename Real>
+Real SimplexEngine<Real>::noise(std::size_t position) const {
   const std::size_t column = ABASIS[position];
-  return kNegativeMark * (column < n_ ? 1.0 : row_scale_[col_row_[col_start_[column]]]);
+  return tol_.negative_mark * (column < n_ ? Real{1} : row_scale_[col_row_[col_start_[column]]]);
 }
 
-void SimplexCore::SETARTIAITOZERO() {
+template <typename Real>
+void SimplexEngine<Real>::SETARTIAITOZERO() {
   for (std::size_t j = 0; j < N_; ++j) {
     if (!is_artificial_[j]) continue;
     for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
@@ -594,7 +727,8 @@ void SimplexCore::SETARTIAITOZERO() {
   }
 }
 
-SimplexCore::Step SimplexCore::CIKAN_VEKTOR() {
+template <typename Real>
+typename SimplexEngine<Real>::Step SimplexEngine<Real>::CIKAN_VEKTOR() {
   ftran(NENTERCOL);
   Step step = ratio_test();
   // A pivot below the pivot tolerance is taken only when a fresh inverse gives it too: sums rounded
@@ -609,7 +743,8 @@ SimplexCore::Step SimplexCore::CIKAN_VEKTOR() {
   return step;
 }
 
-void SimplexCore::ftran(std::size_t q) {
+template <typename Real>
+void SimplexEngine<Real>::ftran(std::size_t q) {
   // FTRAN. Until the first exchange the inverse is the unit matrix and the column is taken as stored.
   if (LFIRSTITER) {
     std::fill(alpha_.begin(), alpha_.end(), 0.0);
@@ -620,18 +755,18 @@ void SimplexCore::ftran(std::size_t q) {
     // masked inverse entry adds nothing. Taken column by column of the inverse, each alpha_i still
     // adds its terms in row order, with one pass per entry of a_q instead of one per row of B^-1.
     std::fill(alpha_.begin(), alpha_.end(), 0.0);
-    double* const alpha = alpha_.data();
-    const double eps = eps_;
+    Real* const alpha = alpha_.data();
+    const Real eps = eps_;
     for (std::size_t k = col_start_[q]; k < col_start_[q + 1]; ++k) {
-      const double a = col_masked_[k];
+      const Real a = col_masked_[k];
       if (a == 0.0) continue;
       const std::size_t j = col_row_[k];
-      const double* const column = &ABINV[j];
+      const Real* const column = &ABINV[j];
       const std::uint64_t* const bits = &column_bits_of_[j * words_];
       for (std::size_t w = 0; w < words_; ++w) {
         for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
           const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
-          const double b = column[i * m_];
+          const Real b = column[i * m_];
           alpha[i] += lanes::keep_if(std::fabs(b) > eps, b) * a;
         }
       }
@@ -640,14 +775,15 @@ void SimplexCore::ftran(std::size_t q) {
   }
 }
 
-SimplexCore::Step SimplexCore::ratio_test() {
+template <typename Real>
+typename SimplexEngine<Real>::Step SimplexEngine<Real>::ratio_test() {
   // Ratio test: every entry above the zero tolerance is a candidate. The smallest ratio leaves; among
   // equal ratios the lowest basic column.
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   std::size_t leave = kNone;
-  double best = 0.0;
-  auto ratio_of = [&](std::size_t i, double& ratio) {
-    const double a = alpha_[i];
+  Real best = 0.0;
+  auto ratio_of = [&](std::size_t i, Real& ratio) {
+    const Real a = alpha_[i];
     // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
     // step that lowers it further is paid for in the phase-1 cost.
     if (LPHASE1 && below_noise(i)) {
@@ -672,16 +808,16 @@ SimplexCore::Step SimplexCore::ratio_test() {
   // A row whose entry lies below the pivot tolerance limits the step only where the step would
   // otherwise take its value below zero by more than the tolerance: pivots on such entries, mostly
   // rounding noise of a true 0.0, made the basis singular.
-  double sound_best = std::numeric_limits<double>::infinity();
+  Real sound_best = std::numeric_limits<Real>::infinity();
   for (std::size_t i = 0; i < m_; ++i) {
-    double ratio = 0.0;
+    Real ratio = 0.0;
     ratio_ok_[i] = ratio_of(i, ratio);
     ratio_[i] = ratio;
     if (ratio_ok_[i] && std::fabs(alpha_[i]) >= tol_.pivot_tolerance) sound_best = std::min(sound_best, ratio);
   }
   for (std::size_t i = 0; i < m_; ++i) {
     if (ratio_ok_[i] && std::fabs(alpha_[i]) < tol_.pivot_tolerance) {
-      ratio_ok_[i] = std::max(AXB[i], 0.0) - sound_best * alpha_[i] < -noise(i);
+      ratio_ok_[i] = std::max(AXB[i], Real{0}) - sound_best * alpha_[i] < -noise(i);
     }
     if (ratio_ok_[i] && (leave == kNone || ratio_[i] < best)) {
       leave = i;
@@ -701,12 +837,12 @@ SimplexCore::Step SimplexCore::ratio_test() {
   // 2e-10; the step taken is the unrounded one, and it took the row with the smaller one 1.3e-6
   // below zero. Only the rows whose unrounded ratio is the least take part in the choice.
   auto unrounded = [&](std::size_t i) {
-    const double a = alpha_[i];
-    if (a > 0.0) return std::max(AXB[i], 0.0) / a;
+    const Real a = alpha_[i];
+    if (a > 0.0) return std::max(AXB[i], Real{0}) / a;
     return AXB[i] < 0.0 ? AXB[i] / a : 0.0;
   };
   auto tied = [&](std::size_t i) { return ratio_ok_[i] && std::fabs(ratio_[i] - best) < tol_.equal_tolerance; };
-  double least = std::numeric_limits<double>::infinity();
+  Real least = std::numeric_limits<Real>::infinity();
   for (std::size_t i = 0; i < m_; ++i) {
     if (tied(i)) least = std::min(least, unrounded(i));
   }
@@ -724,18 +860,18 @@ SimplexCore::Step SimplexCore::ratio_test() {
   // rows it passes stand below zero by no more than their noise (Harris's ratio test, held to such
   // pivots).
   if (!bland_) {
-    double biggest = 0.0;
+    Real biggest = 0.0;
     for (std::size_t i = 0; i < m_; ++i) {
       if (ratio_ok_[i]) biggest = std::max(biggest, std::fabs(alpha_[i]));
     }
-    if (std::fabs(alpha_[leave]) < kSmallPivotShare * biggest) {
-      double reach = std::numeric_limits<double>::infinity();
+    if (std::fabs(alpha_[leave]) < tol_.small_pivot_share * biggest) {
+      Real reach = std::numeric_limits<Real>::infinity();
       for (std::size_t i = 0; i < m_; ++i) {
-        const double a = alpha_[i];
+        const Real a = alpha_[i];
         const bool raised = LPHASE1 && below_noise(i);
         if (!ratio_ok_[i] && !(raised ? a < -eps_ : a > eps_)) continue;
-        const double hair = noise(i);
-        reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], 0.0) + hair) / a : (AXB[i] - hair) / a);
+        const Real hair = noise(i);
+        reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], Real{0}) + hair) / a : (AXB[i] - hair) / a);
       }
       for (std::size_t i = 0; i < m_; ++i) {
         if (ratio_ok_[i] && unrounded(i) <= reach && std::fabs(alpha_[i]) > std::fabs(alpha_[leave])) leave = i;
@@ -749,12 +885,13 @@ SimplexCore::Step SimplexCore::ratio_test() {
   return Step::Exchange;
 }
 
-void SimplexCore::exchange(std::size_t leave) {
+template <typename Real>
+void SimplexEngine<Real>::exchange(std::size_t leave) {
   const std::size_t q = NENTERCOL;
   NLEAVEROW = leave;
   NPIVOT = alpha_[leave];
   assert(std::fabs(NPIVOT) > eps_);
-  const double pivot = NPIVOT;
+  const Real pivot = NPIVOT;
   for (std::size_t i = 0; i < m_; ++i) eta_[i] = -(alpha_[i] / pivot);
   eta_[leave] = 1.0 / pivot;
   rounder_.round_all(tol_.eta, eta_.data(), m_);
@@ -769,7 +906,7 @@ void SimplexCore::exchange(std::size_t leave) {
 
   // Keep the old pivot row's entries above the tolerance and clear the row: the update rebuilds it
   // as old / pivot.
-  double* pivot_row = &ABINV[leave * m_];
+  Real* pivot_row = &ABINV[leave * m_];
   std::size_t nz = 0;
   for (std::size_t j = 0; j < m_; ++j) {
     old_row_nz_[nz] = j;
@@ -784,6 +921,10 @@ void SimplexCore::exchange(std::size_t leave) {
   const std::uint64_t leave_bit = ~(std::uint64_t{1} << (leave % 64));
   for (std::size_t j = 0; j < m_; ++j) column_bits_of_[j * words_ + leave / 64] &= leave_bit;
 
+  if (any_barred_) {
+    std::fill(barred_.begin(), barred_.end(), 0);
+    any_barred_ = false;
+  }
   basis_position_[ABASIS[leave]] = -1;
   stale_[ABASIS[leave]] = 1;  // priced again when it next is a candidate
   basis_hash_ ^= column_key(ABASIS[leave]) ^ column_key(q);
@@ -792,32 +933,33 @@ void SimplexCore::exchange(std::size_t leave) {
   basis_position_[q] = static_cast<long>(leave);
 }
 
-void SimplexCore::CALC_BRINV() {
+template <typename Real>
+void SimplexEngine<Real>::CALC_BRINV() {
   // Only rows with an eta entry and columns of the old pivot row above the tolerance change. All the
   // products are rounded in one pass, then added; an update not above the tolerance is skipped, and
   // no stored entry is ever below the tolerance but 0.0, so adding 0.0 in its place is the same.
   const std::size_t count = old_row_nz_count_;
-  const double* const old_value = old_row_value_.data();
+  const Real* const old_value = old_row_value_.data();
   const std::size_t* const old_index = old_row_nz_.data();
-  double* const update = block_.data();  // the rebuild's work space, free between rebuilds
+  Real* const update = block_.data();  // the rebuild's work space, free between rebuilds
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
-    const double e = eta_[eta_nz_[k]];
-    double* const products = update + k * count;
+    const Real e = eta_[eta_nz_[k]];
+    Real* const products = update + k * count;
     for (std::size_t c = 0; c < count; ++c) products[c] = e * old_value[c];
   }
   rounder_.round_all(tol_.inverse_update, update, eta_nz_count_ * count);
-  const double eps = eps_;
+  const Real eps = eps_;
   for (std::size_t c = 0; c < count; ++c) {
     std::uint64_t* const bits = &column_bits_of_[old_index[c] * words_];
     for (std::size_t w = 0; w < words_; ++w) bits[w] |= eta_bits_[w];
   }
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
     const std::size_t i = eta_nz_[k];
-    double* const row = &ABINV[i * m_];
-    const double* const products = update + k * count;
+    Real* const row = &ABINV[i * m_];
+    const Real* const products = update + k * count;
     for (std::size_t c = 0; c < count; ++c) {
       const std::size_t j = old_index[c];
-      const double sum = row[j] + lanes::keep_if(std::fabs(products[c]) > eps, products[c]);
+      const Real sum = row[j] + lanes::keep_if(std::fabs(products[c]) > eps, products[c]);
       row[j] = lanes::keep_if(!(std::fabs(sum) < eps), sum);
     }
     std::uint64_t* const bits = &ABINV_bits_[i * words_];
@@ -825,18 +967,19 @@ void SimplexCore::CALC_BRINV() {
   }
 }
 
-void SimplexCore::CALC_NEW_ABI() {
+template <typename Real>
+void SimplexEngine<Real>::CALC_NEW_ABI() {
   // x := E·x with E the unit matrix whose column r is the eta column: x_r becomes e_r·x_r and every
   // other x_i becomes x_i + e_i·x_r, each from the old values.
   // A leaving value a hair below zero took part in the ratio test as 0.0, and the step is that of a
   // zero: divided by a small pivot, the hair became the entering column's value (a feed at -8e-7).
   const std::size_t r = NLEAVEROW;
   const bool hair = AXB[r] < 0.0 && !below_noise(r) && ratio_[r] == 0.0;
-  const double xr = masked(hair ? 0.0 : AXB[r]);
-  double* const x = AXB.data();
-  const double* const eta = eta_.data();
-  const double eps = eps_;
-  const double new_r = lanes::keep_if(std::fabs(eta[r]) > eps, eta[r]) * xr;
+  const Real xr = masked(hair ? 0.0 : AXB[r]);
+  Real* const x = AXB.data();
+  const Real* const eta = eta_.data();
+  const Real eps = eps_;
+  const Real new_r = lanes::keep_if(std::fabs(eta[r]) > eps, eta[r]) * xr;
   for (std::size_t i = 0; i < m_; ++i) {
     x[i] = (0.0 + lanes::keep_if(std::fabs(x[i]) > eps, x[i])) + lanes::keep_if(std::fabs(eta[i]) > eps, eta[i]) * xr;
   }
@@ -850,12 +993,13 @@ void SimplexCore::CALC_NEW_ABI() {
 // Such values come from steps past entries that rounding cleaned to 0.0 and from fresh inverses;
 // priced at 0.0 they were invisible, and phase 1 ended "infeasible" on a basis that was no vertex
 // (feeds at -5.7e-7 kg) or swapped two columns on a degenerate row until the iteration cap.
-bool SimplexCore::mark_negative_values() {
+template <typename Real>
+bool SimplexEngine<Real>::mark_negative_values() {
   if (!LPHASE1) return false;
   bool changed = false;
   for (std::size_t i = 0; i < m_; ++i) {
     const std::size_t column = ABASIS[i];
-    const double cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
+    const Real cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
     changed |= cost != ACB[i];
     ACB[i] = cost;
   }
@@ -874,61 +1018,27 @@ bool SimplexCore::mark_negative_values() {
 // Artificial columns keep their unit coefficient here even after the phase switch zeroed them: the
 // inverse is that of the basis as the exchanges built it. When the block turns out singular the
 // updated inverse is kept.
-void SimplexCore::rebuild_inverse() {
+template <typename Real>
+bool SimplexEngine<Real>::rebuild_inverse() {
   exchanges_since_rebuild_ = 0;
   price_all_next_ = true;
   if (!invert_structural_block()) {
-    if (!LPHASE1 || !repair_singular_basis() || !invert_structural_block()) return;
+    if (!LPHASE1 || !repair_singular_basis() || !invert_structural_block()) return false;
     // The same repair once more is no new start: a noise pivot took the same column in again.
     repaired_ = basis_hash_ != repaired_basis_;
     repaired_basis_ = basis_hash_;
   }
-  const std::size_t k = structural_.size();
-  std::fill(ABINV.begin(), ABINV.end(), 0.0);
-  for (std::size_t f = 0; f < k; ++f) {
-    double* const row = &ABINV[structural_[f] * m_];
-    const double* const inverse_row = &block_inverse_[f * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = inverse_row[g];
-  }
-  // S·C^-1, accumulated per covered row in block_ (no longer needed), then signed into place.
-  std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(m_ * k), 0.0);
-  for (std::size_t f = 0; f < k; ++f) {
-    const std::size_t column = ABASIS[structural_[f]];
-    const double* const inverse_row = &block_inverse_[f * k];
-    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
-      const std::size_t r = col_row_[e];
-      if (unit_position_[r] < 0) continue;
-      const double a = col_value_[e];
-      double* const acc = &block_[r * k];
-      for (std::size_t g = 0; g < k; ++g) acc[g] += a * inverse_row[g];
-    }
-  }
-  for (std::size_t r = 0; r < m_; ++r) {
-    if (unit_position_[r] < 0) continue;
-    const std::size_t p = static_cast<std::size_t>(unit_position_[r]);
-    const double d = unit_sign_[ABASIS[p] - n_];
-    double* const row = &ABINV[p * m_];
-    row[r] = d;
-    const double* const acc = &block_[r * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
-  }
+  assemble_inverse();
   // The basic values from the exact inverse: rounded to 10 decimals its entries would carry an error
   // of up to 1e-10 times every right-hand side into each value, enough to lift an artificial column
   // standing at 0.0 off zero. Then the inverse is rounded as the updates round, and cleaned as every
   // stored entry is.
-  // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
-  // before the rounding lead the sums and the rounding to the others alone.
-  for (std::size_t i = 0; i < m_; ++i) {
-    double* const entries = &ABINV[i * m_];
-    for (std::size_t j = 0; j < m_; ++j) entries[j] += 0.0;
-    mark_row(i);
-  }
   recompute_basic_values();
   repair_lower_rows();
   mark_negative_values();
   const QuantityRule rule{tol_.inverse_update.rounding, true};
   for (std::size_t i = 0; i < m_; ++i) {
-    double* const entries = &ABINV[i * m_];
+    Real* const entries = &ABINV[i * m_];
     const std::uint64_t* const bits = &ABINV_bits_[i * words_];
     for (std::size_t w = 0; w < words_; ++w) {
       for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
@@ -939,9 +1049,53 @@ void SimplexCore::rebuild_inverse() {
     mark_row(i);
   }
   mark_columns();
+  return true;
 }
 
-void SimplexCore::mark_columns() {
+// B^-1 from C^-1 (block_inverse_) and the unit columns, as the comment above says; every row's bits
+// marked.
+template <typename Real>
+void SimplexEngine<Real>::assemble_inverse() {
+  const std::size_t k = structural_.size();
+  std::fill(ABINV.begin(), ABINV.end(), 0.0);
+  for (std::size_t f = 0; f < k; ++f) {
+    Real* const row = &ABINV[structural_[f] * m_];
+    const Real* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = inverse_row[g];
+  }
+  // S·C^-1, accumulated per covered row in block_ (no longer needed), then signed into place.
+  std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(m_ * k), 0.0);
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
+    const Real* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      const std::size_t r = col_row_[e];
+      if (unit_position_[r] < 0) continue;
+      const Real a = col_value_[e];
+      Real* const acc = &block_[r * k];
+      for (std::size_t g = 0; g < k; ++g) acc[g] += a * inverse_row[g];
+    }
+  }
+  for (std::size_t r = 0; r < m_; ++r) {
+    if (unit_position_[r] < 0) continue;
+    const std::size_t p = static_cast<std::size_t>(unit_position_[r]);
+    const Real d = unit_sign_[ABASIS[p] - n_];
+    Real* const row = &ABINV[p * m_];
+    row[r] = d;
+    const Real* const acc = &block_[r * k];
+    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
+  }
+  // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
+  // before the rounding lead the sums and the rounding to the others alone.
+  for (std::size_t i = 0; i < m_; ++i) {
+    Real* const entries = &ABINV[i * m_];
+    for (std::size_t j = 0; j < m_; ++j) entries[j] += 0.0;
+    mark_row(i);
+  }
+}
+
+template <typename Real>
+void SimplexEngine<Real>::mark_columns() {
   std::fill(column_bits_of_.begin(), column_bits_of_.end(), 0);
   for (std::size_t i = 0; i < m_; ++i) {
     const std::uint64_t* const bits = &ABINV_bits_[i * words_];
@@ -955,12 +1109,14 @@ void SimplexCore::mark_columns() {
   }
 }
 
-void SimplexCore::mark_row(std::size_t row) {
-  const double* const entries = &ABINV[row * m_];
+template <typename Real>
+void SimplexEngine<Real>::mark_row(std::size_t row) {
+  const Real* const entries = &ABINV[row * m_];
   set_bits(&ABINV_bits_[row * words_], m_, [&](std::size_t j) { return entries[j] != 0.0; });
 }
 
-bool SimplexCore::invert_structural_block() {
+template <typename Real>
+bool SimplexEngine<Real>::invert_structural_block() {
   structural_.clear();
   free_rows_.clear();
   std::fill(unit_position_.begin(), unit_position_.end(), -1);
@@ -984,19 +1140,20 @@ bool SimplexCore::invert_structural_block() {
   if (free_rows_.size() != k) return false;
 
   // C, then its inverse beside it.
-  double* const c = block_.data();
-  double* const inv = block_inverse_.data();
-  const double singular = fill_structural_block(c) * kSingularShare;
+  Real* const c = block_.data();
+  Real* const inv = block_inverse_.data();
+  const Real singular = fill_structural_block(c) * tol_.singular_share;
   // inv then holds C^-1: its row f belongs to structural position f, its column g to free row g.
   return gauss_jordan_inverse(c, inv, k, singular);
 }
 
 // C, the basic caller columns (structural position f) on the rows no unit column covers (free row
 // g), at c[g·k + f]; returns its largest magnitude.
-double SimplexCore::fill_structural_block(double* c) const {
+template <typename Real>
+Real SimplexEngine<Real>::fill_structural_block(Real* c) const {
   const std::size_t k = structural_.size();
   std::fill(c, c + k * k, 0.0);
-  double largest = 0.0;
+  Real largest = 0.0;
   for (std::size_t f = 0; f < k; ++f) {
     const std::size_t column = ABASIS[structural_[f]];
     for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
@@ -1014,13 +1171,14 @@ double SimplexCore::fill_structural_block(double* c) const {
 // failed, and the updated one, kept, ended a feasible ration "infeasible". Each dependent caller
 // column leaves for the starting unit column (artificial or slack) of a row no basic column pivots
 // on, and phase 1 goes on from there. Called after invert_structural_block failed on the block.
-bool SimplexCore::repair_singular_basis() {
+template <typename Real>
+bool SimplexEngine<Real>::repair_singular_basis() {
   const std::size_t k = structural_.size();
   if (free_rows_.size() != k) return false;
-  double* const c = block_inverse_.data();
+  Real* const c = block_inverse_.data();
   // Elimination with partial pivoting, as the inversion does it: a column without a pivot depends
   // on those before it, and the rows no column pivoted on are left for the unit columns.
-  const double singular = fill_structural_block(c) * kSingularShare;
+  const Real singular = fill_structural_block(c) * tol_.singular_share;
   std::vector<unsigned char> row_used(k, 0);
   std::vector<std::size_t> dependent;
   for (std::size_t f = 0; f < k; ++f) {
@@ -1035,7 +1193,7 @@ bool SimplexCore::repair_singular_basis() {
     row_used[best] = 1;
     for (std::size_t g = 0; g < k; ++g) {
       if (row_used[g]) continue;
-      const double factor = c[g * k + f] / c[best * k + f];
+      const Real factor = c[g * k + f] / c[best * k + f];
       if (factor == 0.0) continue;
       for (std::size_t j = f; j < k; ++j) c[g * k + j] -= factor * c[best * k + j];
     }
@@ -1057,13 +1215,14 @@ bool SimplexCore::repair_singular_basis() {
   return true;
 }
 
-void SimplexCore::recompute_basic_values() {
+template <typename Real>
+void SimplexEngine<Real>::recompute_basic_values() {
   // x_B = B^-1·b with the sums of every other product of the iteration: masked factors, one rounding.
   // Terms on a 0.0 entry of the inverse add nothing: the row's bits lead to the others.
   for (std::size_t p = 0; p < m_; ++p) {
-    const double* const row = &ABINV[p * m_];
+    const Real* const row = &ABINV[p * m_];
     const std::uint64_t* const bits = &ABINV_bits_[p * words_];
-    double s = 0.0;
+    Real s = 0.0;
     for (std::size_t w = 0; w < words_; ++w) {
       for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
         const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
@@ -1079,8 +1238,9 @@ void SimplexCore::recompute_basic_values() {
 // on a basis of near-twin feeds and minerals in % the fresh values, summed from an inverse whose
 // entries below 1e-9 drop out, missed the basis's exact cost by 4e-6 while the basis itself was the
 // exact optimum. Only the values handed back change; the iterations keep their arithmetic.
-void SimplexCore::refine_basic_values() {
-  std::vector<double> residual(rhs_);
+template <typename Real>
+void SimplexEngine<Real>::refine_basic_values() {
+  std::vector<Real> residual(rhs_);
   for (std::size_t p = 0; p < m_; ++p) {
     const std::size_t column = ABASIS[p];
     // In phase 1 the artificial columns are part of the rows; after it they are zero columns.
@@ -1090,8 +1250,8 @@ void SimplexCore::refine_basic_values() {
     }
   }
   for (std::size_t p = 0; p < m_; ++p) {
-    const double* const row = &ABINV[p * m_];
-    double correction = 0.0;
+    const Real* const row = &ABINV[p * m_];
+    Real correction = 0.0;
     for (std::size_t i = 0; i < m_; ++i) correction += row[i] * residual[i];
     AXB[p] += correction;
   }
@@ -1100,7 +1260,8 @@ void SimplexCore::refine_basic_values() {
 
 // ---- driver --------------------------------------------------------------------------------------
 
-SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
+template <typename Real>
+SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept {
   try {
     if (!valid_) return make_result(SimplexStatus::Failed);
     std::size_t passes = 0;
@@ -1124,6 +1285,15 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
         // No row limits the entering column on the updated inverse: a fresh one decides.
         end_ = End::None;
         rebuild_inverse();
+        continue;
+      }
+      if (step == Step::End && (LPHASE1 || costs_bounded_)) {
+        // No row limits it on a fresh inverse either, yet the objective cannot fall without end
+        // (phase 1, or no cost below 0): its reduced cost is noise, and it sits out until the next
+        // exchange. A compound feed of one unit ended "unbounded" on it.
+        end_ = End::None;
+        barred_[NENTERCOL] = 1;
+        any_barred_ = true;
         continue;
       }
       if (ended || step == Step::End) {
@@ -1152,6 +1322,21 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
       CALC_NEW_ABI();
       note_basis();
       ++exchanges_since_rebuild_;
+      if (stalled()) {
+        if (LPHASE1 && ZEROVALUE() && !has_negative_values()) {
+          // Phase 1 went round at an infeasibility of 0 (the long double iterations of an edge
+          // ration, hundreds of steps that move nothing): the values are feasible, phase 2 goes on.
+          switch_to_phase2();
+          LPHASECHANGED = false;
+          continue;
+        }
+        // The phase's objective has stood still for a long run of exchanges: an end in doubt, as
+        // the cap is, decided by the settling step from here (an edge ration went through 26,000
+        // exchanges of phase 1 at one infeasibility, 15 s, before the cap).
+        SimplexResult capped = make_result(SimplexStatus::IterationLimit);
+        capped.iterations = passes;
+        return capped;
+      }
       if (cycling_ && LPHASE1) {
         // Phase 1 goes round a circle of bases on clear reduced costs: on a basis this ill-conditioned
         // they are no guide (the steps raise the infeasibility as often as they lower it). When fresh
@@ -1169,7 +1354,7 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
           LPHASECHANGED = false;
           continue;
         }
-        const double sum = phase1_sum();
+        const Real sum = phase1_sum();
         const bool unchanged = std::fabs(sum - cycle_sum_) <= kCycleUnchanged * cycle_sum_;
         if (!repaired_ && unchanged && clearly_infeasible()) {
           end_ = End::Infeasible;
@@ -1196,61 +1381,41 @@ SimplexResult SimplexCore::solve(const SimplexControl& control) noexcept {
 }
 
 // The first caller row, or else the first column, that the basic values break by more than the
-// rounding of the iterations can explain: 1e-7 of the row's size (its limit or the largest of its
-// terms, at least 1), or a value below -1e-7. Computed from the programme itself, unrounded.
-std::optional<SimplexBreach> SimplexCore::first_breach() const {
-  constexpr double kRelative = 1e-7;
-  std::vector<double> level(m_, 0.0);
-  std::vector<double> size(m_, 1.0);
-  std::vector<double> x(n_, 0.0);
+// rounding of the iterations can explain: the breach share (1e-7 in the rounded sets) of the row's
+// size (its limit or the largest of its terms, at least 1), or a value below minus it. Computed from
+// the programme itself, unrounded.
+template <typename Real>
+std::optional<SimplexBreach> SimplexEngine<Real>::first_breach() const {
+  const Real share = tol_.breach_share;
+  std::vector<Real> level(m_, 0.0);
+  std::vector<Real> size(m_, 1.0);
+  std::vector<Real> x(n_, 0.0);
   for (std::size_t i = 0; i < m_; ++i) {
     if (ABASIS[i] < n_) x[ABASIS[i]] = AXB[i];
   }
   for (std::size_t j = 0; j < n_; ++j) {
-    if (x[j] < -kRelative) return SimplexBreach{false, j, x[j]};
+    if (x[j] < -share) return SimplexBreach{false, j, static_cast<double>(x[j] * column_factor_[j])};
     for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
-      const double term = col_value_[k] * x[j];
+      const Real term = col_value_[k] * x[j];
       level[col_row_[k]] += term;
       size[col_row_[k]] = std::max(size[col_row_[k]], std::fabs(term));
     }
   }
   for (std::size_t i = 0; i < m_; ++i) {
-    const double gap = level[i] - rhs_[i];
-    const double allowed = kRelative * std::max(size[i], std::fabs(rhs_[i]));
+    const Real gap = level[i] - rhs_[i];
+    const Real allowed = share * std::max(size[i], std::fabs(rhs_[i]));
     const LpRowKind kind = row_kind_[i];
     const bool broken = kind == LpRowKind::Fixed   ? std::fabs(gap) > allowed
                         : kind == LpRowKind::Lower ? gap < -allowed
                                                    : gap > allowed;
-    if (broken) return SimplexBreach{true, i, gap * row_sign_[i]};
+    if (broken) return SimplexBreach{true, i, static_cast<double>(gap * row_sign_[i] / row_factor_[i])};
   }
   return std::nullopt;
 }
 
-StandardForm SimplexCore::standard_form() const {
-  StandardForm f;
-  f.rows = m_;
-  f.caller_columns = n_;
-  f.start = col_start_;
-  f.row = col_row_;
-  f.value = col_value_;
-  for (std::size_t j = n_; j < N_; ++j) {
-    if (is_artificial_[j]) f.value[col_start_[j]] = 1.0;
-  }
-  f.rhs = rhs_;
-  f.cost = APRICES;
-  f.artificial = is_artificial_;
-  f.unit_of_row = artificial_of_row_;
-  return f;
-}
-
-bool SimplexCore::adopt_basis(const std::vector<std::size_t>& basis) {
+template <typename Real>
+bool SimplexEngine<Real>::restart_at(const std::vector<std::size_t>& basis) {
   if (!valid_ || basis.size() != m_) return false;
-  // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient +1 again for
-  // the inverse.
-  for (std::size_t j = n_; j < N_; ++j) {
-    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
-  }
-  SETARTIAITOZERO();
   std::fill(basis_position_.begin(), basis_position_.end(), -1);
   basis_hash_ = 0;
   for (std::size_t p = 0; p < m_; ++p) {
@@ -1267,21 +1432,106 @@ bool SimplexCore::adopt_basis(const std::vector<std::size_t>& basis) {
   cycling_ = false;
   repaired_ = false;
   returns_to_phase1_ = 0;
-  start_phase(false);
+  exchanges_since_rebuild_ = 0;
   std::fill(stale_.begin(), stale_.end(), 1);
+  return true;
+}
+
+template <typename Real>
+bool SimplexEngine<Real>::adopt_basis(const std::vector<std::size_t>& basis) {
+  if (!restart_at(basis)) return false;
+  // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient +1 again for
+  // the inverse.
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
+  }
+  SETARTIAITOZERO();
+  start_phase(false);
   if (!invert_structural_block()) return false;
   rebuild_inverse();
   return true;
 }
 
-SimplexResult SimplexCore::optimum_here() {
+template <typename Real>
+bool SimplexEngine<Real>::warm_start(const std::vector<std::size_t>& basis) {
+  if (!restart_at(basis)) return false;
+  // Phase 1's matrix: every artificial column its unit coefficient as built.
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (!is_artificial_[j]) continue;
+    unit_sign_[j - n_] = 1.0;
+    col_value_[col_start_[j]] = 1.0;
+    col_masked_[col_start_[j]] = masked(col_value_[col_start_[j]]);
+  }
+  start_phase(true);
+  if (!rebuild_inverse()) return false;
+  if (ZEROVALUE() && !has_negative_values()) {
+    // Feasible already: phase 2 from here, as the phase switch of the iterations would go on.
+    switch_to_phase2();
+    LPHASECHANGED = false;
+  }
+  return true;
+}
+
+template <typename Real>
+Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
+  if (!restart_at(basis)) return Doubt::Prices;
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
+  }
+  // A basis singular to long double on the scaled programme is no verdict.
+  if (!invert_structural_block()) return Doubt::Prices;
+  assemble_inverse();
+  recompute_basic_values();
+  // Values on the scaled programme, where each row's largest coefficient is about 1: a caller
+  // column's in its own units; a surplus, slack or artificial column's against its row's size, the
+  // largest of its limit, the sum of its terms' magnitudes at these values and 1 (a row of
+  // coefficients near 5e-6 missed by 3e-10 is short by 6.7e-6 of itself).
+  std::vector<Real> level(m_, Real{0});
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    if (column >= n_) continue;
+    for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
+      level[col_row_[k]] += std::fabs(col_value_[k] * AXB[p]);
+    }
+  }
+  for (std::size_t p = 0; p < m_; ++p) {
+    const std::size_t column = ABASIS[p];
+    Real size = 1;
+    if (column >= n_) {
+      const std::size_t row = col_row_[col_start_[column]];
+      size = std::max({Real{1}, std::fabs(rhs_[row]), level[row]});
+    }
+    const Real v = AXB[p] / size;
+    const bool artificial = is_artificial_[column] != 0;
+    if ((artificial ? std::fabs(v) : -v) > tol_.doubt_value) return Doubt::Values;
+  }
+  // A basis that ill-conditioned is no verdict: the rounded inverse called one optimal whose inverse
+  // had entries of 1e17 (a third too dear).
+  for (const Real b : ABINV) {
+    if (std::fabs(b) > tol_.doubt_inverse) return Doubt::Prices;
+  }
+  // Reduced costs of phase 2, the costs scaled to a largest of 1: against the column's cost.
+  SETARTIAITOZERO();
+  start_phase(false);
+  mark_columns();
+  CALC_SPROD();
+  for (std::size_t k = 0; k < candidate_count_; ++k) {
+    if (AREDCOSTS[k] < -tol_.doubt_reduced_cost) return Doubt::Prices;
+  }
+  return Doubt::None;
+}
+
+template <typename Real>
+SimplexResult SimplexEngine<Real>::optimum_here() {
   CALC_SPROD();
   refine_basic_values();
   broken_ = first_breach();
   return make_result(broken_ ? SimplexStatus::NumericalFailure : SimplexStatus::Optimal);
 }
 
-SimplexResult SimplexCore::make_result(SimplexStatus status) const {
+// Figures in the caller's units: a scaled programme's values, prices and reduced costs unscaled.
+template <typename Real>
+SimplexResult SimplexEngine<Real>::make_result(SimplexStatus status) const {
   SimplexResult result;
   result.status = status;
   result.breach = broken_;
@@ -1293,7 +1543,7 @@ SimplexResult SimplexCore::make_result(SimplexStatus status) const {
   std::vector<bool> basic(n_, false);
   for (std::size_t i = 0; i < m_; ++i) {
     if (ABASIS[i] < n_) {
-      x[ABASIS[i]] = AXB[i] + 0.0;  // no -0.0
+      x[ABASIS[i]] = static_cast<double>(AXB[i] * column_factor_[ABASIS[i]]) + 0.0;  // no -0.0
       basic[ABASIS[i]] = true;
     }
   }
@@ -1303,76 +1553,100 @@ SimplexResult SimplexCore::make_result(SimplexStatus status) const {
   }
   SimplexSolution solution;
   solution.objective = 0.0;
-  for (std::size_t j = 0; j < n_; ++j) solution.objective += APRICES[j] * x[j];
+  for (std::size_t j = 0; j < n_; ++j) {
+    solution.objective += static_cast<double>(APRICES[j] / (cost_factor_ * column_factor_[j])) * x[j];
+  }
   solution.reduced_cost.assign(n_, 0.0);
   for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (ACANDIDATES[k] < n_) solution.reduced_cost[ACANDIDATES[k]] = AREDCOSTS[k] + 0.0;
+    const std::size_t j = ACANDIDATES[k];
+    if (j < n_) solution.reduced_cost[j] = static_cast<double>(AREDCOSTS[k] / (cost_factor_ * column_factor_[j])) + 0.0;
   }
   solution.shadow_price.resize(m_);
-  for (std::size_t i = 0; i < m_; ++i) solution.shadow_price[i] = API[i] * row_sign_[i] + 0.0;
+  for (std::size_t i = 0; i < m_; ++i) {
+    solution.shadow_price[i] = static_cast<double>(API[i] * row_sign_[i] * row_factor_[i] / cost_factor_) + 0.0;
+  }
   solution.x = std::move(x);
   solution.basic = std::move(basic);
   result.solution = std::move(solution);
   return result;
 }
 
+template class SimplexEngine<double>;
+template class SimplexEngine<long double>;
+
 namespace {
 
 // An optimum whose cost differs from the settled one's by more than this share is replaced.
-constexpr long double kSettledCostShare = 1e-9L;
+constexpr double kSettledCostShare = 1e-9;
 
-bool in_doubt(SimplexCore& core, const SimplexResult& result) {
-  switch (result.status) {
+bool ends_in_doubt(SimplexStatus status) {
+  switch (status) {
+    case SimplexStatus::Optimal:
     case SimplexStatus::Infeasible:
     case SimplexStatus::Unbounded:
     case SimplexStatus::NumericalFailure:
     case SimplexStatus::IterationLimit:
       return true;
-    case SimplexStatus::Optimal:
-      return core.optimum_in_doubt();
     default:
       return false;
   }
 }
 
-// An end in doubt settled in long double. An optimum found there is the basis the iterations go on
-// from; should they leave it for another end in doubt, the figures are those at the settled basis
-// itself. A programme settled infeasible ends so at the core's last point, even where the rounded
-// iterations found an "optimum" within 1e-7 of every row whose values break a sign in long double:
-// no ration meets the limits as entered.
-SimplexResult settle(SimplexCore& core, SimplexResult result, const SimplexControl& control) {
-  if (!in_doubt(core, result)) return result;
+bool same_cost(double a, double b) { return !(std::fabs(a - b) > kSettledCostShare * std::max(1.0, std::fabs(b))); }
+
+// The settling step. An end of the rounded iterations in doubt (infeasible, unbounded, a numerical
+// failure, the iteration cap, or an optimum whose basis breaks a sign or is ill-conditioned in long
+// double on the scaled programme) is solved once more by the same iterations in long double, from
+// the basis the rounded ones ended at. At an optimum found there the figures are the rounded
+// arithmetic's, at that basis. A programme settled infeasible ends so at the core's
+// last point, unless the rounded optimum's own values hold their signs in long double: the long
+// double iterations then stalled, and the optimum stands. Stop is heard throughout.
+SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& lp, const SimplexTolerances& tolerances,
+                     const SimplexControl& control) {
+  if (tolerances.settle == nullptr || !ends_in_doubt(result.status)) return result;
+  SettleEngine wide(lp, *tolerances.settle);
+  Doubt doubt = Doubt::Values;
+  if (result.optimal()) {
+    doubt = wide.doubt_at(core.basis());
+    if (doubt == Doubt::None) return result;
+  }
   result.settled = true;
-  const SettledProgramme settled = settle_programme(core.standard_form());
-  if (settled.end == SettledEnd::Infeasible) {
-    // An optimum stands against it unless its own values break a sign in long double: phase 1 in
-    // long double stalled on a basis with prices of 1e8 and called a ration infeasible whose optimum
-    // the iterations had found.
-    if (result.status == SimplexStatus::Infeasible) return result;
-    if (result.optimal() && core.optimum_doubt() != Doubt::Values) return result;
-    SimplexResult infeasible = core.conclude(SimplexStatus::Infeasible);
-    infeasible.iterations = result.iterations;
-    infeasible.settled = true;
-    return infeasible;
+  if (!wide.warm_start(core.basis())) wide = SettleEngine(lp, *tolerances.settle);
+  SimplexResult settled = wide.solve(control);
+  const std::size_t iterations = result.iterations + settled.iterations;
+  auto ended = [&](SimplexResult r) {
+    r.iterations = iterations;
+    r.settled = true;
+    return r;
+  };
+  if (settled.status == SimplexStatus::Stopped) return ended(std::move(settled));
+  if (settled.status == SimplexStatus::Infeasible) {
+    if (result.status == SimplexStatus::Infeasible || (result.optimal() && doubt != Doubt::Values)) {
+      return ended(std::move(result));
+    }
+    return ended(core.conclude(SimplexStatus::Infeasible));
   }
-  if (settled.end != SettledEnd::Optimal) return result;
+  if (!settled.optimal()) return ended(std::move(result));
   // An optimum that costs what the settled one costs stands as it is: its basis may differ (a
-  // degenerate vertex has many), but its figures are right. One cheaper than the settled optimum
-  // breaks a limit by a hair somewhere (on a sliver of a programme that buys a third of the cost).
-  if (result.optimal() && !(fabsl(static_cast<long double>(result.solution->objective) - settled.objective) >
-                            kSettledCostShare * std::max(1.0L, fabsl(settled.objective)))) {
-    return result;
+  // degenerate vertex has many), but its figures are right.
+  if (result.optimal() && same_cost(result.solution->objective, settled.solution->objective)) {
+    return ended(std::move(result));
   }
-  if (!core.adopt_basis(settled.basis)) return result;
-  SimplexResult next = core.solve(control);
-  next.iterations += result.iterations;
-  next.settled = true;
-  if (next.status == SimplexStatus::Stopped || (next.optimal() && !core.optimum_in_doubt())) return next;
-  if (!core.adopt_basis(settled.basis)) return result;
+  // The rounded arithmetic's figures at the settled basis; only where those break a row do the
+  // rounded iterations go on from it, and their end stands if it is no longer in doubt. Going on in
+  // every case cost a thousand exchanges on full-size edge rations for the same optimum.
+  const std::vector<std::size_t> basis = wide.basis();
+  if (!core.adopt_basis(basis)) return ended(std::move(result));
   SimplexResult here = core.optimum_here();
-  here.iterations = next.iterations;
-  here.settled = true;
-  return here.optimal() ? here : result;
+  if (here.optimal()) return ended(std::move(here));
+  if (!core.adopt_basis(basis)) return ended(std::move(result));
+  SimplexResult next = core.solve(control);
+  next.iterations += iterations;
+  next.settled = true;
+  if (next.status == SimplexStatus::Stopped || (next.optimal() && wide.doubt_at(core.basis()) == Doubt::None)) {
+    return next;
+  }
+  return ended(std::move(result));
 }
 
 }  // namespace
@@ -1382,7 +1656,7 @@ SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
   try {
     SimplexCore core(lp, tolerances);
     SimplexResult result = core.solve(control);
-    if (result.status != SimplexStatus::NumericalFailure) return settle(core, std::move(result), control);
+    if (result.status != SimplexStatus::NumericalFailure) return settle(core, std::move(result), lp, tolerances, control);
     // A numerical failure is tried once more from the starting basis, the entering column always the
     // lowest one that improves: the most negative reduced cost had led through bases so
     // ill-conditioned that phase 2 kept breaking rows (boundary rations whose exact optimum exists).
@@ -1392,8 +1666,8 @@ SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
     SimplexResult second = again.solve(control);
     second.iterations += result.iterations;
     if (second.status == SimplexStatus::Stopped) return second;
-    if (second.optimal()) return settle(again, std::move(second), control);
-    return settle(core, std::move(result), control);
+    if (second.optimal()) return settle(again, std::move(second), lp, tolerances, control);
+    return settle(core, std::move(result), lp, tolerances, control);
   } catch (...) {
     return SimplexResult{SimplexStatus::Failed, 0, std::nullopt, std::nullopt, std::nullopt};
   }

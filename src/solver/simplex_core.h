@@ -5,6 +5,12 @@
 // tiny values by the rules of the calling optimiser (simplex_tolerances.h): the reports show the
 // figures this arithmetic gives, so the steps keep it exactly.
 //
+// The engine is one template on its number type. SimplexCore (double) runs the prescribed rounded
+// iterations; SettleEngine (long double) is the same iterations unrounded, on the programme scaled
+// by powers of two, under the settling set of tolerances: the step that decides the ends the
+// rounded arithmetic leaves in doubt. Stop, progress, the pivot rules and every guard below are
+// written once for both.
+//
 // The engine owns its working copy of the programme, the basis and the status; the optimisers only
 // translate their problem into an LpProblem and the SimplexResult back. It builds the standard form
 // itself, in the column order every optimiser uses: the caller's columns, one surplus column per
@@ -62,12 +68,17 @@
 //  - an optimum is handed back only when its values meet every row and bound within 1e-7 of the
 //    row's size; one that does not is taken on once from a fresh inverse, and a second miss ends as
 //    a numerical failure naming the row (reported "optima" broke the ME minimum by 41 %).
+//  - an entering column that no row limits, on a fresh inverse, in phase 1 or on a programme with no
+//    cost below 0, carries a reduced cost of noise (neither objective can fall without end): it sits
+//    out until the next exchange instead of ending the solve "unbounded";
 //  - an end in doubt (infeasible, unbounded, a numerical failure, the iteration cap, or an optimum
-//    whose values or reduced costs, computed afresh in long double, break their sign) is settled in
-//    long double (simplex_settle.h) and the iterations go on from the basis settled there, so that
-//    the figures are still those of this arithmetic: rations ended 3.4 % dear at a basis whose
-//    reduced costs were clear of zero only by their rounding, "infeasible" or at the cap beside an
-//    optimum, and a compound feed of one unit "unbounded" where none could be mixed.
+//    whose basis, factorised afresh in long double on the scaled programme, breaks a sign against
+//    the size of its row or its column's cost) is settled by the long double engine from the basis
+//    the rounded iterations ended at, and the rounded iterations go on from the basis settled
+//    there, so that the figures are still those of this arithmetic: rations ended 3.4 % dear at a
+//    basis whose reduced costs were clear of zero only by their rounding, "infeasible" or at the cap
+//    beside an optimum, an optimum missed an equality row of coefficients near 5e-6 by 6.7e-6 of its
+//    size, and a compound feed of one unit "unbounded" where none could be mixed.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
 // No exception leaves the engine. It polls for Stop at the start of every iteration.
@@ -77,18 +88,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "solver/lp_problem.h"
 #include "solver/simplex_result.h"
 #include "solver/simplex_rounding.h"
-#include "solver/simplex_settle.h"
 #include "solver/simplex_tolerances.h"
 
 namespace zelk {
 
 class ProgressWindow;
+
+// Why a basis an optimum stands at may not be optimal: its values break a sign (Values), or its
+// reduced costs do, or its inverse is too ill-conditioned to tell (Prices).
+enum class Doubt { None, Values, Prices };
 
 // How a solve is watched: the progress window with its Stop button, or a plain stop callback, or
 // both. The window's stop_requested() is read at the start of every iteration and its counter()
@@ -98,9 +113,10 @@ struct SimplexControl {
   std::function<bool()> stop_requested;
 };
 
-class SimplexCore {
+template <typename Real>
+class SimplexEngine {
  public:
-  SimplexCore(const LpProblem& lp, const SimplexTolerances& tolerances);
+  SimplexEngine(const LpProblem& lp, const SimplexTolerances& tolerances);
 
   // Runs the iterations to their end. Never throws.
   SimplexResult solve(const SimplexControl& control = {}) noexcept;
@@ -114,7 +130,7 @@ class SimplexCore {
 
   // The standard form as built, before any iteration: every column's current-phase cost, the basic
   // column of every row, and whether a column is artificial (columns counted from 0).
-  const std::vector<double>& column_costs() const { return ACOSTS; }
+  const std::vector<Real>& column_costs() const { return ACOSTS; }
   const std::vector<std::size_t>& basis() const { return ABASIS; }
   bool is_artificial(std::size_t column) const { return is_artificial_[column] != 0; }
 
@@ -122,15 +138,18 @@ class SimplexCore {
   // current basic values break by more than 1e-7 of the row's size; none when every one holds.
   std::optional<SimplexBreach> first_breach() const;
 
-  // The standard form as built, with every artificial column's coefficient +1 again.
-  StandardForm standard_form() const;
-  // Why the last basis, recomputed in long double, may not be optimal (simplex_settle.h).
-  Doubt optimum_doubt() const { return zelk::optimum_doubt(standard_form(), ABASIS); }
-  bool optimum_in_doubt() const { return optimum_doubt() != Doubt::None; }
   // Phase 2 from the given basis (per row position, columns of the standard form) with a fresh
   // inverse, as if the iterations had reached it; solve() then goes on from there. False when the
   // basis is singular to the inverse's arithmetic.
   bool adopt_basis(const std::vector<std::size_t>& basis);
+  // The iterations from the given basis, whatever its values: phase 1 where they break a sign or
+  // leave an artificial column off zero, else phase 2; a basis singular to this arithmetic is
+  // repaired as phase 1 repairs one. False when even that fails.
+  bool warm_start(const std::vector<std::size_t>& basis);
+  // Why the given basis may not be optimal in this engine's arithmetic (see Doubt), judged by the
+  // doubt tolerances of its set on its scaled programme; None when its values and reduced costs hold
+  // their signs.
+  Doubt doubt_at(const std::vector<std::size_t>& basis);
   // The optimum at the current basis with no exchange: priced, its values corrected by their
   // residual, and checked against every row; a numerical failure when a row breaks.
   SimplexResult optimum_here();
@@ -142,7 +161,10 @@ class SimplexCore {
 
   // Set-up of the standard form and the unit starting basis.
   bool build_columns(const LpProblem& lp);
+  void scale_programme();  // powers of two by rows, columns and costs (sets that scale)
   void build_starting_basis();
+  // The given basis in place of the current one, every guard of the iterations as at their start.
+  bool restart_at(const std::vector<std::size_t>& basis);
 
   // What the ratio test found: a row to exchange, or the end (unbounded).
   enum class Step { Exchange, End };
@@ -173,37 +195,36 @@ class SimplexCore {
 
   bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
   bool has_negative_values() const;  // a basic column other than an artificial stands below zero
-  double phase1_sum() const;          // the phase-1 objective of the current values
+  Real phase1_sum() const;          // the phase-1 objective of the current values
   bool clearly_infeasible() const;    // an infeasibility far above the rounding noise
-  double noise(std::size_t position) const;  // how far below zero the basic value may be noise
+  Real noise(std::size_t position) const;  // how far below zero the basic value may be noise
   bool below_noise(std::size_t position) const { return AXB[position] < -noise(position); }
   void SETARTIAITOZERO();   // phase switch: the artificial columns drop out of the matrix
-  double CLEANZERO(double value) const;
-  double apply(QuantityRule rule, double value) const;
+  Real CLEANZERO(Real value) const;
+  Real apply(QuantityRule rule, Real value) const;
 
   // A fresh inverse and fresh basic values from the basis columns, rounded as the updates round.
   bool inverse_is_stale() const { return tol_.reinvert_interval > 0 && exchanges_since_rebuild_ > 0; }
-  void rebuild_inverse();
+  bool rebuild_inverse();  // false when the basis is singular and cannot be repaired
   bool invert_structural_block();
-  double fill_structural_block(double* c) const;
+  Real fill_structural_block(Real* c) const;
   bool repair_singular_basis();  // phase 1: dependent caller columns leave for unit columns
-  // A pivot of the block below this share of its largest entry counts as 0.0: the block is singular.
-  static constexpr double kSingularShare = 1e-13;
+  void assemble_inverse();      // B^-1 from the block's inverse and the unit columns
   void recompute_basic_values();
   void refine_basic_values();  // the optimum's values corrected by their residual
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
   void mark_columns();             // column_bits_of_ from ABINV_bits_
-  double reduced_cost_sum(std::size_t column) const;
+  Real reduced_cost_sum(std::size_t column) const;
 
   SimplexResult make_result(SimplexStatus status) const;
 
   // |v| > tolerance: v, else 0.0. A product with a masked factor adds nothing to a sum, as a skipped
   // term would, and needs no branch.
-  double masked(double v) const { return lanes::keep_if(std::fabs(v) > eps_, v); }
+  Real masked(Real v) const { return lanes::keep_if(std::fabs(v) > eps_, v); }
 
   SimplexTolerances tol_;
   QuantityRounder rounder_;
-  double eps_;          // tol_.zero_tolerance
+  Real eps_;          // tol_.zero_tolerance
   std::size_t m_ = 0;   // rows
   std::size_t n_ = 0;   // the caller's columns
   std::size_t N_ = 0;   // all columns
@@ -213,24 +234,43 @@ class SimplexCore {
   // col_masked_ holds the same values with those not above the zero tolerance as 0.0, for products.
   std::vector<std::size_t> col_start_;
   std::vector<std::size_t> col_row_;
-  std::vector<double> col_value_;
-  std::vector<double> col_masked_;
-  std::vector<double> unit_sign_;       // per added column: its one coefficient before any zeroing
+  std::vector<Real> col_value_;
+  std::vector<Real> col_masked_;
+  std::vector<Real> unit_sign_;       // per added column: its one coefficient before any zeroing
   std::vector<std::size_t> surplus_of_row_;  // per row: its surplus column, max() when it has none
   std::vector<std::size_t> artificial_of_row_;  // per row: its starting unit column (artificial or slack)
-  std::vector<double> row_sign_;        // -1.0 where the caller's row was turned round
+  std::vector<Real> row_sign_;        // -1.0 where the caller's row was turned round
   std::vector<LpRowKind> row_kind_;     // each row's kind after turning
-  std::vector<double> rhs_;             // right-hand sides after turning
-  std::vector<double> row_scale_;       // per row: the larger of its limit and coefficients, at most 1
+  std::vector<Real> rhs_;             // right-hand sides after turning
+  std::vector<Real> row_scale_;       // per row: the larger of its limit and coefficients, at most 1
+  // The powers of two the programme was scaled by (all 1 unless the set scales): x_j = x'_j·column_factor_,
+  // b_i = b'_i / row_factor_, c_j = c'_j / (cost_factor_·column_factor_).
+  std::vector<Real> row_factor_;
+  std::vector<Real> column_factor_;
+  Real cost_factor_ = 1;
+  // Every phase-2 cost is >= 0, so the objective is bounded below on x >= 0: a column that no row
+  // limits can only carry a reduced cost of noise. It sits out (barred_) until the next exchange.
+  bool costs_bounded_ = false;
+  std::vector<unsigned char> barred_;
+  bool any_barred_ = false;
+  // Exchanges in a row that leave the phase's objective where it was before the iterations end in
+  // doubt (0: never); the run so far, the objective after the last exchange, the lowest of the
+  // phase and the exchanges since.
+  bool stalled();
+  std::size_t stall_limit_ = 0;
+  std::size_t stalled_exchanges_ = 0;
+  Real last_objective_ = std::numeric_limits<Real>::infinity();
+  Real lowest_objective_ = std::numeric_limits<Real>::infinity();
+  std::size_t exchanges_since_lowest_ = 0;
   std::vector<unsigned char> is_artificial_;
   std::vector<long> basis_position_;    // position of a basic column, -1 when not basic
 
-  std::vector<double> ACOSTS;           // costs of the current phase
-  std::vector<double> APRICES;          // phase-2 costs
+  std::vector<Real> ACOSTS;           // costs of the current phase
+  std::vector<Real> APRICES;          // phase-2 costs
   std::vector<std::size_t> ABASIS;      // basic column per position
-  std::vector<double> ACB;              // cost of each basic column
-  std::vector<double> AXB;              // value of each basic column
-  std::vector<double> ABINV;            // m x m, row-major
+  std::vector<Real> ACB;              // cost of each basic column
+  std::vector<Real> AXB;              // value of each basic column
+  std::vector<Real> ABINV;            // m x m, row-major
   // One bit per entry of ABINV, words_ words per row, clear only where the entry is 0.0: the products
   // walk the set bits alone, since an inverse row holds a few dozen non-zeros out of hundreds. An
   // update sets the bits of the old pivot row; a rebuild clears those whose entries went to 0.0.
@@ -242,35 +282,35 @@ class SimplexCore {
   std::vector<std::uint64_t> column_bits_of_;
   std::vector<std::uint64_t> eta_bits_;     // the positions of eta_nz_
   std::vector<std::uint64_t> priced_bits_;  // the positions of priced_positions_
-  std::vector<double> API;              // multipliers π = -c_B·B^-1
-  std::vector<double> pi_masked_;       // API with the entries not above the tolerance as 0.0
+  std::vector<Real> API;              // multipliers π = -c_B·B^-1
+  std::vector<Real> pi_masked_;       // API with the entries not above the tolerance as 0.0
   std::vector<std::size_t> priced_positions_;  // positions whose |c_B| is above the tolerance
   // Every pricing after an exchange could start afresh; only the multipliers of the columns of the
   // old pivot row change (no other entry of the inverse, and no other cost, did), and only the reduced
   // costs of columns with an entry on a row whose multiplier changed. The rest would come out of the
   // same sums of the same terms, so they stay. A phase switch or a rebuild prices everything again.
   bool price_all_next_ = true;
-  std::vector<double> reduced_cost_of_;       // per column, rounded, valid for non-basic columns
+  std::vector<Real> reduced_cost_of_;       // per column, rounded, valid for non-basic columns
   std::vector<unsigned char> stale_;          // per column: its reduced cost must be summed again
   std::vector<std::size_t> row_start_;        // the columns with an entry above the tolerance on
   std::vector<std::size_t> row_column_;       // each row, artificial columns left out
   std::vector<std::size_t> repriced_;         // work space: the stale columns and their sums
-  std::vector<double> repriced_value_;
+  std::vector<Real> repriced_value_;
   std::vector<std::size_t> ACANDIDATES; // non-basic, non-artificial columns, ascending
-  std::vector<double> AREDCOSTS;        // parallel to ACANDIDATES
+  std::vector<Real> AREDCOSTS;        // parallel to ACANDIDATES
   std::size_t candidate_count_ = 0;
-  std::vector<double> alpha_;           // entering column in basis terms
-  std::vector<double> ratio_;           // ratio per position, computed once per ratio test
+  std::vector<Real> alpha_;           // entering column in basis terms
+  std::vector<Real> ratio_;           // ratio per position, computed once per ratio test
   std::vector<unsigned char> ratio_ok_; // whether the position takes part in the ratio test
-  std::vector<double> eta_;             // eta column of the exchange
+  std::vector<Real> eta_;             // eta column of the exchange
   std::vector<std::size_t> eta_nz_;     // positions whose eta entry is above the tolerance
   std::size_t eta_nz_count_ = 0;
   std::vector<std::size_t> old_row_nz_; // row r of the inverse before the exchange: its entries
-  std::vector<double> old_row_value_;   // above the tolerance, and their values
+  std::vector<Real> old_row_value_;   // above the tolerance, and their values
   std::size_t old_row_nz_count_ = 0;
   std::size_t NENTERCOL = 0;
   std::size_t NLEAVEROW = 0;
-  double NPIVOT = 0.0;
+  Real NPIVOT = 0.0;
 
   bool LPHASE1 = true;
   bool LPHASECHANGED = false;
@@ -280,28 +320,16 @@ class SimplexCore {
   bool bland_ = false;
   bool bland_forced_ = false;           // a basis came round again: Bland's rule until the phase ends
   bool lowest_column_first_ = false;    // Bland's entering rule throughout
-  // Reduced costs closer than this to the threshold are confirmed by a fresh inverse before they
-  // count: the scale of the pivot tolerance, above the rounding noise of sums of 10-decimal products
-  // (1e-8 still let a tight infeasible ration run to the cap).
-  static constexpr double kConfirmBand = 1e-6;
-  // A basic value further below zero than this times its row's size (1 for a feed) is no rounding
-  // noise: phase 1 prices it (composite phase 1) and phase 2 hands it back to phase 1. Held to the
-  // absolute 1e-8, a mineral row in % short by 3.6e-9 passed as noise and the cost came out 1e-6
-  // below the exact optimum.
-  static constexpr double kNegativeMark = 1e-8;
-  // A leaving row whose entry is below this share of the largest entry of the entering column gives
-  // way to a sound one within noise of the same step.
-  static constexpr double kSmallPivotShare = 1e-3;
   // A reduced cost below minus this makes a column eligible: the zero tolerance, or the confirming
   // band once a basis came round twice under Bland's rule.
-  double entry_threshold_ = 0.0;
+  Real entry_threshold_ = 0.0;
   bool refined_ = false;
   // A basis came round a third time under Bland's rule on clear reduced costs; the phase-1
   // objective when it came round the second time.
   bool cycling_ = false;
   bool repaired_ = false;  // the last fresh inverse repaired a singular basis into a new one
   std::uint64_t repaired_basis_ = 0;  // the basis the last repair gave
-  double cycle_sum_ = 0.0;
+  Real cycle_sum_ = 0.0;
   // How far (as a share) fresh values may put a circle's phase-1 objective from the one it had and
   // still be the same circle's, and the multiple of a row's noise that is clearly no rounding.
   static constexpr double kCycleUnchanged = 1e-2;
@@ -333,14 +361,22 @@ class SimplexCore {
   std::vector<std::size_t> free_rows_;
   std::vector<long> free_index_;        // per row: its place among free_rows_, -1 when covered
   std::vector<long> unit_position_;     // per row: the position of the unit column on it, -1 if none
-  std::vector<double> block_;
-  std::vector<double> block_inverse_;
+  std::vector<Real> block_;
+  std::vector<Real> block_inverse_;
 };
+
+// The prescribed iterations, rounded as each optimiser rounds them.
+using SimplexCore = SimplexEngine<double>;
+// The settling step: the same iterations in long double, unrounded, on the scaled programme.
+using SettleEngine = SimplexEngine<long double>;
+extern template class SimplexEngine<double>;
+extern template class SimplexEngine<long double>;
 
 // One solve in one call; a numerical failure is solved once more from the start with the lowest
 // improving column entering throughout, and its optimum, if it has one, is the answer. An end still
-// in doubt (see above) is settled in long double (simplex_settle.h) and the iterations go on from
-// the basis settled there, so that the figures are still those of the rounded arithmetic.
+// in doubt (see above) is settled by the SettleEngine under the variant's settling set, and the
+// rounded iterations go on from the basis settled there, so that the figures are still those of the
+// rounded arithmetic. Every loop of it polls the control.
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control = {}) noexcept;
 

@@ -42,5 +42,7 @@ inline Vec select(Mask m, Vec a, Vec b) {
 inline double keep_if(bool condition, double v) {
   return std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) & (std::uint64_t{0} - condition));
 }
+// The settling step's long double has no lanes: a plain choice.
+inline long double keep_if(bool condition, long double v) { return condition ? v : 0.0L; }
 
 }  // namespace zelk::lanes

@@ -67,7 +67,9 @@ class QuantityRounder {
   explicit QuantityRounder(const SimplexTolerances& tolerances)
       : scale_(std::pow(10.0, tolerances.decimals)), zero_(tolerances.zero_tolerance) {}
 
+
   double round(SimplexRounding rounding, double value) const {
+    if (rounding == SimplexRounding::None) return value;
     return rounding == SimplexRounding::HalfAwayFromZero ? round_half_away_scaled(value * scale_, scale_)
                                                          : round_half_up_cut_scaled(value * scale_, scale_);
   }
@@ -80,8 +82,26 @@ class QuantityRounder {
     return rule.clean_zero ? clean(rounded) : rounded;
   }
 
+  // The settling step's arithmetic: long double, never rounded, cleaned only where its rule says so.
+  long double clean(long double value) const { return std::fabs(value) < zero_ ? 0.0L : value; }
+  long double operator()(QuantityRule rule, long double value) const {
+    const long double kept = rule.rounding == SimplexRounding::None
+                                 ? value
+                                 : static_cast<long double>(round(rule.rounding, static_cast<double>(value)));
+    return rule.clean_zero ? clean(kept) : kept;
+  }
+  void round_all(QuantityRule rule, long double* values, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i) values[i] = (*this)(rule, values[i]);
+  }
+
   // The rule applied to every element of values[0 .. count), chosen once for the whole array.
   void round_all(QuantityRule rule, double* values, std::size_t count) const {
+    if (rule.rounding == SimplexRounding::None) {
+      if (rule.clean_zero) {
+        for (std::size_t i = 0; i < count; ++i) values[i] = clean(values[i]);
+      }
+      return;
+    }
     if (rule.rounding == SimplexRounding::HalfAwayFromZero) {
       if (rule.clean_zero) {
         round_loop<true, true>(values, count);

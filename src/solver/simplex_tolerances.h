@@ -4,6 +4,9 @@
 // but not its arithmetic: each rounds every quantity of an iteration to a fixed number of decimals and
 // cleans tiny values to 0.0 by its own rule, and the figures their reports show depend on it. So the
 // engine never writes a tolerance itself; it reads the variant's row below.
+//
+// Each variant also names the set its settling step runs under: the same engine in long double on the
+// programme scaled by powers of two, nothing rounded, for the ends the rounded iterations leave in doubt.
 #pragma once
 
 namespace zelk {
@@ -12,6 +15,7 @@ namespace zelk {
 enum class SimplexRounding {
   HalfAwayFromZero,  // MROUND2: symmetric
   HalfUpCutNegative, // MROUND: half up with a 1e-10 window, negative values cut toward zero
+  None,              // kept as computed: the settling step's arithmetic
 };
 
 // The rounding of one quantity and whether magnitudes below the zero tolerance then become 0.0.
@@ -56,11 +60,87 @@ struct SimplexTolerances {
   // 300-row programme by more than 0.5. The values of the results come from one more rebuild. 0
   // never rebuilds.
   int reinvert_interval;
+
+  // Exchanges in a row that leave the phase's objective where it was, beyond one per row and caller
+  // column, after which the iterations end in doubt as at the cap (0: never): a phase that has
+  // stalled is settled from where it stands instead of running on to the cap.
+  int stall_passes = 50;
+
+  // Reduced costs closer than this to the entry threshold are confirmed by a fresh inverse before they
+  // count: in the rounded arithmetic the scale of the pivot tolerance, above the rounding noise of sums
+  // of 10-decimal products (1e-8 still let a tight infeasible ration run to the cap).
+  double confirm_band = 1e-6;
+  // A basic value further below zero than this times its row's size (1 for a caller column) is no
+  // noise: phase 1 prices it (composite phase 1) and phase 2 hands it back to phase 1. Held to the
+  // absolute 1e-8, a mineral row in % short by 3.6e-9 passed as noise and the cost came out 1e-6
+  // below the exact optimum.
+  double negative_mark = 1e-8;
+  // A leaving row whose entry is below this share of the largest entry of the entering column gives
+  // way to a sound one within noise of the same step (Harris).
+  double small_pivot_share = 1e-3;
+  // A pivot of the basis block below this share of its largest entry counts as 0.0: the block is
+  // singular.
+  double singular_share = 1e-13;
+  // An optimum is handed back only when its values meet every row within this share of the row's size
+  // (its limit or its largest term, at least 1) and no column stands below minus it.
+  double breach_share = 1e-7;
+  // Phase 1 ends as soon as its values are feasible, even where a column could still enter on a
+  // step that moves nothing (the settling step went hundreds of such steps at an infeasibility of 0).
+  bool feasible_ends_phase1 = false;
+  // Scale the programme's rows, columns and costs by powers of two before the iterations, so that
+  // each tolerance above judges a quantity against its own size (exact: no coefficient changes
+  // but for its exponent).
+  bool scaled = false;
+  // The settling step's own set (nullptr: none). An end of these iterations in doubt is solved once
+  // more under it, and so are optima whose basis, recomputed under it, breaks a sign:
+  const SimplexTolerances* settle = nullptr;
+  // a basic value below minus this, or an artificial column off zero by more, as a share of its
+  // row's own size on the scaled programme;
+  double doubt_value = 1e-9;
+  // a reduced cost below minus this, on the scaled programme (a share of the column's cost);
+  double doubt_reduced_cost = 1e-9;
+  // an entry of the scaled basis inverse above this: a basis that ill-conditioned is no verdict.
+  double doubt_inverse = 1e10;
+
   bool operator==(const SimplexTolerances&) const = default;
 };
 
 // The artificial column's phase-1 cost.
 inline constexpr double kArtificialCost = 1.0;
+
+// The settling step (every variant): long double on the scaled programme, nothing rounded, so that
+// the zero tests below are shares of each quantity's own size. Noise of long double (1e-19) grows
+// with the conditioning of a basis; 1e-13 leaves six digits for it. Warm-started from the basis the
+// rounded iterations ended at, it needs few exchanges: its cap is a tenth of theirs.
+inline constexpr SimplexTolerances kSettleTolerances{
+    .zero_tolerance = 1e-13,
+    .decimals = 0,
+    .equal_tolerance = 1e-15,
+    .multiplier = {SimplexRounding::None, false},
+    .reduced_cost = {SimplexRounding::None, false},
+    .alpha = {SimplexRounding::None, false},
+    .ratio = {SimplexRounding::None, false},
+    .eta = {SimplexRounding::None, false},
+    .inverse_update = {SimplexRounding::None, false},
+    .basic_value = {SimplexRounding::None, true},
+    .pivot_tolerance = 1e-9,
+    .min_degenerate_run = 50,
+    .iterations_per_dimension = 5,
+    .iteration_allowance = 200,
+    .reinvert_interval = 50,
+    .confirm_band = 1e-10,
+    .negative_mark = 1e-10,
+    .small_pivot_share = 1e-3,
+    .singular_share = 1e-16,
+    .breach_share = 1e-9,
+    .feasible_ends_phase1 = true,
+    .scaled = true,
+    // A row broken by more than 1e-9 of its size is broken: at 1e-6, optima that exact arithmetic
+    // finds infeasible, or dearer, stood.
+    .doubt_value = 1e-9,
+    .doubt_reduced_cost = 1e-9,
+    .doubt_inverse = 1e10,
+};
 
 // Compound feed (KY_OPTIMIZER): every quantity MROUND2 to 10 decimals, then cleaned below 1e-9.
 inline constexpr SimplexTolerances kMixFeedTolerances{
@@ -79,6 +159,7 @@ inline constexpr SimplexTolerances kMixFeedTolerances{
     .iterations_per_dimension = 50,
     .iteration_allowance = 1000,
     .reinvert_interval = 50,
+    .settle = &kSettleTolerances,
 };
 
 // NRC ration (GR_OPTIMIZER): reduced costs, eta column and update rounded with MROUND, the last two
@@ -99,6 +180,7 @@ inline constexpr SimplexTolerances kRationTolerances{
     .iterations_per_dimension = 50,
     .iteration_allowance = 1000,
     .reinvert_interval = 50,
+    .settle = &kSettleTolerances,
 };
 
 // INRA ration (ZTMR_OPTIMIZER_INR): today the same rules as the NRC ration; its own name so that a rule

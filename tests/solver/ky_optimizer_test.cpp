@@ -257,6 +257,25 @@ TEST_F(KyOptimizer, IterationCapStillEndsAtTheOptimum) {
   for (const auto& box : recorder().boxes()) EXPECT_EQ(box.text.find("iteration limit"), std::string::npos) << box.text;
 }
 
+// Where the settling step's own cap is spent too, the solve ends as not solved and says so: the
+// "iteration limit" box, no figures.
+TEST_F(KyOptimizer, BothCapsSpentEndWithTheIterationLimitBox) {
+  make_solvable();
+  SimplexTolerances settle = kSettleTolerances;
+  settle.iterations_per_dimension = 0;
+  settle.iteration_allowance = 0;
+  KyOptions options;
+  options.tolerances.iterations_per_dimension = 0;
+  options.tolerances.iteration_allowance = 2;
+  options.tolerances.settle = &settle;
+  recorder().expect("No solution was found: the calculation reached its iteration limit");
+  const KY_OPTIMIZER opt(WindowHandle{}, true, options);
+  EXPECT_EQ(opt.status(), SimplexStatus::IterationLimit);
+  EXPECT_EQ(opt.RESULT(), 0);
+  ASSERT_EQ(recorder().boxes().size(), 1u);
+  EXPECT_NE(recorder().boxes().back().text.find("iteration limit"), std::string::npos);
+}
+
 // Beale's example, on which the plain most-negative rule cycles for ever: as a compound feed its
 // two nutrient rows are "at most 0" and the third feed is limited to 100 %.
 TEST_F(KyOptimizer, CyclingExampleEndsAtTheOptimum) {

@@ -8,6 +8,8 @@
 
 #include "core/number_cells.h"
 #include "solver/lp_rows_fixture.h"
+#include "solver/mix_lp_builder.h"
+#include "solver/tight_problem_fixture.h"
 #include "solver/simplex_check.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
@@ -214,6 +216,60 @@ TEST(SimplexCore, StopButtonOfTheProgressWindowEndsTheSolve) {
   // The counter moves every second iteration (the tick runs on across solves, so allow one more).
   EXPECT_GE(r.iterations, 5u);
   EXPECT_LE(r.iterations, 6u);
+}
+
+// The settling step runs the same loop: Stop is heard there as in the rounded iterations, and a
+// stop there ends the solve with nothing produced.
+TEST(SimplexCore, StopIsHeardWhileAnEndInDoubtIsSettled) {
+  const MixProgramme p = build_mix_programme(generate_edge_problem(5, TightVariant::Ration, MixShape{85, 79, 10, 4}));
+  ASSERT_EQ(p.status, MixBuildStatus::Ok);
+  SimplexCore alone(p.lp, kRationTolerances);
+  const std::size_t rounded = alone.solve().iterations;
+  std::size_t polls = 0;
+  SimplexControl count;
+  count.stop_requested = [&] { return ++polls == 0; };
+  const SimplexResult whole = solve_lp(p.lp, kRationTolerances, count);
+  ASSERT_TRUE(whole.settled);
+  ASSERT_GT(polls, rounded + 1) << "the settling step polled";
+  SimplexControl stop;
+  std::size_t heard = 0;
+  stop.stop_requested = [&] { return ++heard > rounded + 1; };
+  const SimplexResult stopped = solve_lp(p.lp, kRationTolerances, stop);
+  EXPECT_EQ(stopped.status, SimplexStatus::Stopped);
+  EXPECT_EQ(heard, rounded + 2);
+  EXPECT_FALSE(stopped.solution.has_value());
+  EXPECT_FALSE(stopped.unsolved_point.has_value());
+}
+
+// A phase that stands still ends in doubt long before the cap, and the settling step decides it: this
+// full-size edge ration went through 26,000 exchanges of phase 1 at one infeasibility, 15 s, before
+// the cap ended it.
+TEST(SimplexCore, AStalledPhaseIsSettledInsteadOfRunningToTheCap) {
+  const MixProgramme p = build_mix_programme(generate_edge_problem(5, TightVariant::Ration, MixShape{85, 79, 10, 4}));
+  ASSERT_EQ(p.status, MixBuildStatus::Ok);
+  SimplexCore alone(p.lp, kRationTolerances);
+  const SimplexResult rounded = alone.solve();
+  EXPECT_EQ(rounded.status, SimplexStatus::IterationLimit);
+  EXPECT_LT(rounded.iterations * 20, alone.iteration_cap());
+  const SimplexResult whole = solve_lp(p.lp, kRationTolerances);
+  EXPECT_EQ(whole.status, SimplexStatus::Infeasible);
+  EXPECT_TRUE(whole.settled);
+  EXPECT_EQ(glpk_end(solve_with_glpk(p.lp, true).status), SimplexStatus::Infeasible);
+}
+
+// Optima the rounded iterations find rightly are not solved again: on typical rations the basis
+// holds every sign against the size of its row and its column's cost.
+TEST(SimplexCore, TypicalRationOptimaAreNotSettled) {
+  int optima = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const MixProgramme p = build_mix_programme(typical_ration_problem(seed, MixShape{25, 20, 2, 2}));
+    if (p.status != MixBuildStatus::Ok) continue;
+    const SimplexResult r = solve_lp(p.lp, kRationTolerances);
+    if (!r.optimal()) continue;
+    ++optima;
+    EXPECT_FALSE(r.settled) << "seed " << seed;
+  }
+  EXPECT_GE(optima, 30);
 }
 
 TEST(SimplexCore, InfeasibleEndExposesNoPhaseOneFigures) {

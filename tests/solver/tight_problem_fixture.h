@@ -6,9 +6,14 @@
 // limits at the scale of the rounding (1e-9 .. 1e-7), duplicated rows and fixed amounts. Some are
 // made infeasible by a hair or by a clear margin. The limits are sums of small binary fractions
 // where they must add up exactly, so that "exactly at the cap" holds in the arithmetic too.
+//
+// Each generator draws its own size; given a shape, it builds a problem of that size instead (feeds,
+// nutrients besides the amount row, ratio and group slots), so that the benchmarks reach the file
+// format's largest problems. An unshaped problem's draws stay as they were: the tests pin its seeds.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,18 +40,29 @@ inline std::vector<double> known_mix(FixtureRandom& rnd, int nf, double total, i
   return x0;
 }
 
-inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant) {
+// The size a generator drew, or the shape's where one is given (the draw is made either way, so
+// that the rest of the problem follows from the seed as before).
+inline int sized(int drawn, const std::optional<MixShape>& shape, int MixShape::*size) {
+  return shape ? (*shape).*size : drawn;
+}
+
+inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant,
+                                        const std::optional<MixShape>& shape = std::nullopt) {
   FixtureRandom rnd(seed);
   MixInputs in;
   const bool ration = variant == TightVariant::Ration;
   // A ration's amounts are kilograms of dry matter, as entered; a compound feed's limits are percent.
   in.limit_divisor = ration ? 1.0 : 100.0;
   const double scale = ration ? 1.0 : 100.0;  // one unit of amount in the units of the limits
-  const int nf = rnd.integer(4, 12);
+  const int nf = sized(rnd.integer(4, 12), shape, &MixShape::feeds);
+  // A shaped problem keeps to its count of nutrient rows, twins and the trace row included.
+  const auto room = [&] { return !shape || in.nutrients.size() <= static_cast<std::size_t>(shape->nutrients); };
 
   // Feeds, some of them near-duplicates of an earlier one.
   std::vector<std::vector<double>> columns;  // per feed: its composition over the base nutrients
-  const int base_nutrients = rnd.integer(2, 6);
+  const int drawn_nutrients = rnd.integer(2, 6);
+  // A shaped problem leaves a sixth of its nutrient rows to twins and the trace row.
+  const int base_nutrients = shape ? shape->nutrients - shape->nutrients / 6 : drawn_nutrients;
   for (int j = 0; j < nf; ++j) {
     MixFeed f;
     f.name = "Feed " + std::to_string(j + 1);
@@ -89,7 +105,7 @@ inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant
     if (type == 4) n.limits.lower = level * (1.0 - rnd.uniform(0.0, 1e-9));  // binding within a hair
     in.nutrients.push_back(n);
     in.matrix.push_back(row);
-    if (rnd.chance(0.2)) {  // the same row again
+    if (rnd.chance(0.2) && room()) {  // the same row again
       n.name += "b";
       in.nutrients.push_back(n);
       in.matrix.push_back(row);
@@ -99,7 +115,7 @@ inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant
   // the rounding scale below: between the two the problem would be infeasible by less than any
   // floating-point solver's tolerance, a verdict of the arithmetic rather than of the problem).
   int trace_feed = -1;
-  if (rnd.chance(0.3)) {
+  if (rnd.chance(0.3) && room()) {
     std::vector<double> row(nf, 0.0);
     trace_feed = rnd.integer(0, nf - 1);
     row[trace_feed] = rnd.uniform(1e-6, 1e-3);
@@ -134,15 +150,17 @@ inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant
   // that the verdict is the problem's and not the arithmetic's.
   if (group_case == 3) group.limits.upper = cap - rnd.uniform(1e-5, 1e-3) * scale;
   in.groups.push_back(group);
-  // Another, loose group over overlapping feeds.
-  if (rnd.chance(0.5)) {
+  // Another, loose group over overlapping feeds; a shaped problem fills its other group slots so.
+  const auto add_loose = [&](std::string name) {
     MixGroup loose;
-    loose.name = "Loose";
+    loose.name = std::move(name);
     loose.membership.assign(nf, 0.0);
     for (double& m : loose.membership) m = rnd.chance(0.4) ? 1.0 : 0.0;
     loose.limits.upper = (level_of(loose.membership, x0) + cap / scale) * scale * rnd.uniform(1.0, 1.5) + scale;
     in.groups.push_back(loose);
-  }
+  };
+  if (rnd.chance(0.5)) add_loose("Loose");
+  for (int g = static_cast<int>(in.groups.size()); shape && g < shape->groups; ++g) add_loose("Loose " + std::to_string(g));
 
   // Other feed limits at the rounding scale, or fixed.
   for (int j = 0; j < nf; ++j) {
@@ -154,19 +172,28 @@ inline MixInputs generate_tight_problem(std::uint64_t seed, TightVariant variant
     if (type == 2) in.feeds[j].limits.fix = sixty_fourths(rnd, 0, 4) * (ration ? 1.0 : 100.0 / 8.0);
   }
 
-  // A ratio that holds at x0, now and then exactly.
-  if (base_nutrients >= 2 && rnd.chance(0.4)) {
-    const double la = level_of(in.matrix[1], x0);
-    const double lb = level_of(in.matrix[2], x0);
-    if (la > 0.0 && lb > 0.0) {
-      MixRatio r{"N1", "N2", {}};
-      if (rnd.chance(0.5)) {
-        r.limits.lower = la / lb * rnd.uniform(0.5, 0.9);
-      } else {
-        r.limits.upper = la / lb * rnd.uniform(1.1, 1.5);
-      }
-      in.ratios.push_back(r);
+  // A ratio that holds at x0, now and then exactly; a shaped problem fills its other ratio slots
+  // with ratios between other base nutrients.
+  const auto add_ratio = [&](int a, int b, double la, double lb) {
+    if (la <= 0.0 || lb <= 0.0) return;
+    MixRatio r{"N" + std::to_string(a), "N" + std::to_string(b), {}};
+    if (rnd.chance(0.5)) {
+      r.limits.lower = la / lb * rnd.uniform(0.5, 0.9);
+    } else {
+      r.limits.upper = la / lb * rnd.uniform(1.1, 1.5);
     }
+    in.ratios.push_back(r);
+  };
+  if (base_nutrients >= 2 && rnd.chance(0.4)) add_ratio(1, 2, level_of(in.matrix[1], x0), level_of(in.matrix[2], x0));
+  for (int k = static_cast<int>(in.ratios.size()); shape && base_nutrients >= 2 && k < shape->ratios; ++k) {
+    const int a = rnd.integer(1, base_nutrients);
+    const int b = 1 + (a + rnd.integer(0, base_nutrients - 2)) % base_nutrients;
+    std::vector<double> row_a(nf), row_b(nf);
+    for (int j = 0; j < nf; ++j) {
+      row_a[j] = columns[j][a - 1];
+      row_b[j] = columns[j][b - 1];
+    }
+    add_ratio(a, b, level_of(row_a, x0), level_of(row_b, x0));
   }
   return in;
 }
@@ -197,6 +224,7 @@ inline MixInputs typical_ration_problem(std::uint64_t seed, MixShape shape) {
 }  // namespace zelk::test
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -222,15 +250,16 @@ inline std::optional<double> reachable_level(const MixInputs& in, const std::vec
 // lower limits close to the amounts a known ration uses, trace minerals entered in % (coefficients
 // below 1e-4), near-twin feeds and a few coefficients moved by 1e-9. These are the problems on which
 // rounding to 10 decimals breaks first.
-inline MixInputs generate_boundary_ration(std::uint64_t seed) {
+inline MixInputs generate_boundary_ration(std::uint64_t seed, const std::optional<MixShape>& shape = std::nullopt) {
   FixtureRandom rnd(seed);
   MixInputs in;
   in.limit_divisor = 1.0;
   const int target_rows = rnd.integer(40, 110);
-  const int nf = rnd.integer(8, std::min(70, target_rows - 12));
-  const int ratio_count = rnd.integer(2, std::max(2, std::min(16, (target_rows - nf) / 3)));
-  const int group_count = rnd.integer(0, 3);
-  const int nutrient_count = std::max(3, target_rows - nf - ratio_count - group_count);
+  const int nf = sized(rnd.integer(8, std::min(70, target_rows - 12)), shape, &MixShape::feeds);
+  const int ratio_count = sized(rnd.integer(2, std::max(2, std::min(16, (target_rows - nf) / 3))), shape, &MixShape::ratios);
+  const int group_count = sized(rnd.integer(0, 3), shape, &MixShape::groups);
+  // DMI is the first of the nutrients here.
+  const int nutrient_count = shape ? shape->nutrients + 1 : std::max(3, target_rows - nf - ratio_count - group_count);
 
   // Compositions per kilogram of dry matter: a few kinds of nutrient, each in its own range.
   std::vector<std::vector<double>> matrix(nutrient_count, std::vector<double>(nf, 0.0));
@@ -392,11 +421,14 @@ struct RefereedSolve {
   bool agrees = false;
   bool refereed = false;
   bool thin = false;
+  double seconds = 0.0;  // our whole solve, for the checks that report the slowest one
 };
 
 inline RefereedSolve solve_refereed(const LpProblem& lp, const SimplexTolerances& tolerances, double agree) {
   RefereedSolve out;
+  const auto start = std::chrono::steady_clock::now();
   out.ours = solve_lp(lp, tolerances);
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   auto agrees = [&](const GlpkOutcome& g) {
     if (out.ours.status != glpk_end(g.status)) return false;
     if (!out.ours.optimal()) return true;
@@ -446,14 +478,15 @@ namespace zelk::test {
 // and another in units of thousands), feeds fixed at 0, groups at their members' amounts, and one
 // or two nutrient limits moved to the most or least the feeds can reach under the others (found by
 // GLPK), then left there, a hair inside or a hair beyond. Many end with one ration or none.
-inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant) {
+inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant,
+                                       const std::optional<MixShape>& shape = std::nullopt) {
   FixtureRandom rnd(seed);
   MixInputs in;
   const bool ration = variant == TightVariant::Ration;
   in.limit_divisor = ration ? 1.0 : 100.0;
   const double unit = ration ? 1.0 : 100.0;  // one amount unit in the units of feed and group limits
-  const int nf = rnd.integer(3, 14);
-  const int nutrient_count = rnd.integer(2, 7);
+  const int nf = sized(rnd.integer(3, 14), shape, &MixShape::feeds);
+  const int nutrient_count = sized(rnd.integer(2, 7), shape, &MixShape::nutrients);
 
   // Each nutrient has its own magnitude, 1e-7 (a trace mineral in %) to 1e4 (a vitamin in IU).
   std::vector<std::vector<double>> matrix(nutrient_count, std::vector<double>(nf, 0.0));
@@ -501,7 +534,7 @@ inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant)
   }
   // Ratios between nutrients the mix has: pinned at the mix's ratio, or between two values a hair
   // (up to 1e-6) or a little apart, or on one side.
-  const int ratio_count = nutrient_count >= 2 ? rnd.integer(1, 3) : 0;
+  const int ratio_count = nutrient_count >= 2 ? sized(rnd.integer(1, 3), shape, &MixShape::ratios) : 0;
   for (int r = 0; r < ratio_count; ++r) {
     const int a = rnd.integer(0, nutrient_count - 1);
     const int b = (a + rnd.integer(1, nutrient_count - 1)) % nutrient_count;
@@ -516,7 +549,7 @@ inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant)
     in.ratios.push_back(ratio);
   }
   // A group at its members' amount, fixed or capped; now and then a second, loose one.
-  const int groups = rnd.integer(0, 2);
+  const int groups = sized(rnd.integer(0, 2), shape, &MixShape::groups);
   for (int g = 0; g < groups; ++g) {
     MixGroup group;
     group.name = "Group " + std::to_string(g + 1);
@@ -551,5 +584,39 @@ inline MixInputs generate_edge_problem(std::uint64_t seed, TightVariant variant)
   }
   return in;
 }
+
+}  // namespace zelk::test
+
+namespace zelk::test {
+
+// The generated families the boundary check and the benchmarks sweep, each under the rules of the
+// optimiser that solves it; `key` names its benchmarks (BM_<key>AgainstExactArithmetic, ...).
+struct GeneratedFamily {
+  const char* key;
+  const char* name;
+  const SimplexTolerances* tolerances;
+  MixInputs (*generate)(std::uint64_t seed, const std::optional<MixShape>& shape);
+};
+
+inline const GeneratedFamily kGeneratedFamilies[] = {
+    {"BoundaryRations", "boundary rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) { return generate_boundary_ration(seed, shape); }},
+    {"TightRations", "tight rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_tight_problem(seed, TightVariant::Ration, shape);
+     }},
+    {"TightMixFeeds", "tight compound feeds", &kMixFeedTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_tight_problem(seed, TightVariant::MixFeed, shape);
+     }},
+    {"EdgeRations", "edge rations", &kRationTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_edge_problem(seed, TightVariant::Ration, shape);
+     }},
+    {"EdgeMixFeeds", "edge compound feeds", &kMixFeedTolerances,
+     [](std::uint64_t seed, const std::optional<MixShape>& shape) {
+       return generate_edge_problem(seed, TightVariant::MixFeed, shape);
+     }},
+};
 
 }  // namespace zelk::test
