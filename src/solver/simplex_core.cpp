@@ -1613,7 +1613,16 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& l
   result.settled = true;
   if (!wide.warm_start(core.basis())) wide = SettleEngine(lp, *tolerances.settle);
   SimplexResult settled = wide.solve(control);
-  const std::size_t iterations = result.iterations + settled.iterations;
+  std::size_t iterations = result.iterations + settled.iterations;
+  const bool decided = settled.optimal() || settled.status == SimplexStatus::Infeasible ||
+                       settled.status == SimplexStatus::Stopped;
+  if (!decided) {
+    // From the rounded basis the long double iterations found no verdict (an edge ration broke a
+    // row at their optimum); from the starting basis they do.
+    wide = SettleEngine(lp, *tolerances.settle);
+    settled = wide.solve(control);
+    iterations += settled.iterations;
+  }
   auto ended = [&](SimplexResult r) {
     r.iterations = iterations;
     r.settled = true;
