@@ -1510,13 +1510,26 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
   for (const Real b : ABINV) {
     if (std::fabs(b) > tol_.doubt_inverse) return Doubt::Prices;
   }
-  // Reduced costs of phase 2, the costs scaled to a largest of 1: against the column's cost.
+  // Reduced costs of phase 2, the costs scaled to a largest of 1: a caller column's against its own
+  // cost and the terms its reduced cost is summed from (a reduced cost of -9e-10 on a feed that
+  // costs 200 is no sign), a surplus or slack column's (a row's price) against the largest cost.
   SETARTIAITOZERO();
   start_phase(false);
   mark_columns();
   CALC_SPROD();
   for (std::size_t k = 0; k < candidate_count_; ++k) {
-    if (AREDCOSTS[k] < -tol_.doubt_reduced_cost) return Doubt::Prices;
+    if (!(AREDCOSTS[k] < 0)) continue;
+    const std::size_t column = ACANDIDATES[k];
+    Real size = 1;
+    if (column < n_) {
+      size = std::fabs(ACOSTS[column]);
+      Real terms = 0;
+      for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+        terms += std::fabs(col_masked_[e] * pi_masked_[col_row_[e]]);
+      }
+      size = std::max(size, terms);
+    }
+    if (AREDCOSTS[k] < -tol_.doubt_reduced_cost * size) return Doubt::Prices;
   }
   return Doubt::None;
 }
@@ -1613,7 +1626,16 @@ SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& l
   result.settled = true;
   if (!wide.warm_start(core.basis())) wide = SettleEngine(lp, *tolerances.settle);
   SimplexResult settled = wide.solve(control);
-  const std::size_t iterations = result.iterations + settled.iterations;
+  std::size_t iterations = result.iterations + settled.iterations;
+  const bool decided = settled.optimal() || settled.status == SimplexStatus::Infeasible ||
+                       settled.status == SimplexStatus::Stopped;
+  if (!decided) {
+    // From the rounded basis the long double iterations found no verdict (an edge ration broke a
+    // row at their optimum); from the starting basis they do.
+    wide = SettleEngine(lp, *tolerances.settle);
+    settled = wide.solve(control);
+    iterations += settled.iterations;
+  }
   auto ended = [&](SimplexResult r) {
     r.iterations = iterations;
     r.settled = true;

@@ -97,7 +97,8 @@ struct SimplexTolerances {
   // a basic value below minus this, or an artificial column off zero by more, as a share of its
   // row's own size on the scaled programme;
   double doubt_value = 1e-9;
-  // a reduced cost below minus this, on the scaled programme (a share of the column's cost);
+  // a reduced cost below minus this share of its column's cost and terms (of the largest cost for a
+  // surplus or slack column), on the scaled programme;
   double doubt_reduced_cost = 1e-9;
   // an entry of the scaled basis inverse above this: a basis that ill-conditioned is no verdict.
   double doubt_inverse = 1e10;

@@ -257,6 +257,20 @@ TEST(SimplexCore, AStalledPhaseIsSettledInsteadOfRunningToTheCap) {
   EXPECT_EQ(glpk_end(solve_with_glpk(p.lp, true).status), SimplexStatus::Infeasible);
 }
 
+// An optimum in doubt whose settling from the rounded basis finds no verdict (its long double
+// optimum broke a row) is settled from the starting basis: the rounded iterations' 420.707 is 15 %
+// dearer than the exact optimum.
+TEST(SimplexCore, AnUndecidedSettlingStartsAgainFromTheStartingBasis) {
+  const MixProgramme p = build_mix_programme(generate_edge_problem(7757, TightVariant::Ration));
+  ASSERT_EQ(p.status, MixBuildStatus::Ok);
+  const SimplexResult r = solve_lp(p.lp, kRationTolerances);
+  ASSERT_EQ(r.status, SimplexStatus::Optimal);
+  EXPECT_TRUE(r.settled);
+  const GlpkOutcome exact = solve_with_glpk(p.lp, true);
+  EXPECT_NEAR(r.solution->objective, exact.objective, 1e-7 * exact.objective);
+  EXPECT_TRUE(check_primal_feasible(p.lp, r.solution->x, 1e-7).ok());
+}
+
 // Optima the rounded iterations find rightly are not solved again: on typical rations the basis
 // holds every sign against the size of its row and its column's cost.
 TEST(SimplexCore, TypicalRationOptimaAreNotSettled) {
