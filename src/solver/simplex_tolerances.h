@@ -137,9 +137,11 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .feasible_ends_phase1 = true,
     .scaled = true,
     // A row broken by more than 1e-9 of its size is broken: at 1e-6, optima that exact arithmetic
-    // finds infeasible, or dearer, stood.
+    // finds infeasible, or dearer, stood. A reduced cost of -1e-8 of its column's cost moves the
+    // cost by no more than the reports show; at -1e-9 most boundary rations it judged were solved
+    // again for the same cost.
     .doubt_value = 1e-9,
-    .doubt_reduced_cost = 1e-9,
+    .doubt_reduced_cost = 1e-8,
     .doubt_inverse = 1e10,
 };
 
