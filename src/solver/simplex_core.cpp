@@ -224,8 +224,7 @@ void SimplexEngine<Real>::build_starting_basis() {
 template <typename Real>
 bool SimplexEngine<Real>::stalled() {
   if (stall_limit_ == 0) return false;
-  Real objective = 0;
-  for (std::size_t i = 0; i < m_; ++i) objective += ACB[i] * AXB[i];
+  const Real objective = phase_objective();
   const Real hair = Real{1e-12} * std::max(Real{1}, std::fabs(objective));
   stalled_exchanges_ = std::fabs(objective - last_objective_) <= hair ? stalled_exchanges_ + 1 : 0;
   // Half-way, Bland's rule takes over for the rest of the phase: a stall of degenerate steps is what
@@ -418,7 +417,7 @@ template <typename Real>
 bool SimplexEngine<Real>::GIR_VEKTOR() {
   // The most negative reduced cost below minus the zero tolerance enters, the first (lowest column)
   // on ties; under Bland's rule the first such one does.
-  if (LPHASE1 && tol_.feasible_ends_phase1 && ZEROVALUE() && !has_negative_values()) {
+  if (LPHASE1 && tol_.feasible_ends_phase1 && feasible_values()) {
     switch_to_phase2();
     return true;
   }
@@ -442,7 +441,7 @@ bool SimplexEngine<Real>::GIR_VEKTOR() {
     end_ = End::Optimal;
     return false;
   }
-  if (!ZEROVALUE() || has_negative_values()) {
+  if (!feasible_values()) {
     // The verdict stands on values corrected by their residual: on an ill-conditioned basis the
     // fresh ones missed by 2e-6, an artificial at 1.1e-6 whose row truly held and feeds at 1.2e-7
     // that truly stood below zero, and a feasible ration ended "infeasible". Where the corrected
@@ -455,7 +454,7 @@ bool SimplexEngine<Real>::GIR_VEKTOR() {
       return true;
     }
   }
-  if (!ZEROVALUE() || has_negative_values()) {
+  if (!feasible_values()) {
     end_ = End::Infeasible;
     return false;
   }
@@ -653,7 +652,7 @@ void SimplexEngine<Real>::note_basis() {
       // until the phase ends.
       if (bland_forced_) {
         entry_threshold_ = tol_.confirm_band;
-        cycle_sum_ = phase1_sum();
+        cycle_sum_ = phase_objective();
       }
       bland_forced_ = true;
       bland_ = true;
@@ -690,10 +689,10 @@ bool SimplexEngine<Real>::has_negative_values() const {
   return false;
 }
 
-// The phase-1 objective of the current values: the basic artificials, and the shortfall of every
-// column phase 1 prices below zero.
+// The current phase's objective at the current values: in phase 1 the basic artificials and the
+// shortfall of every column phase 1 prices below zero, in phase 2 the cost.
 template <typename Real>
-Real SimplexEngine<Real>::phase1_sum() const {
+Real SimplexEngine<Real>::phase_objective() const {
   Real sum = 0.0;
   for (std::size_t i = 0; i < m_; ++i) sum += ACB[i] * AXB[i];
   return sum;
@@ -1323,7 +1322,7 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
       note_basis();
       ++exchanges_since_rebuild_;
       if (stalled()) {
-        if (LPHASE1 && ZEROVALUE() && !has_negative_values()) {
+        if (LPHASE1 && feasible_values()) {
           // Phase 1 went round at an infeasibility of 0 (the long double iterations of an edge
           // ration, hundreds of steps that move nothing): the values are feasible, phase 2 goes on.
           switch_to_phase2();
@@ -1348,13 +1347,13 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
         repaired_ = false;
         rebuild_inverse();
         refine_phase1_values();
-        if (ZEROVALUE() && !has_negative_values()) {
+        if (feasible_values()) {
           // The circle stands on a feasible ration: phase 1 is done.
           switch_to_phase2();
           LPHASECHANGED = false;
           continue;
         }
-        const Real sum = phase1_sum();
+        const Real sum = phase_objective();
         const bool unchanged = std::fabs(sum - cycle_sum_) <= kCycleUnchanged * cycle_sum_;
         if (!repaired_ && unchanged && clearly_infeasible()) {
           end_ = End::Infeasible;
@@ -1424,6 +1423,14 @@ bool SimplexEngine<Real>::restart_at(const std::vector<std::size_t>& basis) {
     basis_position_[basis[p]] = static_cast<long>(p);
     basis_hash_ ^= column_key(basis[p]);
   }
+  // Every artificial column its unit coefficient +1 as built (a fixed row's overshoot turns it, the
+  // phase switch zeroes it).
+  for (std::size_t j = n_; j < N_; ++j) {
+    if (!is_artificial_[j]) continue;
+    unit_sign_[j - n_] = 1.0;
+    col_value_[col_start_[j]] = 1.0;
+    col_masked_[col_start_[j]] = masked(col_value_[col_start_[j]]);
+  }
   LFIRSTITER = false;
   LPHASECHANGED = false;
   end_ = End::None;
@@ -1440,11 +1447,8 @@ bool SimplexEngine<Real>::restart_at(const std::vector<std::size_t>& basis) {
 template <typename Real>
 bool SimplexEngine<Real>::adopt_basis(const std::vector<std::size_t>& basis) {
   if (!restart_at(basis)) return false;
-  // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient +1 again for
-  // the inverse.
-  for (std::size_t j = n_; j < N_; ++j) {
-    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
-  }
+  // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient kept for the
+  // inverse.
   SETARTIAITOZERO();
   start_phase(false);
   if (!invert_structural_block()) return false;
@@ -1455,16 +1459,9 @@ bool SimplexEngine<Real>::adopt_basis(const std::vector<std::size_t>& basis) {
 template <typename Real>
 bool SimplexEngine<Real>::warm_start(const std::vector<std::size_t>& basis) {
   if (!restart_at(basis)) return false;
-  // Phase 1's matrix: every artificial column its unit coefficient as built.
-  for (std::size_t j = n_; j < N_; ++j) {
-    if (!is_artificial_[j]) continue;
-    unit_sign_[j - n_] = 1.0;
-    col_value_[col_start_[j]] = 1.0;
-    col_masked_[col_start_[j]] = masked(col_value_[col_start_[j]]);
-  }
   start_phase(true);
   if (!rebuild_inverse()) return false;
-  if (ZEROVALUE() && !has_negative_values()) {
+  if (feasible_values()) {
     // Feasible already: phase 2 from here, as the phase switch of the iterations would go on.
     switch_to_phase2();
     LPHASECHANGED = false;
@@ -1475,9 +1472,6 @@ bool SimplexEngine<Real>::warm_start(const std::vector<std::size_t>& basis) {
 template <typename Real>
 Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
   if (!restart_at(basis)) return Doubt::Prices;
-  for (std::size_t j = n_; j < N_; ++j) {
-    if (is_artificial_[j]) unit_sign_[j - n_] = 1.0;
-  }
   // A basis singular to long double on the scaled programme is no verdict.
   if (!invert_structural_block()) return Doubt::Prices;
   assemble_inverse();

@@ -163,7 +163,8 @@ class SimplexEngine {
   bool build_columns(const LpProblem& lp);
   void scale_programme();  // powers of two by rows, columns and costs (sets that scale)
   void build_starting_basis();
-  // The given basis in place of the current one, every guard of the iterations as at their start.
+  // The given basis in place of the current one, every guard of the iterations as at their start and
+  // every artificial column as built.
   bool restart_at(const std::vector<std::size_t>& basis);
 
   // What the ratio test found: a row to exchange, or the end (unbounded).
@@ -195,7 +196,8 @@ class SimplexEngine {
 
   bool ZEROVALUE() const;   // every basic artificial column stands at 0.0
   bool has_negative_values() const;  // a basic column other than an artificial stands below zero
-  Real phase1_sum() const;          // the phase-1 objective of the current values
+  bool feasible_values() const { return ZEROVALUE() && !has_negative_values(); }
+  Real phase_objective() const;     // the current phase's objective at the current values
   bool clearly_infeasible() const;    // an infeasibility far above the rounding noise
   Real noise(std::size_t position) const;  // how far below zero the basic value may be noise
   bool below_noise(std::size_t position) const { return AXB[position] < -noise(position); }
