@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "solver/simplex_tolerances.h"
+
 namespace zelk {
 namespace {
 
@@ -13,11 +15,12 @@ double row_activity(const LpProblem& lp, std::size_t row, const std::vector<doub
   return s;
 }
 
-// Largest term of a row's sum, so a row of big coefficients gets a proportionate tolerance.
+// The row's size at these values (simplex_tolerances.h), so a row of big coefficients gets a
+// proportionate tolerance and a row of tiny ones is held to its own scale.
 double row_scale(const LpProblem& lp, std::size_t row, const std::vector<double>& x) {
-  double scale = std::fabs(lp.rhs[row]);
-  for (std::size_t j = 0; j < lp.num_columns; ++j) scale = std::max(scale, std::fabs(lp.at(row, j) * x[j]));
-  return std::max(1.0, scale);
+  double largest = 0.0;
+  for (std::size_t j = 0; j < lp.num_columns; ++j) largest = std::max(largest, std::fabs(lp.at(row, j) * x[j]));
+  return row_size(lp.rhs[row], largest);
 }
 
 void fault(SimplexCheckReport& report, const std::string& what, std::size_t index, double value) {
@@ -69,7 +72,8 @@ SimplexCheckReport check_optimal(const LpProblem& lp, const SimplexSolution& sol
     if (lp.kind[i] == LpRowKind::Lower && pi[i] > tolerance) fault(report, "lower row with shadow price", i, pi[i]);
     if (lp.kind[i] == LpRowKind::Upper && pi[i] < -tolerance) fault(report, "upper row with shadow price", i, pi[i]);
     const double gap = row_activity(lp, i, x) - lp.rhs[i];
-    const double scale = row_scale(lp, i, x) * std::max(1.0, std::fabs(pi[i]));
+    // A price times a slack is a share of the objective, not of the row: at least 1 here.
+    const double scale = std::max(1.0, row_scale(lp, i, x)) * std::max(1.0, std::fabs(pi[i]));
     if (std::fabs(pi[i] * gap) > tolerance * scale) fault(report, "slack row with shadow price, row", i, pi[i] * gap);
   }
   // Reduced costs recomputed from π: d_j = c_j + π·a_j >= 0, and 0 where the column is used.

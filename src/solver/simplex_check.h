@@ -18,7 +18,9 @@ struct SimplexCheckReport {
   std::string text() const;
 };
 
-// Tolerances are relative: |a - b| <= tolerance · max(1, scale of the compared quantities).
+// Tolerances are relative: a row's level may miss its limit by the tolerance times the row's size
+// (row_size in simplex_tolerances.h); prices and objectives compare as |a - b| <= tolerance · max(1,
+// scale of the compared quantities).
 SimplexCheckReport check_primal_feasible(const LpProblem& lp, const std::vector<double>& x, double tolerance);
 // The checks of an optimal result: feasibility, dual signs, complementary slackness, objectives.
 SimplexCheckReport check_optimal(const LpProblem& lp, const SimplexSolution& solution, double tolerance);

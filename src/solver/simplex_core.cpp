@@ -8,6 +8,7 @@
 
 #include "platform/channel/user_channel.h"
 #include "solver/dense_inverse.h"
+#include "solver/simplex_check.h"
 #include "solver/simplex_lanes.h"
 
 namespace zelk {
@@ -126,15 +127,16 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
       is_artificial_[column] = 1;
       ACOSTS[column] = kArtificialCost;
     }
+    if (tol_.surplus_start && kind[i] == LpRowKind::Lower && rhs_[i] == 0.0) ABASIS[i] = surplus_of_row_[i];
   }
   scale_programme();
   // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
   // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
-  row_scale_.assign(m_, 0.0);
+  row_noise_scale_.assign(m_, 0.0);
   for (std::size_t k = 0; k < col_start_[n_]; ++k) {
-    row_scale_[col_row_[k]] = std::max(row_scale_[col_row_[k]], std::fabs(col_value_[k]));
+    row_noise_scale_[col_row_[k]] = std::max(row_noise_scale_[col_row_[k]], std::fabs(col_value_[k]));
   }
-  for (std::size_t i = 0; i < m_; ++i) row_scale_[i] = std::min(Real{1}, std::max(row_scale_[i], rhs_[i]));
+  for (std::size_t i = 0; i < m_; ++i) row_noise_scale_[i] = std::min(Real{1}, std::max(row_noise_scale_[i], rhs_[i]));
   costs_bounded_ = std::none_of(APRICES.begin(), APRICES.end(), [](Real c) { return c < 0; });
   col_masked_.resize(col_value_.size());
   for (std::size_t k = 0; k < col_value_.size(); ++k) col_masked_[k] = masked(col_value_[k]);
@@ -163,7 +165,9 @@ void SimplexEngine<Real>::build_starting_basis() {
   ABINV_bits_.assign(m_ * words_, 0);
   column_bits_of_.assign(m_ * words_, 0);
   for (std::size_t i = 0; i < m_; ++i) {
-    ABINV[i * m_ + i] = 1.0;
+    // A surplus column starts basic only on a row whose limit is 0.0: its -1 stands on the diagonal.
+    ABINV[i * m_ + i] = unit_sign_[ABASIS[i] - n_];
+    if (ABASIS[i] != artificial_of_row_[i]) LFIRSTITER = false;
     ABINV_bits_[i * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
     column_bits_of_[i * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
   }
@@ -176,7 +180,7 @@ void SimplexEngine<Real>::build_starting_basis() {
   for (std::size_t i = 0; i < m_; ++i) {
     basis_position_[ABASIS[i]] = static_cast<long>(i);
     ACB[i] = ACOSTS[ABASIS[i]];
-    AXB[i] = rhs_[i];
+    AXB[i] = ABASIS[i] == artificial_of_row_[i] ? rhs_[i] : Real{0};
   }
   // Every work array is sized here: the iterations allocate nothing.
   API.assign(m_, 0.0);
@@ -207,6 +211,7 @@ void SimplexEngine<Real>::build_starting_basis() {
   degenerate_run_limit_ = std::max<std::size_t>(static_cast<std::size_t>(tol_.min_degenerate_run), dimension);
   iteration_cap_ = static_cast<std::size_t>(tol_.iterations_per_dimension) * dimension +
                    static_cast<std::size_t>(tol_.iteration_allowance);
+  exchange_budget_ = static_cast<std::size_t>(tol_.exchange_budget_per_dimension) * (m_ + n_);
   entry_threshold_ = eps_;
   std::size_t slots = 64;
   while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
@@ -218,14 +223,14 @@ void SimplexEngine<Real>::build_starting_basis() {
 }
 
 // Whether the phase's objective (the basic costs times the basic values) has stood still, within
-// 1e-12 of itself, for the stall limit of exchanges in a row, or gone twice that without a new
-// lowest value (phase 1 going round on noise: its infeasibility up and down for thousands of
-// exchanges).
+// the stall's hair of itself, for the stall limit of exchanges in a row, or gone a few times that
+// without a new lowest value (phase 1 going round on noise: its infeasibility up and down for
+// thousands of exchanges).
 template <typename Real>
 bool SimplexEngine<Real>::stalled() {
   if (stall_limit_ == 0) return false;
   const Real objective = phase_objective();
-  const Real hair = Real{1e-12} * std::max(Real{1}, std::fabs(objective));
+  const Real hair = Real(tol_.stall_hair) * std::max(Real{1}, std::fabs(objective));
   stalled_exchanges_ = std::fabs(objective - last_objective_) <= hair ? stalled_exchanges_ + 1 : 0;
   // Half-way, Bland's rule takes over for the rest of the phase: a stall of degenerate steps is what
   // it ends, and the long double iterations stalled where it had not yet started.
@@ -237,7 +242,8 @@ bool SimplexEngine<Real>::stalled() {
   } else {
     ++exchanges_since_lowest_;
   }
-  return stalled_exchanges_ > stall_limit_ || exchanges_since_lowest_ > 2 * stall_limit_;
+  return stalled_exchanges_ > stall_limit_ ||
+         exchanges_since_lowest_ > static_cast<std::size_t>(tol_.stall_without_lowest) * stall_limit_;
 }
 
 // Rows, columns and costs by powers of two, so that a zero test of the iterations judges each value
@@ -250,7 +256,7 @@ void SimplexEngine<Real>::scale_programme() {
   row_factor_.assign(m_, Real{1});
   column_factor_.assign(n_, Real{1});
   cost_factor_ = 1;
-  if (!tol_.scaled) return;
+  if (tol_.scaling_passes <= 0) return;
   auto power_of_two = [](Real f) {
     return std::isfinite(f) && f > 0 ? std::ldexp(Real{1}, static_cast<int>(std::lround(std::log2(f)))) : Real{1};
   };
@@ -269,7 +275,7 @@ void SimplexEngine<Real>::scale_programme() {
       }
     }
   };
-  for (int pass = 0; pass < 4; ++pass) {
+  for (int pass = 0; pass < tol_.scaling_passes; ++pass) {
     row_ranges();
     for (std::size_t i = 0; i < m_; ++i) {
       if (high[i] > 0) row_factor_[i] /= std::sqrt(low[i] * high[i]);
@@ -307,13 +313,18 @@ void SimplexEngine<Real>::scale_programme() {
 
 template <typename Real>
 bool SimplexEngine<Real>::DOCOUNT(const SimplexControl& control) {
-  if (control.progress != nullptr && control.progress->stop_requested()) return false;
-  if (control.stop_requested && control.stop_requested()) return false;
+  if (stop_asked(control)) return false;
   if (++g_progress_tick >= 2) {
     g_progress_tick = 0;
     if (control.progress != nullptr) control.progress->counter();
   }
   return true;
+}
+
+template <typename Real>
+bool SimplexEngine<Real>::stop_heard_within() {
+  if (!stop_heard_ && control_ != nullptr && stop_asked(*control_)) stop_heard_ = true;
+  return stop_heard_;
 }
 
 template <typename Real>
@@ -547,6 +558,9 @@ void SimplexEngine<Real>::drive_out_artificials() {
       }
     }
     if (best_column == N_) continue;
+    // Hundreds of rows may each take an exchange here, on the largest programmes a tenth of a second
+    // between two polls of the iteration loop.
+    if (stop_heard_within()) return;
     NENTERCOL = best_column;
     ftran(best_column);
     if (!(std::fabs(alpha_[r]) > pivot_min)) continue;
@@ -582,7 +596,7 @@ void SimplexEngine<Real>::turn_unit_column(std::size_t r, std::size_t other) {
 // iteration cap.
 template <typename Real>
 void SimplexEngine<Real>::repair_lower_rows() {
-  if (!LPHASE1 && returns_to_phase1_ < kPhase1Returns) {
+  if (!LPHASE1 && returns_to_phase1_ < tol_.phase1_returns) {
     // In phase 2 a fixed row's artificial off zero, or any other column below zero by more than
     // noise (a surplus short, a feed below zero, a slack of a broken upper limit), is a limit the
     // ration breaks: phase 1 takes it up again from this basis.
@@ -703,7 +717,7 @@ Real SimplexEngine<Real>::phase_objective() const {
 template <typename Real>
 bool SimplexEngine<Real>::clearly_infeasible() const {
   for (std::size_t i = 0; i < m_; ++i) {
-    const Real clear = kClearlyInfeasible * noise(i);
+    const Real clear = Real(tol_.clearly_infeasible) * noise(i);
     if (is_artificial_[ABASIS[i]] ? AXB[i] > clear : AXB[i] < -clear) return true;
   }
   return false;
@@ -712,7 +726,7 @@ bool SimplexEngine<Real>::clearly_infeasible() const {
 template <typename Real>
 Real SimplexEngine<Real>::noise(std::size_t position) const {
   const std::size_t column = ABASIS[position];
-  return tol_.negative_mark * (column < n_ ? Real{1} : row_scale_[col_row_[col_start_[column]]]);
+  return tol_.negative_mark * (column < n_ ? Real{1} : row_noise_scale_[col_row_[col_start_[column]]]);
 }
 
 template <typename Real>
@@ -1035,6 +1049,23 @@ bool SimplexEngine<Real>::rebuild_inverse() {
   recompute_basic_values();
   repair_lower_rows();
   mark_negative_values();
+  round_fresh_inverse();
+  return true;
+}
+
+template <typename Real>
+bool SimplexEngine<Real>::factorise_here() {
+  exchanges_since_rebuild_ = 0;
+  price_all_next_ = true;
+  if (!invert_structural_block()) return false;
+  assemble_inverse();
+  recompute_basic_values();
+  round_fresh_inverse();
+  return true;
+}
+
+template <typename Real>
+void SimplexEngine<Real>::round_fresh_inverse() {
   const QuantityRule rule{tol_.inverse_update.rounding, true};
   for (std::size_t i = 0; i < m_; ++i) {
     Real* const entries = &ABINV[i * m_];
@@ -1048,7 +1079,6 @@ bool SimplexEngine<Real>::rebuild_inverse() {
     mark_row(i);
   }
   mark_columns();
-  return true;
 }
 
 // B^-1 from C^-1 (block_inverse_) and the unit columns, as the comment above says; every row's bits
@@ -1230,7 +1260,7 @@ void SimplexEngine<Real>::recompute_basic_values() {
     }
     AXB[p] = s;
   }
-  rounder_.round_all(tol_.basic_value, AXB.data(), m_);
+  rounder_.round_all(value_rule(), AXB.data(), m_);
 }
 
 // The values of the optimal basis once more, corrected by the residual of the programme's own rows:
@@ -1254,31 +1284,45 @@ void SimplexEngine<Real>::refine_basic_values() {
     for (std::size_t i = 0; i < m_; ++i) correction += row[i] * residual[i];
     AXB[p] += correction;
   }
-  rounder_.round_all(tol_.basic_value, AXB.data(), m_);
+  rounder_.round_all(value_rule(), AXB.data(), m_);
 }
 
 // ---- driver --------------------------------------------------------------------------------------
 
 template <typename Real>
 SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept {
+  control_ = &control;
+  stop_heard_ = false;
+  SimplexResult result = iterate(control);
+  control_ = nullptr;
+  return result;
+}
+
+template <typename Real>
+SimplexResult SimplexEngine<Real>::iterate(const SimplexControl& control) noexcept {
   try {
     if (!valid_) return make_result(SimplexStatus::Failed);
     std::size_t passes = 0;
+    auto stopped = [&] {
+      SimplexResult result = make_result(SimplexStatus::Stopped);
+      result.iterations = passes;
+      return result;
+    };
     for (;;) {
-      if (passes >= iteration_cap_) {
+      // The cap ends the iterations unsolved; the budget, far below it, ends a walk that long in doubt
+      // for the settling step to finish (full-size rations went 2,000-3,000 exchanges before their
+      // stall, a tenth of a second and more, where the settling step needed a hundred).
+      if (passes >= iteration_cap_ || (exchange_budget_ > 0 && passes >= exchange_budget_)) {
         SimplexResult capped = make_result(SimplexStatus::IterationLimit);
         capped.iterations = passes;
         return capped;
       }
-      if (!DOCOUNT(control)) {
-        SimplexResult stopped = make_result(SimplexStatus::Stopped);
-        stopped.iterations = passes;
-        return stopped;
-      }
+      if (!DOCOUNT(control)) return stopped();
       ++passes;
       CALC_SPROD();
       Step step = Step::Exchange;
       const bool ended = !GIR_VEKTOR();
+      if (stop_heard_) return stopped();
       if (!ended && !LPHASECHANGED) step = CIKAN_VEKTOR();
       if (step == Step::End && inverse_is_stale()) {
         // No row limits the entering column on the updated inverse: a fresh one decides.
@@ -1354,7 +1398,7 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
           continue;
         }
         const Real sum = phase_objective();
-        const bool unchanged = std::fabs(sum - cycle_sum_) <= kCycleUnchanged * cycle_sum_;
+        const bool unchanged = std::fabs(sum - cycle_sum_) <= Real(tol_.cycle_unchanged) * cycle_sum_;
         if (!repaired_ && unchanged && clearly_infeasible()) {
           end_ = End::Infeasible;
           break;
@@ -1381,13 +1425,13 @@ SimplexResult SimplexEngine<Real>::solve(const SimplexControl& control) noexcept
 
 // The first caller row, or else the first column, that the basic values break by more than the
 // rounding of the iterations can explain: the breach share (1e-7 in the rounded sets) of the row's
-// size (its limit or the largest of its terms, at least 1), or a value below minus it. Computed from
-// the programme itself, unrounded.
+// size and the rounding's absolute noise, or a value below minus the share. Computed from the
+// programme itself, unrounded.
 template <typename Real>
 std::optional<SimplexBreach> SimplexEngine<Real>::first_breach() const {
   const Real share = tol_.breach_share;
   std::vector<Real> level(m_, 0.0);
-  std::vector<Real> size(m_, 1.0);
+  std::vector<Real> size(m_, 0.0);  // the largest term
   std::vector<Real> x(n_, 0.0);
   for (std::size_t i = 0; i < m_; ++i) {
     if (ABASIS[i] < n_) x[ABASIS[i]] = AXB[i];
@@ -1402,7 +1446,7 @@ std::optional<SimplexBreach> SimplexEngine<Real>::first_breach() const {
   }
   for (std::size_t i = 0; i < m_; ++i) {
     const Real gap = level[i] - rhs_[i];
-    const Real allowed = share * std::max(size[i], std::fabs(rhs_[i]));
+    const Real allowed = share * row_size(rhs_[i], size[i]) + Real(tol_.breach_noise) * row_factor_[i];
     const LpRowKind kind = row_kind_[i];
     const bool broken = kind == LpRowKind::Fixed   ? std::fabs(gap) > allowed
                         : kind == LpRowKind::Lower ? gap < -allowed
@@ -1433,6 +1477,8 @@ bool SimplexEngine<Real>::restart_at(const std::vector<std::size_t>& basis) {
   }
   LFIRSTITER = false;
   LPHASECHANGED = false;
+  LPHASE1 = true;  // the artificial columns stand in the rows until a phase switch
+  keep_tiny_values_ = false;
   end_ = End::None;
   refined_ = false;
   broken_.reset();
@@ -1448,12 +1494,12 @@ template <typename Real>
 bool SimplexEngine<Real>::adopt_basis(const std::vector<std::size_t>& basis) {
   if (!restart_at(basis)) return false;
   // Phase 2's matrix: the artificial columns are zero columns, their unit coefficient kept for the
-  // inverse.
+  // inverse. One factorisation and no repair: a value this arithmetic puts below zero stays for
+  // the check of the optimum to judge, priced with the phase-2 costs (a repair sent the basis back
+  // to phase 1, and its figures came out at the phase-1 prices 0 and 1).
   SETARTIAITOZERO();
   start_phase(false);
-  if (!invert_structural_block()) return false;
-  rebuild_inverse();
-  return true;
+  return factorise_here();
 }
 
 template <typename Real>
@@ -1475,17 +1521,21 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
   // A basis singular to long double on the scaled programme is no verdict.
   if (!invert_structural_block()) return Doubt::Prices;
   assemble_inverse();
+  keep_tiny_values_ = true;
   recompute_basic_values();
+  refine_basic_values();
   // Values on the scaled programme, where each row's largest coefficient is about 1: a caller
-  // column's in its own units; a surplus, slack or artificial column's against its row's size, the
-  // largest of its limit, the sum of its terms' magnitudes at these values and 1 (a row of
-  // coefficients near 5e-6 missed by 3e-10 is short by 6.7e-6 of itself).
-  std::vector<Real> level(m_, Real{0});
+  // column's in its own units; a surplus, slack or artificial column's against its row's size (a
+  // row of coefficients near 5e-6 missed by 3e-10 is short by 6.7e-6 of itself).
+  std::vector<Real> largest_term(m_, Real{0});
   for (std::size_t p = 0; p < m_; ++p) {
     const std::size_t column = ABASIS[p];
     if (column >= n_) continue;
+    // An amount within the arithmetic's own epsilon of zero (scaled amounts are about 1) is a
+    // degenerate one's noise (1e-38), no term of a row; 1e-18 meeting a limit of 7.6e-16 is one.
+    const Real amount = std::fabs(AXB[p]) <= std::numeric_limits<Real>::epsilon() ? Real{0} : AXB[p];
     for (std::size_t k = col_start_[column]; k < col_start_[column + 1]; ++k) {
-      level[col_row_[k]] += std::fabs(col_value_[k] * AXB[p]);
+      largest_term[col_row_[k]] = std::max(largest_term[col_row_[k]], std::fabs(col_value_[k] * amount));
     }
   }
   for (std::size_t p = 0; p < m_; ++p) {
@@ -1493,7 +1543,8 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
     Real size = 1;
     if (column >= n_) {
       const std::size_t row = col_row_[col_start_[column]];
-      size = std::max({Real{1}, std::fabs(rhs_[row]), level[row]});
+      size = row_size(rhs_[row], largest_term[row]);
+      if (size == 0) size = 1;  // nothing on the row at all: its value is its own measure
     }
     const Real v = AXB[p] / size;
     const bool artificial = is_artificial_[column] != 0;
@@ -1529,7 +1580,48 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
 }
 
 template <typename Real>
+bool SimplexEngine<Real>::infeasibility_certain(const std::vector<std::size_t>& basis) {
+  if (!restart_at(basis) || !invert_structural_block()) return false;
+  assemble_inverse();
+  keep_tiny_values_ = true;
+  recompute_basic_values();
+  refine_basic_values();
+  start_phase(true);
+  // y = c_B·B^-1 with each basic artificial costed by the sign of its value, every other column
+  // at 0.0: y·b is then the artificials' total distance from zero. Any y would do; this one is
+  // what phase 1 ended on.
+  for (std::size_t i = 0; i < m_; ++i) ACB[i] = is_artificial_[ABASIS[i]] ? (AXB[i] < 0 ? -1 : 1) : 0;
+  mark_columns();
+  price_all_next_ = true;
+  CALC_SPROD();
+  // The program's multipliers are π = -y and a column's reduced cost d_j = -y·a_j.
+  for (std::size_t k = 0; k < candidate_count_; ++k) {
+    const std::size_t column = ACANDIDATES[k];
+    Real terms = 0;
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      terms += std::fabs(col_masked_[e] * pi_masked_[col_row_[e]]);
+    }
+    if (AREDCOSTS[k] < -Real(tol_.doubt_value) * terms) return false;
+  }
+  // y·b against the same share of its terms, each limit at least 1: on the scaled programme a
+  // row's largest coefficient is 1, so a limit below 1 moved by a share of its row's size moves y·b
+  // by no more than that.
+  Real yb = 0;
+  Real yb_terms = 0;
+  for (std::size_t i = 0; i < m_; ++i) {
+    yb -= API[i] * rhs_[i];
+    yb_terms += std::fabs(API[i]) * std::max(Real{1}, std::fabs(rhs_[i]));
+  }
+  return yb > Real(tol_.doubt_value) * yb_terms;
+}
+
+template <typename Real>
 SimplexResult SimplexEngine<Real>::optimum_here() {
+  if (LPHASE1) {
+    SETARTIAITOZERO();
+    start_phase(false);
+  }
+  price_all_next_ = true;
   CALC_SPROD();
   refine_basic_values();
   broken_ = first_breach();
@@ -1583,9 +1675,6 @@ template class SimplexEngine<long double>;
 
 namespace {
 
-// An optimum whose cost differs from the settled one's by more than this share is replaced.
-constexpr double kSettledCostShare = 1e-9;
-
 bool ends_in_doubt(SimplexStatus status) {
   switch (status) {
     case SimplexStatus::Optimal:
@@ -1599,73 +1688,192 @@ bool ends_in_doubt(SimplexStatus status) {
   }
 }
 
-bool same_cost(double a, double b) { return !(std::fabs(a - b) > kSettledCostShare * std::max(1.0, std::fabs(b))); }
+// Figures that may be handed back: they pass the optimum's self-check, and every row holds within
+// the breach share of its size of the arithmetic that computed them (values rounded to 10 decimals
+// miss a row in % by 38 x 5e-11; unrounded ones hold it to the doubt share).
+bool figures_hold(const LpProblem& lp, const SimplexResult& result, const SimplexTolerances& arithmetic) {
+  return result.optimal() && check_primal_feasible(lp, result.solution->x, arithmetic.breach_share).ok() &&
+         check_optimal(lp, *result.solution, arithmetic.figure_check).ok();
+}
+
+// How a settling attempt starts: from the basis the rounded iterations ended at, from the starting
+// basis, or from the starting basis with the lowest improving column entering throughout (Bland's
+// rule, which cannot cycle); the first two in double first, a fifth of the time of long double, and
+// then in long double. Every verdict is proved in long double whatever found it.
+enum class SettleStart { QuickWarm, QuickCold, Warm, Cold, Lowest };
+constexpr SettleStart kSettleStarts[] = {SettleStart::QuickWarm, SettleStart::QuickCold, SettleStart::Warm,
+                                         SettleStart::Cold, SettleStart::Lowest};
 
 // The settling step. An end of the rounded iterations in doubt (infeasible, unbounded, a numerical
-// failure, the iteration cap, or an optimum whose basis breaks a sign or is ill-conditioned in long
-// double on the scaled programme) is solved once more by the same iterations in long double, from
-// the basis the rounded ones ended at. At an optimum found there the figures are the rounded
-// arithmetic's, at that basis. A programme settled infeasible ends so at the core's
-// last point, unless the rounded optimum's own values hold their signs in long double: the long
-// double iterations then stalled, and the optimum stands. Stop is heard throughout.
+// failure, the iteration cap or budget, or an optimum whose figures fail the optimum's self-check, or
+// whose basis breaks a sign or is ill-conditioned in long double on the scaled programme) is solved
+// once more by the same iterations unrounded on the scaled programme. Each verdict found there is
+// proved before it stands: an optimum by its basis holding every sign in long double, an infeasible
+// end by the multipliers it ended on (Farkas); an attempt whose verdict is not proved gives way to
+// the next start. At a proved optimum the figures are the rounded arithmetic's at that basis where
+// they pass the self-check, else the unrounded ones. Stop is heard between every two steps.
+class Settler {
+ public:
+  Settler(SimplexCore& core, const LpProblem& lp, const SimplexTolerances& tolerances, const SimplexControl& control)
+      : core_(core),
+        lp_(lp),
+        tolerances_(tolerances),
+        wide_tolerances_(*tolerances.settle),
+        control_(control),
+        judge_(lp, wide_tolerances_) {}
+
+  SimplexResult run(SimplexResult result) {
+    iterations_ = result.iterations;
+    if (stop_asked(control_)) return stopped();
+    const std::vector<std::size_t> rounded_basis = core_.basis();
+    Doubt doubt = Doubt::Values;
+    if (result.optimal()) {
+      doubt = judge_.doubt_at(rounded_basis);
+      if (doubt == Doubt::None) {
+        if (figures_hold(lp_, result, tolerances_)) return result;
+        // The basis is the optimum's, but values rounded to 10 decimals miss a row of small size
+        // (a bound of 2.6e-6 kg by 1.7e-11): the long double figures at the same basis.
+        if (stop_asked(control_)) return stopped();
+        if (SimplexResult wide = wide_figures(rounded_basis); figures_hold(lp_, wide, wide_tolerances_)) {
+          return ended(std::move(wide));
+        }
+        doubt = Doubt::Prices;
+      }
+    }
+    if (stop_asked(control_)) return stopped();
+    if (result.status == SimplexStatus::Infeasible && judge_.infeasibility_certain(rounded_basis)) return result;
+    // The rounded optimum's values hold in long double: the programme is feasible whatever an
+    // attempt below ends with.
+    const bool feasible = result.optimal() && doubt == Doubt::Prices;
+    std::optional<SimplexResult> optimum;
+    std::vector<std::size_t> optimum_basis;
+    std::optional<SimplexStatus> other_end;
+    bool every_optimum_broke = true;  // every attempt ended at an optimum whose values break a row
+    for (const SettleStart start : kSettleStarts) {
+      if (stop_asked(control_)) return stopped();
+      std::vector<std::size_t> basis;
+      const bool quick = start == SettleStart::QuickWarm || start == SettleStart::QuickCold;
+      SimplexResult settled = quick ? attempt<SimplexEngine<double>>(start, rounded_basis, basis)
+                                    : attempt<SettleEngine>(start, rounded_basis, basis);
+      iterations_ += settled.iterations;
+      if (settled.status == SimplexStatus::Stopped) return ended(std::move(settled));
+      every_optimum_broke &= settled.status == SimplexStatus::NumericalFailure;
+      if (stop_asked(control_)) return stopped();
+      if (settled.optimal()) {
+        if (judge_.doubt_at(basis) == Doubt::None) return figures_at(basis, std::move(settled), result);
+        if (!optimum) {
+          optimum = std::move(settled);
+          optimum_basis = basis;
+        }
+      } else if (settled.status == SimplexStatus::Infeasible) {
+        if (!feasible && judge_.infeasibility_certain(basis)) return infeasible(result);
+        if (!other_end) other_end = settled.status;
+      } else if (settled.status == SimplexStatus::Unbounded && !other_end) {
+        other_end = settled.status;
+      }
+    }
+    // No start proved its verdict: the programme stands on the edge of its limits, where either
+    // verdict is as good. An optimum found is handed back before any other end.
+    if (optimum) return figures_at(optimum_basis, std::move(*optimum), result);
+    if (feasible) {
+      // The rounded basis holds its values in long double; its long double prices may hold too
+      // where only its conditioning was in doubt. Where neither set of prices holds, and the
+      // settling step found no feasible ration, the programme is feasible by a hair at most (an edge
+      // compound feed: infeasible in exact arithmetic, feasible with its limits moved 1e-9 out), and
+      // "no feasible ration" is as right as an optimum whose prices are noise of 1e5.
+      if (figures_hold(lp_, result, tolerances_)) return ended(std::move(result));
+      if (SimplexResult wide = wide_figures(rounded_basis); figures_hold(lp_, wide, wide_tolerances_)) {
+        return ended(std::move(wide));
+      }
+      if (other_end != SimplexStatus::Infeasible) return ended(std::move(result));
+    }
+    // Every start ended at a basis whose best values still break a row by more than the doubt share
+    // of its size: a limit of 6e-13 beside coefficients of 1e3 on feeds a total of 0 holds at 0.0.
+    // No ration meets that row, and the rounded "optimum" at 0.0 was no answer.
+    if (other_end == SimplexStatus::Infeasible || every_optimum_broke) return infeasible(result);
+    if (other_end == SimplexStatus::Unbounded) return ended(core_.conclude(SimplexStatus::Unbounded));
+    return ended(std::move(result));
+  }
+
+ private:
+  // One attempt under the settling set, in the engine's own number type; its end, and in `basis`
+  // the basis it ended at.
+  template <typename Engine>
+  SimplexResult attempt(SettleStart start, const std::vector<std::size_t>& rounded_basis,
+                        std::vector<std::size_t>& basis) {
+    Engine engine(lp_, wide_tolerances_);
+    if (stop_asked(control_)) return stopped();
+    const bool warm = start == SettleStart::QuickWarm || start == SettleStart::Warm;
+    if (warm && !engine.warm_start(rounded_basis)) return engine.conclude(SimplexStatus::Failed);
+    if (start == SettleStart::Lowest) engine.choose_lowest_column_first();
+    SimplexResult result = engine.solve(control_);
+    basis = engine.basis();
+    return result;
+  }
+
+  SimplexResult ended(SimplexResult r) const {
+    r.iterations = iterations_;
+    r.settled = true;
+    return r;
+  }
+  SimplexResult stopped() const {
+    SimplexResult r;
+    r.status = SimplexStatus::Stopped;
+    return ended(std::move(r));
+  }
+  // An infeasible end at the rounded iterations' last point, whose values mark the limits it breaks.
+  SimplexResult infeasible(SimplexResult& result) const {
+    if (result.status == SimplexStatus::Infeasible) return ended(std::move(result));
+    return ended(core_.conclude(SimplexStatus::Infeasible));
+  }
+  // The long double figures at a basis.
+  SimplexResult wide_figures(const std::vector<std::size_t>& basis) {
+    if (!judge_.adopt_basis(basis)) return judge_.conclude(SimplexStatus::Failed);
+    return judge_.optimum_here();
+  }
+
+  // The figures of a proved optimum: the rounded optimum's own where it costs the same and they
+  // pass the self-check (a degenerate vertex has many bases), else the rounded arithmetic's at the
+  // settled basis, else the settling engine's own, else long double ones at the basis.
+  SimplexResult figures_at(const std::vector<std::size_t>& basis, SimplexResult settled, SimplexResult& result) {
+    const double cost = settled.solution->objective;
+    if (result.optimal() &&
+        !(std::fabs(result.solution->objective - cost) > tolerances_.settled_cost_share * std::max(1.0, std::fabs(cost))) &&
+        figures_hold(lp_, result, tolerances_)) {
+      return ended(std::move(result));
+    }
+    if (stop_asked(control_)) return stopped();
+    if (core_.adopt_basis(basis)) {
+      SimplexResult here = core_.optimum_here();
+      if (figures_hold(lp_, here, tolerances_)) return ended(std::move(here));
+    }
+    if (figures_hold(lp_, settled, wide_tolerances_)) return ended(std::move(settled));
+    if (stop_asked(control_)) return stopped();
+    if (SimplexResult wide = wide_figures(basis); figures_hold(lp_, wide, wide_tolerances_)) return ended(std::move(wide));
+    return ended(std::move(settled));
+  }
+
+  SimplexCore& core_;
+  const LpProblem& lp_;
+  const SimplexTolerances& tolerances_;
+  const SimplexTolerances& wide_tolerances_;
+  const SimplexControl& control_;
+  SettleEngine judge_;  // proves verdicts, in long double on the scaled programme
+  std::size_t iterations_ = 0;
+};
+
 SimplexResult settle(SimplexCore& core, SimplexResult result, const LpProblem& lp, const SimplexTolerances& tolerances,
                      const SimplexControl& control) {
   if (tolerances.settle == nullptr || !ends_in_doubt(result.status)) return result;
-  SettleEngine wide(lp, *tolerances.settle);
-  Doubt doubt = Doubt::Values;
-  if (result.optimal()) {
-    doubt = wide.doubt_at(core.basis());
-    if (doubt == Doubt::None) return result;
-  }
-  result.settled = true;
-  if (!wide.warm_start(core.basis())) wide = SettleEngine(lp, *tolerances.settle);
-  SimplexResult settled = wide.solve(control);
-  std::size_t iterations = result.iterations + settled.iterations;
-  const bool decided = settled.optimal() || settled.status == SimplexStatus::Infeasible ||
-                       settled.status == SimplexStatus::Stopped;
-  if (!decided) {
-    // From the rounded basis the long double iterations found no verdict (an edge ration broke a
-    // row at their optimum); from the starting basis they do.
-    wide = SettleEngine(lp, *tolerances.settle);
-    settled = wide.solve(control);
-    iterations += settled.iterations;
-  }
-  auto ended = [&](SimplexResult r) {
-    r.iterations = iterations;
-    r.settled = true;
-    return r;
-  };
-  if (settled.status == SimplexStatus::Stopped) return ended(std::move(settled));
-  if (settled.status == SimplexStatus::Infeasible) {
-    if (result.status == SimplexStatus::Infeasible || (result.optimal() && doubt != Doubt::Values)) {
-      return ended(std::move(result));
-    }
-    return ended(core.conclude(SimplexStatus::Infeasible));
-  }
-  if (!settled.optimal()) return ended(std::move(result));
-  // An optimum that costs what the settled one costs stands as it is: its basis may differ (a
-  // degenerate vertex has many), but its figures are right.
-  if (result.optimal() && same_cost(result.solution->objective, settled.solution->objective)) {
-    return ended(std::move(result));
-  }
-  // The rounded arithmetic's figures at the settled basis; only where those break a row do the
-  // rounded iterations go on from it, and their end stands if it is no longer in doubt. Going on in
-  // every case cost a thousand exchanges on full-size edge rations for the same optimum.
-  const std::vector<std::size_t> basis = wide.basis();
-  if (!core.adopt_basis(basis)) return ended(std::move(result));
-  SimplexResult here = core.optimum_here();
-  if (here.optimal()) return ended(std::move(here));
-  if (!core.adopt_basis(basis)) return ended(std::move(result));
-  SimplexResult next = core.solve(control);
-  next.iterations += iterations;
-  next.settled = true;
-  if (next.status == SimplexStatus::Stopped || (next.optimal() && wide.doubt_at(core.basis()) == Doubt::None)) {
-    return next;
-  }
-  return ended(std::move(result));
+  return Settler(core, lp, tolerances, control).run(std::move(result));
 }
 
 }  // namespace
+
+bool stop_asked(const SimplexControl& control) {
+  if (control.progress != nullptr && control.progress->stop_requested()) return true;
+  return control.stop_requested && control.stop_requested();
+}
 
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control) noexcept {

@@ -72,16 +72,21 @@
 //    cost below 0, carries a reduced cost of noise (neither objective can fall without end): it sits
 //    out until the next exchange instead of ending the solve "unbounded";
 //  - an end in doubt (infeasible, unbounded, a numerical failure, the iteration cap, or an optimum
-//    whose basis, factorised afresh in long double on the scaled programme, breaks a sign against
-//    the size of its row or its column's cost) is settled by the long double engine from the basis
-//    the rounded iterations ended at, and the rounded iterations go on from the basis settled
-//    there, so that the figures are still those of this arithmetic: rations ended 3.4 % dear at a
-//    basis whose reduced costs were clear of zero only by their rounding, "infeasible" or at the cap
-//    beside an optimum, an optimum missed an equality row of coefficients near 5e-6 by 6.7e-6 of its
-//    size, and a compound feed of one unit "unbounded" where none could be mixed.
+//    whose figures fail the optimum's self-check, or whose basis, factorised afresh in long double
+//    on the scaled programme, breaks a sign against the size of its row or its column's cost) is
+//    settled by the long double engine, and its verdict stands only once proved: an optimum by its
+//    basis in long double, an infeasible end by Farkas multipliers; else it is solved again from
+//    the starting basis, and then under Bland's rule. The figures of a settled optimum are this
+//    arithmetic's at the settled basis where they pass the self-check, else the long double ones:
+//    rations ended 3.4 % dear at a basis whose reduced costs were clear of zero only by their
+//    rounding, "infeasible" or at the cap beside an optimum, an optimum missed an equality row of
+//    coefficients near 5e-6 by 6.7e-6 of its size, a compound feed of one unit "unbounded" where
+//    none could be mixed, and a warm-started settle called rows of coefficients near 1e-12
+//    infeasible that the starting basis solved.
 // The entering and leaving scans keep the lowest position on ties, the rule of AMAX and AMIN.
 //
-// No exception leaves the engine. It polls for Stop at the start of every iteration.
+// No exception leaves the engine. It polls for Stop at the start of every iteration, and between the
+// exchanges of a phase switch.
 #pragma once
 
 #include <cmath>
@@ -155,9 +160,16 @@ class SimplexEngine {
   SimplexResult optimum_here();
   // The result of the given end at the current basis (its values as an unsolved point).
   SimplexResult conclude(SimplexStatus status) const { return make_result(status); }
+  // Whether the given basis proves the programme infeasible in this engine's arithmetic: multipliers
+  // y that no column can follow (y·a_j <= 0 for every column but the artificial ones, within
+  // doubt_value of the terms) and that the limits follow clearly (y·b above doubt_value of the
+  // limits' own terms). Farkas's lemma then leaves no x >= 0 that meets every row.
+  bool infeasibility_certain(const std::vector<std::size_t>& basis);
 
  private:
   enum class End { None, Optimal, Infeasible, Unbounded };
+
+  SimplexResult iterate(const SimplexControl& control) noexcept;  // solve() with its control installed
 
   // Set-up of the standard form and the unit starting basis.
   bool build_columns(const LpProblem& lp);
@@ -172,6 +184,11 @@ class SimplexEngine {
 
   // One iteration, in the order the driver calls them.
   bool DOCOUNT(const SimplexControl& control);
+  // Stop asked for during a step that runs long without passing the iteration loop's poll; the loop
+  // then ends as stopped.
+  bool stop_heard_within();
+  const SimplexControl* control_ = nullptr;
+  bool stop_heard_ = false;
   void CALC_SPROD();    // pricing: multipliers, candidate columns, reduced costs
   void price_all();     // every multiplier and reduced cost afresh
   void price_changes(); // only those the last exchange can have changed
@@ -213,6 +230,14 @@ class SimplexEngine {
   bool repair_singular_basis();  // phase 1: dependent caller columns leave for unit columns
   void assemble_inverse();      // B^-1 from the block's inverse and the unit columns
   void recompute_basic_values();
+  // A proof judges every value as computed: cleaned to 0.0, a row of limit 7.6e-16 left short by
+  // all of it passed for met.
+  bool keep_tiny_values_ = false;
+  QuantityRule value_rule() const {
+    return keep_tiny_values_ ? QuantityRule{tol_.basic_value.rounding, false} : tol_.basic_value;
+  }
+  void round_fresh_inverse();  // the fresh inverse rounded as the updates round, its bits marked
+  bool factorise_here();       // a fresh inverse and values of the current basis, nothing repaired
   void refine_basic_values();  // the optimum's values corrected by their residual
   void mark_row(std::size_t row);  // ABINV_bits_ of one row from its entries
   void mark_columns();             // column_bits_of_ from ABINV_bits_
@@ -244,7 +269,9 @@ class SimplexEngine {
   std::vector<Real> row_sign_;        // -1.0 where the caller's row was turned round
   std::vector<LpRowKind> row_kind_;     // each row's kind after turning
   std::vector<Real> rhs_;             // right-hand sides after turning
-  std::vector<Real> row_scale_;       // per row: the larger of its limit and coefficients, at most 1
+  // Per row: the scale of its rounding noise, the larger of its limit and coefficients, at most 1 (not
+  // its size: the noise of a 10-decimal sum does not shrink with the row).
+  std::vector<Real> row_noise_scale_;
   // The powers of two the programme was scaled by (all 1 unless the set scales): x_j = x'_j·column_factor_,
   // b_i = b'_i / row_factor_, c_j = c'_j / (cost_factor_·column_factor_).
   std::vector<Real> row_factor_;
@@ -332,13 +359,6 @@ class SimplexEngine {
   bool repaired_ = false;  // the last fresh inverse repaired a singular basis into a new one
   std::uint64_t repaired_basis_ = 0;  // the basis the last repair gave
   Real cycle_sum_ = 0.0;
-  // How far (as a share) fresh values may put a circle's phase-1 objective from the one it had and
-  // still be the same circle's, and the multiple of a row's noise that is clearly no rounding.
-  static constexpr double kCycleUnchanged = 1e-2;
-  static constexpr double kClearlyInfeasible = 100.0;
-  // Phase 2 hands a broken limit back to phase 1 at most this often; past it the check at the end
-  // reports the break.
-  static constexpr int kPhase1Returns = 3;
   int returns_to_phase1_ = 0;                // an optimum breaking a row was taken on once already
   std::optional<SimplexBreach> broken_;
   // The bases met so far, by a key that XORs one random word per basic column, in an open-addressing
@@ -355,6 +375,7 @@ class SimplexEngine {
   std::size_t degenerate_run_ = 0;
   std::size_t degenerate_run_limit_ = 0;
   std::size_t iteration_cap_ = 0;
+  std::size_t exchange_budget_ = 0;  // passes after which the iterations end in doubt (0: none)
   std::size_t exchanges_since_rebuild_ = 0;
 
   // Work space of the rebuild, sized once: the basis positions of caller columns, the rows no unit
@@ -374,11 +395,15 @@ using SettleEngine = SimplexEngine<long double>;
 extern template class SimplexEngine<double>;
 extern template class SimplexEngine<long double>;
 
+// Whether Stop was asked for, by the progress window or the callback.
+bool stop_asked(const SimplexControl& control);
+
 // One solve in one call; a numerical failure is solved once more from the start with the lowest
 // improving column entering throughout, and its optimum, if it has one, is the answer. An end still
-// in doubt (see above) is settled by the SettleEngine under the variant's settling set, and the
-// rounded iterations go on from the basis settled there, so that the figures are still those of the
-// rounded arithmetic. Every loop of it polls the control.
+// in doubt (see above) is settled by the SettleEngine under the variant's settling set. Every
+// optimum handed back passes check_optimal at the set's figure_check share, and its rows hold within
+// doubt_value of their size, wherever the settle proved its verdict. Every loop of it polls the
+// control, and so does every step between them.
 SimplexResult solve_lp(const LpProblem& lp, const SimplexTolerances& tolerances,
                        const SimplexControl& control = {}) noexcept;
 
