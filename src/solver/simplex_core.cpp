@@ -1749,6 +1749,15 @@ class Settler {
     std::vector<std::size_t> optimum_basis;
     std::optional<SimplexStatus> other_end;
     bool every_optimum_broke = true;  // every attempt ended at an optimum whose values break a row
+    std::optional<SimplexStatus> first_verdict;  // the first unproved optimum or infeasible end
+    double first_cost = 0.0;
+    bool first_in_long_double = false;
+    auto same_verdict = [&](SimplexStatus verdict, const SimplexResult& settled) {
+      if (settled.status != verdict) return false;
+      if (!settled.optimal()) return true;
+      const double cost = settled.solution->objective;
+      return !(std::fabs(cost - first_cost) > tolerances_.agree_cost_share * std::max(1.0, std::fabs(cost)));
+    };
     for (const SettleStart start : kSettleStarts) {
       if (stop_asked(control_)) return stopped();
       std::vector<std::size_t> basis;
@@ -1761,12 +1770,27 @@ class Settler {
       if (stop_asked(control_)) return stopped();
       if (settled.optimal()) {
         if (judge_.doubt_at(basis) == Doubt::None) return figures_at(basis, std::move(settled), result);
-        if (!optimum) {
+      } else if (settled.status == SimplexStatus::Infeasible) {
+        if (!feasible && judge_.infeasibility_certain(basis)) return infeasible(result);
+      }
+      // A verdict no proof settles stands on the edge of the programme's limits (thin: either
+      // verdict is right there). Two starts that reach it, one of them in long double, decide it;
+      // the other starts would only cost a thousand exchanges more to say the same.
+      if (first_verdict && same_verdict(*first_verdict, settled) && (first_in_long_double || !quick)) {
+        if (settled.optimal()) return figures_at(basis, std::move(settled), result);
+        if (!feasible) return infeasible(result);
+      }
+      if (!first_verdict && (settled.optimal() || settled.status == SimplexStatus::Infeasible)) {
+        first_verdict = settled.status;
+        first_cost = settled.optimal() ? settled.solution->objective : 0.0;
+        first_in_long_double = !quick;
+      }
+      if (settled.optimal()) {
+        if (!optimum || !quick) {
           optimum = std::move(settled);
           optimum_basis = basis;
         }
       } else if (settled.status == SimplexStatus::Infeasible) {
-        if (!feasible && judge_.infeasibility_certain(basis)) return infeasible(result);
         if (!other_end) other_end = settled.status;
       } else if (settled.status == SimplexStatus::Unbounded && !other_end) {
         other_end = settled.status;

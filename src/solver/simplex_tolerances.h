@@ -142,6 +142,8 @@ struct SimplexTolerances {
   // An optimum of the rounded iterations whose cost is the settled one's within this share stands
   // with its own figures: a degenerate vertex has many bases.
   double settled_cost_share;
+  // Two settling starts whose unproved optima cost the same within this share agree.
+  double agree_cost_share;
 
   // The engine's fixed rules of thumb, each a number a programme once needed:
   // how far (a share) fresh values may put a circle's phase-1 objective from the one it had and
@@ -201,6 +203,7 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .doubt_inverse = 1e10,
     .figure_check = 1e-6,
     .settled_cost_share = 1e-9,
+    .agree_cost_share = 1e-7,
     .cycle_unchanged = 1e-2,
     .clearly_infeasible = 100.0,
     .phase1_returns = 3,
@@ -245,6 +248,7 @@ inline constexpr SimplexTolerances rounded_variant(QuantityRule multiplier, Quan
       .doubt_inverse = 1e10,
       .figure_check = 1e-6,
       .settled_cost_share = 1e-9,
+      .agree_cost_share = 1e-7,
       .cycle_unchanged = 1e-2,
       .clearly_infeasible = 100.0,
       .phase1_returns = 3,
