@@ -37,13 +37,20 @@ inline int whole_shift(double v) {
   return std::max(0, 53 - e);
 }
 
-inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, double move = 0.0) {
-  glp_prob* p = glp_create_prob();
-  glp_set_obj_dir(p, GLP_MIN);
+// How far a solve may go, for the sweeps that referee thousands of programmes. From GLPK's first
+// basis the exact simplex took 23 s on a badly scaled programme of 150 rows and over a minute on one
+// of 600; `warm` starts it from the floating-point simplex's last basis instead, from which it needed
+// 0.05 s and 1 s (the verdict is the exact simplex's either way, only its path is shorter).
+// `seconds` caps each run of either simplex (0: no cap); a run cut short ends GLP_UNDEF.
+struct GlpkLimits {
+  bool warm = false;
+  double seconds = 0.0;
+};
+
+inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, double move = 0.0,
+                                   const GlpkLimits& limits = {}) {
   const int rows = static_cast<int>(lp.num_rows());
   const int cols = static_cast<int>(lp.num_columns);
-  if (rows > 0) glp_add_rows(p, rows);
-  if (cols > 0) glp_add_cols(p, cols);
   std::vector<bool> pinned(rows, false);
   for (int i = 0; move < 0.0 && i < rows; ++i) {
     for (int k = i + 1; k < rows; ++k) {
@@ -99,26 +106,36 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
     }
     cost_shift = std::min(cost_shift, most);
   }
-  for (int i = 0; i < rows; ++i) {
-    glp_set_row_bnds(p, i + 1, type[i], std::ldexp(lower[i], row_shift[i]), std::ldexp(upper[i], row_shift[i]));
-  }
-  for (int j = 0; j < cols; ++j) {
-    glp_set_col_bnds(p, j + 1, GLP_LO, 0.0, 0.0);
-    glp_set_obj_coef(p, j + 1, std::ldexp(lp.cost[j], cost_shift));
-  }
-  std::vector<int> ia{0};
-  std::vector<int> ja{0};
-  std::vector<double> ar{0.0};
-  for (int i = 0; i < rows; ++i) {
+  // A problem object of the programme with each row and the costs shifted as given.
+  auto load = [&](const std::vector<int>& shift_of_row, int shift_of_cost) {
+    glp_prob* q = glp_create_prob();
+    glp_set_obj_dir(q, GLP_MIN);
+    if (rows > 0) glp_add_rows(q, rows);
+    if (cols > 0) glp_add_cols(q, cols);
+    for (int i = 0; i < rows; ++i) {
+      const int shift = shift_of_row[i];
+      glp_set_row_bnds(q, i + 1, type[i], std::ldexp(lower[i], shift), std::ldexp(upper[i], shift));
+    }
     for (int j = 0; j < cols; ++j) {
-      if (lp.at(i, j) != 0.0) {
-        ia.push_back(i + 1);
-        ja.push_back(j + 1);
-        ar.push_back(std::ldexp(lp.at(i, j), row_shift[i]));
+      glp_set_col_bnds(q, j + 1, GLP_LO, 0.0, 0.0);
+      glp_set_obj_coef(q, j + 1, std::ldexp(lp.cost[j], shift_of_cost));
+    }
+    std::vector<int> ia{0};
+    std::vector<int> ja{0};
+    std::vector<double> ar{0.0};
+    for (int i = 0; i < rows; ++i) {
+      for (int j = 0; j < cols; ++j) {
+        if (lp.at(i, j) != 0.0) {
+          ia.push_back(i + 1);
+          ja.push_back(j + 1);
+          ar.push_back(std::ldexp(lp.at(i, j), shift_of_row[i]));
+        }
       }
     }
-  }
-  glp_load_matrix(p, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    glp_load_matrix(q, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    return q;
+  };
+  glp_prob* p = load(row_shift, cost_shift);
   glp_smcp parm;
   glp_init_smcp(&parm);
   parm.presolve = GLP_OFF;
@@ -127,13 +144,33 @@ inline GlpkOutcome solve_with_glpk(const LpProblem& lp, bool exact = false, doub
   // 9676): past this many iterations it gives up, and the outcome is GLP_UNDEF. No programme of the
   // tests' sizes needs a fraction of it.
   parm.it_lim = 50000;
+  const int time_cap = limits.seconds > 0.0 ? static_cast<int>(std::ceil(limits.seconds * 1000.0)) : 0;
+  if (time_cap > 0) parm.tm_lim = time_cap;
   GlpkOutcome out;
   int rc = 0;
   if (exact) {
     glp_smcp exact_parm;
     glp_init_smcp(&exact_parm);
     exact_parm.msg_lev = GLP_MSG_OFF;
+    if (time_cap > 0) exact_parm.tm_lim = time_cap;
+    // The floating-point run goes on the programme as it is, scaled by GLPK (on the shifted rows,
+    // whose numbers reach 2^100, it gave up at once); only its basis crosses over. A basis the exact
+    // simplex refuses sends it back to the first basis, as a cold run starts.
+    if (limits.warm) {
+      glp_prob* q = load(std::vector<int>(rows, 0), 0);
+      const int talk = glp_term_out(GLP_OFF);  // the scaling reports on the terminal whatever msg_lev says
+      glp_scale_prob(q, GLP_SF_AUTO);
+      glp_term_out(talk);
+      glp_simplex(q, &parm);
+      for (int i = 1; i <= rows; ++i) glp_set_row_stat(p, i, glp_get_row_stat(q, i));
+      for (int j = 1; j <= cols; ++j) glp_set_col_stat(p, j, glp_get_col_stat(q, j));
+      glp_delete_prob(q);
+    }
     rc = glp_exact(p, &exact_parm);
+    if (limits.warm && (rc == GLP_EBADB || rc == GLP_ESING)) {
+      glp_std_basis(p);
+      rc = glp_exact(p, &exact_parm);
+    }
   } else {
     rc = glp_simplex(p, &parm);
   }
