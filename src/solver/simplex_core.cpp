@@ -127,9 +127,12 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
       is_artificial_[column] = 1;
       ACOSTS[column] = kArtificialCost;
     }
-    if (tol_.surplus_start && kind[i] == LpRowKind::Lower && rhs_[i] == 0.0) ABASIS[i] = surplus_of_row_[i];
   }
   scale_programme();
+  perturb_limits();
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (tol_.surplus_start && kind[i] == LpRowKind::Lower && rhs_[i] <= 0.0) ABASIS[i] = surplus_of_row_[i];
+  }
   // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
   // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
   row_noise_scale_.assign(m_, 0.0);
@@ -180,7 +183,7 @@ void SimplexEngine<Real>::build_starting_basis() {
   for (std::size_t i = 0; i < m_; ++i) {
     basis_position_[ABASIS[i]] = static_cast<long>(i);
     ACB[i] = ACOSTS[ABASIS[i]];
-    AXB[i] = ABASIS[i] == artificial_of_row_[i] ? rhs_[i] : Real{0};
+    AXB[i] = ABASIS[i] == artificial_of_row_[i] ? rhs_[i] : -rhs_[i] + Real{0};
   }
   // Every work array is sized here: the iterations allocate nothing.
   API.assign(m_, 0.0);
@@ -307,6 +310,21 @@ void SimplexEngine<Real>::scale_programme() {
   for (std::size_t j = 0; j < n_; ++j) largest_cost = std::max(largest_cost, std::fabs(APRICES[j]));
   if (largest_cost > 0) cost_factor_ = power_of_two(1 / largest_cost);
   for (std::size_t j = 0; j < n_; ++j) APRICES[j] *= cost_factor_;
+}
+
+// Every inequality's limit moved outward by a small share of itself (at least of 1, on the scaled
+// programme), a different share for each row: the vertices where many rows meet at once split
+// apart, and the exchanges that moved nothing move a little. A programme with every feed, nutrient
+// and ratio at both limits went 700 exchanges at one infeasibility, and its stall rule ended it.
+template <typename Real>
+void SimplexEngine<Real>::perturb_limits() {
+  if (!(tol_.limit_perturbation > 0)) return;
+  for (std::size_t i = 0; i < m_; ++i) {
+    if (row_kind_[i] == LpRowKind::Fixed) continue;
+    const Real share = Real(column_key(i) >> 11) * Real(0x1p-53);  // in [0, 1), fixed per row
+    const Real move = Real(tol_.limit_perturbation) * (1 + share) * std::max(Real{1}, std::fabs(rhs_[i]));
+    rhs_[i] += row_kind_[i] == LpRowKind::Upper ? move : -move;
+  }
 }
 
 // ---- the iteration steps -------------------------------------------------------------------------
@@ -1699,7 +1717,11 @@ bool figures_hold(const LpProblem& lp, const SimplexResult& result, const Simple
 // How a settling attempt starts: from the basis the rounded iterations ended at, from the starting
 // basis, or from the starting basis with the lowest improving column entering throughout (Bland's
 // rule, which cannot cycle); the first two in double first, a fifth of the time of long double, and
-// then in long double. Every verdict is proved in long double whatever found it.
+// then in long double. The double ones solve the programme with its limits moved apart first
+// (limit_perturbation), then the programme itself from the basis found there: on programmes with
+// every limit both ways, hundreds of exchanges in a row moved nothing, and the stall rule ended
+// every start; perturbed, the same programme needs one exchange after its first solve. Every
+// verdict is proved in long double whatever found it.
 enum class SettleStart { QuickWarm, QuickCold, Warm, Cold, Lowest };
 constexpr SettleStart kSettleStarts[] = {SettleStart::QuickWarm, SettleStart::QuickCold, SettleStart::Warm,
                                          SettleStart::Cold, SettleStart::Lowest};
@@ -1748,7 +1770,10 @@ class Settler {
     std::optional<SimplexResult> optimum;
     std::vector<std::size_t> optimum_basis;
     std::optional<SimplexStatus> other_end;
-    bool every_optimum_broke = true;  // every attempt ended at an optimum whose values break a row
+    // Whether some start ended at an optimum whose values break a row, and whether any reached a
+    // verdict (an optimum, an infeasible or an unbounded end).
+    bool some_optimum_broke = false;
+    bool some_verdict = false;
     std::optional<SimplexStatus> first_verdict;  // the first unproved optimum or infeasible end
     double first_cost = 0.0;
     bool first_in_long_double = false;
@@ -1766,7 +1791,9 @@ class Settler {
                                     : attempt<SettleEngine>(start, rounded_basis, basis);
       iterations_ += settled.iterations;
       if (settled.status == SimplexStatus::Stopped) return ended(std::move(settled));
-      every_optimum_broke &= settled.status == SimplexStatus::NumericalFailure;
+      some_optimum_broke |= settled.status == SimplexStatus::NumericalFailure;
+      some_verdict |= settled.optimal() || settled.status == SimplexStatus::Infeasible ||
+                      settled.status == SimplexStatus::Unbounded;
       if (stop_asked(control_)) return stopped();
       if (settled.optimal()) {
         if (judge_.doubt_at(basis) == Doubt::None) return figures_at(basis, std::move(settled), result);
@@ -1811,10 +1838,11 @@ class Settler {
       }
       if (other_end != SimplexStatus::Infeasible) return ended(std::move(result));
     }
-    // Every start ended at a basis whose best values still break a row by more than the doubt share
-    // of its size: a limit of 6e-13 beside coefficients of 1e3 on feeds a total of 0 holds at 0.0.
-    // No ration meets that row, and the rounded "optimum" at 0.0 was no answer.
-    if (other_end == SimplexStatus::Infeasible || every_optimum_broke) return infeasible(result);
+    // No start reached a verdict, and some ended at a basis whose best values still break a row by
+    // more than the doubt share of its size: a limit of 6e-13 beside coefficients of 1e3 on feeds a
+    // total of 0 holds at 0.0. No ration meets that row, and the rounded "optimum" at 0.0 was no
+    // answer.
+    if (other_end == SimplexStatus::Infeasible || (!some_verdict && some_optimum_broke)) return infeasible(result);
     if (other_end == SimplexStatus::Unbounded) return ended(core_.conclude(SimplexStatus::Unbounded));
     return ended(std::move(result));
   }
@@ -1825,12 +1853,28 @@ class Settler {
   template <typename Engine>
   SimplexResult attempt(SettleStart start, const std::vector<std::size_t>& rounded_basis,
                         std::vector<std::size_t>& basis) {
+    const bool warm = start == SettleStart::QuickWarm || start == SettleStart::Warm;
+    const bool quick = start == SettleStart::QuickWarm || start == SettleStart::QuickCold;
+    std::vector<std::size_t> from = warm ? rounded_basis : std::vector<std::size_t>{};
+    std::size_t iterations = 0;
+    if (quick) {
+      SimplexTolerances apart = wide_tolerances_;
+      apart.limit_perturbation = wide_tolerances_.quick_perturbation;
+      Engine perturbed(lp_, apart);
+      if (stop_asked(control_)) return stopped();
+      if (warm && !perturbed.warm_start(from)) return perturbed.conclude(SimplexStatus::Failed);
+      const SimplexResult first = perturbed.solve(control_);
+      if (first.status == SimplexStatus::Stopped) return first;
+      iterations = first.iterations;
+      from = perturbed.basis();
+      if (stop_asked(control_)) return stopped();
+    }
     Engine engine(lp_, wide_tolerances_);
     if (stop_asked(control_)) return stopped();
-    const bool warm = start == SettleStart::QuickWarm || start == SettleStart::Warm;
-    if (warm && !engine.warm_start(rounded_basis)) return engine.conclude(SimplexStatus::Failed);
+    if (!from.empty() && !engine.warm_start(from)) return engine.conclude(SimplexStatus::Failed);
     if (start == SettleStart::Lowest) engine.choose_lowest_column_first();
     SimplexResult result = engine.solve(control_);
+    result.iterations += iterations;
     basis = engine.basis();
     return result;
   }

@@ -174,6 +174,7 @@ class SimplexEngine {
   // Set-up of the standard form and the unit starting basis.
   bool build_columns(const LpProblem& lp);
   void scale_programme();  // powers of two by rows, columns and costs (sets that scale)
+  void perturb_limits();   // inequality limits moved outward (sets that perturb)
   void build_starting_basis();
   // The given basis in place of the current one, every guard of the iterations as at their start and
   // every artificial column as built.

@@ -122,6 +122,12 @@ struct SimplexTolerances {
   // own x >= 0, a ratio): feasible as it stands, where an artificial at zero costs phase 1 a
   // degenerate exchange each.
   bool surplus_start;
+  // Every inequality's limit moved outward by this share of itself (at least of 1 on the scaled
+  // programme), times a factor between 1 and 2 fixed per row (0: none). Only a start of the settling
+  // step solves such a programme, for a basis the exact one starts from.
+  double limit_perturbation;
+  // The perturbation of the settling step's first two starts (settling sets only).
+  double quick_perturbation;
   // The settling step's own set (nullptr: none). An end of these iterations in doubt is solved once
   // more under it, and so are optima whose basis, recomputed under it, breaks a sign:
   const SimplexTolerances* settle;
@@ -193,6 +199,8 @@ inline constexpr SimplexTolerances kSettleTolerances{
     .feasible_ends_phase1 = true,
     .scaling_passes = 4,
     .surplus_start = true,
+    .limit_perturbation = 0.0,
+    .quick_perturbation = 1e-6,
     .settle = nullptr,
     // A row broken by more than 1e-9 of its size is broken: at 1e-6, optima that exact arithmetic
     // finds infeasible, or dearer, stood. A reduced cost of -1e-8 of its column's cost moves the
@@ -242,6 +250,8 @@ inline constexpr SimplexTolerances rounded_variant(QuantityRule multiplier, Quan
       .feasible_ends_phase1 = false,
       .scaling_passes = 0,
       .surplus_start = false,
+      .limit_perturbation = 0.0,
+      .quick_perturbation = 0.0,
       .settle = &kSettleTolerances,
       .doubt_value = 1e-9,
       .doubt_reduced_cost = 1e-8,
