@@ -31,6 +31,15 @@ std::uint64_t problem_count() {
 
 // How far a reported optimum may stand off a row: 1e-7 of the row's size, as the core checks itself.
 constexpr double kRowAgree = 1e-7;
+// Every optimum handed back passes the optimum's self-check: its rows within kRowAgree of their
+// size, and its prices (signs, complementary slackness, equal objectives) within 1e-6.
+constexpr double kOptimumCheck = 1e-6;
+SimplexCheckReport check_the_optimum(const LpProblem& lp, const SimplexSolution& solution) {
+  SimplexCheckReport report = check_primal_feasible(lp, solution.x, kRowAgree);
+  const SimplexCheckReport prices = check_optimal(lp, solution, kOptimumCheck);
+  report.faults.insert(report.faults.end(), prices.faults.begin(), prices.faults.end());
+  return report;
+}
 
 class SimplexTightAgainstGlpk : public ::testing::TestWithParam<TightRow> {};
 
@@ -63,7 +72,7 @@ TEST_P(SimplexTightAgainstGlpk, StatusAndCostAgreeWithTheExactPeer) {
       }
     }
     if (ours.optimal()) {
-      const SimplexCheckReport check = check_primal_feasible(lp, ours.solution->x, kRowAgree);
+      const SimplexCheckReport check = check_the_optimum(lp, *ours.solution);
       if (!check.ok()) failures.push_back("seed " + std::to_string(seed) + ": the optimum breaks " + check.text());
     }
     optimal += ours.optimal() ? 1 : 0;
@@ -163,7 +172,7 @@ TEST(SimplexBoundaryRations, OptimaMeetTheirRowsAndAgreeWithExactArithmetic) {
       << (o.ours.optimal() ? o.ours.solution->objective : 0.0) << ", GLPK " << o.referee.status << " "
       << o.referee.objective << (o.refereed ? " (exact)" : "") << (o.thin ? " (thin)" : "");
     if (o.ours.optimal()) {
-      const SimplexCheckReport check = check_primal_feasible(lp, o.ours.solution->x, kRowAgree);
+      const SimplexCheckReport check = check_the_optimum(lp, *o.ours.solution);
       // Within 1e-6 of the exact cost always; 1e-7 counts as agreement. A thin ration may be
       // infeasible by less than its limits' rounding: its optimum need only meet its rows.
       const bool near = o.thin || (glpk_end(o.referee.status) == SimplexStatus::Optimal &&
@@ -204,7 +213,7 @@ TEST_P(SimplexBoundaryKnownCases, EndAsExactArithmeticDoes) {
   ASSERT_EQ(ours.status, glpk_end(exact.status)) << "after " << ours.iterations << " iterations";
   if (ours.optimal()) {
     EXPECT_NEAR(ours.solution->objective, exact.objective, 1e-7 * std::max(1.0, exact.objective));
-    const SimplexCheckReport check = check_primal_feasible(lp, ours.solution->x, kRowAgree);
+    const SimplexCheckReport check = check_the_optimum(lp, *ours.solution);
     EXPECT_TRUE(check.ok()) << check.text();
   }
 }
@@ -291,7 +300,7 @@ TEST_P(SimplexEdgeProblems, EndAsExactArithmeticDoes) {
       << o.referee.objective << (o.refereed ? " (exact)" : "");
     if (!o.agrees && !o.thin) faults.push_back(f.str());
     if (o.ours.optimal()) {
-      const SimplexCheckReport check = check_primal_feasible(programme.lp, o.ours.solution->x, kRowAgree);
+      const SimplexCheckReport check = check_the_optimum(programme.lp, *o.ours.solution);
       if (!check.ok()) faults.push_back(f.str() + " breaks " + check.text());
     }
   }
