@@ -7,9 +7,11 @@
 // (solve_lp: the iterations and any settling in wider arithmetic), each the fastest of up to three
 // runs, and the longest stretch of the whole solve without a Stop poll (its start and its end count
 // as polls: a Stop pressed before the first or after the last one is heard no sooner). Per family it
-// reports, as counters and on standard error, the worst whole / (2 x rounded + 50 ms), the slowest
-// whole solve and the longest stretch without a poll; the targets are at most 1, under 0.25 s and
-// under 50 ms. Problems that miss one are named on standard error.
+// reports, as counters and on standard error, the optima whose figures fail the optimum's self-check
+// (rows within 1e-7 of their size, prices within 1e-6), the slowest whole solve and the longest
+// stretch without a poll; the targets are none, under 0.25 s and under 50 ms. Problems that miss one
+// are named on standard error. The worst whole / (2 x rounded + 50 ms) is reported beside them: the
+// rounded iterations' budget now hands long walks to the settling step, so it is no target.
 //
 // Run by hand on one core, never as a timed test: taskset -c N build/bench/bench/full_size_solve_bench.
 // ZELK_FULL_SIZE_PROBLEMS sets the problems per generated family (30), ZELK_FULL_SIZE_FIRST the
@@ -34,6 +36,7 @@
 #include "platform/dbf/dbf_table.h"
 #include "solver/ration_optimizer.h"
 #include "solver/ration_optimizer_state.h"
+#include "solver/simplex_check.h"
 #include "solver/simplex_core.h"
 #include "solver/tight_problem_fixture.h"
 
@@ -129,6 +132,7 @@ Figures measure(const LpProblem& lp, const SimplexTolerances& tolerances) {
 
 struct FamilyReport {
   double problems = 0, optimal = 0, infeasible = 0, other = 0, settled = 0, most_rows = 0, most_columns = 0;
+  double self_check_fails = 0;  // optima whose figures fail the optimum's self-check
   double worst_ratio = 0, slowest = 0, longest_gap = 0;
   std::string worst_ratio_at, slowest_at, longest_gap_at;
   std::vector<std::string> misses;
@@ -141,6 +145,9 @@ struct FamilyReport {
     infeasible += f.result.status == SimplexStatus::Infeasible ? 1 : 0;
     other += f.result.optimal() || f.result.status == SimplexStatus::Infeasible ? 0 : 1;
     settled += f.result.settled ? 1 : 0;
+    const bool fails = f.result.optimal() && !(check_primal_feasible(lp, f.result.solution->x, 1e-7).ok() &&
+                                               check_optimal(lp, *f.result.solution, 1e-6).ok());
+    self_check_fails += fails ? 1 : 0;
     if (f.ratio() > worst_ratio) {
       worst_ratio = f.ratio();
       worst_ratio_at = label;
@@ -153,9 +160,10 @@ struct FamilyReport {
       longest_gap = f.longest_gap;
       longest_gap_at = label;
     }
-    if (f.ratio() > 1.0 || f.whole >= kSlowest || f.longest_gap >= kLongestGap) {
+    if (fails || f.whole >= kSlowest || f.longest_gap >= kLongestGap) {
       std::ostringstream m;
       m << label << ": status " << static_cast<int>(f.result.status) << (f.result.settled ? " settled" : "")
+        << (fails ? " (fails the optimum's self-check)" : "")
         << ", rounded " << f.rounded * 1e3 << " ms (status " << static_cast<int>(f.rounded_end) << " after "
         << f.rounded_iterations << " iterations), whole " << f.whole * 1e3 << " ms, ratio " << f.ratio()
         << ", longest gap " << f.longest_gap * 1e3 << " ms";
@@ -166,7 +174,8 @@ struct FamilyReport {
   void publish(benchmark::State& state, const std::string& family) const {
     for (std::size_t k = 0; k < misses.size() && k < 20; ++k) std::cerr << "  " << misses[k] << "\n";
     std::cerr << family << ": " << problems << " problems (optimal " << optimal << ", infeasible " << infeasible
-              << ", other " << other << ", settled " << settled << "), worst whole / (2 x rounded + 50 ms) "
+              << ", other " << other << ", settled " << settled << ", failing the self-check " << self_check_fails
+              << "), worst whole / (2 x rounded + 50 ms) "
               << worst_ratio << " (" << worst_ratio_at << "), slowest whole solve " << slowest * 1e3 << " ms ("
               << slowest_at << "), longest stretch without a Stop poll " << longest_gap * 1e3 << " ms ("
               << longest_gap_at << "), " << misses.size() << " missing a target\n";
@@ -177,6 +186,7 @@ struct FamilyReport {
     state.counters["infeasible"] = infeasible;
     state.counters["other"] = other;
     state.counters["settled"] = settled;
+    state.counters["self_check_fails"] = self_check_fails;
     state.counters["worst_ratio"] = worst_ratio;
     state.counters["slowest_s"] = slowest;
     state.counters["longest_gap_s"] = longest_gap;

@@ -3,7 +3,8 @@
 // and by GLPK, refereed by GLPK's exact simplex wherever the two differ. The counters say how many
 // agree, apart from thin ones (feasible or not by less than their limits' rounding, counted apart);
 // an optimum that breaks a row, or is wrong, fails the run, and so does an end without a verdict
-// (a numerical failure, the iteration cap) where exact arithmetic gives one; the faults are listed
+// (a numerical failure, the iteration cap) where exact arithmetic gives one, and so does an optimum
+// whose figures fail the optimum's self-check (prices included); the faults are listed
 // on standard error. Beside the verdicts it counts the optima that were settled in wider arithmetic
 // (each costs a second solve, so their share is the price of the check's rigour to every user) and
 // names the slowest whole solve. ZELK_BOUNDARY_RATIONS sets the last seed, ZELK_BOUNDARY_FIRST the
@@ -41,6 +42,7 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   double compared = 0, optimal = 0, infeasible = 0, refereed = 0, thin = 0, disagreeing = 0, wrong_optima = 0;
   double no_verdict = 0;  // a numerical failure or the iteration cap where exact arithmetic decides
   double settled_optima = 0, slowest = 0;
+  double self_check_fails = 0;  // optima whose figures fail the optimum's self-check
   std::uint64_t slowest_seed = 0;
   std::vector<std::string> faults;
   for (auto _ : state) {
@@ -75,12 +77,16 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
                                        1e-6 * std::max(1.0, std::fabs(o.referee.objective)));
       wrong_optima += meets && near ? 0 : 1;
       if (!(meets && near)) faults.push_back(f.str() + (meets ? " wrong cost" : " breaks a row"));
+      const SimplexCheckReport prices = check_optimal(programme.lp, *o.ours.solution, 1e-6);
+      self_check_fails += prices.ok() ? 0 : 1;
+      if (!prices.ok()) faults.push_back(f.str() + " fails the optimum's self-check: " + prices.faults.front());
     }
   }
   for (std::size_t k = 0; k < faults.size() && k < 30; ++k) std::cerr << faults[k] << "\n";
   std::cerr << compared << " problems, optimal " << optimal << ", infeasible " << infeasible
             << ", refereed " << refereed << ", thin " << thin << ", disagreeing " << disagreeing << ", no verdict "
-            << no_verdict << ", wrong optima " << wrong_optima << ", optima re-solved " << settled_optima << " ("
+            << no_verdict << ", wrong optima " << wrong_optima << ", failing the self-check " << self_check_fails
+            << ", optima re-solved " << settled_optima << " ("
             << 100.0 * settled_optima / std::max(1.0, optimal) << " %), slowest solve " << slowest * 1e3
             << " ms (seed " << slowest_seed << ")\n";
   state.counters["problems"] = compared;
@@ -91,10 +97,12 @@ void run_check(benchmark::State& state, const SimplexTolerances& tolerances, Gen
   state.counters["thin"] = thin;
   state.counters["disagreeing"] = disagreeing;
   state.counters["wrong_optima"] = wrong_optima;
+  state.counters["self_check_fails"] = self_check_fails;
   state.counters["resolved_share"] = settled_optima / std::max(1.0, optimal);
   state.counters["slowest_s"] = slowest;
   if (wrong_optima > 0) state.SkipWithError("an optimum breaks a row or misses the exact cost");
   if (no_verdict > 0) state.SkipWithError("no verdict where exact arithmetic gives one");
+  if (self_check_fails > 0) state.SkipWithError("an optimum's figures fail the optimum's self-check");
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // figures their reports show depend on it. So the engine never writes a tolerance itself; it reads
 // the variant's row below, and each row names every number it uses.
 //
-// Each variant also names the set its settling step runs under: the same engine in long double on the
-// programme scaled by powers of two, nothing rounded, for the ends the rounded iterations leave in doubt.
+// Each variant also names the set its settling step runs under, for the ends the rounded iterations
+// leave in doubt: the same engine, nothing rounded, on the programme scaled by powers of two, in
+// double and then in long double, every verdict proved in long double before it stands.
 #pragma once
 
 #include <algorithm>
@@ -16,8 +17,8 @@
 namespace zelk {
 
 // A row's size: the larger of its limit's magnitude and its largest term's (coefficient times value)
-// at the values judged. Every share of a row in this file (a break, the noise of a value, the doubt
-// of a basis) is a share of this one size; it is the same on the programme as given and on the
+// at the values judged. Every share of a row in this file (a break, a figure's miss, the doubt of a
+// basis) is a share of this one size; it is the same on the programme as given and on the
 // programme scaled by powers of two, since both sides of a row scale alike and a column's factor
 // cancels in its terms. No floor: a row of coefficients near 1e-11 with a limit near 1e-9 broken by
 // 4e-10 is broken by 40 % of itself, however small that is beside a kilogram.
@@ -46,7 +47,7 @@ struct SimplexTolerances {
   double zero_tolerance;
   // Decimals of every rounding inside an iteration.
   int decimals;
-  // Two reals closer than this count as equal: ratio-test ties, the zero test of basic artificials.
+  // Two reals closer than this count as equal: ratio-test ties and steps that move nothing.
   double equal_tolerance;
 
   QuantityRule multiplier;      // simplex multipliers
@@ -166,10 +167,12 @@ struct SimplexTolerances {
 // The artificial column's phase-1 cost.
 inline constexpr double kArtificialCost = 1.0;
 
-// The settling step (every variant): long double on the scaled programme, nothing rounded, so that
-// the zero tests below are shares of each quantity's own size. Noise of long double (1e-19) grows
-// with the conditioning of a basis; 1e-13 leaves six digits for it. Warm-started from the basis the
-// rounded iterations ended at, it needs few exchanges: its cap is a tenth of theirs.
+// The settling step (every variant): the scaled programme, nothing rounded, so that the zero tests
+// below are shares of each quantity's own size; its first starts in double, on the programme with
+// its limits moved apart by quick_perturbation, its later ones and every proof in long double. Noise
+// of long double (1e-19) grows with the conditioning of a basis; 1e-13 leaves six digits for it.
+// Started from the basis the rounded iterations ended at, or from a lower row's surplus column where
+// its limit is 0.0, it needs few exchanges: its cap is a tenth of theirs.
 inline constexpr SimplexTolerances kSettleTolerances{
     .zero_tolerance = 1e-13,
     .decimals = 0,
