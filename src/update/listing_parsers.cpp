@@ -1,6 +1,7 @@
 #include "update/listing_parsers.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdlib>
 
@@ -60,19 +61,66 @@ struct LineSpan {
   std::size_t to = 0;
 };
 
-LineSpan line_at(std::string_view page, std::size_t at, bool breaks) {
-  constexpr auto npos = std::string_view::npos;
-  constexpr std::string_view kBreak = "<BR>";
-  LineSpan span;
-  if (const auto lf = page.rfind('\n', at); lf != npos) span.from = lf + 1;
-  std::size_t end = page.find('\n', at);
-  if (breaks) {
-    if (const auto br = page.rfind(kBreak, at); br != npos) span.from = std::max(span.from, br + kBreak.size());
-    end = std::min(end, page.find(kBreak, at));
+// The marks of one kind (a line feed, "<BR>", a quote) around places asked in rising order. Each mark
+// is found once, so a page costs one pass however many places of a name it holds: searching back and
+// forth from every place would cost a one-line page its whole length at each of them.
+class MarkCursor {
+ public:
+  MarkCursor(std::string_view page, std::string_view mark) : page_(page), mark_(mark), next_(page.find(mark)) {}
+  // The last mark that starts at or before `at`; npos for none.
+  std::size_t last_up_to(std::size_t at) {
+    pass(at);
+    return next_ == at ? next_ : before_;
   }
-  span.to = std::max(span.from, std::min(end, page.size()));
-  return span;
-}
+  // The first mark that starts at or after `at`; npos for none.
+  std::size_t first_from(std::size_t at) {
+    pass(at);
+    return next_;
+  }
+
+ private:
+  void pass(std::size_t at) {
+    assert(at >= asked_ && "places are asked in rising order");
+    asked_ = at;
+    while (next_ != std::string_view::npos && next_ < at) {
+      before_ = next_;
+      next_ = page_.find(mark_, next_ + 1);
+    }
+  }
+
+  std::string_view page_;
+  std::string_view mark_;
+  std::size_t before_ = std::string_view::npos;
+  std::size_t next_;
+  std::size_t asked_ = 0;
+};
+
+// The lines of a page in capitals, for places asked in rising order.
+class PageLines {
+ public:
+  PageLines(std::string_view page, bool breaks) : page_(page), feeds_(page, "\n") {
+    if (breaks) breaks_.emplace(page, kBreak);
+  }
+
+  LineSpan at(std::size_t pos) {
+    constexpr auto npos = std::string_view::npos;
+    LineSpan span;
+    if (const auto lf = feeds_.last_up_to(pos); lf != npos) span.from = lf + 1;
+    std::size_t end = feeds_.first_from(pos);
+    if (breaks_) {
+      if (const auto br = breaks_->last_up_to(pos); br != npos) span.from = std::max(span.from, br + kBreak.size());
+      end = std::min(end, breaks_->first_from(pos));
+    }
+    span.to = std::max(span.from, std::min(end, page_.size()));
+    return span;
+  }
+
+ private:
+  static constexpr std::string_view kBreak = "<BR>";
+  std::string_view page_;
+  MarkCursor feeds_;
+  std::optional<MarkCursor> breaks_;
+};
 
 // A row read around a place of the name, and where the search for the name goes on.
 struct RowRead {
@@ -83,7 +131,7 @@ struct RowRead {
 // The row, among the places `file` stands in `page`, that names it whole: the name may also end an
 // earlier name ("old-<file>") or begin a longer one ("<file>.sig"). `read_row(at)` reads the row of the
 // place `at` and resumes the search past what it read, so that a row is read once however often the
-// name stands in it.
+// name stands in it; the places come in rising order, as the readers' mark cursors need.
 template <class ReadRow>
 std::vector<ListingRow> row_naming(std::string_view page, std::string_view file, ReadRow read_row) {
   for (auto at = page.find(file); at != std::string_view::npos;) {
@@ -247,9 +295,9 @@ std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerK
       if (upper_ascii(row.name) == f) return {row};
     return rows;
   }
-  const bool breaks = page.find("<BR>") != std::string::npos;
+  PageLines lines(page, page.find("<BR>") != std::string::npos);
   return row_naming(page, f, [&](std::size_t at) {
-    const LineSpan span = line_at(page, at, breaks);
+    const LineSpan span = lines.at(at);
     const std::string line = trim_text(std::string_view(page).substr(span.from, span.to - span.from));
     std::optional<ListingRow> row;
     if (kind.kind == "APACHE" || kind.kind == "LITESPEED") {
@@ -262,20 +310,29 @@ std::vector<ListingRow> FINDFILEINPAGE(std::string_view page_text, const ServerK
 }
 
 std::vector<ListingRow> FINDFILEINDIRECTORY(std::string_view page, std::string_view file) {
+  constexpr auto npos = std::string_view::npos;
   if (file.empty()) return {};
   // The name is looked for as the server wrote it, the anchor in any case; both texts are the same length.
   const std::string upper = upper_ascii(page);
-  const bool breaks = upper.find("<BR>") != std::string::npos;
+  PageLines lines(upper, upper.find("<BR>") != npos);
+  MarkCursor opening_quotes(upper, "\""), closing_quotes(upper, "\"");
   return row_naming(page, file, [&](std::size_t at) {
     // The link holding the name starts a few characters before it, on its line.
-    const LineSpan span = line_at(upper, at, breaks);
+    const LineSpan span = lines.at(at);
     const std::size_t from = std::max(span.from, at >= kLinkLookBack ? at - kLinkLookBack : 0);
     const auto anchor = std::string_view(upper).substr(from, span.to - from).find(kAnchor);
-    if (anchor == std::string_view::npos) return RowRead{std::nullopt, span.to + 1};
+    if (anchor == npos) return RowRead{std::nullopt, span.to + 1};
+    // A later place of the name that looks back no further than this anchor would read its row again.
+    const std::size_t resume = std::min(from + anchor + kLinkLookBack + 1, span.to + 1);
+    // Only a link that is the name gives the row, so the rest of a row is read for that link alone: on a
+    // one-line page, reading it at every link would cost the page's length at each. A quote is no blank,
+    // so quotes before the line's end stand before its trailing blanks too.
+    const std::size_t open = opening_quotes.first_from(from + anchor);
+    const std::size_t close = open < span.to ? closing_quotes.first_from(open + 1) : npos;
+    if (close >= span.to || page.substr(open + 1, close - open - 1) != file) return RowRead{std::nullopt, resume};
     std::string_view text = page.substr(from, span.to - from);
     text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
-    // A later place of the name that looks back no further than this anchor would read its row again.
-    return RowRead{GETFILE(text, anchor), std::min(from + anchor + kLinkLookBack + 1, span.to + 1)};
+    return RowRead{GETFILE(text, anchor), resume};
   });
 }
 

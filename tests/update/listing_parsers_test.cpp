@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/row_name.h"
+#include "update/long_listing_page.h"
 
 namespace zelk {
 namespace {
@@ -152,6 +153,33 @@ INSTANTIATE_TEST_SUITE_P(
         DirectoryCase{"CrLfLines", "<A HREF=\"a.gz\">a.gz</A> 12-JAN-2009 10:30  1.2M\r\n<A HREF=\"b.gz\">b.gz</A>\r\n",
                       "a.gz", "a.gz 1.2M 2009-01-12 10:30:00"}),
     test::RowName());
+
+// A page from a server costs a pass or two over it, however it is laid out. Pages without a line feed
+// (rows parted by blanks or by <BR>), or with one <BR> above rows on lines of their own, once cost their
+// whole length at every row that names a longer file holding the asked name: minutes for a few
+// megabytes. A page of one line is one row to FINDFILEINPAGE (its first link), so it finds none there.
+struct LongPageCase {
+  const char* name;
+  const char* head;
+  const char* separator;
+  bool page_row;  // FINDFILEINPAGE finds the asked row: it is a line of its own
+};
+void PrintTo(const LongPageCase& c, std::ostream* os) { *os << c.name; }
+class LongPage : public ::testing::TestWithParam<LongPageCase> {};
+
+TEST_P(LongPage, GivesTheAskedRowAtItsEnd) {
+  const LongPageCase& c = GetParam();
+  const std::string page = test::long_listing_page(c.head, c.separator, std::size_t{4} << 20);
+  EXPECT_EQ(described(FINDFILEINDIRECTORY(page, test::kAskedFile)), "asked.zip 9K 2009-01-12 10:30:00");
+  EXPECT_EQ(described(FINDFILEINPAGE(page, {"APACHE", ""}, test::kAskedFile, false)),
+            c.page_row ? "ASKED.ZIP 9K 2009-01-12 10:30:00" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LongPage,
+                         ::testing::Values(LongPageCase{"OneLine", "<PRE>", " ", false},
+                                           LongPageCase{"RowsPartedByBreaks", "<PRE>", "<br>", true},
+                                           LongPageCase{"FeedLinesBelowABreak", "<PRE><BR>", "\n", true}),
+                         test::RowName());
 
 // A name from a server is one plain path segment, or its row is dropped.
 TEST(ListingParsers, RowsWhoseNamesAreNotPlainSegmentsAreDropped) {

@@ -87,7 +87,7 @@ void BBM_GIR_WIN::POSTINIT() {
   }
 }
 
-void BBM_GIR_WIN::animal_described() { PBHTANIM->setEnabled(true); }
+void BBM_GIR_WIN::animal_described(bool described) { PBHTANIM->setEnabled(described); }
 
 void BBM_GIR_WIN::SONKONT2() {
   if (!girdeg_) return;

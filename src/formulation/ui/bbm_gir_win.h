@@ -42,7 +42,7 @@ class BBM_GIR_WIN final : public FormulationWidget<QWidget> {
 
   // FormulationFrame
   void set_nutrients_changed(bool value) override { girdeg_ = value; }
-  void animal_described() override;
+  void animal_described(bool described) override;
   void MI_ENADISABLE() override;
 
   // SolveWindow

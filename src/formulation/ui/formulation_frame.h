@@ -58,9 +58,9 @@ class FormulationFrame {
   // The hand-over replaced the rows (feeds, ratios and groups emptied): every pane but `by` takes its
   // rows afresh, or its next write-back would bring the old rows back.
   virtual void rows_replaced(const FramePane& /*by*/) {}
-  // A hand-over gave the problem an animal description: a frame with a button that shows it enables
-  // the button (the pane enables its own menu item).
-  virtual void animal_described() {}
+  // A hand-over gave the problem an animal description, or left it without one: a frame with a button
+  // that shows it enables or disables the button (the pane sets its own menu item).
+  virtual void animal_described(bool /*described*/) {}
   virtual void BASDURUM() = 0;
   virtual void STATUSMESSAGE(const QString& text) = 0;
   // The shell's menu-state refresh (the shell owns the frame).

@@ -350,11 +350,10 @@ bool SUB_FORM2::run_requirement_estimate(const HandoverMember& member) {
   });
   build_grid();
   GIRDEG(true);
-  const ActiveProblem& p = active_problem();
-  if (!p.AAKTADESC.empty()) {
-    enable(menu_id::kAnimalDefinitions, true);
-    frame_.animal_described();
-  }
+  // The description is the last hand-over's: a model that brings none leaves nothing to show.
+  const bool described = !active_problem().AAKTADESC.empty();
+  enable(menu_id::kAnimalDefinitions, described);
+  frame_.animal_described(described);
   frame_.MI_ENADISABLE();
   if (ACTKMTDEGERI3() != 0.0) enable(menu_id::kDmiSafetyMargins, true);
   grid_->setFocus();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 
 #include "shell_api/ui/window_openers.h"
 #include "shell_api/shell_state.h"
@@ -281,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The animal description a hand-over brings is offered at once by the "&Anim. Def. " button and its
 // menu item, whether the model's rows were merged into the ration's or replaced them; an estimate
-// without description lines offers nothing.
+// without description lines offers nothing, also after one that brought some (it clears them, and both
+// once stayed enabled over an empty list).
 struct DescribedCase {
   const char* name;
   int system;
@@ -290,6 +292,7 @@ struct DescribedCase {
   std::size_t nutrient_rows;  // of the ration before the estimate: more than two merge, else replace
   const char* answered;       // the box the hand-over shows (the merge question or the replace note)
   bool described;             // the model hands description lines
+  bool then_undescribed;      // a second hand-over follows whose model hands none (merged rows: same box)
 };
 
 class NutrientWindowDescribed : public test::KeepsRequirementModels<NutrientWindow>,
@@ -303,12 +306,12 @@ TEST_P(NutrientWindowDescribed, AnimalDefinitionsAreOfferedRightAfterTheHandOver
   q.AAKTBMADI.resize(c.nutrient_rows);
   q.AAKTBMBIRIM.resize(c.nutrient_rows);
   q.AAKTMAT.resize(c.nutrient_rows);
-  const bool described = c.described;
+  const auto described = std::make_shared<bool>(c.described);
   requirement_models().set(c.model, [described](WindowHandle, int) {
     RequirementModelResult r;
     r.rows = {{"DMI            ", "Kg/Day     ", "     21.000", B, B},
               {"CP             ", "%          ", B, "     16.000", B}};
-    if (described) r.description = {"Lactating cow", "Live weight: 650 kg"};
+    if (*described) r.description = {"Lactating cow", "Live weight: 650 kg"};
     return std::optional<RequirementModelResult>(r);
   });
   BBM_GIR_WIN& w = open();
@@ -320,6 +323,16 @@ TEST_P(NutrientWindowDescribed, AnimalDefinitionsAreOfferedRightAfterTheHandOver
   ASSERT_EQ(q.AAKTBMADI.front(), "DMI") << "the rows were not handed over";
   EXPECT_EQ(w.PBHTANIM->isEnabled(), c.described);
   EXPECT_EQ(w.pane()->menu_item_enabled(menu_id::kAnimalDefinitions), c.described);
+  if (c.then_undescribed) {
+    *described = false;
+    if (c.box != nullptr) test::modal_script().then(test::choose_model({c.box}), "model choice");
+    recorder().expect(c.answered, BoxAnswer::Yes);
+    w.PBBM_REQ_CALC->click();
+    ASSERT_TRUE(q.AAKTADESC.empty()) << "the second hand-over was not taken";
+    EXPECT_FALSE(w.PBHTANIM->isEnabled());
+    EXPECT_FALSE(w.pane()->menu_item_enabled(menu_id::kAnimalDefinitions));
+    return;
+  }
   if (!c.described) return;
   // The button shows the lines just handed over.
   std::vector<std::vector<std::string>> shown;
@@ -338,11 +351,13 @@ TEST_P(NutrientWindowDescribed, AnimalDefinitionsAreOfferedRightAfterTheHandOver
 INSTANTIATE_TEST_SUITE_P(
     HandOvers, NutrientWindowDescribed,
     ::testing::Values(DescribedCase{"Nrc2001Merged", 1, RequirementModelKind::NRDAIRYCATLE01, "CB_NRC_S2001", 4,
-                                    "You have conducted new cattle", true},
+                                    "You have conducted new cattle", true, false},
                       DescribedCase{"InraReplaced", 2, RequirementModelKind::INRA, nullptr, 2,
-                                    "Add the feed ingredients again...", true},
+                                    "Add the feed ingredients again...", true, false},
                       DescribedCase{"InraMergedWithoutDescription", 2, RequirementModelKind::INRA, nullptr, 4,
-                                    "You have conducted Ruminant", false}),
+                                    "You have conducted Ruminant", false, false},
+                      DescribedCase{"Nrc2001DescribedThenUndescribed", 1, RequirementModelKind::NRDAIRYCATLE01,
+                                    "CB_NRC_S2001", 4, "You have conducted new cattle", true, true}),
     test::RowName());
 
 // The INRA library as a new user has it: the starter definitions and the library's own columns, with

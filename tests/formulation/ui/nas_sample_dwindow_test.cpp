@@ -672,9 +672,9 @@ TEST_F(NasemRationOpen, ARunThatStopsEarlyTakesTheEarlierRowsAway) {
   EXPECT_FALSE(w.PBTNUTNEEDS_->isEnabled());
 }
 
-// The issue a user met: Get Report with an amount of 0 was refused, and the pane went on showing the
-// report of the run before, dated earlier, as if it were this run's. The same for a run refused before
-// it starts.
+// A refused run leaves nothing of the run before it. Get Report with every amount at 0 was refused, yet
+// the pane went on showing the previous run's report, dated earlier, as if it were this run's. The same
+// for a run refused before it starts (no section ticked).
 struct NasemRefusalCase {
   const char* name;
   void (*refuse)(NAS_SAMPLE_DWINDOW& w);
