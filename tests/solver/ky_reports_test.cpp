@@ -8,9 +8,11 @@
 #include "core/number_cells.h"
 #include "core/problem/report_files.h"
 #include "core/turkish_text.h"
+#include "glpk_peer.h"
 #include "ky_test_problem.h"
 #include "solver/ky_optimizer.h"
 #include "solver/report_parameters.h"
+#include "solver/simplex_core.h"
 #include "report_test_support.h"
 #include "support/recording_channel.h"
 
@@ -235,6 +237,69 @@ TEST_F(KyReports, RatioBlockAloneShowsItsOwnRowPrices) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(text.substr(at + 71, 11), grid_price);
   EXPECT_EQ(text.find("Feed Ingredient(s):"), std::string::npos);
+}
+
+// The Shadow*** figure of a LIMITATIONS line, found by its label and limit type.
+std::string limitation_price(const std::string& text, const std::string& label, const std::string& kind) {
+  const std::size_t from = text.find("§ LIMITATIONS:");
+  if (from == std::string::npos) return "(no LIMITATIONS table)";
+  std::istringstream lines(text.substr(from));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 7 + label.size() || line.compare(7, label.size() + 1, label + " ") != 0) continue;
+    std::istringstream rest(line.substr(7 + label.size()));
+    std::string type, requested, calculated, price;
+    rest >> type >> requested >> calculated;
+    std::getline(rest, price);
+    if (type == kind) return problem_text::trim(replace_all(price, "\r", ""));
+  }
+  return "(no line " + label + " " + kind + ")";
+}
+
+// A barley minimum of 0.0000026217829 % is missed by more than 1e-7 of its size when the iterations
+// round to ten decimals, so the optimum is settled in wider arithmetic. Such an optimum once came back
+// with phase 1's prices, and the table printed 1.0000 or 0.0000 against the maize cap that the cheap
+// maize fills. The table must print the prices of the settled basis, as exact arithmetic has them on
+// the same programme written out by hand.
+TEST_F(KyReports, SettledOptimumPrintsThePricesOfItsOwnBasis) {
+  make_solvable();
+  ActiveProblem& p = active_problem();
+  const std::string barley_minimum = "0.0000026217829";
+  p.AAKTYM[0][feed_col::YMLLIMIT] = barley_minimum;
+  p.AAKTYM[1][feed_col::YMPRICE] = cell3(2.0);
+
+  LpProblem lp = solvable_lp();
+  lp.cost[1] = 2.0;
+  const std::size_t barley_row = lp.num_rows();
+  lp.add_row({1, 0, 0, 0, 0}, LpRowKind::Lower, problem_text::val(barley_minimum) / 100.0);
+  ASSERT_TRUE(solve_lp(lp, options_.tolerances).settled) << "the mix no longer takes the settled path";
+  const GlpkOutcome exact = solve_with_glpk(lp, true);
+  ASSERT_EQ(exact.status, GLP_OPT);
+
+  const KY_OPTIMIZER opt(WindowHandle{}, false, options_);
+  ASSERT_EQ(opt.RESULT(), 1);
+  ASSERT_TRUE(opt.LOPTI);
+  const std::string text = read_file(report());
+
+  struct Line {
+    const char* label;
+    const char* kind;
+    std::size_t row;
+  };
+  const Line lines[] = {{"WEIGHT,Kg/Kg", "Fix", kWeight},  {"CP,%", "Lower", kCpLow},
+                        {"CP,%", "Upper", kCpHigh},         {"CALCIUM,%", "Lower", kCalcium},
+                        {"CALCIUM/CP", "Lower", kRatio},     {"Mısır", "Upper", kMaize},
+                        {"Kireç taşı", "Upper", kLimestone}, {"Tahıllar", "Upper", kCereals},
+                        {"Arpa", "Lower", barley_row}};
+  for (const Line& l : lines) {
+    const double pi = -exact.row_dual[l.row];
+    // Printed as the report prints it: below zero only as "< 0.0000".
+    const std::string expected = pi < -5e-5 ? "< 0.0000" : problem_text::trim(problem_text::str_num(pi, 11, 4));
+    EXPECT_EQ(limitation_price(text, l.label, l.kind), expected) << l.label << " " << l.kind << "\n" << text;
+  }
+  // The maize cap shows the fault: its true price is neither of phase 1's figures.
+  const std::string maize = limitation_price(text, "Mısır", "Upper");
+  EXPECT_NE(maize, "1.0000");
+  EXPECT_NE(maize, "0.0000");
 }
 
 TEST_F(KyReports, WordPadReportsGoToTheFixedFolderWithoutBlanks) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/number_cells.h"
+#include "solver/hard_programme_fixture.h"
 #include "solver/lp_rows_fixture.h"
 #include "solver/mix_lp_builder.h"
 #include "solver/tight_problem_fixture.h"
 #include "solver/simplex_check.h"
 #include "support/recording_channel.h"
 #include "support/row_name.h"
+#include "support/test_env.h"
 
 namespace zelk::test {
 namespace {
@@ -270,6 +272,64 @@ TEST(SimplexCore, AnUndecidedSettlingStartsAgainFromTheStartingBasis) {
   EXPECT_NEAR(r.solution->objective, exact.objective, 1e-7 * exact.objective);
   EXPECT_TRUE(check_primal_feasible(p.lp, r.solution->x, 1e-7).ok());
 }
+
+// A settled optimum once came back with the prices of phase 1: every shadow price 0 or ±1 and unused
+// feeds at a reduced cost of 0. Its prices are those of its own basis in phase 2; the figures were
+// decided by GLPK's exact simplex, and only those that no other optimal basis shares are pinned.
+enum class Price { ReducedCost, ShadowPrice };
+
+struct SettledFigure {
+  std::string name;
+  LpProblem (*programme)();
+  Price figure;
+  std::size_t index;  // column for a reduced cost, row for a shadow price
+  double exact;
+};
+
+void PrintTo(const SettledFigure& f, std::ostream* os) { *os << f.name; }
+
+LpProblem edge_7757() { return build_mix_programme(generate_edge_problem(7757, TightVariant::Ration)).lp; }
+LpProblem hard_file(const char* file) {
+  return read_hex_programme((fixture("solver/hard") / (std::string(file) + ".txt")).string());
+}
+LpProblem scaled_20193() { return hard_file("scaled_20193"); }
+LpProblem unbounded_80022() { return hard_file("unbounded_80022"); }
+
+const SettledFigure kSettledFigures[] = {
+    {"Edge7757Column4", edge_7757, Price::ReducedCost, 4, 19.50810918},
+    {"Edge7757Column5", edge_7757, Price::ReducedCost, 5, 67.90163267},
+    {"Edge7757Column9", edge_7757, Price::ReducedCost, 9, 9.995565524},
+    {"Edge7757Column12", edge_7757, Price::ReducedCost, 12, 18.79331638},
+    {"Edge7757Row0", edge_7757, Price::ShadowPrice, 0, -11.85050044},
+    {"Edge7757Row2", edge_7757, Price::ShadowPrice, 2, -0.01565688727},
+    {"Edge7757Row11", edge_7757, Price::ShadowPrice, 11, 13.47924236},
+    {"Edge7757Row24", edge_7757, Price::ShadowPrice, 24, -16.70909738},
+    {"Scaled20193Column3", scaled_20193, Price::ReducedCost, 3, 0.9872537890},
+    {"Scaled20193Column17", scaled_20193, Price::ReducedCost, 17, 2.694475844},
+    {"Scaled20193Row1", scaled_20193, Price::ShadowPrice, 1, -0.5528566580},
+    {"Scaled20193Row7", scaled_20193, Price::ShadowPrice, 7, 867.4175510},
+    {"Unbounded80022Column14", unbounded_80022, Price::ReducedCost, 14, 0.2688434219},
+    {"Unbounded80022Column39", unbounded_80022, Price::ReducedCost, 39, 0.2794623220},
+    {"Unbounded80022Row0", unbounded_80022, Price::ShadowPrice, 0, -18.38809742},
+    {"Unbounded80022Row37", unbounded_80022, Price::ShadowPrice, 37, -1.102289055},
+};
+
+class SettledOptima : public ::testing::TestWithParam<SettledFigure> {};
+
+TEST_P(SettledOptima, CarryThePricesOfTheirOwnBasis) {
+  const SettledFigure& f = GetParam();
+  const LpProblem lp = f.programme();
+  const SimplexResult r = solve_lp(lp, kRationTolerances);
+  ASSERT_EQ(r.status, SimplexStatus::Optimal);
+  EXPECT_TRUE(r.settled) << "the programme no longer tries the settled path";
+  const SimplexCheckReport check = check_optimal(lp, *r.solution, 1e-6);
+  EXPECT_TRUE(check.ok()) << check.text();
+  const double got = f.figure == Price::ReducedCost ? r.solution->reduced_cost.at(f.index)
+                                                    : r.solution->shadow_price.at(f.index);
+  EXPECT_NEAR(got, f.exact, 1e-7 * std::fabs(f.exact));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lps, SettledOptima, ::testing::ValuesIn(kSettledFigures), test::RowName());
 
 // Optima the rounded iterations find rightly are not solved again: on typical rations the basis
 // holds every sign against the size of its row and its column's cost.
