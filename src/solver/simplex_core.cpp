@@ -158,7 +158,7 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
 
 template <typename Real>
 void SimplexEngine<Real>::build_starting_basis() {
-  ABINV.assign(m_ * m_, 0.0);
+  make_fresh(ABINV, m_ * m_);
   words_ = (m_ + 63) / 64;
   ABINV_bits_.assign(m_ * words_, 0);
   column_bits_of_.assign(m_ * words_, 0);
@@ -199,8 +199,11 @@ void SimplexEngine<Real>::build_starting_basis() {
   free_rows_.reserve(m_);
   free_index_.assign(m_, -1);
   unit_position_.assign(m_, -1);
-  block_.assign(m_ * m_, 0.0);
-  block_inverse_.assign(m_ * m_, 0.0);
+  make_fresh(block_, m_ * m_);
+  make_fresh(block_inverse_, m_ * m_);
+  covered_start_.assign(m_ + 2, 0);
+  covered_term_.resize(col_start_[n_]);
+  covered_value_.resize(col_start_[n_]);
   basis_hash_ = 0;
   for (std::size_t i = 0; i < m_; ++i) basis_hash_ ^= column_key(ABASIS[i]);
   const std::size_t dimension = m_ + N_;
@@ -210,7 +213,7 @@ void SimplexEngine<Real>::build_starting_basis() {
   entry_threshold_ = eps_;
   std::size_t slots = 64;
   while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
-  seen_bases_.assign(slots, 0);
+  make_fresh(seen_bases_, slots);
   seen_count_ = 0;
   barred_.assign(N_, 0);
   any_barred_ = false;
@@ -498,9 +501,11 @@ void SimplexEngine<Real>::start_phase(bool phase1) {
   cycling_ = false;
   entry_threshold_ = eps_;
   degenerate_run_ = 0;
-  std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
+  // Both tables are all clear already when nothing was noted or barred (the doubt check starts a
+  // phase on a fresh engine, and the table of bases runs to a megabyte on large programmes).
+  if (seen_count_ > 0) std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
   seen_count_ = 0;
-  std::fill(barred_.begin(), barred_.end(), 0);
+  if (any_barred_) std::fill(barred_.begin(), barred_.end(), 0);
   any_barred_ = false;
   last_objective_ = std::numeric_limits<Real>::infinity();
   lowest_objective_ = std::numeric_limits<Real>::infinity();
@@ -1056,40 +1061,53 @@ bool SimplexEngine<Real>::rebuild_inverse() {
 template <typename Real>
 void SimplexEngine<Real>::assemble_inverse() {
   const std::size_t k = structural_.size();
-  std::fill(ABINV.begin(), ABINV.end(), 0.0);
+  // Each entry is written once, on the free rows' columns and a unit column's own row, and is 0.0
+  // elsewhere: the entries written alone turn a -0.0 into 0.0 (as the rounding would make it) and
+  // mark their bits. A pass over all m x m entries cost the doubt check more than its elimination.
+  clear_all(ABINV.data(), ABINV.size());
+  std::fill(ABINV_bits_.begin(), ABINV_bits_.end(), 0);
+  auto put = [&](std::size_t p, std::size_t j, Real v) {
+    v += 0.0;
+    ABINV[p * m_ + j] = v;
+    ABINV_bits_[p * words_ + j / 64] |= std::uint64_t{v != 0.0} << (j % 64);
+  };
   for (std::size_t f = 0; f < k; ++f) {
-    Real* const row = &ABINV[structural_[f] * m_];
     const Real* const inverse_row = &block_inverse_[f * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = inverse_row[g];
+    for (std::size_t g = 0; g < k; ++g) put(structural_[f], free_rows_[g], inverse_row[g]);
   }
-  // S·C^-1, accumulated per covered row in block_ (no longer needed), then signed into place.
-  std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(m_ * k), 0.0);
+  // S by covered row, then each entry of S·C^-1 summed over its row's terms in structural order and
+  // signed into place.
+  std::size_t* const start = covered_start_.data();
+  std::fill(covered_start_.begin(), covered_start_.end(), 0);
   for (std::size_t f = 0; f < k; ++f) {
     const std::size_t column = ABASIS[structural_[f]];
-    const Real* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      if (unit_position_[col_row_[e]] >= 0) ++start[col_row_[e] + 2];
+    }
+  }
+  for (std::size_t r = 2; r < m_ + 2; ++r) start[r] += start[r - 1];
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
     for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
       const std::size_t r = col_row_[e];
       if (unit_position_[r] < 0) continue;
-      const Real a = col_value_[e];
-      Real* const acc = &block_[r * k];
-      for (std::size_t g = 0; g < k; ++g) acc[g] += a * inverse_row[g];
+      const std::size_t t = start[r + 1]++;
+      covered_term_[t] = f;
+      covered_value_[t] = col_value_[e];
     }
   }
   for (std::size_t r = 0; r < m_; ++r) {
     if (unit_position_[r] < 0) continue;
     const std::size_t p = static_cast<std::size_t>(unit_position_[r]);
     const Real d = unit_sign_[ABASIS[p] - n_];
-    Real* const row = &ABINV[p * m_];
-    row[r] = d;
-    const Real* const acc = &block_[r * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
-  }
-  // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
-  // before the rounding lead the sums and the rounding to the others alone.
-  for (std::size_t i = 0; i < m_; ++i) {
-    Real* const entries = &ABINV[i * m_];
-    for (std::size_t j = 0; j < m_; ++j) entries[j] += 0.0;
-    mark_row(i);
+    put(p, r, d);
+    for (std::size_t g = 0; g < k; ++g) {
+      Real sum = 0.0;
+      for (std::size_t t = start[r]; t < start[r + 1]; ++t) {
+        sum += covered_value_[t] * block_inverse_[covered_term_[t] * k + g];
+      }
+      put(p, free_rows_[g], -d * sum);
+    }
   }
 }
 
