@@ -790,7 +790,7 @@ typename SimplexEngine<Real>::Step SimplexEngine<Real>::ratio_test() {
     const Real a = alpha_[i];
     // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
     // step that lowers it further is paid for in the phase-1 cost.
-    if (LPHASE1 && below_noise(i)) {
+    if (LPHASE1 && AXB[i] < 0.0 && below_noise(i)) {
       if (!(a < -eps_)) return false;
       ratio = apply(tol_.ratio, AXB[i] / a);
       return ratio >= 0.0;
@@ -872,7 +872,7 @@ typename SimplexEngine<Real>::Step SimplexEngine<Real>::ratio_test() {
       Real reach = std::numeric_limits<Real>::infinity();
       for (std::size_t i = 0; i < m_; ++i) {
         const Real a = alpha_[i];
-        const bool raised = LPHASE1 && below_noise(i);
+        const bool raised = LPHASE1 && AXB[i] < 0.0 && below_noise(i);
         if (!ratio_ok_[i] && !(raised ? a < -eps_ : a > eps_)) continue;
         const Real hair = noise(i);
         reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], Real{0}) + hair) / a : (AXB[i] - hair) / a);
@@ -905,12 +905,15 @@ void SimplexEngine<Real>::exchange(std::size_t leave) {
     eta_count += std::fabs(eta_[i]) > eps_ ? 1 : 0;
   }
   eta_nz_count_ = eta_count;
-  std::fill(eta_bits_.begin(), eta_bits_.end(), 0);
-  for (std::size_t k = 0; k < eta_count; ++k) eta_bits_[eta_nz_[k] / 64] |= std::uint64_t{1} << (eta_nz_[k] % 64);
+  // The bits word by word in a register: an OR into memory per position waits on the one before.
+  const Real eps = eps_;
+  const Real* const eta = eta_.data();
+  set_bits(eta_bits_.data(), m_, [&](std::size_t i) { return std::fabs(eta[i]) > eps; });
 
   // Keep the old pivot row's entries above the tolerance and clear the row: the update rebuilds it
   // as old / pivot.
   Real* pivot_row = &ABINV[leave * m_];
+  set_bits(old_row_bits_.data(), m_, [&](std::size_t j) { return std::fabs(pivot_row[j]) > eps; });
   std::size_t nz = 0;
   for (std::size_t j = 0; j < m_; ++j) {
     old_row_nz_[nz] = j;
@@ -919,8 +922,6 @@ void SimplexEngine<Real>::exchange(std::size_t leave) {
     pivot_row[j] = 0.0;
   }
   old_row_nz_count_ = nz;
-  std::fill(old_row_bits_.begin(), old_row_bits_.end(), 0);
-  for (std::size_t c = 0; c < nz; ++c) old_row_bits_[old_row_nz_[c] / 64] |= std::uint64_t{1} << (old_row_nz_[c] % 64);
   std::fill_n(&ABINV_bits_[leave * words_], words_, 0);
   const std::uint64_t leave_bit = ~(std::uint64_t{1} << (leave % 64));
   for (std::size_t j = 0; j < m_; ++j) column_bits_of_[j * words_ + leave / 64] &= leave_bit;
@@ -959,13 +960,7 @@ void SimplexEngine<Real>::CALC_BRINV() {
   }
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
     const std::size_t i = eta_nz_[k];
-    Real* const row = &ABINV[i * m_];
-    const Real* const products = update + k * count;
-    for (std::size_t c = 0; c < count; ++c) {
-      const std::size_t j = old_index[c];
-      const Real sum = row[j] + lanes::keep_if(std::fabs(products[c]) > eps, products[c]);
-      row[j] = lanes::keep_if(!(std::fabs(sum) < eps), sum);
-    }
+    lanes::add_cleaned(&ABINV[i * m_], old_index, update + k * count, count, eps);
     std::uint64_t* const bits = &ABINV_bits_[i * words_];
     for (std::size_t w = 0; w < words_; ++w) bits[w] |= old_row_bits_[w];
   }
@@ -1003,7 +998,8 @@ bool SimplexEngine<Real>::mark_negative_values() {
   bool changed = false;
   for (std::size_t i = 0; i < m_; ++i) {
     const std::size_t column = ABASIS[i];
-    const Real cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
+    // A value at or above zero is below no noise: its row's size is not looked up.
+    const Real cost = is_artificial_[column] ? kArtificialCost : AXB[i] < 0.0 && below_noise(i) ? -1.0 : 0.0;
     changed |= cost != ACB[i];
     ACB[i] = cost;
   }
