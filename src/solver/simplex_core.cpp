@@ -163,7 +163,7 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
 
 template <typename Real>
 void SimplexEngine<Real>::build_starting_basis() {
-  ABINV.assign(m_ * m_, 0.0);
+  make_fresh(ABINV, m_ * m_);
   words_ = (m_ + 63) / 64;
   ABINV_bits_.assign(m_ * words_, 0);
   column_bits_of_.assign(m_ * words_, 0);
@@ -206,8 +206,11 @@ void SimplexEngine<Real>::build_starting_basis() {
   free_rows_.reserve(m_);
   free_index_.assign(m_, -1);
   unit_position_.assign(m_, -1);
-  block_.assign(m_ * m_, 0.0);
-  block_inverse_.assign(m_ * m_, 0.0);
+  make_fresh(block_, m_ * m_);
+  make_fresh(block_inverse_, m_ * m_);
+  covered_start_.assign(m_ + 2, 0);
+  covered_term_.resize(col_start_[n_]);
+  covered_value_.resize(col_start_[n_]);
   basis_hash_ = 0;
   for (std::size_t i = 0; i < m_; ++i) basis_hash_ ^= column_key(ABASIS[i]);
   const std::size_t dimension = m_ + N_;
@@ -218,7 +221,7 @@ void SimplexEngine<Real>::build_starting_basis() {
   entry_threshold_ = eps_;
   std::size_t slots = 64;
   while (slots < 2 * std::min<std::size_t>(iteration_cap_, 1u << 16)) slots *= 2;
-  seen_bases_.assign(slots, 0);
+  make_fresh(seen_bases_, slots);
   seen_count_ = 0;
   barred_.assign(N_, 0);
   any_barred_ = false;
@@ -527,9 +530,11 @@ void SimplexEngine<Real>::start_phase(bool phase1) {
   cycling_ = false;
   entry_threshold_ = eps_;
   degenerate_run_ = 0;
-  std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
+  // Both tables are all clear already when nothing was noted or barred (the doubt check starts a
+  // phase on a fresh engine, and the table of bases runs to a megabyte on large programmes).
+  if (seen_count_ > 0) std::fill(seen_bases_.begin(), seen_bases_.end(), 0);
   seen_count_ = 0;
-  std::fill(barred_.begin(), barred_.end(), 0);
+  if (any_barred_) std::fill(barred_.begin(), barred_.end(), 0);
   any_barred_ = false;
   last_objective_ = std::numeric_limits<Real>::infinity();
   lowest_objective_ = std::numeric_limits<Real>::infinity();
@@ -817,7 +822,7 @@ typename SimplexEngine<Real>::Step SimplexEngine<Real>::ratio_test() {
     const Real a = alpha_[i];
     // A column phase 1 prices below zero limits the step only where the step raises it to zero; a
     // step that lowers it further is paid for in the phase-1 cost.
-    if (LPHASE1 && below_noise(i)) {
+    if (LPHASE1 && AXB[i] < 0.0 && below_noise(i)) {
       if (!(a < -eps_)) return false;
       ratio = apply(tol_.ratio, AXB[i] / a);
       return ratio >= 0.0;
@@ -899,7 +904,7 @@ typename SimplexEngine<Real>::Step SimplexEngine<Real>::ratio_test() {
       Real reach = std::numeric_limits<Real>::infinity();
       for (std::size_t i = 0; i < m_; ++i) {
         const Real a = alpha_[i];
-        const bool raised = LPHASE1 && below_noise(i);
+        const bool raised = LPHASE1 && AXB[i] < 0.0 && below_noise(i);
         if (!ratio_ok_[i] && !(raised ? a < -eps_ : a > eps_)) continue;
         const Real hair = noise(i);
         reach = std::min(reach, a > 0.0 ? (std::max(AXB[i], Real{0}) + hair) / a : (AXB[i] - hair) / a);
@@ -932,12 +937,15 @@ void SimplexEngine<Real>::exchange(std::size_t leave) {
     eta_count += std::fabs(eta_[i]) > eps_ ? 1 : 0;
   }
   eta_nz_count_ = eta_count;
-  std::fill(eta_bits_.begin(), eta_bits_.end(), 0);
-  for (std::size_t k = 0; k < eta_count; ++k) eta_bits_[eta_nz_[k] / 64] |= std::uint64_t{1} << (eta_nz_[k] % 64);
+  // The bits word by word in a register: an OR into memory per position waits on the one before.
+  const Real eps = eps_;
+  const Real* const eta = eta_.data();
+  set_bits(eta_bits_.data(), m_, [&](std::size_t i) { return std::fabs(eta[i]) > eps; });
 
   // Keep the old pivot row's entries above the tolerance and clear the row: the update rebuilds it
   // as old / pivot.
   Real* pivot_row = &ABINV[leave * m_];
+  set_bits(old_row_bits_.data(), m_, [&](std::size_t j) { return std::fabs(pivot_row[j]) > eps; });
   std::size_t nz = 0;
   for (std::size_t j = 0; j < m_; ++j) {
     old_row_nz_[nz] = j;
@@ -946,8 +954,6 @@ void SimplexEngine<Real>::exchange(std::size_t leave) {
     pivot_row[j] = 0.0;
   }
   old_row_nz_count_ = nz;
-  std::fill(old_row_bits_.begin(), old_row_bits_.end(), 0);
-  for (std::size_t c = 0; c < nz; ++c) old_row_bits_[old_row_nz_[c] / 64] |= std::uint64_t{1} << (old_row_nz_[c] % 64);
   std::fill_n(&ABINV_bits_[leave * words_], words_, 0);
   const std::uint64_t leave_bit = ~(std::uint64_t{1} << (leave % 64));
   for (std::size_t j = 0; j < m_; ++j) column_bits_of_[j * words_ + leave / 64] &= leave_bit;
@@ -986,13 +992,7 @@ void SimplexEngine<Real>::CALC_BRINV() {
   }
   for (std::size_t k = 0; k < eta_nz_count_; ++k) {
     const std::size_t i = eta_nz_[k];
-    Real* const row = &ABINV[i * m_];
-    const Real* const products = update + k * count;
-    for (std::size_t c = 0; c < count; ++c) {
-      const std::size_t j = old_index[c];
-      const Real sum = row[j] + lanes::keep_if(std::fabs(products[c]) > eps, products[c]);
-      row[j] = lanes::keep_if(!(std::fabs(sum) < eps), sum);
-    }
+    lanes::add_cleaned(&ABINV[i * m_], old_index, update + k * count, count, eps);
     std::uint64_t* const bits = &ABINV_bits_[i * words_];
     for (std::size_t w = 0; w < words_; ++w) bits[w] |= old_row_bits_[w];
   }
@@ -1030,7 +1030,8 @@ bool SimplexEngine<Real>::mark_negative_values() {
   bool changed = false;
   for (std::size_t i = 0; i < m_; ++i) {
     const std::size_t column = ABASIS[i];
-    const Real cost = is_artificial_[column] ? kArtificialCost : below_noise(i) ? -1.0 : 0.0;
+    // A value at or above zero is below no noise: its row's size is not looked up.
+    const Real cost = is_artificial_[column] ? kArtificialCost : AXB[i] < 0.0 && below_noise(i) ? -1.0 : 0.0;
     changed |= cost != ACB[i];
     ACB[i] = cost;
   }
@@ -1104,40 +1105,53 @@ void SimplexEngine<Real>::round_fresh_inverse() {
 template <typename Real>
 void SimplexEngine<Real>::assemble_inverse() {
   const std::size_t k = structural_.size();
-  std::fill(ABINV.begin(), ABINV.end(), 0.0);
+  // Each entry is written once, on the free rows' columns and a unit column's own row, and is 0.0
+  // elsewhere: the entries written alone turn a -0.0 into 0.0 (as the rounding would make it) and
+  // mark their bits. A pass over all m x m entries cost the doubt check more than its elimination.
+  clear_all(ABINV.data(), ABINV.size());
+  std::fill(ABINV_bits_.begin(), ABINV_bits_.end(), 0);
+  auto put = [&](std::size_t p, std::size_t j, Real v) {
+    v += 0.0;
+    ABINV[p * m_ + j] = v;
+    ABINV_bits_[p * words_ + j / 64] |= std::uint64_t{v != 0.0} << (j % 64);
+  };
   for (std::size_t f = 0; f < k; ++f) {
-    Real* const row = &ABINV[structural_[f] * m_];
     const Real* const inverse_row = &block_inverse_[f * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = inverse_row[g];
+    for (std::size_t g = 0; g < k; ++g) put(structural_[f], free_rows_[g], inverse_row[g]);
   }
-  // S·C^-1, accumulated per covered row in block_ (no longer needed), then signed into place.
-  std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(m_ * k), 0.0);
+  // S by covered row, then each entry of S·C^-1 summed over its row's terms in structural order and
+  // signed into place.
+  std::size_t* const start = covered_start_.data();
+  std::fill(covered_start_.begin(), covered_start_.end(), 0);
   for (std::size_t f = 0; f < k; ++f) {
     const std::size_t column = ABASIS[structural_[f]];
-    const Real* const inverse_row = &block_inverse_[f * k];
+    for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
+      if (unit_position_[col_row_[e]] >= 0) ++start[col_row_[e] + 2];
+    }
+  }
+  for (std::size_t r = 2; r < m_ + 2; ++r) start[r] += start[r - 1];
+  for (std::size_t f = 0; f < k; ++f) {
+    const std::size_t column = ABASIS[structural_[f]];
     for (std::size_t e = col_start_[column]; e < col_start_[column + 1]; ++e) {
       const std::size_t r = col_row_[e];
       if (unit_position_[r] < 0) continue;
-      const Real a = col_value_[e];
-      Real* const acc = &block_[r * k];
-      for (std::size_t g = 0; g < k; ++g) acc[g] += a * inverse_row[g];
+      const std::size_t t = start[r + 1]++;
+      covered_term_[t] = f;
+      covered_value_[t] = col_value_[e];
     }
   }
   for (std::size_t r = 0; r < m_; ++r) {
     if (unit_position_[r] < 0) continue;
     const std::size_t p = static_cast<std::size_t>(unit_position_[r]);
     const Real d = unit_sign_[ABASIS[p] - n_];
-    Real* const row = &ABINV[p * m_];
-    row[r] = d;
-    const Real* const acc = &block_[r * k];
-    for (std::size_t g = 0; g < k; ++g) row[free_rows_[g]] = -d * acc[g];
-  }
-  // Most entries are 0.0 (a -0.0 turns into one, as the rounding would make it): the bits taken
-  // before the rounding lead the sums and the rounding to the others alone.
-  for (std::size_t i = 0; i < m_; ++i) {
-    Real* const entries = &ABINV[i * m_];
-    for (std::size_t j = 0; j < m_; ++j) entries[j] += 0.0;
-    mark_row(i);
+    put(p, r, d);
+    for (std::size_t g = 0; g < k; ++g) {
+      Real sum = 0.0;
+      for (std::size_t t = start[r]; t < start[r + 1]; ++t) {
+        sum += covered_value_[t] * block_inverse_[covered_term_[t] * k + g];
+      }
+      put(p, free_rows_[g], -d * sum);
+    }
   }
 }
 

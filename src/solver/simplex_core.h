@@ -97,6 +97,7 @@
 #include <optional>
 #include <vector>
 
+#include "solver/dense_inverse.h"
 #include "solver/lp_problem.h"
 #include "solver/simplex_result.h"
 #include "solver/simplex_rounding.h"
@@ -300,7 +301,7 @@ class SimplexEngine {
   std::vector<std::size_t> ABASIS;      // basic column per position
   std::vector<Real> ACB;              // cost of each basic column
   std::vector<Real> AXB;              // value of each basic column
-  std::vector<Real> ABINV;            // m x m, row-major
+  ZeroedArray<Real> ABINV;            // m x m, row-major
   // One bit per entry of ABINV, words_ words per row, clear only where the entry is 0.0: the products
   // walk the set bits alone, since an inverse row holds a few dozen non-zeros out of hundreds. An
   // update sets the bits of the old pivot row; a rebuild clears those whose entries went to 0.0.
@@ -371,7 +372,7 @@ class SimplexEngine {
     return z ^ (z >> 31);
   }
   std::uint64_t basis_hash_ = 0;
-  std::vector<std::uint64_t> seen_bases_;
+  ZeroedArray<std::uint64_t> seen_bases_;
   std::size_t seen_count_ = 0;
   std::size_t degenerate_run_ = 0;
   std::size_t degenerate_run_limit_ = 0;
@@ -385,8 +386,14 @@ class SimplexEngine {
   std::vector<std::size_t> free_rows_;
   std::vector<long> free_index_;        // per row: its place among free_rows_, -1 when covered
   std::vector<long> unit_position_;     // per row: the position of the unit column on it, -1 if none
-  std::vector<Real> block_;
-  std::vector<Real> block_inverse_;
+  ScratchArray<Real> block_;
+  ScratchArray<Real> block_inverse_;
+  // S of the rebuild by covered row: the basic caller columns' entries on it, in structural order
+  // (covered_start_[r] .. covered_start_[r + 1]: structural position and value), so that each entry
+  // of S·C^-1 is one sum held in a register instead of a row of sums stored at every term.
+  std::vector<std::size_t> covered_start_;
+  std::vector<std::size_t> covered_term_;
+  std::vector<Real> covered_value_;
 };
 
 // The prescribed iterations, rounded as each optimiser rounds them.

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -44,5 +46,32 @@ inline double keep_if(bool condition, double v) {
 }
 // The settling step's long double has no lanes: a plain choice.
 inline long double keep_if(bool condition, long double v) { return condition ? v : 0.0L; }
+
+// row[index[c]] += addend[c] for c < count, an addend not above the tolerance skipped and a sum below
+// it stored as 0.0: the update of the inverse, whose rows take the old pivot row's columns. Two at a
+// time, each lane gathered from and put back to its own column.
+inline void add_cleaned(double* row, const std::size_t* index, const double* addend, std::size_t count,
+                        double tolerance) {
+  const Vec tol = splat(tolerance);
+  std::size_t c = 0;
+  for (; c + kWidth <= count; c += kWidth) {
+    const Vec a = load(addend + c);
+    const Vec sum = Vec{row[index[c]], row[index[c + 1]]} + keep(abs(a) > tol, a);
+    const Vec cleaned = keep(~(abs(sum) < tol), sum);
+    row[index[c]] = cleaned[0];
+    row[index[c + 1]] = cleaned[1];
+  }
+  for (; c < count; ++c) {
+    const double sum = row[index[c]] + keep_if(std::fabs(addend[c]) > tolerance, addend[c]);
+    row[index[c]] = keep_if(!(std::fabs(sum) < tolerance), sum);
+  }
+}
+inline void add_cleaned(long double* row, const std::size_t* index, const long double* addend, std::size_t count,
+                        long double tolerance) {
+  for (std::size_t c = 0; c < count; ++c) {
+    const long double sum = row[index[c]] + keep_if(std::fabs(addend[c]) > tolerance, addend[c]);
+    row[index[c]] = keep_if(!(std::fabs(sum) < tolerance), sum);
+  }
+}
 
 }  // namespace zelk::lanes
