@@ -1648,7 +1648,8 @@ bool SimplexEngine<Real>::infeasibility_certain(const std::vector<std::size_t>& 
 }
 
 template <typename Real>
-SimplexResult SimplexEngine<Real>::optimum_here() {
+SimplexResult SimplexEngine<Real>::optimum_here(bool keep_tiny_values) {
+  keep_tiny_values_ = keep_tiny_values;
   if (LPHASE1) {
     SETARTIAITOZERO();
     start_phase(false);
@@ -1840,6 +1841,11 @@ class Settler {
     // No start proved its verdict: the programme stands on the edge of its limits, where either
     // verdict is as good. An optimum found is handed back before any other end.
     if (optimum) return figures_at(optimum_basis, std::move(*optimum), result);
+    // No start reached a verdict, and some ended at a basis whose best values still break a row by
+    // more than the doubt share of its size: a limit of 6e-13 beside coefficients of 1e3 on feeds a
+    // total of 0 holds at 0.0. No ration meets that row, and the rounded "optimum" at 0.0 was no
+    // answer.
+    const bool no_ration = other_end == SimplexStatus::Infeasible || (!some_verdict && some_optimum_broke);
     if (feasible) {
       // The rounded basis holds its values in long double; its long double prices may hold too
       // where only its conditioning was in doubt. Where neither set of prices holds, and the
@@ -1850,13 +1856,9 @@ class Settler {
       if (SimplexResult wide = wide_figures(rounded_basis); figures_hold(lp_, wide, wide_tolerances_)) {
         return ended(std::move(wide));
       }
-      if (other_end != SimplexStatus::Infeasible) return ended(std::move(result));
+      if (!no_ration) return ended(std::move(result));
     }
-    // No start reached a verdict, and some ended at a basis whose best values still break a row by
-    // more than the doubt share of its size: a limit of 6e-13 beside coefficients of 1e3 on feeds a
-    // total of 0 holds at 0.0. No ration meets that row, and the rounded "optimum" at 0.0 was no
-    // answer.
-    if (other_end == SimplexStatus::Infeasible || (!some_verdict && some_optimum_broke)) return infeasible(result);
+    if (no_ration) return infeasible(result);
     if (other_end == SimplexStatus::Unbounded) return ended(core_.conclude(SimplexStatus::Unbounded));
     return ended(std::move(result));
   }
@@ -1911,7 +1913,7 @@ class Settler {
   // The long double figures at a basis.
   SimplexResult wide_figures(const std::vector<std::size_t>& basis) {
     if (!judge_.adopt_basis(basis)) return judge_.conclude(SimplexStatus::Failed);
-    return judge_.optimum_here();
+    return judge_.optimum_here(true);
   }
 
   // The figures of a proved optimum: the rounded optimum's own where it costs the same and they

@@ -157,8 +157,9 @@ class SimplexEngine {
   // their signs.
   Doubt doubt_at(const std::vector<std::size_t>& basis);
   // The optimum at the current basis with no exchange: priced, its values corrected by their
-  // residual, and checked against every row; a numerical failure when a row breaks.
-  SimplexResult optimum_here();
+  // residual (kept as computed, however small, where asked: an amount of 5.6e-16 meets a limit of
+  // 2.5e-16), and checked against every row; a numerical failure when a row breaks.
+  SimplexResult optimum_here(bool keep_tiny_values = false);
   // The result of the given end at the current basis (its values as an unsolved point).
   SimplexResult conclude(SimplexStatus status) const { return make_result(status); }
   // Whether the given basis proves the programme infeasible in this engine's arithmetic: multipliers
