@@ -1108,7 +1108,17 @@ void SimplexEngine<Real>::assemble_inverse() {
   // Each entry is written once, on the free rows' columns and a unit column's own row, and is 0.0
   // elsewhere: the entries written alone turn a -0.0 into 0.0 (as the rounding would make it) and
   // mark their bits. A pass over all m x m entries cost the doubt check more than its elimination.
-  clear_all(ABINV.data(), ABINV.size());
+  // No step stores a -0.0 and every non-zero has its bit, so clearing the marked entries clears all.
+  for (std::size_t i = 0; i < m_; ++i) {
+    Real* const entries = &ABINV[i * m_];
+    const std::uint64_t* const bits = &ABINV_bits_[i * words_];
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        entries[w * 64 + static_cast<std::size_t>(std::countr_zero(left))] = 0.0;
+      }
+    }
+  }
+  assert(std::all_of(ABINV.begin(), ABINV.end(), [](Real v) { return v == 0.0 && !std::signbit(v); }));
   std::fill(ABINV_bits_.begin(), ABINV_bits_.end(), 0);
   auto put = [&](std::size_t p, std::size_t j, Real v) {
     v += 0.0;
