@@ -1320,10 +1320,18 @@ void SimplexEngine<Real>::refine_basic_values() {
       residual[col_row_[k]] -= col_value_[k] * AXB[p];
     }
   }
+  // Each correction sums its row's terms in position order; a 0.0 entry adds nothing, and the
+  // row's bits lead to the others.
   for (std::size_t p = 0; p < m_; ++p) {
     const Real* const row = &ABINV[p * m_];
+    const std::uint64_t* const bits = &ABINV_bits_[p * words_];
     Real correction = 0.0;
-    for (std::size_t i = 0; i < m_; ++i) correction += row[i] * residual[i];
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        correction += row[i] * residual[i];
+      }
+    }
     AXB[p] += correction;
   }
   rounder_.round_all(value_rule(), AXB.data(), m_);
@@ -1594,8 +1602,15 @@ Doubt SimplexEngine<Real>::doubt_at(const std::vector<std::size_t>& basis) {
   }
   // A basis that ill-conditioned is no verdict: the rounded inverse called one optimal whose inverse
   // had entries of 1e17 (a third too dear).
-  for (const Real b : ABINV) {
-    if (std::fabs(b) > tol_.doubt_inverse) return Doubt::Prices;
+  for (std::size_t p = 0; p < m_; ++p) {
+    const Real* const row = &ABINV[p * m_];
+    const std::uint64_t* const bits = &ABINV_bits_[p * words_];
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t left = bits[w]; left != 0; left &= left - 1) {
+        const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(left));
+        if (std::fabs(row[i]) > tol_.doubt_inverse) return Doubt::Prices;
+      }
+    }
   }
   // Reduced costs of phase 2, the costs scaled to a largest of 1: a caller column's against its own
   // cost and the terms its reduced cost is summed from (a reduced cost of -9e-10 on a feed that
