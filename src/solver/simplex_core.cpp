@@ -60,10 +60,10 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
   m_ = lp.num_rows();
   n_ = lp.num_columns;
   if (lp.cost.size() != n_ || lp.rhs.size() != m_ || lp.matrix.size() != m_ * n_) return false;
-  for (Real c : lp.cost) {
+  for (const double c : lp.cost) {
     if (!std::isfinite(c)) return false;
   }
-  for (Real v : lp.matrix) {
+  for (const double v : lp.matrix) {
     if (!std::isfinite(v)) return false;
   }
   row_sign_.assign(m_, 1.0);
@@ -92,13 +92,15 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
   is_artificial_.assign(N_, 0);
   APRICES.assign(N_, 0.0);
   ACOSTS.assign(N_, 0.0);
+  std::size_t nonzeros = 0;
+  for (const double v : lp.matrix) nonzeros += v != 0.0 ? 1 : 0;
+  col_row_.reserve(nonzeros + N_ - n_);
+  col_value_.reserve(nonzeros + N_ - n_);
   for (std::size_t j = 0; j < n_; ++j) {
     for (std::size_t i = 0; i < m_; ++i) {
-      const Real a = lp.at(i, j) * row_sign_[i];
-      if (a != 0.0) {
-        col_row_.push_back(i);
-        col_value_.push_back(a);
-      }
+      if (lp.at(i, j) == 0.0) continue;
+      col_row_.push_back(i);
+      col_value_.push_back(lp.at(i, j) * row_sign_[i]);
     }
     col_start_.push_back(col_row_.size());
     APRICES[j] = lp.cost[j];
@@ -266,18 +268,20 @@ void SimplexEngine<Real>::scale_programme() {
   auto power_of_two = [](Real f) {
     return std::isfinite(f) && f > 0 ? std::ldexp(Real{1}, static_cast<int>(std::lround(std::log2(f)))) : Real{1};
   };
-  auto entry = [&](std::size_t k, std::size_t j) {
-    return std::fabs(col_value_[k]) * row_factor_[col_row_[k]] * column_factor_[j];
-  };
+  // The entries' magnitudes, the caller's doubles as they are (times +-1) at this point.
+  std::vector<double> magnitude(col_start_[n_]);
+  for (std::size_t k = 0; k < magnitude.size(); ++k) magnitude[k] = std::fabs(static_cast<double>(col_value_[k]));
   std::vector<Real> low(m_), high(m_);
   auto row_ranges = [&] {
     std::fill(low.begin(), low.end(), std::numeric_limits<Real>::infinity());
     std::fill(high.begin(), high.end(), Real{0});
     for (std::size_t j = 0; j < n_; ++j) {
+      const Real column = column_factor_[j];
       for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
-        const Real a = entry(k, j);
-        low[col_row_[k]] = std::min(low[col_row_[k]], a);
-        high[col_row_[k]] = std::max(high[col_row_[k]], a);
+        const std::size_t r = col_row_[k];
+        const Real a = Real(magnitude[k]) * row_factor_[r] * column;
+        if (a < low[r]) low[r] = a;
+        if (a > high[r]) high[r] = a;
       }
     }
   };
@@ -287,12 +291,17 @@ void SimplexEngine<Real>::scale_programme() {
       if (high[i] > 0) row_factor_[i] /= std::sqrt(low[i] * high[i]);
     }
     for (std::size_t j = 0; j < n_; ++j) {
+      // Rounding keeps order, so the least and largest entry times the column's factor are the least
+      // and largest of the entries times it.
       Real lo = std::numeric_limits<Real>::infinity();
       Real hi = 0;
       for (std::size_t k = col_start_[j]; k < col_start_[j + 1]; ++k) {
-        lo = std::min(lo, entry(k, j));
-        hi = std::max(hi, entry(k, j));
+        const Real a = Real(magnitude[k]) * row_factor_[col_row_[k]];
+        if (a < lo) lo = a;
+        if (a > hi) hi = a;
       }
+      lo *= column_factor_[j];
+      hi *= column_factor_[j];
       if (hi > 0) column_factor_[j] /= std::sqrt(lo * hi);
     }
   }
