@@ -135,8 +135,8 @@ bool SimplexEngine<Real>::build_columns(const LpProblem& lp) {
   for (std::size_t i = 0; i < m_; ++i) {
     if (tol_.surplus_start && kind[i] == LpRowKind::Lower && rhs_[i] <= 0.0) ABASIS[i] = surplus_of_row_[i];
   }
-  // Each row's size up to 1: its limit or its largest coefficient. A mineral row in % has a size of
-  // 1e-3 and a shadow price to match; noise of one size is no noise of the other.
+  // Each row's noise scale up to 1: its limit or its largest coefficient. A mineral row in % has a
+  // scale of 1e-3 and a shadow price to match; noise of one is no noise of the other.
   row_noise_scale_.assign(m_, 0.0);
   for (std::size_t k = 0; k < col_start_[n_]; ++k) {
     row_noise_scale_[col_row_[k]] = std::max(row_noise_scale_[col_row_[k]], std::fabs(col_value_[k]));
@@ -1774,6 +1774,11 @@ bool figures_hold(const LpProblem& lp, const SimplexResult& result, const Simple
 enum class SettleStart { QuickWarm, QuickCold, Warm, Cold, Lowest };
 constexpr SettleStart kSettleStarts[] = {SettleStart::QuickWarm, SettleStart::QuickCold, SettleStart::Warm,
                                          SettleStart::Cold, SettleStart::Lowest};
+constexpr bool in_double(SettleStart start) { return start == SettleStart::QuickWarm || start == SettleStart::QuickCold; }
+constexpr bool from_rounded_basis(SettleStart start) { return start == SettleStart::QuickWarm || start == SettleStart::Warm; }
+
+// Two costs within the given share of the larger of 1 and the second.
+bool costs_agree(double a, double b, double share) { return !(std::fabs(a - b) > share * std::max(1.0, std::fabs(b))); }
 
 // The settling step. An end of the rounded iterations in doubt (infeasible, unbounded, a numerical
 // failure, the iteration cap or budget, or an optimum whose figures fail the optimum's self-check, or
@@ -1828,14 +1833,12 @@ class Settler {
     bool first_in_long_double = false;
     auto same_verdict = [&](SimplexStatus verdict, const SimplexResult& settled) {
       if (settled.status != verdict) return false;
-      if (!settled.optimal()) return true;
-      const double cost = settled.solution->objective;
-      return !(std::fabs(cost - first_cost) > tolerances_.agree_cost_share * std::max(1.0, std::fabs(cost)));
+      return !settled.optimal() || costs_agree(first_cost, settled.solution->objective, tolerances_.agree_cost_share);
     };
     for (const SettleStart start : kSettleStarts) {
       if (stop_asked(control_)) return stopped();
       std::vector<std::size_t> basis;
-      const bool quick = start == SettleStart::QuickWarm || start == SettleStart::QuickCold;
+      const bool quick = in_double(start);
       SimplexResult settled = quick ? attempt<SimplexEngine<double>>(start, rounded_basis, basis)
                                     : attempt<SettleEngine>(start, rounded_basis, basis);
       iterations_ += settled.iterations;
@@ -1903,11 +1906,10 @@ class Settler {
   template <typename Engine>
   SimplexResult attempt(SettleStart start, const std::vector<std::size_t>& rounded_basis,
                         std::vector<std::size_t>& basis) {
-    const bool warm = start == SettleStart::QuickWarm || start == SettleStart::Warm;
-    const bool quick = start == SettleStart::QuickWarm || start == SettleStart::QuickCold;
+    const bool warm = from_rounded_basis(start);
     std::vector<std::size_t> from = warm ? rounded_basis : std::vector<std::size_t>{};
     std::size_t iterations = 0;
-    if (quick) {
+    if (in_double(start)) {
       SimplexTolerances apart = wide_tolerances_;
       apart.limit_perturbation = wide_tolerances_.quick_perturbation;
       Engine perturbed(lp_, apart);
@@ -1954,9 +1956,8 @@ class Settler {
   // pass the self-check (a degenerate vertex has many bases), else the rounded arithmetic's at the
   // settled basis, else the settling engine's own, else long double ones at the basis.
   SimplexResult figures_at(const std::vector<std::size_t>& basis, SimplexResult settled, SimplexResult& result) {
-    const double cost = settled.solution->objective;
     if (result.optimal() &&
-        !(std::fabs(result.solution->objective - cost) > tolerances_.settled_cost_share * std::max(1.0, std::fabs(cost))) &&
+        costs_agree(result.solution->objective, settled.solution->objective, tolerances_.settled_cost_share) &&
         figures_hold(lp_, result, tolerances_)) {
       return ended(std::move(result));
     }
